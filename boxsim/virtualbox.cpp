@@ -1,0 +1,398 @@
+#include "virtualbox.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr quint8 kStart = 0xA5;
+constexpr quint8 kToBox = 0x12;
+constexpr quint8 kToPc = 0x21;
+constexpr int kInfoPointer = 52;
+constexpr int kIdentityOffset = 4;
+constexpr int kIdentitySize = 13;
+constexpr int kBlockSize = 128;
+constexpr int kIdlePollMs = 50;
+
+quint32 u32_at(const QByteArray &data, int offset)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | quint8(data[offset + i]);
+    return value;
+}
+
+void put_u32(QByteArray &data, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        data.append(char(value >> (8 * i)));
+}
+
+quint8 checksum(const QByteArray &frame)
+{
+    quint8 sum = 0;
+    for (int i = 1; i < frame.size(); ++i)
+        sum += quint8(frame[i]);
+    return sum;
+}
+
+// the old application, so that an image written without erasing shows
+QByteArray old_firmware(int size)
+{
+    QByteArray bytes(size, '\0');
+    quint32 state = 0x1234567u;
+    for (char &byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 16);
+    }
+    return bytes;
+}
+
+void write_all(int fd, const QByteArray &bytes)
+{
+    int done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += int(n);
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd out { fd, POLLOUT, 0 };
+            ::poll(&out, 1, 100);
+        } else if (n < 0 && errno != EINTR) {
+            return; // the other side is gone
+        }
+    }
+}
+} // namespace
+
+VirtualBox::VirtualBox(const QByteArray &image, const BoxFaults &faults)
+    : faults(faults)
+    , identity_bytes(faults.identity.isEmpty() ? identity_of(image) : faults.identity)
+    , flash_bytes(old_firmware(kFlashSize))
+    , block_attempts(kFlashSize / kBlockSize, 0)
+{
+}
+
+VirtualBox::~VirtualBox()
+{
+    stop();
+}
+
+QByteArray VirtualBox::identity_of(const QByteArray &image)
+{
+    if (image.size() < kInfoPointer + 4)
+        return QByteArray();
+    const qint64 block = qint64(u32_at(image, kInfoPointer)) - kFlashBase;
+    if (block < 0 || block + kIdentityOffset + kIdentitySize > image.size())
+        return QByteArray();
+    return image.mid(int(block) + kIdentityOffset, kIdentitySize);
+}
+
+bool VirtualBox::start(QString *error)
+{
+    auto fail = [error](const char *what) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(
+                                                                          std::strerror(errno)));
+        return false;
+    };
+    master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0)
+        return fail("posix_openpt");
+    // raw at once, before anyone opens the other side: no echo, no line editing
+    termios tio {};
+    if (::tcgetattr(master, &tio) != 0)
+        return fail("tcgetattr");
+    ::cfmakeraw(&tio);
+    if (::tcsetattr(master, TCSANOW, &tio) != 0)
+        return fail("tcsetattr");
+    if (::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        return fail("unlockpt");
+    char name[128];
+    if (::ptsname_r(master, name, sizeof name) != 0)
+        return fail("ptsname");
+    path = QString::fromLocal8Bit(name);
+    slave = ::open(name, O_RDWR | O_NOCTTY);
+    if (slave < 0)
+        return fail("open slave");
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    if (::pipe(wake) != 0)
+        return fail("pipe");
+    worker = std::thread([this] { serve(); });
+    return true;
+}
+
+void VirtualBox::stop()
+{
+    if (worker.joinable()) {
+        const char byte = 0;
+        (void)::write(wake[1], &byte, 1);
+        worker.join();
+    }
+    for (int *fd : { &master, &slave, &wake[0], &wake[1] }) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+void VirtualBox::hang_up()
+{
+    ::close(master);
+    ::close(slave);
+    master = slave = -1;
+    hangup_done = true;
+}
+
+void VirtualBox::serve()
+{
+    char buffer[4096];
+    while (master >= 0) {
+        int timeout = kIdlePollMs;
+        if (!pending.empty()) {
+            const auto next = std::min_element(pending.begin(), pending.end(),
+                                               [](const PendingWrite &a, const PendingWrite &b) {
+                                                   return a.due < b.due;
+                                               })->due;
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
+                next - std::chrono::steady_clock::now());
+            timeout = int(std::clamp<qint64>(wait.count(), 0, kIdlePollMs));
+        }
+        pollfd fds[2] = { { master, POLLIN, 0 }, { wake[0], POLLIN, 0 } };
+        if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
+            return;
+        if (fds[1].revents)
+            return;
+        if (fds[0].revents & POLLIN) {
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n > 0)
+                feed(buffer, int(n));
+        }
+        if (master >= 0)
+            flush_due();
+    }
+}
+
+void VirtualBox::feed(const char *data, int size)
+{
+    for (int i = 0; i < size && master >= 0; ++i) {
+        const quint8 byte = quint8(data[i]);
+        if (pending_start) {
+            pending_start = false;
+            if (byte == kStart) { // a stuffed data byte
+                if (in_frame)
+                    current.wire.append(char(kStart));
+                push_data(kStart);
+                continue;
+            }
+            // the lone A5 before this byte started a new frame
+            in_frame = true;
+            current = ReceivedFrame();
+            current.wire.append(char(kStart));
+            current.frame.append(char(kStart));
+        } else if (byte == kStart) {
+            if (in_frame)
+                current.wire.append(char(kStart));
+            pending_start = true;
+            continue;
+        }
+        if (in_frame)
+            current.wire.append(char(byte));
+        push_data(byte);
+    }
+}
+
+void VirtualBox::push_data(quint8 byte)
+{
+    if (!in_frame)
+        return; // noise between frames
+    current.frame.append(char(byte));
+    if (current.frame.size() < 3)
+        return;
+    const int total = 3 + quint8(current.frame[2]) + 1;
+    if (current.frame.size() < total)
+        return;
+    in_frame = false;
+    current.checksum_ok = checksum(current.frame.left(total - 1)) == quint8(current.frame[total - 1]);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        log.push_back(current);
+    }
+    handle(current);
+}
+
+void VirtualBox::handle(const ReceivedFrame &received)
+{
+    const QByteArray &f = received.frame;
+    if (!received.checksum_ok || quint8(f[1]) != kToBox || f.size() < 5 || faults.silent)
+        return;
+    const quint8 command = quint8(f[3]);
+    const QByteArray payload = f.mid(4, f.size() - 5);
+    QByteArray answer(1, '\0');
+
+    switch (command) {
+    case 0x01: // test
+        answer.append('\0');
+        reply(command, answer);
+        break;
+    case 0xB0: // stay in the loader; no reply
+        break;
+    case 0xE0: // info
+        reply(command, identity_bytes);
+        break;
+    case 0xF1: { // erase
+        if (payload.size() < 9)
+            return;
+        const qint64 offset = qint64(u32_at(payload, 1)) - kFlashBase;
+        const qint64 length = u32_at(payload, 5);
+        const bool fits = offset >= 0 && offset + length <= kFlashSize;
+        if (fits) {
+            std::lock_guard<std::mutex> lock(mutex);
+            std::fill_n(flash_bytes.begin() + offset, length, char(0xFF));
+        }
+        answer.append(char(fits ? 0 : 1));
+        reply(command, answer, faults.erase_delay_ms);
+        break;
+    }
+    case 0xF2: { // write one block
+        if (payload.size() < 5 + kBlockSize)
+            return;
+        const quint32 address = u32_at(payload, 1);
+        const qint64 offset = qint64(address) - kFlashBase;
+        const bool fits = offset >= 0 && offset + kBlockSize <= kFlashSize && offset % kBlockSize == 0;
+        const int block = fits ? int(offset / kBlockSize) : -1;
+        int attempt = 0;
+        if (fits) {
+            std::lock_guard<std::mutex> lock(mutex);
+            attempt = block_attempts[size_t(block)]++;
+        }
+        if (block >= 0 && block == faults.hangup_block) {
+            hang_up();
+            return;
+        }
+        if (block >= 0 && block == faults.no_reply_block && attempt < faults.no_reply_attempts)
+            return;
+        const bool bad_checksum
+            = block >= 0 && block == faults.bad_checksum_block && attempt < faults.bad_checksum_attempts;
+        quint8 status = fits ? 0 : 1;
+        if (block >= 0 && block == faults.write_status_block)
+            status = 2;
+        if (status == 0 && !bad_checksum) {
+            // flash programming can only clear bits
+            std::lock_guard<std::mutex> lock(mutex);
+            for (int i = 0; i < kBlockSize; ++i)
+                flash_bytes[int(offset) + i] = char(flash_bytes[int(offset) + i] & payload[5 + i]);
+        }
+        put_u32(answer, address);
+        answer.append(char(status));
+        reply(command, answer, 0, bad_checksum);
+        break;
+    }
+    case 0xF3: { // check
+        if (payload.size() < 14)
+            return;
+        const qint64 offset = qint64(u32_at(payload, 2)) - kFlashBase;
+        const qint64 length = u32_at(payload, 6);
+        const quint32 expected = u32_at(payload, 10);
+        bool equal = false;
+        if (offset >= 0 && offset + length <= kFlashSize) {
+            std::lock_guard<std::mutex> lock(mutex);
+            quint32 sum = 0;
+            for (qint64 i = 0; i + 4 <= length; i += 4)
+                sum += u32_at(flash_bytes, int(offset + i));
+            equal = sum == expected;
+        }
+        answer.append(char(equal ? 0 : 1));
+        reply(command, answer);
+        break;
+    }
+    case 0xF4: // restart into the application
+        if (faults.no_restart_reply)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++restart_count;
+        }
+        answer.append('\0');
+        reply(command, answer);
+        break;
+    default:
+        break;
+    }
+}
+
+void VirtualBox::reply(quint8 command, const QByteArray &payload, int delay_ms, bool bad_checksum)
+{
+    QByteArray frame;
+    frame.append(char(kStart));
+    frame.append(char(kToPc));
+    frame.append(char(payload.size() + 1));
+    frame.append(char(command));
+    frame.append(payload);
+    frame.append(char(checksum(frame) + (bad_checksum ? 1 : 0)));
+    QByteArray line(1, char(kStart));
+    for (int i = 1; i < frame.size(); ++i) {
+        line.append(frame[i]);
+        if (quint8(frame[i]) == kStart)
+            line.append(char(kStart));
+    }
+    if (faults.stray_command == command)
+        line.prepend(faults.stray_bytes);
+
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay_ms);
+    if (faults.split_command == command) {
+        const int half = line.size() / 2;
+        send_at(due, line.left(half));
+        send_at(due + std::chrono::milliseconds(faults.split_pause_ms), line.mid(half));
+    } else {
+        send_at(due, line);
+    }
+}
+
+void VirtualBox::send_at(std::chrono::steady_clock::time_point due, const QByteArray &bytes)
+{
+    pending.push_back({ due, bytes });
+    flush_due();
+}
+
+void VirtualBox::flush_due()
+{
+    const auto now = std::chrono::steady_clock::now();
+    // oldest first, so that two parts of one reply keep their order
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const PendingWrite &a, const PendingWrite &b) { return a.due < b.due; });
+    while (!pending.empty() && pending.front().due <= now && master >= 0) {
+        write_all(master, pending.front().bytes);
+        pending.erase(pending.begin());
+    }
+}
+
+std::vector<ReceivedFrame> VirtualBox::frames() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return log;
+}
+
+int VirtualBox::frames_with_command(quint8 command) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return int(std::count_if(log.begin(), log.end(),
+                             [command](const ReceivedFrame &f) { return f.command() == command; }));
+}
+
+QByteArray VirtualBox::flash(quint32 address, int size) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return flash_bytes.mid(int(qint64(address) - kFlashBase), size);
+}
+
+int VirtualBox::restarts() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return restart_count;
+}

@@ -1,0 +1,24 @@
+#!/bin/bash
+# Installs the Debian packages that building, running and testing need,
+# only those that are missing. Run as root.
+set -euo pipefail
+
+packages=(
+    cmake g++ make
+    qtbase5-dev libqt5serialport5-dev
+    xvfb xauth
+    fonts-wqy-microhei fonts-liberation
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi

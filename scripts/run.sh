@@ -1,0 +1,11 @@
+#!/bin/bash
+# Installs what is missing, builds, and starts TovaUpdate.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+scripts/build.sh
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "No display here: starting TovaUpdate on a virtual one (xvfb-run)." >&2
+    exec xvfb-run -a build/TovaUpdate
+fi
+exec build/TovaUpdate

@@ -1,0 +1,297 @@
+#include "boxcmd.h"
+
+#include "firmwareimage.h"
+#include "serialline.h"
+
+#include <QFile>
+#include <QSerialPortInfo>
+
+
+namespace {
+constexpr quint8 kBootCommand = 0xB0;
+constexpr char kBootArgument = 0x11;
+constexpr int kStatusByte = 5;
+constexpr int kWriteStatusByte = 9;
+constexpr int kIdentityFirstByte = 4;
+
+quint8 sum_of(const QByteArray &bytes, int first, int last)
+{
+    quint8 sum = 0;
+    for (int i = first; i <= last; ++i)
+        sum += quint8(bytes[i]);
+    return sum;
+}
+} // namespace
+
+MySerial::MySerial(const QString &file_name, QObject *parent)
+    : QThread(parent)
+    , file_name(file_name)
+    , value_dict { { QStringLiteral("write"), 13 }, { QStringLiteral("check"), 98 } }
+    , cmd_dict { { QStringLiteral("test"), 0x01 }, { QStringLiteral("info"), 0xE0 },
+        { QStringLiteral("erase"), 0xF1 }, { QStringLiteral("write"), 0xF2 },
+        { QStringLiteral("check"), 0xF3 }, { QStringLiteral("ok"), 0xF4 } }
+{
+}
+
+// The port was created in the worker thread, which has ended by now.
+MySerial::~MySerial() = default;
+
+void MySerial::set_ports(const QStringList &devices)
+{
+    explicit_ports = devices;
+}
+
+void MySerial::set_pauses(int info_pause, int erase_pause)
+{
+    info_pause_ms = info_pause;
+    erase_pause_ms = erase_pause;
+}
+
+QByteArray &MySerial::adhead(QByteArray &frame)
+{
+    for (int i = frame.size() - 1; i >= 1; --i) {
+        if (quint8(frame[i]) == FStart)
+            frame.insert(i + 1, char(FStart));
+    }
+    return frame;
+}
+
+QByteArray &MySerial::dehead(QByteArray &data, bool *ok)
+{
+    *ok = true;
+    for (int i = 0; i < data.size(); ++i) {
+        if (quint8(data[i]) != FStart)
+            continue;
+        if (i == data.size() - 1) {
+            // a lone start byte cannot end a read
+            *ok = false;
+            break;
+        }
+        if (quint8(data[i + 1]) == FStart)
+            data.remove(i + 1, 1);
+    }
+    return data;
+}
+
+QByteArray MySerial::build_frame(quint8 cmd, const QByteArray &payload)
+{
+    Q_ASSERT(!payload.isEmpty() && payload.size() < 255);
+    QByteArray frame;
+    frame.reserve(2 * (payload.size() + 5));
+    frame.append(char(FStart));
+    frame.append(char(addr_box));
+    frame.append(char(payload.size() + 1));
+    frame.append(char(cmd));
+    frame.append(payload);
+    frame.append(char(sum_of(frame, 1, frame.size() - 1)));
+    return adhead(frame);
+}
+
+MySerial::Exchange MySerial::reply_tests(const QByteArray &reply, quint8 cmd)
+{
+    const int size = reply.size();
+    if (size == 0)
+        return Exchange::Error;
+    if (sum_of(reply, 1, size - 2) != quint8(reply[size - 1]))
+        return Exchange::Mismatch;
+    if (size < 2)
+        return Exchange::Error;
+    if (quint8(reply[1]) != addr_pc)
+        return Exchange::Mismatch;
+    if (size < 4)
+        return Exchange::Error;
+    if (quint8(reply[3]) != cmd)
+        return Exchange::Mismatch;
+    return Exchange::Accepted;
+}
+
+MySerial::Exchange MySerial::reply_bytes(const QByteArray &reply, int first,
+                                         const QByteArray &expected)
+{
+    if (first + expected.size() > reply.size())
+        return Exchange::Error;
+    return reply.mid(first, expected.size()) == expected ? Exchange::Accepted : Exchange::Mismatch;
+}
+
+bool MySerial::send_cmd(quint8 cmd, const QByteArray &payload)
+{
+    return serial && serial->write_all(build_frame(cmd, payload));
+}
+
+bool MySerial::receive_ans(QByteArray *reply, int max_bytes)
+{
+    if (!serial || !serial->read_window(max_bytes, kReadWindowMs, reply))
+        return false;
+    bool ok = false;
+    dehead(*reply, &ok);
+    return ok;
+}
+
+MySerial::Exchange MySerial::exchange(quint8 cmd, const QByteArray &payload, QByteArray *reply)
+{
+    if (!send_cmd(cmd, payload) || !receive_ans(reply))
+        return Exchange::Error;
+    return reply_tests(*reply, cmd);
+}
+
+bool MySerial::attempts(quint8 cmd, const QByteArray &payload, int first,
+                        const QByteArray &expected)
+{
+    // a mismatch and an exchange error both just end the attempt here
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        QByteArray reply;
+        if (exchange(cmd, payload, &reply) == Exchange::Accepted
+            && reply_bytes(reply, first, expected) == Exchange::Accepted)
+            return true;
+    }
+    return false;
+}
+
+void MySerial::disp_msg_value(const QString &tag, int value)
+{
+    emit state_signal(tag, value);
+}
+
+QStringList MySerial::ports_to_search() const
+{
+    if (explicit_ports)
+        return *explicit_ports;
+    QStringList devices;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        devices << info.systemLocation();
+    return devices;
+}
+
+bool MySerial::box_found()
+{
+    disp_msg_value(QStringLiteral("found"), 2);
+    const QByteArray probe = build_frame(cmd_dict.value(QStringLiteral("test")));
+    for (const QString &device : ports_to_search()) {
+        // a port that cannot be opened or fails its probe is passed over
+        SerialLine line;
+        QByteArray answer;
+        if (!line.open(device) || !line.write_all(probe)
+            || !line.read_window(kProbeReplySize, kReadWindowMs, &answer))
+            continue;
+        if (answer.size() == kProbeReplySize && quint8(answer[0]) == FStart
+            && quint8(answer[1]) == addr_pc) {
+            // the box takes this as the order to stay in its loader; it does not answer
+            line.write_all(build_frame(kBootCommand, QByteArray(1, kBootArgument)));
+            com = device;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MySerial::app_boot()
+{
+    disp_msg_value(QStringLiteral("boot"), 4);
+    serial = std::make_unique<SerialLine>();
+    if (!serial->open(com))
+        return false;
+    return attempts(cmd_dict.value(QStringLiteral("test")), default_payload());
+}
+
+bool MySerial::app_info()
+{
+    disp_msg_value(QStringLiteral("info"), 6);
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    firmware::PreparedImage prepared;
+    QString problem;
+    if (!firmware::prepare(file.readAll(), app_address, &prepared, &problem))
+        return false;
+    prog_data = prepared.data;
+    identity = prepared.identity;
+
+    QThread::msleep(info_pause_ms);
+    return attempts(cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte,
+                    identity);
+}
+
+bool MySerial::app_erase()
+{
+    disp_msg_value(QStringLiteral("erase"), 8);
+    QByteArray payload(1, '\0');
+    firmware::append_u32(payload, app_address);
+    firmware::append_u32(payload, quint32(prog_data.size()));
+    const quint8 cmd = cmd_dict.value(QStringLiteral("erase"));
+
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (!send_cmd(cmd, payload))
+            continue;
+        // erasing takes the box a while: wait up to 10 reads for its reply
+        QByteArray reply;
+        bool read_ok = true;
+        for (int read = 0; read < kEraseReads; ++read) {
+            read_ok = receive_ans(&reply);
+            if (!read_ok || !reply.isEmpty())
+                break;
+            QThread::msleep(erase_pause_ms);
+        }
+        if (read_ok && !reply.isEmpty() && reply_tests(reply, cmd) == Exchange::Accepted
+            && reply_bytes(reply, kStatusByte, QByteArray(1, '\0')) == Exchange::Accepted)
+            return true;
+    }
+    return false;
+}
+
+bool MySerial::app_write()
+{
+    disp_msg_value(QStringLiteral("write"), 10);
+    const int blocks = prog_data.size() / firmware::kBlockSize;
+    const int first_percent = value_dict.value(QStringLiteral("write"));
+    const int percent_span = value_dict.value(QStringLiteral("check")) - first_percent;
+    const quint8 cmd = cmd_dict.value(QStringLiteral("write"));
+
+    for (int block = 0; block < blocks; ++block) {
+        const int percent = first_percent + int(qint64(percent_span) * block / blocks);
+        const int offset = block * firmware::kBlockSize;
+        QByteArray payload(1, '\0');
+        firmware::append_u32(payload, app_address + quint32(offset));
+        payload.append(prog_data.constData() + offset, firmware::kBlockSize);
+
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            disp_msg_value(QStringLiteral("write"), percent);
+            QByteArray reply;
+            const Exchange tested = exchange(cmd, payload, &reply);
+            if (tested == Exchange::Mismatch)
+                continue; // send the block again
+            if (tested == Exchange::Accepted && reply.size() > kWriteStatusByte
+                && reply.at(kWriteStatusByte) != 0)
+                return false; // the box refused the block
+            // done, or an exchange error: either way on to the next block;
+            // the check step's sum catches a block that never arrived
+            break;
+        }
+    }
+    return true;
+}
+
+bool MySerial::app_check()
+{
+    disp_msg_value(QStringLiteral("check"), 97);
+    QByteArray payload;
+    firmware::append_u16(payload, 0);
+    firmware::append_u32(payload, app_address);
+    firmware::append_u32(payload, quint32(prog_data.size()));
+    firmware::append_u32(payload, firmware::word_sum(prog_data));
+    return attempts(cmd_dict.value(QStringLiteral("check")), payload, kStatusByte, QByteArray(1, '\0'));
+}
+
+bool MySerial::app_reboot()
+{
+    disp_msg_value(QStringLiteral("ok"), 100);
+    return attempts(cmd_dict.value(QStringLiteral("ok")), default_payload());
+}
+
+void MySerial::run()
+{
+    int result = 0;
+    if (box_found() && app_boot() && app_info() && app_erase() && app_write() && app_check()
+        && app_reboot())
+        result = 100;
+    emit state_signal(QStringLiteral("ans"), result);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <memory>
+#include <optional>
+
+class SerialLine;
+
+// The worker that carries out one upgrade of the box: search, boot, info,
+// erase, write, check and restart, reported as stage messages.
+class MySerial : public QThread
+{
+    Q_OBJECT
+
+public:
+    // How one exchange with the box ended. The write step treats a mismatch
+    // and an exchange error differently, so they are never merged.
+    enum class Exchange { Accepted, Mismatch, Error };
+
+    static constexpr quint8 FStart = 0xA5;
+    static constexpr quint8 addr_box = 0x12;
+    static constexpr quint8 addr_pc = 0x21;
+
+    static constexpr int kReadWindowMs = 70;
+    static constexpr int kAttempts = 3;
+    static constexpr int kEraseReads = 10;
+    static constexpr int kProbeReplySize = 7;
+    static constexpr int kDefaultReadSize = 256;
+
+    explicit MySerial(const QString &file_name, QObject *parent = nullptr);
+    ~MySerial() override;
+
+    // Search these devices, in this order, instead of the system's serial
+    // ports. For tests, tools and the demo; the program never calls it.
+    void set_ports(const QStringList &devices);
+    // Shorter pauses for tests; the box itself needs the real ones.
+    void set_pauses(int info_pause_ms, int erase_pause_ms);
+
+    // The frame codec. adhead and dehead work in place and return their argument.
+    static QByteArray &adhead(QByteArray &frame);
+    static QByteArray &dehead(QByteArray &data, bool *ok);
+    static QByteArray build_frame(quint8 cmd, const QByteArray &payload = default_payload());
+    static QByteArray default_payload() { return QByteArray(1, '\0'); }
+
+    // The three reply tests (checksum, address, command), in order.
+    static Exchange reply_tests(const QByteArray &reply, quint8 cmd);
+    // A step's own test: reply bytes from `first` on equal `expected`.
+    static Exchange reply_bytes(const QByteArray &reply, int first, const QByteArray &expected);
+
+    const quint32 app_address = 0x08004000;
+    const QString file_name;
+    const QHash<QString, int> value_dict;
+    const QHash<QString, quint8> cmd_dict;
+    QString com;
+    QByteArray prog_data;
+
+signals:
+    void state_signal(const QString &tag, int value);
+
+protected:
+    void run() override;
+
+private:
+    bool send_cmd(quint8 cmd, const QByteArray &payload = default_payload());
+    bool receive_ans(QByteArray *reply, int max_bytes = kDefaultReadSize);
+    Exchange exchange(quint8 cmd, const QByteArray &payload, QByteArray *reply);
+    // Up to three attempts at one exchange; an accepted reply must also carry
+    // `expected` from byte `first` on.
+    bool attempts(quint8 cmd, const QByteArray &payload, int first = 0,
+                  const QByteArray &expected = QByteArray());
+    void disp_msg_value(const QString &tag, int value);
+
+    bool box_found();
+    bool app_boot();
+    bool app_info();
+    bool app_erase();
+    bool app_write();
+    bool app_check();
+    bool app_reboot();
+
+    QStringList ports_to_search() const;
+
+    std::unique_ptr<SerialLine> serial;
+    QByteArray identity;
+    std::optional<QStringList> explicit_ports;
+    int info_pause_ms = 1000;
+    int erase_pause_ms = 500;
+};

@@ -1,0 +1,92 @@
+#include "firmwareimage.h"
+
+namespace firmware {
+
+namespace {
+constexpr int kVectorTableMin = 8; // initial stack pointer and reset handler
+constexpr quint32 kSramBase = 0x20000000;
+constexpr quint32 kSramLimit = 0x20100000;
+} // namespace
+
+quint32 read_u32(const QByteArray &data, int offset)
+{
+    const auto *p = reinterpret_cast<const uchar *>(data.constData()) + offset;
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+void append_u16(QByteArray &data, quint16 value)
+{
+    data.append(char(value & 0xFF));
+    data.append(char(value >> 8));
+}
+
+void append_u32(QByteArray &data, quint32 value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        data.append(char((value >> shift) & 0xFF));
+}
+
+quint32 word_sum(const QByteArray &data)
+{
+    quint32 sum = 0;
+    for (int offset = 0; offset + 4 <= data.size(); offset += 4)
+        sum += read_u32(data, offset);
+    return sum;
+}
+
+bool prepare(const QByteArray &raw, quint32 app_address, PreparedImage *out, QString *problem)
+{
+    if (raw.size() < kInfoPointerOffset + 4) {
+        *problem = QStringLiteral("image has %1 bytes, too short to hold the info pointer at "
+                                  "offset %2")
+                       .arg(raw.size())
+                       .arg(kInfoPointerOffset);
+        return false;
+    }
+    const quint32 pointer = read_u32(raw, kInfoPointerOffset);
+    // unsigned arithmetic: a pointer below the application address wraps far outside
+    const quint64 offset = quint32(pointer - app_address);
+    if (offset + kMarkerSize + kIdentitySize > quint64(raw.size())) {
+        *problem = QStringLiteral("info pointer 0x%1 puts the info block outside the %2-byte image")
+                       .arg(pointer, 8, 16, QLatin1Char('0'))
+                       .arg(raw.size());
+        return false;
+    }
+    const int block = int(offset);
+    out->data = raw;
+    for (int i = 0; i < kMarkerSize; ++i)
+        out->data[block + i] = char(0xFF);
+    const int tail = out->data.size() % kBlockSize;
+    if (tail != 0)
+        out->data.append(QByteArray(kBlockSize - tail, '\0'));
+    out->identity = raw.mid(block + kMarkerSize, kIdentitySize);
+    return true;
+}
+
+QString release_problem(const QByteArray &raw, quint32 app_address)
+{
+    PreparedImage prepared;
+    QString problem;
+    if (!prepare(raw, app_address, &prepared, &problem))
+        return problem;
+    if (raw.size() < kVectorTableMin)
+        return QStringLiteral("image too short for a vector table");
+    const quint32 stack = read_u32(raw, 0);
+    if (stack < kSramBase || stack > kSramLimit)
+        return QStringLiteral("initial stack pointer 0x%1 is not in SRAM")
+            .arg(stack, 8, 16, QLatin1Char('0'));
+    const quint32 reset = read_u32(raw, 4);
+    if ((reset & 1) == 0)
+        return QStringLiteral("reset handler 0x%1 is not a Thumb address")
+            .arg(reset, 8, 16, QLatin1Char('0'));
+    if (reset - 1 < app_address || reset - 1 >= app_address + quint32(raw.size()))
+        return QStringLiteral("reset handler 0x%1 lies outside the image linked at 0x%2")
+            .arg(reset, 8, 16, QLatin1Char('0'))
+            .arg(app_address, 8, 16, QLatin1Char('0'));
+    if (prepared.data.mid(int(read_u32(raw, kInfoPointerOffset) - app_address), kMarkerSize)
+        == raw.mid(int(read_u32(raw, kInfoPointerOffset) - app_address), kMarkerSize))
+        return QStringLiteral("info block markers are already FF FF FF FF");
+    return QString();
+}
+
+} // namespace firmware

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The application image as the box needs it: a Cortex-M image linked at the
+// application address, whose word at offset 52 points at an info block of
+// 4 marker bytes and 13 identity bytes.
+namespace firmware {
+
+constexpr quint32 kAppAddress = 0x08004000;
+constexpr int kInfoPointerOffset = 52;
+constexpr int kMarkerSize = 4;
+constexpr int kIdentitySize = 13;
+constexpr int kBlockSize = 128;
+
+struct PreparedImage
+{
+    QByteArray data; // markers set to 0xFF, zero-padded to whole blocks
+    QByteArray identity; // what the box must report in its info reply
+};
+
+// Prepares a raw image for the box. Returns false, with a one-line reason,
+// for an image too short to hold the info pointer or whose info block does
+// not lie inside it.
+bool prepare(const QByteArray &raw, quint32 app_address, PreparedImage *out, QString *problem);
+
+// Sum of the data read as little-endian 32-bit words, modulo 2^32.
+quint32 word_sum(const QByteArray &data);
+
+// Everything that would keep a release image from ever upgrading a box:
+// what prepare() rejects, plus a vector table that cannot start at the
+// application address. Empty when the image is usable.
+QString release_problem(const QByteArray &raw, quint32 app_address = kAppAddress);
+
+quint32 read_u32(const QByteArray &data, int offset);
+void append_u16(QByteArray &data, quint16 value);
+void append_u32(QByteArray &data, quint32 value);
+
+} // namespace firmware

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QSerialPort;
+
+// One serial port as the device link uses it: 38400 baud, 8N1, no flow
+// control, every wait bounded. Create and use it in one thread only.
+// Any failure of the port is final: later calls fail at once instead of
+// waiting on a port that is gone.
+class SerialLine
+{
+public:
+    SerialLine();
+    ~SerialLine();
+    SerialLine(const SerialLine &) = delete;
+    SerialLine &operator=(const SerialLine &) = delete;
+
+    bool open(const QString &device);
+    void close();
+    bool is_open() const;
+
+    // Writes all bytes, waiting until they have left the program.
+    bool write_all(const QByteArray &bytes);
+
+    // Reads up to max_bytes: returns as soon as that many have arrived, or
+    // when window_ms have passed since the call, with whatever arrived.
+    // False only when the port failed.
+    bool read_window(int max_bytes, int window_ms, QByteArray *out);
+
+private:
+    std::unique_ptr<QSerialPort> port;
+    bool failed = false;
+};

@@ -1,0 +1,49 @@
+#include "testimage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+static void init_resources()
+{
+    Q_INIT_RESOURCE(background);
+}
+
+QByteArray release_image()
+{
+    init_resources();
+    QFile file(QStringLiteral(":/bg/TovaApp.bin"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QByteArray small_image(int size, int info_offset, const QByteArray &identity)
+{
+    QByteArray image(size, '\0');
+    for (int i = 0; i < size; ++i)
+        image[i] = char(i % 7 == 3 ? 0xA5 : (i * 37 + 11) & 0xFF);
+    const quint32 pointer = 0x08004000u + quint32(info_offset);
+    for (int i = 0; i < 4; ++i)
+        image[52 + i] = char(pointer >> (8 * i));
+    image.replace(info_offset, 4, "MARK");
+    image.replace(info_offset + 4, identity.size(), identity);
+    return image;
+}
+
+QByteArray prepared_by_hand(const QByteArray &raw, int info_offset)
+{
+    QByteArray prepared = raw;
+    prepared.replace(info_offset, 4, QByteArray(4, char(0xFF)));
+    while (prepared.size() % 128 != 0)
+        prepared.append('\0');
+    return prepared;
+}
+
+QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}

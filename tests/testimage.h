@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTemporaryDir;
+
+// The built-in image, read from the program's resources.
+QByteArray release_image();
+
+// A small image with an info block: filler with 0xA5 bytes in it, the info
+// pointer at offset 52, markers "MARK" and the given 13 identity bytes.
+QByteArray small_image(int size, int info_offset,
+                       const QByteArray &identity = QByteArrayLiteral("IDENT-0123456"));
+
+// What the box's flash must hold after an upgrade, worked out by hand:
+// markers set to 0xFF, zeros up to a whole number of 128-byte blocks.
+QByteArray prepared_by_hand(const QByteArray &raw, int info_offset);
+
+// Writes bytes to a file in dir and returns its path.
+QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);

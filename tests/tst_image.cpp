@@ -1,0 +1,139 @@
+#include "firmwareimage.h"
+#include "testimage.h"
+
+#include <QFile>
+#include <QResource>
+#include <QTest>
+
+class TestImage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void resource_is_the_release_file_uncompressed();
+    void prepare_data();
+    void prepare();
+    void word_sum_covers_markers_and_padding();
+    void unusable_images_data();
+    void unusable_images();
+    void release_check_data();
+    void release_check();
+};
+
+void TestImage::resource_is_the_release_file_uncompressed()
+{
+    QFile source(QStringLiteral(RELEASE_IMAGE_PATH));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QCOMPARE(release_image(), source.readAll());
+    QCOMPARE(QResource(QStringLiteral(":/bg/TovaApp.bin")).compressionAlgorithm(),
+             QResource::NoCompression);
+}
+
+void TestImage::prepare_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<int>("info_offset");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<QByteArray>("identity");
+    QTest::newRow("built-in: 24 zero bytes")
+        << release_image() << 45652 << 24 << QByteArrayLiteral("KalvoTovaV1.7");
+    QTest::newRow("multiple of 128: none") << small_image(1024, 700) << 700 << 0
+                                           << QByteArrayLiteral("IDENT-0123456");
+    QTest::newRow("one past a block: 127")
+        << small_image(129, 60) << 60 << 127 << QByteArrayLiteral("IDENT-0123456");
+    QTest::newRow("identity ends the image")
+        << small_image(100, 83) << 83 << 28 << QByteArrayLiteral("IDENT-0123456");
+}
+
+void TestImage::prepare()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(int, info_offset);
+    QFETCH(int, padding);
+    QFETCH(QByteArray, identity);
+
+    firmware::PreparedImage prepared;
+    QString problem;
+    QVERIFY2(firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem),
+             qPrintable(problem));
+    QCOMPARE(prepared.data.size(), raw.size() + padding);
+    QCOMPARE(prepared.data.size() % 128, 0);
+    QCOMPARE(prepared.data.mid(info_offset, 4), QByteArray(4, char(0xFF)));
+    QCOMPARE(prepared.data.right(padding), QByteArray(padding, '\0'));
+    QCOMPARE(prepared.identity, identity);
+    QCOMPARE(prepared.data, prepared_by_hand(raw, info_offset));
+}
+
+void TestImage::word_sum_covers_markers_and_padding()
+{
+    // the markers become FF FF FF FF; the last byte shares its word with padding
+    QByteArray raw = small_image(129, 60);
+    raw.replace(0, 4, QByteArray(4, '\0'));
+    QByteArray expected = raw;
+    expected.replace(60, 4, QByteArray(4, char(0xFF)));
+    expected.append(QByteArray(127, '\0'));
+
+    firmware::PreparedImage prepared;
+    QString problem;
+    QVERIFY(firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem));
+    quint64 sum = 0;
+    for (int i = 0; i < expected.size(); i += 4)
+        sum += quint8(expected[i]) | quint8(expected[i + 1]) << 8 | quint8(expected[i + 2]) << 16
+            | quint32(quint8(expected[i + 3])) << 24;
+    QCOMPARE(firmware::word_sum(prepared.data), quint32(sum));
+    QVERIFY(firmware::word_sum(prepared.data) != firmware::word_sum(raw));
+}
+
+void TestImage::unusable_images_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QByteArray pointing_low = small_image(200, 60);
+    pointing_low.replace(52, 4, QByteArray::fromHex("00 00 00 08")); // 0x08000000
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("55 bytes") << small_image(200, 60).left(55);
+    QTest::newRow("identity one byte past the end") << small_image(200, 60).left(76);
+    QTest::newRow("pointer below the application") << pointing_low;
+    QByteArray pointing_far = small_image(200, 60);
+    pointing_far.replace(52, 4, QByteArray::fromHex("FF FF FF FF"));
+    QTest::newRow("pointer far outside") << pointing_far;
+}
+
+void TestImage::unusable_images()
+{
+    QFETCH(QByteArray, raw);
+    firmware::PreparedImage prepared;
+    QString problem;
+    QVERIFY(!firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem));
+    QVERIFY(!problem.isEmpty());
+    QVERIFY(!firmware::release_problem(raw).isEmpty());
+}
+
+void TestImage::release_check_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<bool>("usable");
+    const QByteArray good = release_image();
+    QTest::newRow("built-in image") << good << true;
+    auto with_word = [&good](int offset, const char *le) {
+        QByteArray image = good;
+        image.replace(offset, 4, QByteArray::fromHex(le));
+        return image;
+    };
+    QTest::newRow("stack pointer in flash") << with_word(0, "00 50 00 08") << false;
+    QTest::newRow("reset handler not Thumb") << with_word(4, "00 42 00 08") << false;
+    QTest::newRow("reset handler past the end") << with_word(4, "01 00 02 08") << false;
+    QTest::newRow("image linked elsewhere") << with_word(4, "01 42 00 00") << false;
+    QTest::newRow("markers already erased") << with_word(45652, "FF FF FF FF") << false;
+    QTest::newRow("cut before its info block") << good.left(45000) << false;
+}
+
+void TestImage::release_check()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(bool, usable);
+    const QString problem = firmware::release_problem(raw);
+    QVERIFY2(problem.isEmpty() == usable, qPrintable(problem));
+}
+
+QTEST_GUILESS_MAIN(TestImage)
+#include "tst_image.moc"

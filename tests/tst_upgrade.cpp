@@ -1,0 +1,370 @@
+// The worker through the real QSerialPort against virtual boxes on
+// pseudo-terminals.
+
+#include "boxcmd.h"
+#include "stagelog.h"
+#include "testimage.h"
+#include "virtualbox.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+#include <memory>
+
+Q_DECLARE_METATYPE(BoxFaults)
+
+namespace {
+// 1000 bytes: 8 blocks once padded; the info block at 600
+constexpr int kSmallSize = 1000;
+constexpr int kSmallInfo = 600;
+constexpr int kSmallBlocks = 8;
+constexpr int kTimeoutMs = 60000;
+constexpr int kShortPauseMs = 20;
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+int open_fds_on(const QString &device)
+{
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        count += fd.symLinkTarget() == device;
+    return count;
+}
+
+double process_cpu_seconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+QStringList stages(std::initializer_list<const char *> lines)
+{
+    QStringList list;
+    for (const char *line : lines)
+        list << QLatin1String(line);
+    return list;
+}
+} // namespace
+
+class TestUpgrade : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void full_upgrade_of_the_built_in_image();
+    void failing_box_data();
+    void failing_box();
+    void write_faults_data();
+    void write_faults();
+    void late_erase_reply_is_taken_by_the_same_attempt();
+    void split_reply_within_the_read_window();
+    void search_data();
+    void search();
+    void hang_up_during_write_ends_promptly();
+
+private:
+    std::unique_ptr<MySerial> small_worker(const QStringList &ports);
+
+    QTemporaryDir dir;
+    QByteArray small;
+    QString small_path;
+};
+
+void TestUpgrade::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    small = small_image(kSmallSize, kSmallInfo);
+    small_path = write_file(dir, QStringLiteral("small.bin"), small);
+}
+
+std::unique_ptr<MySerial> TestUpgrade::small_worker(const QStringList &ports)
+{
+    auto worker = std::make_unique<MySerial>(small_path);
+    worker->set_ports(ports);
+    worker->set_pauses(kShortPauseMs, kShortPauseMs);
+    return worker;
+}
+
+void TestUpgrade::full_upgrade_of_the_built_in_image()
+{
+    const QByteArray raw = release_image();
+    VirtualBox box(raw);
+    QVERIFY(box.start());
+    StageLog log;
+    // the program's own path and every real pause
+    auto worker = std::make_unique<MySerial>(QStringLiteral(":/bg/TovaApp.bin"));
+    worker->set_ports({ box.device_path() });
+    QVERIFY(run_to_end(*worker, log, kTimeoutMs));
+
+    QCOMPARE(log.lines.size(), 376);
+    QCOMPARE(log.lines, clean_stages(368));
+    QCOMPARE(log.lines.mid(5, 6), stages({ "write 13", "write 13", "write 13", "write 13",
+                                           "write 13", "write 14" }));
+    QCOMPARE(log.lines.mid(369, 4), stages({ "write 97", "write 97", "write 97", "write 97" }));
+
+    const QByteArray prepared = prepared_by_hand(raw, 45652);
+    QCOMPARE(prepared.size(), 47104);
+    QVERIFY(box.flash(VirtualBox::kFlashBase, prepared.size()) == prepared);
+    QCOMPARE(box.restarts(), 1);
+
+    // the frames on the line, byte for byte
+    const std::vector<ReceivedFrame> frames = box.frames();
+    QCOMPARE(int(frames.size()), 2 + 1 + 1 + 1 + 368 + 1 + 1);
+    QCOMPARE(frames[0].wire, hex("A5 12 02 01 00 15"));
+    QCOMPARE(frames[1].wire, hex("A5 12 02 B0 11 D5"));
+    QCOMPARE(frames[2].wire, hex("A5 12 02 01 00 15"));
+    QCOMPARE(frames[3].wire, hex("A5 12 02 E0 00 F4"));
+    QCOMPARE(frames[4].wire, hex("A5 12 0A F1 00 00 40 00 08 00 B8 00 00 0D"));
+    const ReceivedFrame &a500 = frames[5 + (0xA500 - 0x4000) / 128];
+    QVERIFY(a500.wire.startsWith(hex("A5 12 86 F2 00 00 A5 A5 00 08")));
+    QCOMPARE(a500.frame.mid(9, 128), prepared.mid(0xA500 - 0x4000, 128));
+    for (const ReceivedFrame &frame : frames)
+        QVERIFY(frame.checksum_ok);
+    QByteArray check = hex("A5 12 0F F3 00 00 00 40 00 08 00 B8 00 00");
+    quint32 sum = 0;
+    for (int i = 0; i < prepared.size(); i += 4)
+        sum += quint8(prepared[i]) | quint8(prepared[i + 1]) << 8 | quint8(prepared[i + 2]) << 16
+            | quint32(quint8(prepared[i + 3])) << 24;
+    for (int i = 0; i < 4; ++i)
+        check.append(char(sum >> (8 * i)));
+    QCOMPARE(frames[373].frame.left(18), check);
+    QCOMPARE(frames[374].wire, hex("A5 12 02 F4 00 08"));
+
+    // the worker holds the box's port until it is destroyed
+    QCOMPARE(open_fds_on(box.device_path()), 2); // the box's own and the worker's
+    worker.reset();
+    QCOMPARE(open_fds_on(box.device_path()), 1);
+}
+
+void TestUpgrade::failing_box_data()
+{
+    QTest::addColumn<BoxFaults>("faults");
+    QTest::addColumn<QStringList>("tail");
+    QTest::addColumn<QList<int>>("frames"); // per command: info, erase, write, check, restart
+
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("IDENT-0123457");
+    QTest::newRow("other identity: three info exchanges, no erase")
+        << other << stages({ "boot 4", "info 6", "ans 0" }) << QList<int> { 3, 0, 0, 0, 0 };
+
+    BoxFaults refused;
+    refused.write_status_block = 2;
+    const QString block2 = QStringLiteral("write %1").arg(write_percent(2, kSmallBlocks));
+    QTest::newRow("write status nonzero: ends at once")
+        << refused << QStringList { block2, "ans 0" } << QList<int> { 1, 1, 3, 0, 0 };
+
+    BoxFaults no_restart;
+    no_restart.no_restart_reply = true;
+    QTest::newRow("no restart reply after ok 100")
+        << no_restart << stages({ "check 97", "ok 100", "ans 0" }) << QList<int> { 1, 1, 8, 1, 3 };
+}
+
+void TestUpgrade::failing_box()
+{
+    QFETCH(BoxFaults, faults);
+    QFETCH(QStringList, tail);
+    QFETCH(QList<int>, frames);
+
+    VirtualBox box(small, faults);
+    QVERIFY(box.start());
+    StageLog log;
+    auto worker = small_worker({ box.device_path() });
+    QVERIFY(run_to_end(*worker, log, kTimeoutMs));
+
+    QCOMPARE(log.lines.mid(log.lines.size() - tail.size()), tail);
+    QCOMPARE(log.lines.count(QStringLiteral("ans 0")), 1);
+    const QList<int> sent { box.frames_with_command(0xE0), box.frames_with_command(0xF1),
+                            box.frames_with_command(0xF2), box.frames_with_command(0xF3),
+                            box.frames_with_command(0xF4) };
+    QCOMPARE(sent, frames);
+}
+
+void TestUpgrade::write_faults_data()
+{
+    QTest::addColumn<BoxFaults>("faults");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("attempts"); // write frames and "write" messages for the block
+    QTest::addColumn<bool>("success");
+
+    BoxFaults silent_block;
+    silent_block.no_reply_block = 3;
+    silent_block.no_reply_attempts = 99;
+    QTest::newRow("no reply: one attempt, check fails") << silent_block << 3 << 1 << false;
+
+    BoxFaults all_mismatch;
+    all_mismatch.bad_checksum_block = 3;
+    all_mismatch.bad_checksum_attempts = 99;
+    QTest::newRow("all mismatch: three attempts, check fails") << all_mismatch << 3 << 3 << false;
+
+    BoxFaults two_mismatches;
+    two_mismatches.bad_checksum_block = 0;
+    two_mismatches.bad_checksum_attempts = 2;
+    QTest::newRow("two mismatches, third accepted") << two_mismatches << 0 << 3 << true;
+
+    BoxFaults stray;
+    stray.stray_command = 0xF2;
+    stray.stray_bytes = hex("00 A5 A5");
+    QTest::newRow("stray bytes before every write reply: three attempts each")
+        << stray << 7 << 3 << true;
+}
+
+void TestUpgrade::write_faults()
+{
+    QFETCH(BoxFaults, faults);
+    QFETCH(int, block);
+    QFETCH(int, attempts);
+    QFETCH(bool, success);
+
+    VirtualBox box(small, faults);
+    QVERIFY(box.start());
+    StageLog log;
+    auto worker = small_worker({ box.device_path() });
+    QVERIFY(run_to_end(*worker, log, kTimeoutMs));
+
+    QByteArray address;
+    for (int i = 0; i < 4; ++i)
+        address.append(char((VirtualBox::kFlashBase + quint32(block) * 128) >> (8 * i)));
+    int frames_for_block = 0;
+    for (const ReceivedFrame &frame : box.frames())
+        frames_for_block += frame.command() == 0xF2 && frame.frame.mid(5, 4) == address;
+    QCOMPARE(frames_for_block, attempts);
+    // every attempt announces itself with the block's own percentage
+    const QString message = QStringLiteral("write %1").arg(write_percent(block, kSmallBlocks));
+    QCOMPARE(log.lines.count(message), attempts);
+
+    QCOMPARE(log.lines.last(), success ? QStringLiteral("ans 100") : QStringLiteral("ans 0"));
+    QVERIFY(log.lines.contains(QStringLiteral("check 97")));
+    QCOMPARE(box.frames_with_command(0xF3), success ? 1 : 3);
+}
+
+void TestUpgrade::late_erase_reply_is_taken_by_the_same_attempt()
+{
+    BoxFaults slow;
+    slow.erase_delay_ms = 2000;
+    VirtualBox box(small, slow);
+    QVERIFY(box.start());
+    StageLog log;
+    auto worker = std::make_unique<MySerial>(small_path);
+    worker->set_ports({ box.device_path() });
+    QVERIFY(run_to_end(*worker, log, kTimeoutMs));
+    QCOMPARE(log.lines, clean_stages(kSmallBlocks));
+    QCOMPARE(box.frames_with_command(0xF1), 1);
+}
+
+void TestUpgrade::split_reply_within_the_read_window()
+{
+    BoxFaults split;
+    split.split_command = 0xE0;
+    split.split_pause_ms = 20;
+    VirtualBox box(small, split);
+    QVERIFY(box.start());
+    StageLog log;
+    auto worker = small_worker({ box.device_path() });
+    QVERIFY(run_to_end(*worker, log, kTimeoutMs));
+    QCOMPARE(log.lines, clean_stages(kSmallBlocks));
+    QCOMPARE(box.frames_with_command(0xE0), 1);
+}
+
+void TestUpgrade::search_data()
+{
+    // which of the boxes a, b, c (b and c answer) the list holds, and which answers
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("used"); // empty: none
+    QTest::newRow("no ports") << QStringList() << QString();
+    QTest::newRow("first that answers is used, later ones never opened")
+        << QStringList { "a", "b", "c" } << "b";
+    QTest::newRow("unopenable path passed over")
+        << QStringList { "/nonexistent/ttyTOVA", "c", "b" } << "c";
+    QTest::newRow("stray bytes before the probe reply") << QStringList { "s" } << QString();
+    QTest::newRow("nothing answers") << QStringList { "a", "/nonexistent/ttyTOVA" } << QString();
+    QTest::newRow("a directory is no port") << QStringList { "/tmp", "b" } << "b";
+}
+
+void TestUpgrade::search()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, used);
+
+    BoxFaults silent;
+    silent.silent = true;
+    BoxFaults stray;
+    stray.stray_command = 0x01;
+    stray.stray_bytes = hex("00");
+    std::map<QString, std::unique_ptr<VirtualBox>> boxes;
+    boxes["a"] = std::make_unique<VirtualBox>(small, silent);
+    boxes["b"] = std::make_unique<VirtualBox>(small);
+    boxes["c"] = std::make_unique<VirtualBox>(small);
+    boxes["s"] = std::make_unique<VirtualBox>(small, stray);
+    QStringList devices;
+    for (auto &[name, box] : boxes)
+        QVERIFY(box->start());
+    for (const QString &entry : list)
+        devices << (boxes.count(entry) ? boxes[entry]->device_path() : entry);
+
+    StageLog log;
+    auto worker = small_worker(devices);
+    QVERIFY(run_to_end(*worker, log, kTimeoutMs));
+
+    if (used.isEmpty()) {
+        QCOMPARE(log.lines, stages({ "found 2", "ans 0" }));
+        QVERIFY(worker->com.isEmpty());
+        return;
+    }
+    QCOMPARE(log.lines, clean_stages(kSmallBlocks));
+    QCOMPARE(worker->com, boxes[used]->device_path());
+    bool after = false;
+    for (const QString &entry : list) {
+        if (!boxes.count(entry))
+            continue;
+        const std::vector<ReceivedFrame> got = boxes[entry]->frames();
+        if (entry == used)
+            QCOMPARE(boxes[entry]->restarts(), 1);
+        else if (after)
+            QVERIFY2(got.empty(), qPrintable(entry)); // never opened, never probed
+        else
+            QCOMPARE(int(got.size()), 1); // the probe alone
+        after = after || entry == used;
+    }
+}
+
+void TestUpgrade::hang_up_during_write_ends_promptly()
+{
+    BoxFaults hangup;
+    hangup.hangup_block = 3;
+    VirtualBox box(small, hangup);
+    QVERIFY(box.start());
+    StageLog log;
+    auto worker = small_worker({ box.device_path() });
+
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu_before = process_cpu_seconds();
+    QVERIFY(run_to_end(*worker, log, kTimeoutMs));
+    const double cpu = process_cpu_seconds() - cpu_before;
+    const double seconds = double(wall.elapsed()) / 1000;
+
+    QVERIFY(box.hung_up());
+    QCOMPARE(log.lines.last(), QStringLiteral("ans 0"));
+    // blocks after the hang-up get one attempt each; the check finds no box
+    QStringList tail;
+    for (int j = 3; j < kSmallBlocks; ++j)
+        tail << QStringLiteral("write %1").arg(write_percent(j, kSmallBlocks));
+    tail << "check 97" << "ans 0";
+    QCOMPARE(log.lines.mid(log.lines.size() - tail.size()), tail);
+    // a dead port fails at once: no spinning on it, no waiting on it either
+    QVERIFY2(seconds < 10, qPrintable(QString::number(seconds)));
+    QVERIFY2(cpu < 0.5 * seconds + 0.5, qPrintable(QStringLiteral("%1 s CPU in %2 s").arg(cpu).arg(seconds)));
+}
+
+QTEST_GUILESS_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"
