@@ -1,11 +1,12 @@
+#include "TovaUpdate.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
-    QWidget window;
+    MainWindow window;
     window.show();
     return app.exec();
 }

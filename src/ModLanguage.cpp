@@ -1,0 +1,3 @@
+#include "ModLanguage.h"
+
+int LANGUAGE = 0;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+// The semicircular progress gauge: a gray arch that fills with green from
+// its left end, the percentage in the middle and the caption above it.
+class RoundProgress : public QWidget
+{
+    Q_OBJECT
+
+public:
+    RoundProgress();
+
+    void setRect(int w, int h);
+    void setPenWidth(int w);
+
+    int w = 300; // box bounding the arc's circle
+    int h = 300;
+    int arcW = 24; // stroke width
+    int percent = 0;
+
+public Q_SLOTS:
+    void parameterUpdate(int p);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
