@@ -47,21 +47,22 @@ int main(int argc, char *argv[])
             return 1;
         }
         MySerial worker(QStringLiteral(":/bg/TovaApp.bin"));
-        worker.set_ports({ box.device_path() });
+        worker.set_ports({box.device_path()});
 
         // measured on the worker's own thread, around run()
         double cpu_start = 0;
         double cpu_seconds = 0;
         QObject::connect(&worker, &QThread::started, [&] { cpu_start = thread_cpu_seconds(); });
-        QObject::connect(&worker, &QThread::finished,
-                         [&] { cpu_seconds = thread_cpu_seconds() - cpu_start; });
+        QObject::connect(
+            &worker, &QThread::finished, [&] { cpu_seconds = thread_cpu_seconds() - cpu_start; });
         int result = -1;
-        QObject::connect(&worker, &MySerial::state_signal, &worker,
-                         [&](const QString &tag, int value) {
-                             if (tag == QLatin1String("ans"))
-                                 result = value;
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &worker, &MySerial::state_signal, &worker,
+            [&](const QString &tag, int value) {
+                if (tag == QLatin1String("ans"))
+                    result = value;
+            },
+            Qt::DirectConnection);
 
         QElapsedTimer wall;
         wall.start();

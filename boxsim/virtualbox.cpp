@@ -61,7 +61,7 @@ void write_all(int fd, const QByteArray &bytes)
         if (n > 0) {
             done += int(n);
         } else if (n < 0 && errno == EAGAIN) {
-            pollfd out { fd, POLLOUT, 0 };
+            pollfd out {fd, POLLOUT, 0};
             ::poll(&out, 1, 100);
         } else if (n < 0 && errno != EINTR) {
             return; // the other side is gone
@@ -97,8 +97,8 @@ bool VirtualBox::start(QString *error)
 {
     auto fail = [error](const char *what) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(
-                                                                          std::strerror(errno)));
+            *error = QStringLiteral("%1: %2").arg(
+                QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     };
     master = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -134,7 +134,7 @@ void VirtualBox::stop()
         (void)::write(wake[1], &byte, 1);
         worker.join();
     }
-    for (int *fd : { &master, &slave, &wake[0], &wake[1] }) {
+    for (int *fd : {&master, &slave, &wake[0], &wake[1]}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
@@ -155,15 +155,15 @@ void VirtualBox::serve()
     while (master >= 0) {
         int timeout = kIdlePollMs;
         if (!pending.empty()) {
-            const auto next = std::min_element(pending.begin(), pending.end(),
-                                               [](const PendingWrite &a, const PendingWrite &b) {
-                                                   return a.due < b.due;
-                                               })->due;
+            const auto next = std::min_element(
+                pending.begin(), pending.end(), [](const PendingWrite &a, const PendingWrite &b) {
+                    return a.due < b.due;
+                })->due;
             const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
                 next - std::chrono::steady_clock::now());
             timeout = int(std::clamp<qint64>(wait.count(), 0, kIdlePollMs));
         }
-        pollfd fds[2] = { { master, POLLIN, 0 }, { wake[0], POLLIN, 0 } };
+        pollfd fds[2] = {{master, POLLIN, 0}, {wake[0], POLLIN, 0}};
         if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
             return;
         if (fds[1].revents)
@@ -218,7 +218,8 @@ void VirtualBox::push_data(quint8 byte)
     if (current.frame.size() < total)
         return;
     in_frame = false;
-    current.checksum_ok = checksum(current.frame.left(total - 1)) == quint8(current.frame[total - 1]);
+    current.checksum_ok
+        = checksum(current.frame.left(total - 1)) == quint8(current.frame[total - 1]);
     {
         std::lock_guard<std::mutex> lock(mutex);
         log.push_back(current);
@@ -264,7 +265,8 @@ void VirtualBox::handle(const ReceivedFrame &received)
             return;
         const quint32 address = u32_at(payload, 1);
         const qint64 offset = qint64(address) - kFlashBase;
-        const bool fits = offset >= 0 && offset + kBlockSize <= kFlashSize && offset % kBlockSize == 0;
+        const bool fits
+            = offset >= 0 && offset + kBlockSize <= kFlashSize && offset % kBlockSize == 0;
         const int block = fits ? int(offset / kBlockSize) : -1;
         int attempt = 0;
         if (fits) {
@@ -277,8 +279,8 @@ void VirtualBox::handle(const ReceivedFrame &received)
         }
         if (block >= 0 && block == faults.no_reply_block && attempt < faults.no_reply_attempts)
             return;
-        const bool bad_checksum
-            = block >= 0 && block == faults.bad_checksum_block && attempt < faults.bad_checksum_attempts;
+        const bool bad_checksum = block >= 0 && block == faults.bad_checksum_block
+            && attempt < faults.bad_checksum_attempts;
         quint8 status = fits ? 0 : 1;
         if (block >= 0 && block == faults.write_status_block)
             status = 2;
@@ -356,7 +358,7 @@ void VirtualBox::reply(quint8 command, const QByteArray &payload, int delay_ms, 
 
 void VirtualBox::send_at(std::chrono::steady_clock::time_point due, const QByteArray &bytes)
 {
-    pending.push_back({ due, bytes });
+    pending.push_back({due, bytes});
     flush_due();
 }
 
@@ -365,7 +367,7 @@ void VirtualBox::flush_due()
     const auto now = std::chrono::steady_clock::now();
     // oldest first, so that two parts of one reply keep their order
     std::stable_sort(pending.begin(), pending.end(),
-                     [](const PendingWrite &a, const PendingWrite &b) { return a.due < b.due; });
+        [](const PendingWrite &a, const PendingWrite &b) { return a.due < b.due; });
     while (!pending.empty() && pending.front().due <= now && master >= 0) {
         write_all(master, pending.front().bytes);
         pending.erase(pending.begin());
@@ -382,7 +384,7 @@ int VirtualBox::frames_with_command(quint8 command) const
 {
     std::lock_guard<std::mutex> lock(mutex);
     return int(std::count_if(log.begin(), log.end(),
-                             [command](const ReceivedFrame &f) { return f.command() == command; }));
+        [command](const ReceivedFrame &f) { return f.command() == command; }));
 }
 
 QByteArray VirtualBox::flash(quint32 address, int size) const

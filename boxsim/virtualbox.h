@@ -79,8 +79,8 @@ private:
     void feed(const char *data, int size);
     void push_data(quint8 byte);
     void handle(const ReceivedFrame &received);
-    void reply(quint8 command, const QByteArray &payload, int delay_ms = 0,
-               bool bad_checksum = false);
+    void reply(
+        quint8 command, const QByteArray &payload, int delay_ms = 0, bool bad_checksum = false);
     void send_at(std::chrono::steady_clock::time_point due, const QByteArray &bytes);
     void flush_due();
     void hang_up();
@@ -90,9 +90,9 @@ private:
     QString path;
     int master = -1;
     int slave = -1; // held open so the master never sees the last close
-    int wake[2] = { -1, -1 };
+    int wake[2] = {-1, -1};
     std::thread worker;
-    std::atomic<bool> hangup_done { false };
+    std::atomic<bool> hangup_done {false};
 
     mutable std::mutex mutex; // guards everything below
     std::vector<ReceivedFrame> log;

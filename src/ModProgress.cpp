@@ -34,9 +34,16 @@ void RoundProgress::parameterUpdate(int p)
     percent = p;
 }
 
-void RoundProgress::paintEvent(QPaintEvent *)
+RoundProgress::Arc RoundProgress::progressArc(int percent)
 {
     const double angle = 180.0 * percent / 100;
+    // each truncated on its own: where both have fractions they add up to 2879
+    return {int((180 - angle) * 16), int(angle * 16)};
+}
+
+void RoundProgress::paintEvent(QPaintEvent *)
+{
+    const Arc progress = progressArc(percent);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -48,9 +55,7 @@ void RoundProgress::paintEvent(QPaintEvent *)
     pen.setColor(Qt::green);
     painter.setPen(pen);
     arc = QRect(arcW / 2, arcW / 2, w, h);
-    const int start = int((180 - angle) * 16);
-    const int span = int(angle * 16);
-    painter.drawArc(arc, start, span);
+    painter.drawArc(arc, progress.start, progress.span);
 
     QFont font(QStringLiteral("微软雅黑"), kPercentPointSize);
     painter.setFont(font);
@@ -65,10 +70,10 @@ void RoundProgress::paintEvent(QPaintEvent *)
     font.setPointSize(kEndMarkPointSize);
     painter.setFont(font);
     painter.setPen(Qt::gray);
-    painter.drawText(QRect(0, h * 3 / 5, kEndMarkWidth, kEndMarkHeight), Qt::AlignLeft,
-                     QStringLiteral("0%"));
-    painter.drawText(QRect(w, h * 3 / 5, kEndMarkWidth, kEndMarkHeight), Qt::AlignLeft,
-                     QStringLiteral("100%"));
+    painter.drawText(
+        QRect(0, h * 3 / 5, kEndMarkWidth, kEndMarkHeight), Qt::AlignLeft, QStringLiteral("0%"));
+    painter.drawText(
+        QRect(w, h * 3 / 5, kEndMarkWidth, kEndMarkHeight), Qt::AlignLeft, QStringLiteral("100%"));
 
     // repaint continually while visible: a new value or language shows at once
     update();

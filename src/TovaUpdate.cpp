@@ -38,7 +38,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(pushButton_exit, &QPushButton::clicked, this, &MainWindow::close);
     connect(pushButton_start, &QPushButton::clicked, this, &MainWindow::state_changed);
     connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MainWindow::language_changed);
+        &MainWindow::language_changed);
     pushButton_start->setFocus();
 }
 

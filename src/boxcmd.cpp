@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QSerialPortInfo>
 
-
 namespace {
 constexpr quint8 kBootCommand = 0xB0;
 constexpr char kBootArgument = 0x11;
@@ -26,10 +25,10 @@ quint8 sum_of(const QByteArray &bytes, int first, int last)
 MySerial::MySerial(const QString &file_name, QObject *parent)
     : QThread(parent)
     , file_name(file_name)
-    , value_dict { { QStringLiteral("write"), 13 }, { QStringLiteral("check"), 98 } }
-    , cmd_dict { { QStringLiteral("test"), 0x01 }, { QStringLiteral("info"), 0xE0 },
-        { QStringLiteral("erase"), 0xF1 }, { QStringLiteral("write"), 0xF2 },
-        { QStringLiteral("check"), 0xF3 }, { QStringLiteral("ok"), 0xF4 } }
+    , value_dict {{QStringLiteral("write"), 13}, {QStringLiteral("check"), 98}}
+    , cmd_dict {{QStringLiteral("test"), 0x01}, {QStringLiteral("info"), 0xE0},
+          {QStringLiteral("erase"), 0xF1}, {QStringLiteral("write"), 0xF2},
+          {QStringLiteral("check"), 0xF3}, {QStringLiteral("ok"), 0xF4}}
 {
 }
 
@@ -105,8 +104,8 @@ MySerial::Exchange MySerial::reply_tests(const QByteArray &reply, quint8 cmd)
     return Exchange::Accepted;
 }
 
-MySerial::Exchange MySerial::reply_bytes(const QByteArray &reply, int first,
-                                         const QByteArray &expected)
+MySerial::Exchange MySerial::reply_bytes(
+    const QByteArray &reply, int first, const QByteArray &expected)
 {
     if (first + expected.size() > reply.size())
         return Exchange::Error;
@@ -134,8 +133,8 @@ MySerial::Exchange MySerial::exchange(quint8 cmd, const QByteArray &payload, QBy
     return reply_tests(*reply, cmd);
 }
 
-bool MySerial::attempts(quint8 cmd, const QByteArray &payload, int first,
-                        const QByteArray &expected)
+bool MySerial::attempts(
+    quint8 cmd, const QByteArray &payload, int first, const QByteArray &expected)
 {
     // a mismatch and an exchange error both just end the attempt here
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -207,8 +206,8 @@ bool MySerial::app_info()
     identity = prepared.identity;
 
     QThread::msleep(info_pause_ms);
-    return attempts(cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte,
-                    identity);
+    return attempts(
+        cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte, identity);
 }
 
 bool MySerial::app_erase()
@@ -278,7 +277,8 @@ bool MySerial::app_check()
     firmware::append_u32(payload, app_address);
     firmware::append_u32(payload, quint32(prog_data.size()));
     firmware::append_u32(payload, firmware::word_sum(prog_data));
-    return attempts(cmd_dict.value(QStringLiteral("check")), payload, kStatusByte, QByteArray(1, '\0'));
+    return attempts(
+        cmd_dict.value(QStringLiteral("check")), payload, kStatusByte, QByteArray(1, '\0'));
 }
 
 bool MySerial::app_reboot()

@@ -72,7 +72,7 @@ private:
     // Up to three attempts at one exchange; an accepted reply must also carry
     // `expected` from byte `first` on.
     bool attempts(quint8 cmd, const QByteArray &payload, int first = 0,
-                  const QByteArray &expected = QByteArray());
+        const QByteArray &expected = QByteArray());
     void disp_msg_value(const QString &tag, int value);
 
     bool box_found();

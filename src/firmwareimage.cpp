@@ -3,9 +3,9 @@
 namespace firmware {
 
 namespace {
-constexpr int kVectorTableMin = 8; // initial stack pointer and reset handler
-constexpr quint32 kSramBase = 0x20000000;
-constexpr quint32 kSramLimit = 0x20100000;
+    constexpr int kVectorTableMin = 8; // initial stack pointer and reset handler
+    constexpr quint32 kSramBase = 0x20000000;
+    constexpr quint32 kSramLimit = 0x20100000;
 } // namespace
 
 quint32 read_u32(const QByteArray &data, int offset)

@@ -12,8 +12,8 @@ void StageLog::record(const QString &tag, int value)
 bool run_to_end(MySerial &worker, StageLog &log, int timeout_ms)
 {
     // queued: a direct connection would record on the worker's thread
-    QObject::connect(&worker, &MySerial::state_signal, &log, &StageLog::record,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &worker, &MySerial::state_signal, &log, &StageLog::record, Qt::QueuedConnection);
     worker.start();
     const bool ended = QTest::qWaitFor([&] { return log.ended(); }, timeout_ms);
     return worker.wait(5000) && ended;
@@ -26,9 +26,10 @@ int write_percent(int block, int blocks)
 
 QStringList clean_stages(int blocks, bool success)
 {
-    QStringList lines { "found 2", "boot 4", "info 6", "erase 8", "write 10" };
+    QStringList lines {"found 2", "boot 4", "info 6", "erase 8", "write 10"};
     for (int j = 0; j < blocks; ++j)
         lines << QStringLiteral("write %1").arg(write_percent(j, blocks));
-    lines << "check 97" << "ok 100" << (success ? "ans 100" : "ans 0");
+    lines << "check 97"
+          << "ok 100" << (success ? "ans 100" : "ans 0");
     return lines;
 }

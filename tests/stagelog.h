@@ -13,7 +13,10 @@ class StageLog : public QObject
 public:
     QStringList lines;
 
-    bool ended() const { return !lines.isEmpty() && lines.last().startsWith(QLatin1String("ans ")); }
+    bool ended() const
+    {
+        return !lines.isEmpty() && lines.last().startsWith(QLatin1String("ans "));
+    }
 
 public Q_SLOTS:
     void record(const QString &tag, int value);

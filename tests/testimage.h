@@ -10,8 +10,8 @@ QByteArray release_image();
 
 // A small image with an info block: filler with 0xA5 bytes in it, the info
 // pointer at offset 52, markers "MARK" and the given 13 identity bytes.
-QByteArray small_image(int size, int info_offset,
-                       const QByteArray &identity = QByteArrayLiteral("IDENT-0123456"));
+QByteArray small_image(
+    int size, int info_offset, const QByteArray &identity = QByteArrayLiteral("IDENT-0123456"));
 
 // What the box's flash must hold after an upgrade, worked out by hand:
 // markers set to 0xFF, zeros up to a whole number of 128-byte blocks.

@@ -39,8 +39,8 @@ void TestCodec::frame_data()
     QTest::newRow("boot order") << 0xB0 << hex("11") << hex("A5 12 02 B0 11 D5");
     QTest::newRow("info") << 0xE0 << none << hex("A5 12 02 E0 00 F4");
     QTest::newRow("restart, sum 0x108") << 0xF4 << none << hex("A5 12 02 F4 00 08");
-    QTest::newRow("erase 47104 bytes")
-        << 0xF1 << hex("00 00 40 00 08 00 B8 00 00") << hex("A5 12 0A F1 00 00 40 00 08 00 B8 00 00 0D");
+    QTest::newRow("erase 47104 bytes") << 0xF1 << hex("00 00 40 00 08 00 B8 00 00")
+                                       << hex("A5 12 0A F1 00 00 40 00 08 00 B8 00 00 0D");
     QTest::newRow("checksum A5 is doubled") << 0x01 << hex("90") << hex("A5 12 02 01 90 A5 A5");
     QTest::newRow("payload A5 doubled, length and sum unchanged")
         << 0x01 << hex("A5") << hex("A5 12 02 01 A5 A5 BA");
@@ -117,7 +117,8 @@ void TestCodec::reply_tests_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("cmd");
     QTest::addColumn<Exchange>("outcome");
-    QTest::newRow("erase reply accepted") << hex("A5 21 03 F1 00 00 15") << 0xF1 << Exchange::Accepted;
+    QTest::newRow("erase reply accepted")
+        << hex("A5 21 03 F1 00 00 15") << 0xF1 << Exchange::Accepted;
     QTest::newRow("start and length bytes not tested")
         << hex("00 21 09 F1 00 00 1B") << 0xF1 << Exchange::Accepted;
     QTest::newRow("wrong checksum") << hex("A5 21 03 F1 00 00 16") << 0xF1 << Exchange::Mismatch;
@@ -147,7 +148,8 @@ void TestCodec::reply_bytes_data()
     QTest::addColumn<Exchange>("outcome");
     const QByteArray ok = hex("A5 21 03 F1 00 00 15");
     QTest::newRow("status 0") << ok << 5 << hex("00") << Exchange::Accepted;
-    QTest::newRow("status 1") << hex("A5 21 03 F1 00 01 16") << 5 << hex("00") << Exchange::Mismatch;
+    QTest::newRow("status 1") << hex("A5 21 03 F1 00 01 16") << 5 << hex("00")
+                              << Exchange::Mismatch;
     QTest::newRow("write status past the end") << ok << 9 << hex("00") << Exchange::Error;
     QTest::newRow("identity cut short") << ok << 4 << hex("00 00 15 00") << Exchange::Error;
 }

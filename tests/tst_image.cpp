@@ -26,7 +26,7 @@ void TestImage::resource_is_the_release_file_uncompressed()
     QVERIFY(source.open(QIODevice::ReadOnly));
     QCOMPARE(release_image(), source.readAll());
     QCOMPARE(QResource(QStringLiteral(":/bg/TovaApp.bin")).compressionAlgorithm(),
-             QResource::NoCompression);
+        QResource::NoCompression);
 }
 
 void TestImage::prepare_data()
@@ -37,8 +37,8 @@ void TestImage::prepare_data()
     QTest::addColumn<QByteArray>("identity");
     QTest::newRow("built-in: 24 zero bytes")
         << release_image() << 45652 << 24 << QByteArrayLiteral("KalvoTovaV1.7");
-    QTest::newRow("multiple of 128: none") << small_image(1024, 700) << 700 << 0
-                                           << QByteArrayLiteral("IDENT-0123456");
+    QTest::newRow("multiple of 128: none")
+        << small_image(1024, 700) << 700 << 0 << QByteArrayLiteral("IDENT-0123456");
     QTest::newRow("one past a block: 127")
         << small_image(129, 60) << 60 << 127 << QByteArrayLiteral("IDENT-0123456");
     QTest::newRow("identity ends the image")
@@ -54,8 +54,8 @@ void TestImage::prepare()
 
     firmware::PreparedImage prepared;
     QString problem;
-    QVERIFY2(firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem),
-             qPrintable(problem));
+    QVERIFY2(
+        firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem), qPrintable(problem));
     QCOMPARE(prepared.data.size(), raw.size() + padding);
     QCOMPARE(prepared.data.size() % 128, 0);
     QCOMPARE(prepared.data.mid(info_offset, 4), QByteArray(4, char(0xFF)));

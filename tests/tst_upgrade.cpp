@@ -103,14 +103,14 @@ void TestUpgrade::full_upgrade_of_the_built_in_image()
     StageLog log;
     // the program's own path and every real pause
     auto worker = std::make_unique<MySerial>(QStringLiteral(":/bg/TovaApp.bin"));
-    worker->set_ports({ box.device_path() });
+    worker->set_ports({box.device_path()});
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
 
     QCOMPARE(log.lines.size(), 376);
     QCOMPARE(log.lines, clean_stages(368));
-    QCOMPARE(log.lines.mid(5, 6), stages({ "write 13", "write 13", "write 13", "write 13",
-                                           "write 13", "write 14" }));
-    QCOMPARE(log.lines.mid(369, 4), stages({ "write 97", "write 97", "write 97", "write 97" }));
+    QCOMPARE(log.lines.mid(5, 6),
+        stages({"write 13", "write 13", "write 13", "write 13", "write 13", "write 14"}));
+    QCOMPARE(log.lines.mid(369, 4), stages({"write 97", "write 97", "write 97", "write 97"}));
 
     const QByteArray prepared = prepared_by_hand(raw, 45652);
     QCOMPARE(prepared.size(), 47104);
@@ -155,18 +155,18 @@ void TestUpgrade::failing_box_data()
     BoxFaults other;
     other.identity = QByteArrayLiteral("IDENT-0123457");
     QTest::newRow("other identity: three info exchanges, no erase")
-        << other << stages({ "boot 4", "info 6", "ans 0" }) << QList<int> { 3, 0, 0, 0, 0 };
+        << other << stages({"boot 4", "info 6", "ans 0"}) << QList<int> {3, 0, 0, 0, 0};
 
     BoxFaults refused;
     refused.write_status_block = 2;
     const QString block2 = QStringLiteral("write %1").arg(write_percent(2, kSmallBlocks));
     QTest::newRow("write status nonzero: ends at once")
-        << refused << QStringList { block2, "ans 0" } << QList<int> { 1, 1, 3, 0, 0 };
+        << refused << QStringList {block2, "ans 0"} << QList<int> {1, 1, 3, 0, 0};
 
     BoxFaults no_restart;
     no_restart.no_restart_reply = true;
     QTest::newRow("no restart reply after ok 100")
-        << no_restart << stages({ "check 97", "ok 100", "ans 0" }) << QList<int> { 1, 1, 8, 1, 3 };
+        << no_restart << stages({"check 97", "ok 100", "ans 0"}) << QList<int> {1, 1, 8, 1, 3};
 }
 
 void TestUpgrade::failing_box()
@@ -178,14 +178,14 @@ void TestUpgrade::failing_box()
     VirtualBox box(small, faults);
     QVERIFY(box.start());
     StageLog log;
-    auto worker = small_worker({ box.device_path() });
+    auto worker = small_worker({box.device_path()});
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
 
     QCOMPARE(log.lines.mid(log.lines.size() - tail.size()), tail);
     QCOMPARE(log.lines.count(QStringLiteral("ans 0")), 1);
-    const QList<int> sent { box.frames_with_command(0xE0), box.frames_with_command(0xF1),
-                            box.frames_with_command(0xF2), box.frames_with_command(0xF3),
-                            box.frames_with_command(0xF4) };
+    const QList<int> sent {box.frames_with_command(0xE0), box.frames_with_command(0xF1),
+        box.frames_with_command(0xF2), box.frames_with_command(0xF3),
+        box.frames_with_command(0xF4)};
     QCOMPARE(sent, frames);
 }
 
@@ -228,7 +228,7 @@ void TestUpgrade::write_faults()
     VirtualBox box(small, faults);
     QVERIFY(box.start());
     StageLog log;
-    auto worker = small_worker({ box.device_path() });
+    auto worker = small_worker({box.device_path()});
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
 
     QByteArray address;
@@ -255,7 +255,7 @@ void TestUpgrade::late_erase_reply_is_taken_by_the_same_attempt()
     QVERIFY(box.start());
     StageLog log;
     auto worker = std::make_unique<MySerial>(small_path);
-    worker->set_ports({ box.device_path() });
+    worker->set_ports({box.device_path()});
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
     QCOMPARE(log.lines, clean_stages(kSmallBlocks));
     QCOMPARE(box.frames_with_command(0xF1), 1);
@@ -269,7 +269,7 @@ void TestUpgrade::split_reply_within_the_read_window()
     VirtualBox box(small, split);
     QVERIFY(box.start());
     StageLog log;
-    auto worker = small_worker({ box.device_path() });
+    auto worker = small_worker({box.device_path()});
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
     QCOMPARE(log.lines, clean_stages(kSmallBlocks));
     QCOMPARE(box.frames_with_command(0xE0), 1);
@@ -282,12 +282,12 @@ void TestUpgrade::search_data()
     QTest::addColumn<QString>("used"); // empty: none
     QTest::newRow("no ports") << QStringList() << QString();
     QTest::newRow("first that answers is used, later ones never opened")
-        << QStringList { "a", "b", "c" } << "b";
+        << QStringList {"a", "b", "c"} << "b";
     QTest::newRow("unopenable path passed over")
-        << QStringList { "/nonexistent/ttyTOVA", "c", "b" } << "c";
-    QTest::newRow("stray bytes before the probe reply") << QStringList { "s" } << QString();
-    QTest::newRow("nothing answers") << QStringList { "a", "/nonexistent/ttyTOVA" } << QString();
-    QTest::newRow("a directory is no port") << QStringList { "/tmp", "b" } << "b";
+        << QStringList {"/nonexistent/ttyTOVA", "c", "b"} << "c";
+    QTest::newRow("stray bytes before the probe reply") << QStringList {"s"} << QString();
+    QTest::newRow("nothing answers") << QStringList {"a", "/nonexistent/ttyTOVA"} << QString();
+    QTest::newRow("a directory is no port") << QStringList {"/tmp", "b"} << "b";
 }
 
 void TestUpgrade::search()
@@ -316,7 +316,7 @@ void TestUpgrade::search()
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
 
     if (used.isEmpty()) {
-        QCOMPARE(log.lines, stages({ "found 2", "ans 0" }));
+        QCOMPARE(log.lines, stages({"found 2", "ans 0"}));
         QVERIFY(worker->com.isEmpty());
         return;
     }
@@ -344,7 +344,7 @@ void TestUpgrade::hang_up_during_write_ends_promptly()
     VirtualBox box(small, hangup);
     QVERIFY(box.start());
     StageLog log;
-    auto worker = small_worker({ box.device_path() });
+    auto worker = small_worker({box.device_path()});
 
     QElapsedTimer wall;
     wall.start();
@@ -359,11 +359,13 @@ void TestUpgrade::hang_up_during_write_ends_promptly()
     QStringList tail;
     for (int j = 3; j < kSmallBlocks; ++j)
         tail << QStringLiteral("write %1").arg(write_percent(j, kSmallBlocks));
-    tail << "check 97" << "ans 0";
+    tail << "check 97"
+         << "ans 0";
     QCOMPARE(log.lines.mid(log.lines.size() - tail.size()), tail);
     // a dead port fails at once: no spinning on it, no waiting on it either
     QVERIFY2(seconds < 10, qPrintable(QString::number(seconds)));
-    QVERIFY2(cpu < 0.5 * seconds + 0.5, qPrintable(QStringLiteral("%1 s CPU in %2 s").arg(cpu).arg(seconds)));
+    QVERIFY2(cpu < 0.5 * seconds + 0.5,
+        qPrintable(QStringLiteral("%1 s CPU in %2 s").arg(cpu).arg(seconds)));
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)

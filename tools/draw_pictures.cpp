@@ -25,9 +25,19 @@ struct Span
     int to;
 };
 const Span kExitWhite[] = {
-    { 5, 5, 7 }, { 5, 18, 20 }, { 6, 5, 8 }, { 6, 17, 20 }, { 7, 5, 9 }, { 7, 16, 20 },
-    { 8, 6, 10 }, { 8, 15, 19 }, { 9, 7, 11 }, { 9, 14, 18 }, { 10, 8, 17 }, { 11, 9, 16 },
-    { 12, 10, 15 },
+    {5, 5, 7},
+    {5, 18, 20},
+    {6, 5, 8},
+    {6, 17, 20},
+    {7, 5, 9},
+    {7, 16, 20},
+    {8, 6, 10},
+    {8, 15, 19},
+    {9, 7, 11},
+    {9, 14, 18},
+    {10, 8, 17},
+    {11, 9, 16},
+    {12, 10, 15},
 };
 
 constexpr int kResultSize = 124;
@@ -39,9 +49,8 @@ constexpr double kStrokeHalfWidth = 4.0;
 double distance_to_segment(QPointF p, QLineF segment)
 {
     const QPointF d = segment.p2() - segment.p1();
-    const double t = std::clamp(QPointF::dotProduct(p - segment.p1(), d)
-                                    / QPointF::dotProduct(d, d),
-                                0.0, 1.0);
+    const double t = std::clamp(
+        QPointF::dotProduct(p - segment.p1(), d) / QPointF::dotProduct(d, d), 0.0, 1.0);
     return QLineF(p, segment.p1() + t * d).length();
 }
 
@@ -86,9 +95,9 @@ int main(int argc, char *argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QPointF vertex(51, 87);
-    const QImage ok = result_picture({ QLineF(vertex, QPointF(24, 60)),
-                                       QLineF(vertex, QPointF(96, 43)) });
-    const QImage cross = result_picture({ QLineF(40, 36, 89, 84), QLineF(89, 36, 40, 84) });
+    const QImage ok
+        = result_picture({QLineF(vertex, QPointF(24, 60)), QLineF(vertex, QPointF(96, 43))});
+    const QImage cross = result_picture({QLineF(40, 36, 89, 84), QLineF(89, 36, 40, 84)});
     const bool saved = exit_picture().save(out.filePath(QStringLiteral("exit.png")), "PNG")
         && ok.save(out.filePath(QStringLiteral("ok.png")), "PNG")
         && cross.save(out.filePath(QStringLiteral("err.png")), "PNG");

@@ -20,8 +20,8 @@ constexpr uint32_t kResetHandler = kLinkAddress + 0x201; // Thumb: odd
 constexpr uint32_t kDefaultHandler = kLinkAddress + 0x2F1;
 constexpr int kVectors = 64;
 constexpr int kCodeStart = kVectors * 4;
-const char kMarker[4] = { 'T', 'O', 'V', 'A' };
-const char kIdentity[13] = { 'K', 'a', 'l', 'v', 'o', 'T', 'o', 'v', 'a', 'V', '1', '.', '7' };
+const char kMarker[4] = {'T', 'O', 'V', 'A'};
+const char kIdentity[13] = {'K', 'a', 'l', 'v', 'o', 'T', 'o', 'v', 'a', 'V', '1', '.', '7'};
 
 void put_u32(std::vector<uint8_t> &image, size_t offset, uint32_t value)
 {

@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
-    const char *languages[] = { "zh", "en" };
+    const char *languages[] = {"zh", "en"};
     for (int language = 0; language < 2; ++language) {
         const QString suffix = QLatin1String("-") + QLatin1String(languages[language]);
         MainWindow window;
