@@ -2,10 +2,10 @@
 
 #include "ModLanguage.h"
 #include "ModProgress.h"
+#include "cardchrome.h"
 #include "page_login.h"
 
 #include <QCloseEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QIcon>
 
 namespace {
@@ -13,7 +13,6 @@ namespace {
 constexpr int kWorkerEndMs = 5000;
 // a whole upgrade takes at most about two minutes, even against a failing box
 constexpr int kUpgradeEndMs = 300000;
-constexpr int kShadowBlur = 20;
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -126,11 +125,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::add_shadow(QWidget *target)
 {
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(kShadowBlur);
-    shadow->setColor(Qt::gray);
-    target->setGraphicsEffect(shadow);
+    install_card_shadow(target, this);
 }
 
 void MainWindow::release_worker()

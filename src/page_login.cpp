@@ -1,13 +1,12 @@
 #include "page_login.h"
 
 #include "ModLanguage.h"
+#include "cardchrome.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QIcon>
 #include <QPixmap>
 
 namespace {
-constexpr int kShadowBlur = 20;
 constexpr int kSuccess = 100;
 } // namespace
 
@@ -35,9 +34,5 @@ void LoginWindow::on_pushButton_ok_clicked()
 
 void LoginWindow::add_shadow(QWidget *target)
 {
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(kShadowBlur);
-    shadow->setColor(Qt::gray);
-    target->setGraphicsEffect(shadow);
+    install_card_shadow(target, this);
 }
