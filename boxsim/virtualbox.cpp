@@ -224,6 +224,8 @@ void VirtualBox::push_data(quint8 byte)
         std::lock_guard<std::mutex> lock(mutex);
         log.push_back(current);
     }
+    if (on_frame)
+        on_frame(current);
     handle(current);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -29,6 +31,8 @@ struct BoxFaults
     int hangup_block = -1; // close the line when this block arrives
 };
 
+Q_DECLARE_METATYPE(BoxFaults)
+
 struct ReceivedFrame
 {
     QByteArray wire; // as it came over the line, stuffed
@@ -51,6 +55,10 @@ public:
     ~VirtualBox();
     VirtualBox(const VirtualBox &) = delete;
     VirtualBox &operator=(const VirtualBox &) = delete;
+
+    // Called on the box's own thread for every frame it receives. Set it
+    // before start().
+    std::function<void(const ReceivedFrame &)> on_frame;
 
     // Opens the pseudo-terminal and starts answering. False with a reason
     // when the system has no pseudo-terminal to give.

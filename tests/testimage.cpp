@@ -22,9 +22,13 @@ QByteArray small_image(int size, int info_offset, const QByteArray &identity)
     QByteArray image(size, '\0');
     for (int i = 0; i < size; ++i)
         image[i] = char(i % 7 == 3 ? 0xA5 : (i * 37 + 11) & 0xFF);
-    const quint32 pointer = 0x08004000u + quint32(info_offset);
-    for (int i = 0; i < 4; ++i)
-        image[52 + i] = char(pointer >> (8 * i));
+    auto put = [&image](int offset, quint32 word) {
+        for (int i = 0; i < 4; ++i)
+            image[offset + i] = char(word >> (8 * i));
+    };
+    put(0, 0x20001000u); // initial stack pointer
+    put(4, 0x08004041u); // reset handler, Thumb
+    put(52, 0x08004000u + quint32(info_offset));
     image.replace(info_offset, 4, "MARK");
     image.replace(info_offset + 4, identity.size(), identity);
     return image;

@@ -8,8 +8,9 @@ class QTemporaryDir;
 // The built-in image, read from the program's resources.
 QByteArray release_image();
 
-// A small image with an info block: filler with 0xA5 bytes in it, the info
-// pointer at offset 52, markers "MARK" and the given 13 identity bytes.
+// A small image that passes the release check: a vector table, filler with
+// 0xA5 bytes in it, the info pointer at offset 52, markers "MARK" and the
+// given 13 identity bytes. At least 72 bytes.
 QByteArray small_image(
     int size, int info_offset, const QByteArray &identity = QByteArrayLiteral("IDENT-0123456"));
 

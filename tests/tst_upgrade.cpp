@@ -15,8 +15,6 @@
 #include <ctime>
 #include <memory>
 
-Q_DECLARE_METATYPE(BoxFaults)
-
 namespace {
 // 1000 bytes: 8 blocks once padded; the info block at 600
 constexpr int kSmallSize = 1000;

@@ -1,0 +1,172 @@
+// A virtual box on a pseudo-terminal: prints the device's path on its first
+// line, then answers like a box until it is stopped (Ctrl-C, SIGTERM).
+//
+//   tova-boxsim [--image FILE] [fault options]    (--help lists them)
+
+#include "virtualbox.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <QThread>
+
+#include <csignal>
+#include <pthread.h>
+
+namespace {
+constexpr int kExitUsage = 2;
+
+int usage_error(const QString &message)
+{
+    QTextStream(stderr) << "tova-boxsim: " << message << "\nTry 'tova-boxsim --help'.\n";
+    return kExitUsage;
+}
+
+// "J" or "J:K"
+bool block_and_count(const QString &text, int *block, int *count)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    bool ok_block = false;
+    bool ok_count = true;
+    *block = parts.value(0).toInt(&ok_block);
+    *count = parts.size() > 1 ? parts[1].toInt(&ok_count) : 1000000;
+    return parts.size() <= 2 && ok_block && ok_count && *block >= 0 && *count >= 0;
+}
+
+// "CMD:REST" with CMD a byte in hex, as "f2"
+bool command_and_rest(const QString &text, quint8 *command, QString *rest)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    bool ok = false;
+    const uint value = text.left(colon).toUInt(&ok, 16);
+    *rest = colon < 0 ? QString() : text.mid(colon + 1);
+    *command = quint8(value);
+    return colon > 0 && ok && value <= 0xFF;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // stopped by these signals, which the main thread waits for below
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    Q_INIT_RESOURCE(background);
+    QCoreApplication::setApplicationName(QStringLiteral("tova-boxsim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A virtual box on a pseudo-terminal. Prints the device path on its first line and\n"
+        "answers like a box in its loader until stopped. Blocks count from 0; a write\n"
+        "fault given as J:K holds for the block's first K attempts (without K: always)."));
+    parser.addHelpOption();
+    const QCommandLineOption image(QStringLiteral("image"),
+        "Take the identity from FILE (default: the built-in image).", "FILE");
+    const QCommandLineOption silent(QStringLiteral("silent"), "Answer nothing at all.");
+    const QCommandLineOption identity(
+        QStringLiteral("identity"), "Report these 13 identity bytes instead.", "HEX");
+    const QCommandLineOption write_status(
+        QStringLiteral("write-status-at"), "Refuse block J with a nonzero status.", "J");
+    const QCommandLineOption no_reply(
+        QStringLiteral("no-reply-at"), "Do not answer block J.", "J[:K]");
+    const QCommandLineOption bad_checksum(
+        QStringLiteral("bad-checksum-at"), "Answer block J with a wrong checksum.", "J[:K]");
+    const QCommandLineOption erase_delay(
+        QStringLiteral("erase-delay"), "Answer the erase SECONDS late.", "SECONDS");
+    const QCommandLineOption no_restart(
+        QStringLiteral("no-restart-reply"), "Do not answer the restart.");
+    const QCommandLineOption split(QStringLiteral("split"),
+        "Send the reply to command CMD (hex) in two writes MS apart.", "CMD:MS");
+    const QCommandLineOption stray(QStringLiteral("stray"),
+        "Send the bytes HEX just before every reply to CMD (hex).", "CMD:HEX");
+    const QCommandLineOption hangup(
+        QStringLiteral("hangup-at"), "Close the line when block J arrives.", "J");
+    const QCommandLineOption verbose(
+        QStringLiteral("verbose"), "Print every frame received on standard error.");
+    parser.addOptions({image, silent, identity, write_status, no_reply, bad_checksum, erase_delay,
+        no_restart, split, stray, hangup, verbose});
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usage_error(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+
+    QFile file(parser.isSet(image) ? parser.value(image) : QStringLiteral(":/bg/TovaApp.bin"));
+    if (!file.open(QIODevice::ReadOnly))
+        return usage_error(QStringLiteral("cannot read %1").arg(file.fileName()));
+    const QByteArray image_bytes = file.readAll();
+
+    BoxFaults faults;
+    faults.silent = parser.isSet(silent);
+    faults.no_restart_reply = parser.isSet(no_restart);
+    bool ok = true;
+    if (parser.isSet(identity)) {
+        faults.identity = QByteArray::fromHex(parser.value(identity).toLatin1());
+        if (faults.identity.size() != 13)
+            return usage_error(QStringLiteral("--identity takes 13 bytes in hex"));
+    }
+    if (parser.isSet(write_status)) {
+        faults.write_status_block = parser.value(write_status).toInt(&ok);
+        if (!ok || faults.write_status_block < 0)
+            return usage_error(QStringLiteral("--write-status-at takes a block number"));
+    }
+    if (parser.isSet(hangup)) {
+        faults.hangup_block = parser.value(hangup).toInt(&ok);
+        if (!ok || faults.hangup_block < 0)
+            return usage_error(QStringLiteral("--hangup-at takes a block number"));
+    }
+    if (parser.isSet(no_reply)
+        && !block_and_count(
+            parser.value(no_reply), &faults.no_reply_block, &faults.no_reply_attempts))
+        return usage_error(QStringLiteral("--no-reply-at takes J or J:K"));
+    if (parser.isSet(bad_checksum)
+        && !block_and_count(
+            parser.value(bad_checksum), &faults.bad_checksum_block, &faults.bad_checksum_attempts))
+        return usage_error(QStringLiteral("--bad-checksum-at takes J or J:K"));
+    if (parser.isSet(erase_delay)) {
+        const double seconds = parser.value(erase_delay).toDouble(&ok);
+        if (!ok || seconds < 0 || seconds > 60)
+            return usage_error(QStringLiteral("--erase-delay takes 0 to 60 seconds"));
+        faults.erase_delay_ms = int(seconds * 1000);
+    }
+    QString rest;
+    if (parser.isSet(split)) {
+        if (!command_and_rest(parser.value(split), &faults.split_command, &rest))
+            return usage_error(QStringLiteral("--split takes CMD:MS"));
+        faults.split_pause_ms = rest.toInt(&ok);
+        if (!ok || faults.split_pause_ms < 0)
+            return usage_error(QStringLiteral("--split takes CMD:MS"));
+    }
+    if (parser.isSet(stray)) {
+        if (!command_and_rest(parser.value(stray), &faults.stray_command, &rest))
+            return usage_error(QStringLiteral("--stray takes CMD:HEX"));
+        faults.stray_bytes = QByteArray::fromHex(rest.toLatin1());
+        if (faults.stray_bytes.isEmpty())
+            return usage_error(QStringLiteral("--stray takes CMD:HEX"));
+    }
+
+    VirtualBox box(image_bytes, faults);
+    if (parser.isSet(verbose)) {
+        box.on_frame = [](const ReceivedFrame &frame) {
+            QTextStream(stderr) << "received " << frame.wire.toHex(' ')
+                                << (frame.checksum_ok ? "" : "  (bad checksum)") << "\n";
+        };
+    }
+    QString error;
+    if (!box.start(&error)) {
+        QTextStream(stderr) << "tova-boxsim: " << error << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << box.device_path() << Qt::endl;
+
+    int signal_number = 0;
+    sigwait(&stop_signals, &signal_number);
+    box.stop();
+    return 0;
+}

@@ -1,0 +1,81 @@
+// TovaUpdate's own window upgrading a virtual box that the demo starts
+// itself, for a machine without any box. The window's workers search only
+// the virtual box's device.
+//
+//   tova-demo [--fail-at STEP]
+
+#include "TovaUpdate.h"
+#include "virtualbox.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+constexpr int kExitUsage = 2;
+constexpr int kFaultyBlock = 100;
+const char *const kSteps = "search, info, write, check, restart";
+
+// a box that makes the given step fail
+bool faults_for(const QString &step, BoxFaults *faults)
+{
+    if (step == QLatin1String("search"))
+        faults->silent = true;
+    else if (step == QLatin1String("info"))
+        faults->identity = QByteArrayLiteral("NOT-THIS-BOX!");
+    else if (step == QLatin1String("write"))
+        faults->write_status_block = kFaultyBlock;
+    else if (step == QLatin1String("check")) {
+        faults->no_reply_block = kFaultyBlock; // the block is lost, the sum finds it
+        faults->no_reply_attempts = 1000;
+    } else if (step == QLatin1String("restart"))
+        faults->no_restart_reply = true;
+    else
+        return false;
+    return true;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(background);
+    QCoreApplication::setApplicationName(QStringLiteral("tova-demo"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("TovaUpdate against a virtual box: press the upgrade button and watch."));
+    parser.addHelpOption();
+    const QCommandLineOption fail_at(QStringLiteral("fail-at"),
+        QStringLiteral("Make the box fail at STEP (%1).").arg(kSteps), "STEP");
+    parser.addOption(fail_at);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        QTextStream(stderr) << "tova-demo: " << parser.errorText() << "\n";
+        return kExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    BoxFaults faults;
+    if (parser.isSet(fail_at) && !faults_for(parser.value(fail_at), &faults)) {
+        QTextStream(stderr) << "tova-demo: --fail-at takes one of " << kSteps << "\n";
+        return kExitUsage;
+    }
+
+    QFile image(QStringLiteral(":/bg/TovaApp.bin"));
+    if (!image.open(QIODevice::ReadOnly))
+        return 1;
+    VirtualBox box(image.readAll(), faults);
+    QString error;
+    if (!box.start(&error)) {
+        QTextStream(stderr) << "tova-demo: cannot start the virtual box: " << error << "\n";
+        return 1;
+    }
+
+    MainWindow window;
+    window.set_worker_ports({box.device_path()});
+    window.show();
+    return app.exec();
+}
