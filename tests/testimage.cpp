@@ -51,3 +51,34 @@ QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArr
         file.write(bytes);
     return path;
 }
+
+int info_offset_of(const QByteArray &raw)
+{
+    quint32 word = 0;
+    for (int i = 3; i >= 0; --i)
+        word = word << 8 | quint8(raw[52 + i]);
+    return int(word - 0x08004000u);
+}
+
+bool is_stand_in(const QByteArray &raw)
+{
+    return raw.size() == 47080 && info_offset_of(raw) == 45652
+        && raw.mid(45652 + 4, 13) == "KalvoTovaV1.7";
+}
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes.append(char(value >> (8 * i)));
+    return bytes;
+}
+
+quint32 sum_of_words(const QByteArray &data)
+{
+    quint32 sum = 0;
+    for (int i = 0; i + 4 <= data.size(); i += 4)
+        sum += quint8(data[i]) | quint8(data[i + 1]) << 8 | quint8(data[i + 2]) << 16
+            | quint32(quint8(data[i + 3])) << 24;
+    return sum;
+}

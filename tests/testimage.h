@@ -18,5 +18,15 @@ QByteArray small_image(
 // markers set to 0xFF, zeros up to a whole number of 128-byte blocks.
 QByteArray prepared_by_hand(const QByteArray &raw, int info_offset);
 
+// Where the info block of an image lies: its word at offset 52 less 0x08004000.
+int info_offset_of(const QByteArray &raw);
+
+// True while the program carries the stand-in image rather than a release.
+bool is_stand_in(const QByteArray &raw);
+
+// Little-endian bytes of a word, and the sum of data read as such words.
+QByteArray le32(quint32 value);
+quint32 sum_of_words(const QByteArray &data);
+
 // Writes bytes to a file in dir and returns its path.
 QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);

@@ -11,6 +11,7 @@ class TestImage : public QObject
 
 private Q_SLOTS:
     void resource_is_the_release_file_uncompressed();
+    void stand_in_image();
     void prepare_data();
     void prepare();
     void word_sum_covers_markers_and_padding();
@@ -29,14 +30,31 @@ void TestImage::resource_is_the_release_file_uncompressed()
         QResource::NoCompression);
 }
 
+void TestImage::stand_in_image()
+{
+    const QByteArray raw = release_image();
+    if (!is_stand_in(raw))
+        QSKIP("a release image has replaced the stand-in");
+    firmware::PreparedImage prepared;
+    QString problem;
+    QVERIFY(firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem));
+    QCOMPARE(firmware::read_u32(raw, 52), 0x0800F254u);
+    QCOMPARE(prepared.data.size(), 47080 + 24);
+    QCOMPARE(prepared.data.size() / 128, 368);
+    QCOMPARE(prepared.identity, QByteArrayLiteral("KalvoTovaV1.7"));
+    QVERIFY(raw.mid(45652, 4) != QByteArray(4, char(0xFF)));
+}
+
 void TestImage::prepare_data()
 {
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<int>("info_offset");
     QTest::addColumn<int>("padding");
     QTest::addColumn<QByteArray>("identity");
-    QTest::newRow("built-in: 24 zero bytes")
-        << release_image() << 45652 << 24 << QByteArrayLiteral("KalvoTovaV1.7");
+    const QByteArray built_in = release_image();
+    const int info = info_offset_of(built_in);
+    QTest::newRow("built-in") << built_in << info << (128 - built_in.size() % 128) % 128
+                              << built_in.mid(info + 4, 13);
     QTest::newRow("multiple of 128: none")
         << small_image(1024, 700) << 700 << 0 << QByteArrayLiteral("IDENT-0123456");
     QTest::newRow("one past a block: 127")
@@ -76,11 +94,7 @@ void TestImage::word_sum_covers_markers_and_padding()
     firmware::PreparedImage prepared;
     QString problem;
     QVERIFY(firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem));
-    quint64 sum = 0;
-    for (int i = 0; i < expected.size(); i += 4)
-        sum += quint8(expected[i]) | quint8(expected[i + 1]) << 8 | quint8(expected[i + 2]) << 16
-            | quint32(quint8(expected[i + 3])) << 24;
-    QCOMPARE(firmware::word_sum(prepared.data), quint32(sum));
+    QCOMPARE(firmware::word_sum(prepared.data), sum_of_words(expected));
     QVERIFY(firmware::word_sum(prepared.data) != firmware::word_sum(raw));
 }
 
@@ -123,7 +137,8 @@ void TestImage::release_check_data()
     QTest::newRow("reset handler not Thumb") << with_word(4, "00 42 00 08") << false;
     QTest::newRow("reset handler past the end") << with_word(4, "01 00 02 08") << false;
     QTest::newRow("image linked elsewhere") << with_word(4, "01 42 00 00") << false;
-    QTest::newRow("markers already erased") << with_word(45652, "FF FF FF FF") << false;
+    QTest::newRow("markers already erased")
+        << with_word(info_offset_of(good), "FF FF FF FF") << false;
     QTest::newRow("cut before its info block") << good.left(45000) << false;
 }
 

@@ -104,39 +104,43 @@ void TestUpgrade::full_upgrade_of_the_built_in_image()
     worker->set_ports({box.device_path()});
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
 
-    QCOMPARE(log.lines.size(), 376);
-    QCOMPARE(log.lines, clean_stages(368));
-    QCOMPARE(log.lines.mid(5, 6),
-        stages({"write 13", "write 13", "write 13", "write 13", "write 13", "write 14"}));
-    QCOMPARE(log.lines.mid(369, 4), stages({"write 97", "write 97", "write 97", "write 97"}));
-
-    const QByteArray prepared = prepared_by_hand(raw, 45652);
-    QCOMPARE(prepared.size(), 47104);
+    const QByteArray prepared = prepared_by_hand(raw, info_offset_of(raw));
+    const int blocks = prepared.size() / 128;
+    QCOMPARE(log.lines, clean_stages(blocks));
+    if (is_stand_in(raw)) {
+        QCOMPARE(prepared.size(), 47104);
+        QCOMPARE(log.lines.size(), 376);
+        QCOMPARE(log.lines.mid(5, 6),
+            stages({"write 13", "write 13", "write 13", "write 13", "write 13", "write 14"}));
+        QCOMPARE(log.lines.mid(369, 4), stages({"write 97", "write 97", "write 97", "write 97"}));
+    }
     QVERIFY(box.flash(VirtualBox::kFlashBase, prepared.size()) == prepared);
     QCOMPARE(box.restarts(), 1);
 
     // the frames on the line, byte for byte
     const std::vector<ReceivedFrame> frames = box.frames();
-    QCOMPARE(int(frames.size()), 2 + 1 + 1 + 1 + 368 + 1 + 1);
+    QCOMPARE(int(frames.size()), 2 + 1 + 1 + 1 + blocks + 1 + 1);
     QCOMPARE(frames[0].wire, hex("A5 12 02 01 00 15"));
     QCOMPARE(frames[1].wire, hex("A5 12 02 B0 11 D5"));
     QCOMPARE(frames[2].wire, hex("A5 12 02 01 00 15"));
     QCOMPARE(frames[3].wire, hex("A5 12 02 E0 00 F4"));
-    QCOMPARE(frames[4].wire, hex("A5 12 0A F1 00 00 40 00 08 00 B8 00 00 0D"));
-    const ReceivedFrame &a500 = frames[5 + (0xA500 - 0x4000) / 128];
-    QVERIFY(a500.wire.startsWith(hex("A5 12 86 F2 00 00 A5 A5 00 08")));
-    QCOMPARE(a500.frame.mid(9, 128), prepared.mid(0xA500 - 0x4000, 128));
+    const QByteArray length = le32(quint32(prepared.size()));
+    QCOMPARE(frames[4].frame.left(13), hex("A5 12 0A F1 00 00 40 00 08") + length);
+    if (is_stand_in(raw))
+        QCOMPARE(frames[4].wire, hex("A5 12 0A F1 00 00 40 00 08 00 B8 00 00 0D"));
+    for (int j = 0; j < blocks; ++j) {
+        const QByteArray &frame = frames[size_t(5 + j)].frame;
+        QCOMPARE(frame.left(9), hex("A5 12 86 F2 00") + le32(0x08004000u + quint32(j) * 128));
+        QCOMPARE(frame.mid(9, 128), prepared.mid(j * 128, 128));
+    }
+    if (blocks > (0xA500 - 0x4000) / 128) // the block whose address carries an A5
+        QVERIFY(frames[5 + (0xA500 - 0x4000) / 128].wire.startsWith(
+            hex("A5 12 86 F2 00 00 A5 A5 00 08")));
     for (const ReceivedFrame &frame : frames)
         QVERIFY(frame.checksum_ok);
-    QByteArray check = hex("A5 12 0F F3 00 00 00 40 00 08 00 B8 00 00");
-    quint32 sum = 0;
-    for (int i = 0; i < prepared.size(); i += 4)
-        sum += quint8(prepared[i]) | quint8(prepared[i + 1]) << 8 | quint8(prepared[i + 2]) << 16
-            | quint32(quint8(prepared[i + 3])) << 24;
-    for (int i = 0; i < 4; ++i)
-        check.append(char(sum >> (8 * i)));
-    QCOMPARE(frames[373].frame.left(18), check);
-    QCOMPARE(frames[374].wire, hex("A5 12 02 F4 00 08"));
+    QCOMPARE(frames[size_t(5 + blocks)].frame.left(18),
+        hex("A5 12 0F F3 00 00 00 40 00 08") + length + le32(sum_of_words(prepared)));
+    QCOMPARE(frames[size_t(6 + blocks)].wire, hex("A5 12 02 F4 00 08"));
 
     // the worker holds the box's port until it is destroyed
     QCOMPARE(open_fds_on(box.device_path()), 2); // the box's own and the worker's
