@@ -111,6 +111,13 @@ void MainWindow::language_changed(int language)
     label_copyright->setText(infoCopyright.text(language));
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        repaint_card_whole(centralwidget);
+    return QMainWindow::event(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Esc, the exit button or the window system during an upgrade: the box

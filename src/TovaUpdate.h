@@ -42,6 +42,7 @@ public Q_SLOTS:
     void language_changed(int language);
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -15,3 +15,9 @@ void install_card_shadow(QWidget *target, QObject *owner)
     shadow->setColor(Qt::gray);
     target->setGraphicsEffect(shadow);
 }
+
+void repaint_card_whole(QWidget *card_area)
+{
+    // the request is already on its way, so this posts no second one
+    card_area->update();
+}

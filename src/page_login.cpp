@@ -32,6 +32,13 @@ void LoginWindow::on_pushButton_ok_clicked()
     accept();
 }
 
+bool LoginWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        repaint_card_whole(this);
+    return QDialog::event(event);
+}
+
 void LoginWindow::add_shadow(QWidget *target)
 {
     install_card_shadow(target, this);

@@ -16,6 +16,9 @@ public:
 public Q_SLOTS:
     void on_pushButton_ok_clicked();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void add_shadow(QWidget *target);
 };

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup() { LANGUAGE = 0; }
     void form_and_chrome();
+    void screen_shows_the_whole_card_while_parts_change();
     void looks_data();
     void looks();
     void closing_data();
@@ -108,6 +110,24 @@ void TestDialog::form_and_chrome()
         QCOMPARE(shadow->blurRadius(), 20.0);
         QCOMPARE(shadow->parent(), &dialog);
     }
+}
+
+void TestDialog::screen_shows_the_whole_card_while_parts_change()
+{
+    LoginWindow dialog(0);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseMove(dialog.pushButton_exit);
+    QTest::qWait(100);
+    QTest::mouseMove(dialog.pushButton_ok);
+    QTest::qWait(100);
+    const QRect inside(30, 10, 224, 366); // opaque card, away from its rounded corners
+    const QImage screen = dialog.screen()
+                              ->grabWindow(dialog.winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen.copy(inside), whole.copy(inside));
 }
 
 void TestDialog::looks_data()

@@ -1,5 +1,6 @@
 // The main window against virtual boxes, offscreen.
 
+#include "ModProgress.h"
 #include "TovaUpdate.h"
 #include "dialogwatcher.h"
 #include "stagelog.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void close_during_upgrade_waits_for_the_final_message_data();
     void close_during_upgrade_waits_for_the_final_message();
     void escape_in_the_ready_view_ends_the_program();
+    void screen_shows_the_whole_card_while_parts_change();
 
 private:
     std::unique_ptr<MainWindow> window_for(const QStringList &ports);
@@ -412,6 +415,53 @@ void TestMainWindow::escape_in_the_ready_view_ends_the_program()
     QTimer::singleShot(kUpgradeMs, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
+}
+
+// What reaches the screen must be what the window paints when asked for all
+// of it, also after repaints of separate places at once (the gauge, a hovered
+// button, a new language): the card's drop shadow must not blank anything.
+void TestMainWindow::screen_shows_the_whole_card_while_parts_change()
+{
+    BoxFaults slow;
+    slow.erase_delay_ms = 4000; // the gauge holds still at 8 meanwhile
+    VirtualBox box(small_image(kSmallSize, kSmallInfo), slow);
+    QVERIFY(box.start());
+    auto window = window_for({box.device_path()});
+    DialogWatcher dialogs;
+
+    auto differing = [&] {
+        // inside the card, away from its rounded corners: opaque everywhere
+        const QRect inside(40, 15, 460, 645);
+        const QImage screen = window->screen()
+                                  ->grabWindow(window->winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                count += screen.pixel(x, y) != whole.pixel(x, y);
+        return count;
+    };
+
+    QTest::mouseMove(window->pushButton_exit);
+    QTest::qWait(100);
+    QTest::mouseMove(window->comboBox);
+    QTest::qWait(100);
+    QCOMPARE(differing(), 0); // ready view
+
+    QTest::mouseClick(window->pushButton_start, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return window->myProgressBar->percent == 8; }, kUpgradeMs));
+    QTest::qWait(100);
+    QCOMPARE(differing(), 0); // the view switch
+    QTest::mouseMove(window->pushButton_exit);
+    QTest::qWait(100);
+    QTest::mouseMove(window->comboBox);
+    window->comboBox->setCurrentIndex(1);
+    QTest::qWait(100);
+    QCOMPARE(differing(), 0); // hovering and a new language while the gauge repaints
+    window->comboBox->setCurrentIndex(0);
+    QVERIFY(wait_until_ready(*window));
 }
 
 QTEST_MAIN(TestMainWindow)
