@@ -82,3 +82,9 @@ quint32 sum_of_words(const QByteArray &data)
             | quint32(quint8(data[i + 3])) << 24;
     return sum;
 }
+
+SmallImageFile::SmallImageFile()
+    : bytes(small_image(kSize, kInfo))
+    , path(write_file(dir, QStringLiteral("small.bin"), bytes))
+{
+}

@@ -2,8 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
-
-class QTemporaryDir;
+#include <QTemporaryDir>
 
 // The built-in image, read from the program's resources.
 QByteArray release_image();
@@ -30,3 +29,19 @@ quint32 sum_of_words(const QByteArray &data);
 
 // Writes bytes to a file in dir and returns its path.
 QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
+
+// The small image most tests upgrade with, in a file of its own: 1000 bytes,
+// 8 blocks once padded, its info block at 600. An upgrade with it takes
+// about a second and a half, most of it the box's info pause.
+struct SmallImageFile
+{
+    static constexpr int kSize = 1000;
+    static constexpr int kInfo = 600;
+    static constexpr int kBlocks = 8;
+
+    SmallImageFile();
+
+    QTemporaryDir dir;
+    QByteArray bytes;
+    QString path;
+};

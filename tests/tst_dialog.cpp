@@ -12,14 +12,11 @@
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(DialogWatcher::Close)
 
 namespace {
-constexpr int kSmallSize = 1000;
-constexpr int kSmallInfo = 600;
 constexpr int kUpgradeMs = 60000;
 
 QImage picture(const char *path)
@@ -57,15 +54,13 @@ private Q_SLOTS:
     void upgrade_ends_in_the_dialog_of_the_language_chosen();
 
 private:
-    QTemporaryDir dir;
-    QString small_path;
+    SmallImageFile small;
 };
 
 void TestDialog::initTestCase()
 {
     release_image();
-    QVERIFY(dir.isValid());
-    small_path = write_file(dir, QStringLiteral("small.bin"), small_image(kSmallSize, kSmallInfo));
+    QVERIFY(small.dir.isValid());
 }
 
 void TestDialog::form_and_chrome()
@@ -243,10 +238,10 @@ void TestDialog::upgrade_ends_in_the_dialog_of_the_language_chosen()
 
     BoxFaults faults;
     faults.silent = silent;
-    VirtualBox box(small_image(kSmallSize, kSmallInfo), faults);
+    VirtualBox box(small.bytes, faults);
     QVERIFY(box.start());
     MainWindow window;
-    window.filename = small_path;
+    window.filename = small.path;
     window.set_worker_ports({box.device_path()});
     window.show();
     DialogWatcher watcher;

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -20,9 +19,6 @@
 #include <memory>
 
 namespace {
-constexpr int kSmallSize = 1000;
-constexpr int kSmallInfo = 600;
-constexpr int kSmallBlocks = 8;
 constexpr int kUpgradeMs = 60000;
 
 struct Visibility
@@ -97,21 +93,19 @@ private Q_SLOTS:
 private:
     std::unique_ptr<MainWindow> window_for(const QStringList &ports);
 
-    QTemporaryDir dir;
-    QString small_path;
+    SmallImageFile small;
 };
 
 void TestMainWindow::initTestCase()
 {
     release_image(); // registers the resources
-    QVERIFY(dir.isValid());
-    small_path = write_file(dir, QStringLiteral("small.bin"), small_image(kSmallSize, kSmallInfo));
+    QVERIFY(small.dir.isValid());
 }
 
 std::unique_ptr<MainWindow> TestMainWindow::window_for(const QStringList &ports)
 {
     auto window = std::make_unique<MainWindow>();
-    window->filename = small_path; // a small image keeps each upgrade to about two seconds
+    window->filename = small.path; // a small image keeps each upgrade to about two seconds
     window->set_worker_ports(ports);
     window->show();
     QApplication::setActiveWindow(window.get());
@@ -273,7 +267,7 @@ void TestMainWindow::starts_in_the_ready_view()
     QVERIFY(window->testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(window->st);
     QVERIFY(!window->serial_thread);
-    QCOMPARE(window->filename, small_path);
+    QCOMPARE(window->filename, small.path);
     QCOMPARE(MainWindow().filename, QStringLiteral(":/bg/TovaApp.bin"));
     QCOMPARE(window->centralwidget->geometry(), QRect(0, 0, 540, 700));
     verify_view(*window, true);
@@ -337,7 +331,7 @@ void TestMainWindow::every_stage_message_feeds_percent_signal_data()
     QTest::addColumn<bool>("box");
     QTest::addColumn<QList<int>>("values");
     QList<int> success;
-    for (const QString &line : clean_stages(kSmallBlocks))
+    for (const QString &line : clean_stages(SmallImageFile::kBlocks))
         success << line.section(' ', 1).toInt();
     QTest::newRow("success ends with 100") << true << success;
     QTest::newRow("no box ends with 0") << false << QList<int> {2, 0};
@@ -348,7 +342,7 @@ void TestMainWindow::every_stage_message_feeds_percent_signal()
     QFETCH(bool, box);
     QFETCH(QList<int>, values);
 
-    VirtualBox virtual_box(small_image(kSmallSize, kSmallInfo));
+    VirtualBox virtual_box(small.bytes);
     QVERIFY(virtual_box.start());
     auto window = window_for(box ? QStringList {virtual_box.device_path()} : QStringList());
     DialogWatcher dialogs;
@@ -381,7 +375,7 @@ void TestMainWindow::close_during_upgrade_waits_for_the_final_message_data()
 void TestMainWindow::close_during_upgrade_waits_for_the_final_message()
 {
     QFETCH(QString, how);
-    VirtualBox box(small_image(kSmallSize, kSmallInfo));
+    VirtualBox box(small.bytes);
     QVERIFY(box.start());
     auto window = window_for({box.device_path()});
     DialogWatcher dialogs;
@@ -424,7 +418,7 @@ void TestMainWindow::screen_shows_the_whole_card_while_parts_change()
 {
     BoxFaults slow;
     slow.erase_delay_ms = 4000; // the gauge holds still at 8 meanwhile
-    VirtualBox box(small_image(kSmallSize, kSmallInfo), slow);
+    VirtualBox box(small.bytes, slow);
     QVERIFY(box.start());
     auto window = window_for({box.device_path()});
     DialogWatcher dialogs;

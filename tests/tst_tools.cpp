@@ -5,15 +5,11 @@
 #include "virtualbox.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 
 namespace {
-constexpr int kSmallSize = 1000;
-constexpr int kSmallInfo = 600;
-constexpr int kSmallBlocks = 8;
 constexpr int kRunMs = 60000;
 
 struct Run
@@ -50,16 +46,12 @@ private Q_SLOTS:
     void boxsim_serves_tovaflash();
 
 private:
-    QTemporaryDir dir;
-    QByteArray small;
-    QString small_path;
+    SmallImageFile small;
 };
 
 void TestTools::initTestCase()
 {
-    QVERIFY(dir.isValid());
-    small = small_image(kSmallSize, kSmallInfo);
-    small_path = write_file(dir, QStringLiteral("small.bin"), small);
+    QVERIFY(small.dir.isValid());
 }
 
 void TestTools::tovaflash_against_a_box_data()
@@ -69,7 +61,8 @@ void TestTools::tovaflash_against_a_box_data()
     QTest::addColumn<QStringList>("tail");
     QTest::addColumn<QString>("says");
 
-    QTest::newRow("good upgrade") << BoxFaults() << 0 << clean_stages(kSmallBlocks) << QString();
+    QTest::newRow("good upgrade") << BoxFaults() << 0 << clean_stages(SmallImageFile::kBlocks)
+                                  << QString();
     BoxFaults other;
     other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
     QTest::newRow("other identity")
@@ -86,15 +79,16 @@ void TestTools::tovaflash_against_a_box()
     QFETCH(QStringList, tail);
     QFETCH(QString, says);
 
-    VirtualBox box(small, faults);
+    VirtualBox box(small.bytes, faults);
     QVERIFY(box.start());
     const Run run = run_tovaflash(
-        {"--port", "/nonexistent/ttyTOVA", "--port", box.device_path(), "--image", small_path});
+        {"--port", "/nonexistent/ttyTOVA", "--port", box.device_path(), "--image", small.path});
     QCOMPARE(run.status, status);
     QCOMPARE(run.out.mid(run.out.size() - tail.size()), tail);
     if (status == 0) {
-        QCOMPARE(run.out, clean_stages(kSmallBlocks));
-        QCOMPARE(box.flash(VirtualBox::kFlashBase, 1024), prepared_by_hand(small, kSmallInfo));
+        QCOMPARE(run.out, clean_stages(SmallImageFile::kBlocks));
+        QCOMPARE(box.flash(VirtualBox::kFlashBase, 1024),
+            prepared_by_hand(small.bytes, SmallImageFile::kInfo));
         QVERIFY(run.err.isEmpty()); // no bar when standard error is no terminal
     } else {
         const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
@@ -121,11 +115,11 @@ void TestTools::tovaflash_refuses_before_opening_any_port()
     QFETCH(int, status);
     QFETCH(QString, says);
 
-    write_file(dir, QStringLiteral("short.bin"), small.left(60));
+    write_file(small.dir, QStringLiteral("short.bin"), small.bytes.left(60));
     for (QString &argument : arguments)
         if (argument.endsWith(QLatin1String(".bin")))
-            argument = dir.filePath(argument);
-    VirtualBox box(small);
+            argument = small.dir.filePath(argument);
+    VirtualBox box(small.bytes);
     QVERIFY(box.start());
     const Run run = run_tovaflash(QStringList {"--port", box.device_path()} + arguments);
     QCOMPARE(run.status, status);
@@ -142,15 +136,15 @@ void TestTools::tovaflash_refuses_before_opening_any_port()
 void TestTools::boxsim_serves_tovaflash()
 {
     QProcess boxsim;
-    boxsim.start(QStringLiteral(BOXSIM_PATH), {"--image", small_path});
+    boxsim.start(QStringLiteral(BOXSIM_PATH), {"--image", small.path});
     QVERIFY(boxsim.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return boxsim.canReadLine(); }, 10000));
     const QString device = QString::fromUtf8(boxsim.readLine()).trimmed();
     QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
 
-    const Run run = run_tovaflash({"--port", device, "--image", small_path});
+    const Run run = run_tovaflash({"--port", device, "--image", small.path});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, clean_stages(kSmallBlocks));
+    QCOMPARE(run.out, clean_stages(SmallImageFile::kBlocks));
 
     ::kill(pid_t(boxsim.processId()), SIGTERM);
     QVERIFY(boxsim.waitForFinished(10000));

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <ctime>
@@ -17,9 +16,6 @@
 
 namespace {
 // 1000 bytes: 8 blocks once padded; the info block at 600
-constexpr int kSmallSize = 1000;
-constexpr int kSmallInfo = 600;
-constexpr int kSmallBlocks = 8;
 constexpr int kTimeoutMs = 60000;
 constexpr int kShortPauseMs = 20;
 
@@ -73,21 +69,17 @@ private Q_SLOTS:
 private:
     std::unique_ptr<MySerial> small_worker(const QStringList &ports);
 
-    QTemporaryDir dir;
-    QByteArray small;
-    QString small_path;
+    SmallImageFile small;
 };
 
 void TestUpgrade::initTestCase()
 {
-    QVERIFY(dir.isValid());
-    small = small_image(kSmallSize, kSmallInfo);
-    small_path = write_file(dir, QStringLiteral("small.bin"), small);
+    QVERIFY(small.dir.isValid());
 }
 
 std::unique_ptr<MySerial> TestUpgrade::small_worker(const QStringList &ports)
 {
-    auto worker = std::make_unique<MySerial>(small_path);
+    auto worker = std::make_unique<MySerial>(small.path);
     worker->set_ports(ports);
     worker->set_pauses(kShortPauseMs, kShortPauseMs);
     return worker;
@@ -161,7 +153,8 @@ void TestUpgrade::failing_box_data()
 
     BoxFaults refused;
     refused.write_status_block = 2;
-    const QString block2 = QStringLiteral("write %1").arg(write_percent(2, kSmallBlocks));
+    const QString block2
+        = QStringLiteral("write %1").arg(write_percent(2, SmallImageFile::kBlocks));
     QTest::newRow("write status nonzero: ends at once")
         << refused << QStringList {block2, "ans 0"} << QList<int> {1, 1, 3, 0, 0};
 
@@ -177,7 +170,7 @@ void TestUpgrade::failing_box()
     QFETCH(QStringList, tail);
     QFETCH(QList<int>, frames);
 
-    VirtualBox box(small, faults);
+    VirtualBox box(small.bytes, faults);
     QVERIFY(box.start());
     StageLog log;
     auto worker = small_worker({box.device_path()});
@@ -227,7 +220,7 @@ void TestUpgrade::write_faults()
     QFETCH(int, attempts);
     QFETCH(bool, success);
 
-    VirtualBox box(small, faults);
+    VirtualBox box(small.bytes, faults);
     QVERIFY(box.start());
     StageLog log;
     auto worker = small_worker({box.device_path()});
@@ -241,7 +234,8 @@ void TestUpgrade::write_faults()
         frames_for_block += frame.command() == 0xF2 && frame.frame.mid(5, 4) == address;
     QCOMPARE(frames_for_block, attempts);
     // every attempt announces itself with the block's own percentage
-    const QString message = QStringLiteral("write %1").arg(write_percent(block, kSmallBlocks));
+    const QString message
+        = QStringLiteral("write %1").arg(write_percent(block, SmallImageFile::kBlocks));
     QCOMPARE(log.lines.count(message), attempts);
 
     QCOMPARE(log.lines.last(), success ? QStringLiteral("ans 100") : QStringLiteral("ans 0"));
@@ -253,13 +247,13 @@ void TestUpgrade::late_erase_reply_is_taken_by_the_same_attempt()
 {
     BoxFaults slow;
     slow.erase_delay_ms = 2000;
-    VirtualBox box(small, slow);
+    VirtualBox box(small.bytes, slow);
     QVERIFY(box.start());
     StageLog log;
-    auto worker = std::make_unique<MySerial>(small_path);
+    auto worker = std::make_unique<MySerial>(small.path);
     worker->set_ports({box.device_path()});
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
-    QCOMPARE(log.lines, clean_stages(kSmallBlocks));
+    QCOMPARE(log.lines, clean_stages(SmallImageFile::kBlocks));
     QCOMPARE(box.frames_with_command(0xF1), 1);
 }
 
@@ -268,12 +262,12 @@ void TestUpgrade::split_reply_within_the_read_window()
     BoxFaults split;
     split.split_command = 0xE0;
     split.split_pause_ms = 20;
-    VirtualBox box(small, split);
+    VirtualBox box(small.bytes, split);
     QVERIFY(box.start());
     StageLog log;
     auto worker = small_worker({box.device_path()});
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
-    QCOMPARE(log.lines, clean_stages(kSmallBlocks));
+    QCOMPARE(log.lines, clean_stages(SmallImageFile::kBlocks));
     QCOMPARE(box.frames_with_command(0xE0), 1);
 }
 
@@ -303,10 +297,10 @@ void TestUpgrade::search()
     stray.stray_command = 0x01;
     stray.stray_bytes = hex("00");
     std::map<QString, std::unique_ptr<VirtualBox>> boxes;
-    boxes["a"] = std::make_unique<VirtualBox>(small, silent);
-    boxes["b"] = std::make_unique<VirtualBox>(small);
-    boxes["c"] = std::make_unique<VirtualBox>(small);
-    boxes["s"] = std::make_unique<VirtualBox>(small, stray);
+    boxes["a"] = std::make_unique<VirtualBox>(small.bytes, silent);
+    boxes["b"] = std::make_unique<VirtualBox>(small.bytes);
+    boxes["c"] = std::make_unique<VirtualBox>(small.bytes);
+    boxes["s"] = std::make_unique<VirtualBox>(small.bytes, stray);
     QStringList devices;
     for (auto &[name, box] : boxes)
         QVERIFY(box->start());
@@ -322,7 +316,7 @@ void TestUpgrade::search()
         QVERIFY(worker->com.isEmpty());
         return;
     }
-    QCOMPARE(log.lines, clean_stages(kSmallBlocks));
+    QCOMPARE(log.lines, clean_stages(SmallImageFile::kBlocks));
     QCOMPARE(worker->com, boxes[used]->device_path());
     bool after = false;
     for (const QString &entry : list) {
@@ -343,7 +337,7 @@ void TestUpgrade::hang_up_during_write_ends_promptly()
 {
     BoxFaults hangup;
     hangup.hangup_block = 3;
-    VirtualBox box(small, hangup);
+    VirtualBox box(small.bytes, hangup);
     QVERIFY(box.start());
     StageLog log;
     auto worker = small_worker({box.device_path()});
@@ -359,8 +353,8 @@ void TestUpgrade::hang_up_during_write_ends_promptly()
     QCOMPARE(log.lines.last(), QStringLiteral("ans 0"));
     // blocks after the hang-up get one attempt each; the check finds no box
     QStringList tail;
-    for (int j = 3; j < kSmallBlocks; ++j)
-        tail << QStringLiteral("write %1").arg(write_percent(j, kSmallBlocks));
+    for (int j = 3; j < SmallImageFile::kBlocks; ++j)
+        tail << QStringLiteral("write %1").arg(write_percent(j, SmallImageFile::kBlocks));
     tail << "check 97"
          << "ans 0";
     QCOMPARE(log.lines.mid(log.lines.size() - tail.size()), tail);
