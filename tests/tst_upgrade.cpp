@@ -58,6 +58,8 @@ private Q_SLOTS:
     void full_upgrade_of_the_built_in_image();
     void failing_box_data();
     void failing_box();
+    void unusable_image_fails_the_info_step_data();
+    void unusable_image_fails_the_info_step();
     void write_faults_data();
     void write_faults();
     void late_erase_reply_is_taken_by_the_same_attempt();
@@ -182,6 +184,36 @@ void TestUpgrade::failing_box()
         box.frames_with_command(0xF2), box.frames_with_command(0xF3),
         box.frames_with_command(0xF4)};
     QCOMPARE(sent, frames);
+}
+
+void TestUpgrade::unusable_image_fails_the_info_step_data()
+{
+    QTest::addColumn<QByteArray>("image"); // null: no such file
+    QByteArray outside = small.bytes;
+    outside.replace(52, 4, QByteArray::fromHex("F0 FF 00 08")); // 0x0800FFF0
+    QTest::newRow("no such file") << QByteArray();
+    QTest::newRow("55 bytes") << small.bytes.left(55);
+    QTest::newRow("info block outside") << outside;
+}
+
+void TestUpgrade::unusable_image_fails_the_info_step()
+{
+    QFETCH(QByteArray, image);
+    const QString path = image.isNull() ? small.dir.filePath(QStringLiteral("missing.bin"))
+                                        : write_file(small.dir, QStringLiteral("bad.bin"), image);
+    VirtualBox box(small.bytes);
+    QVERIFY(box.start());
+    StageLog log;
+    MySerial worker(path);
+    worker.set_ports({box.device_path()});
+    worker.set_pauses(kShortPauseMs, kShortPauseMs);
+    QVERIFY(run_to_end(worker, log, kTimeoutMs));
+    QCOMPARE(log.lines, stages({"found 2", "boot 4", "info 6", "ans 0"}));
+    // the search's probe and order, the boot test: nothing after the info stage
+    QList<int> commands;
+    for (const ReceivedFrame &frame : box.frames())
+        commands << frame.command();
+    QCOMPARE(commands, QList<int>({0x01, 0xB0, 0x01}));
 }
 
 void TestUpgrade::write_faults_data()
