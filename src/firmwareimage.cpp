@@ -3,7 +3,6 @@
 namespace firmware {
 
 namespace {
-    constexpr int kVectorTableMin = 8; // initial stack pointer and reset handler
     constexpr quint32 kSramBase = 0x20000000;
     constexpr quint32 kSramLimit = 0x20100000;
 } // namespace
@@ -69,8 +68,6 @@ QString release_problem(const QByteArray &raw, quint32 app_address)
     QString problem;
     if (!prepare(raw, app_address, &prepared, &problem))
         return problem;
-    if (raw.size() < kVectorTableMin)
-        return QStringLiteral("image too short for a vector table");
     const quint32 stack = read_u32(raw, 0);
     if (stack < kSramBase || stack > kSramLimit)
         return QStringLiteral("initial stack pointer 0x%1 is not in SRAM")
@@ -83,8 +80,9 @@ QString release_problem(const QByteArray &raw, quint32 app_address)
         return QStringLiteral("reset handler 0x%1 lies outside the image linked at 0x%2")
             .arg(reset, 8, 16, QLatin1Char('0'))
             .arg(app_address, 8, 16, QLatin1Char('0'));
-    if (prepared.data.mid(int(read_u32(raw, kInfoPointerOffset) - app_address), kMarkerSize)
-        == raw.mid(int(read_u32(raw, kInfoPointerOffset) - app_address), kMarkerSize))
+    // markers already erased: a prepared image, not the release build output
+    const int info = int(read_u32(raw, kInfoPointerOffset) - app_address);
+    if (raw.mid(info, kMarkerSize) == QByteArray(kMarkerSize, char(0xFF)))
         return QStringLiteral("info block markers are already FF FF FF FF");
     return QString();
 }
