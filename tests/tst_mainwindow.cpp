@@ -375,13 +375,15 @@ void TestMainWindow::close_during_upgrade_waits_for_the_final_message_data()
 void TestMainWindow::close_during_upgrade_waits_for_the_final_message()
 {
     QFETCH(QString, how);
-    VirtualBox box(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 2000; // time enough for the close request to land mid-upgrade
+    VirtualBox box(small.bytes, slow);
     QVERIFY(box.start());
     auto window = window_for({box.device_path()});
     DialogWatcher dialogs;
 
     QTest::mouseClick(window->pushButton_start, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return box.frames_with_command(0xE0) > 0; }, kUpgradeMs));
+    QVERIFY(QTest::qWaitFor([&] { return box.frames_with_command(0xF1) > 0; }, kUpgradeMs));
     if (how == QLatin1String("button"))
         QTest::mouseClick(window->pushButton_exit, Qt::LeftButton);
     else if (how == QLatin1String("escape"))

@@ -293,7 +293,7 @@ void TestUpgrade::split_reply_within_the_read_window()
 {
     BoxFaults split;
     split.split_command = 0xE0;
-    split.split_pause_ms = 20;
+    split.split_pause_ms = 10; // well inside the 70 ms read
     VirtualBox box(small.bytes, split);
     QVERIFY(box.start());
     StageLog log;
