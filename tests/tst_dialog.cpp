@@ -7,11 +7,11 @@
 #include "page_login.h"
 #include "testimage.h"
 #include "virtualbox.h"
+#include "windowchecks.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
-#include <QScreen>
 #include <QTest>
 
 Q_DECLARE_METATYPE(DialogWatcher::Close)
@@ -29,10 +29,6 @@ QString u(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-bool wait_until_ready(MainWindow &window)
-{
-    return QTest::qWaitFor([&] { return window.st && !window.serial_thread; }, kUpgradeMs);
-}
 } // namespace
 
 class TestDialog : public QObject
@@ -117,12 +113,7 @@ void TestDialog::screen_shows_the_whole_card_while_parts_change()
     QTest::mouseMove(dialog.pushButton_ok);
     QTest::qWait(100);
     const QRect inside(30, 10, 224, 366); // opaque card, away from its rounded corners
-    const QImage screen = dialog.screen()
-                              ->grabWindow(dialog.winId())
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32);
-    const QImage whole = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(screen.copy(inside), whole.copy(inside));
+    QCOMPARE(pixels_unlike_full_render(dialog, inside), 0);
 }
 
 void TestDialog::looks_data()
@@ -204,7 +195,7 @@ void TestDialog::after_the_dialog()
     DialogWatcher watcher(how);
 
     QTest::mouseClick(window.pushButton_start, Qt::LeftButton);
-    QVERIFY(wait_until_ready(window));
+    QVERIFY(wait_until_ready(window, kUpgradeMs));
     QCOMPARE(watcher.seen.size(), 1);
     QPointer<LoginWindow> first = window.LoginWindow.get();
     QVERIFY(first && !first->isVisible());
@@ -216,7 +207,7 @@ void TestDialog::after_the_dialog()
 
     // the next upgrade's dialog takes the place of this one
     QTest::mouseClick(window.pushButton_start, Qt::LeftButton);
-    QVERIFY(wait_until_ready(window));
+    QVERIFY(wait_until_ready(window, kUpgradeMs));
     QVERIFY(!first);
     QVERIFY(window.LoginWindow);
 }
@@ -265,7 +256,7 @@ void TestDialog::upgrade_ends_in_the_dialog_of_the_language_chosen()
     window.comboBox->setCurrentIndex(1 - language);
     QTest::mouseClick(window.pushButton_start, Qt::LeftButton);
     window.comboBox->setCurrentIndex(language); // switched while the upgrade runs
-    QVERIFY(wait_until_ready(window));
+    QVERIFY(wait_until_ready(window, kUpgradeMs));
     window.myProgressBar->removeEventFilter(&paints);
 
     QCOMPARE(watcher.seen.size(), 1);

@@ -6,11 +6,11 @@
 #include "stagelog.h"
 #include "testimage.h"
 #include "virtualbox.h"
+#include "windowchecks.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -54,13 +54,6 @@ void verify_view(MainWindow &window, bool ready)
         auto *w = window.findChild<QWidget *>(QLatin1String(name));
         QVERIFY2(w && w->isVisible(), name);
     }
-}
-
-// Runs the event loop until the window has handled the final message and
-// let its worker go.
-bool wait_until_ready(MainWindow &window, int timeout_ms = kUpgradeMs)
-{
-    return QTest::qWaitFor([&] { return window.st && !window.serial_thread; }, timeout_ms);
 }
 
 QList<int> values_of(const QSignalSpy &spy)
@@ -321,7 +314,7 @@ void TestMainWindow::click_starts_the_worker_before_the_view_switches()
     // right after the click, before any stage message is handled
     QVERIFY(window->serial_thread);
     verify_view(*window, false);
-    QVERIFY(wait_until_ready(*window));
+    QVERIFY(wait_until_ready(*window, kUpgradeMs));
     window->widget->removeEventFilter(&spy);
     QCOMPARE(dialogs.seen.size(), 1);
 }
@@ -353,7 +346,7 @@ void TestMainWindow::every_stage_message_feeds_percent_signal()
         QTest::mouseClick(window->pushButton_start, Qt::LeftButton);
         QPointer<MySerial> worker = window->serial_thread.get();
         QVERIFY(worker);
-        QVERIFY(wait_until_ready(*window));
+        QVERIFY(wait_until_ready(*window, kUpgradeMs));
         QCOMPARE(values_of(percents), values);
         QVERIFY(!worker); // released once the dialog closed
         verify_view(*window, true);
@@ -425,20 +418,9 @@ void TestMainWindow::screen_shows_the_whole_card_while_parts_change()
     auto window = window_for({box.device_path()});
     DialogWatcher dialogs;
 
-    auto differing = [&] {
-        // inside the card, away from its rounded corners: opaque everywhere
-        const QRect inside(40, 15, 460, 645);
-        const QImage screen = window->screen()
-                                  ->grabWindow(window->winId())
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
-        const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        int count = 0;
-        for (int y = inside.top(); y <= inside.bottom(); ++y)
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                count += screen.pixel(x, y) != whole.pixel(x, y);
-        return count;
-    };
+    // inside the card, away from its rounded corners: opaque everywhere
+    const QRect inside(40, 15, 460, 645);
+    auto differing = [&] { return pixels_unlike_full_render(*window, inside); };
 
     QTest::mouseMove(window->pushButton_exit);
     QTest::qWait(100);
@@ -457,7 +439,7 @@ void TestMainWindow::screen_shows_the_whole_card_while_parts_change()
     QTest::qWait(100);
     QCOMPARE(differing(), 0); // hovering and a new language while the gauge repaints
     window->comboBox->setCurrentIndex(0);
-    QVERIFY(wait_until_ready(*window));
+    QVERIFY(wait_until_ready(*window, kUpgradeMs));
 }
 
 QTEST_MAIN(TestMainWindow)

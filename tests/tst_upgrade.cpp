@@ -258,9 +258,7 @@ void TestUpgrade::write_faults()
     auto worker = small_worker({box.device_path()});
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
 
-    QByteArray address;
-    for (int i = 0; i < 4; ++i)
-        address.append(char((VirtualBox::kFlashBase + quint32(block) * 128) >> (8 * i)));
+    const QByteArray address = le32(VirtualBox::kFlashBase + quint32(block) * 128);
     int frames_for_block = 0;
     for (const ReceivedFrame &frame : box.frames())
         frames_for_block += frame.command() == 0xF2 && frame.frame.mid(5, 4) == address;
