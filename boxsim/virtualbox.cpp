@@ -222,7 +222,12 @@ void VirtualBox::push_data(quint8 byte)
         = checksum(current.frame.left(total - 1)) == quint8(current.frame[total - 1]);
     {
         std::lock_guard<std::mutex> lock(mutex);
+        ++command_counts[current.command()];
         log.push_back(current);
+        if (log.size() > size_t(kLogFrames)) {
+            log.pop_front();
+            ++dropped;
+        }
     }
     if (on_frame)
         on_frame(current);
@@ -379,14 +384,19 @@ void VirtualBox::flush_due()
 std::vector<ReceivedFrame> VirtualBox::frames() const
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return log;
+    return std::vector<ReceivedFrame>(log.begin(), log.end());
+}
+
+qint64 VirtualBox::frames_dropped() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return dropped;
 }
 
 int VirtualBox::frames_with_command(quint8 command) const
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return int(std::count_if(log.begin(), log.end(),
-        [command](const ReceivedFrame &f) { return f.command() == command; }));
+    return command_counts[command];
 }
 
 QByteArray VirtualBox::flash(quint32 address, int size) const

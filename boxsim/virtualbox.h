@@ -4,8 +4,10 @@
 #include <QMetaType>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -44,12 +46,15 @@ struct ReceivedFrame
 
 // A box on the master side of a pseudo-terminal: the program under test
 // opens device_path() like any serial port. It answers frames as the box's
-// loader does, keeps a model of its flash, and logs every frame it receives.
+// loader does, keeps a model of its flash, and logs the frames it receives:
+// the last kLogFrames of them, and a count of every command.
 class VirtualBox
 {
 public:
     static constexpr quint32 kFlashBase = 0x08004000;
     static constexpr int kFlashSize = 240 * 1024;
+    // a few upgrades of the largest image that fits the flash
+    static constexpr int kLogFrames = 8192;
 
     explicit VirtualBox(const QByteArray &image, const BoxFaults &faults = BoxFaults());
     ~VirtualBox();
@@ -67,7 +72,10 @@ public:
 
     QString device_path() const { return path; }
     QByteArray identity() const { return identity_bytes; }
+    // The frames kept, oldest first, and how many older ones were let go.
     std::vector<ReceivedFrame> frames() const;
+    qint64 frames_dropped() const;
+    // Every frame received with this command, kept or not.
     int frames_with_command(quint8 command) const;
     QByteArray flash(quint32 address, int size) const;
     int restarts() const;
@@ -103,7 +111,9 @@ private:
     std::atomic<bool> hangup_done {false};
 
     mutable std::mutex mutex; // guards everything below
-    std::vector<ReceivedFrame> log;
+    std::deque<ReceivedFrame> log;
+    qint64 dropped = 0;
+    std::array<int, 256> command_counts {};
     QByteArray flash_bytes;
     std::vector<int> block_attempts;
     int restart_count = 0;

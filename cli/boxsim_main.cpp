@@ -3,14 +3,18 @@
 //
 //   tova-boxsim [--image FILE] [fault options]    (--help lists them)
 
+#include "firmwareimage.h"
+#include "version.h"
 #include "virtualbox.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 
+#include <cmath>
 #include <csignal>
 #include <pthread.h>
 
@@ -48,16 +52,12 @@ bool command_and_rest(const QString &text, quint8 *command, QString *rest)
 
 int main(int argc, char *argv[])
 {
-    // stopped by these signals, which the main thread waits for below
-    sigset_t stop_signals;
-    sigemptyset(&stop_signals);
-    sigaddset(&stop_signals, SIGINT);
-    sigaddset(&stop_signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
-
+    // Until the box runs, SIGINT and SIGTERM end the program as they always
+    // do; from then on the main thread waits for them below.
     QCoreApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
     QCoreApplication::setApplicationName(QStringLiteral("tova-boxsim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOVA_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -65,6 +65,7 @@ int main(int argc, char *argv[])
         "answers like a box in its loader until stopped. Blocks count from 0; a write\n"
         "fault given as J:K holds for the block's first K attempts (without K: always)."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption image(QStringLiteral("image"),
         "Take the identity from FILE (default: the built-in image).", "FILE");
     const QCommandLineOption silent(QStringLiteral("silent"), "Answer nothing at all.");
@@ -97,19 +98,33 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    QFile file(parser.isSet(image) ? parser.value(image) : QStringLiteral(":/bg/TovaApp.bin"));
-    if (!file.open(QIODevice::ReadOnly))
-        return usage_error(QStringLiteral("cannot read %1").arg(file.fileName()));
-    const QByteArray image_bytes = file.readAll();
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << "tova-boxsim " << TOVA_VERSION << "\n";
+        return 0;
+    }
+
+    QByteArray image_bytes;
+    if (parser.isSet(image)) {
+        QString problem;
+        if (!firmware::load_image(parser.value(image), &image_bytes, &problem))
+            return usage_error(problem);
+    } else {
+        QFile file(QStringLiteral(":/bg/TovaApp.bin"));
+        if (!file.open(QIODevice::ReadOnly))
+            return usage_error(QStringLiteral("the built-in image is missing"));
+        image_bytes = file.readAll();
+    }
 
     BoxFaults faults;
     faults.silent = parser.isSet(silent);
     faults.no_restart_reply = parser.isSet(no_restart);
     bool ok = true;
     if (parser.isSet(identity)) {
-        faults.identity = QByteArray::fromHex(parser.value(identity).toLatin1());
-        if (faults.identity.size() != 13)
-            return usage_error(QStringLiteral("--identity takes 13 bytes in hex"));
+        const QString hex = parser.value(identity);
+        static const QRegularExpression thirteen_bytes(QStringLiteral("^[0-9A-Fa-f]{26}$"));
+        if (!thirteen_bytes.match(hex).hasMatch())
+            return usage_error(QStringLiteral("--identity takes 13 bytes in hex (26 digits)"));
+        faults.identity = QByteArray::fromHex(hex.toLatin1());
     }
     if (parser.isSet(write_status)) {
         faults.write_status_block = parser.value(write_status).toInt(&ok);
@@ -131,7 +146,7 @@ int main(int argc, char *argv[])
         return usage_error(QStringLiteral("--bad-checksum-at takes J or J:K"));
     if (parser.isSet(erase_delay)) {
         const double seconds = parser.value(erase_delay).toDouble(&ok);
-        if (!ok || seconds < 0 || seconds > 60)
+        if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > 60)
             return usage_error(QStringLiteral("--erase-delay takes 0 to 60 seconds"));
         faults.erase_delay_ms = int(seconds * 1000);
     }
@@ -140,7 +155,7 @@ int main(int argc, char *argv[])
         if (!command_and_rest(parser.value(split), &faults.split_command, &rest))
             return usage_error(QStringLiteral("--split takes CMD:MS"));
         faults.split_pause_ms = rest.toInt(&ok);
-        if (!ok || faults.split_pause_ms < 0)
+        if (!ok || faults.split_pause_ms < 0 || faults.split_pause_ms > 60000)
             return usage_error(QStringLiteral("--split takes CMD:MS"));
     }
     if (parser.isSet(stray)) {
@@ -150,6 +165,13 @@ int main(int argc, char *argv[])
         if (faults.stray_bytes.isEmpty())
             return usage_error(QStringLiteral("--stray takes CMD:HEX"));
     }
+
+    // block them before the box's thread starts, so that it inherits the mask
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
     VirtualBox box(image_bytes, faults);
     if (parser.isSet(verbose)) {

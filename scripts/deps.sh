@@ -8,6 +8,7 @@ packages=(
     qtbase5-dev libqt5serialport5-dev
     xvfb xauth
     fonts-wqy-microhei fonts-liberation
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -88,10 +88,9 @@ void MainWindow::msg_display(const QString &tag, int value)
         return;
     st = true;
     state_changed();
-    if (!close_after_upgrade) {
-        LoginWindow = std::make_unique<::LoginWindow>(value);
-        LoginWindow->exec();
-    }
+    // shown also when a close was asked for meanwhile: the result must be seen
+    LoginWindow = std::make_unique<::LoginWindow>(value);
+    LoginWindow->exec();
     release_worker();
     pushButton_exit->setFocus();
     if (close_after_upgrade)

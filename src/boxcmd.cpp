@@ -46,6 +46,38 @@ void MySerial::set_pauses(int info_pause, int erase_pause)
     erase_pause_ms = erase_pause;
 }
 
+void MySerial::set_image(const QByteArray &raw)
+{
+    image_bytes = raw;
+}
+
+bool MySerial::stop_before_erase()
+{
+    {
+        std::lock_guard<std::mutex> lock(pause_mutex);
+        int expected = Running;
+        if (!run_state.compare_exchange_strong(expected, Stopping))
+            return expected == Stopping && !erase_started.load();
+    }
+    pause_wake.notify_all();
+    return true;
+}
+
+void MySerial::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(pause_mutex);
+        run_state = Stopping;
+    }
+    pause_wake.notify_all();
+}
+
+bool MySerial::pause(int ms)
+{
+    std::unique_lock<std::mutex> lock(pause_mutex);
+    return !pause_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping(); });
+}
+
 QByteArray &MySerial::adhead(QByteArray &frame)
 {
     for (int i = frame.size() - 1; i >= 1; --i) {
@@ -114,7 +146,7 @@ MySerial::Exchange MySerial::reply_bytes(
 
 bool MySerial::send_cmd(quint8 cmd, const QByteArray &payload)
 {
-    return serial && serial->write_all(build_frame(cmd, payload));
+    return !stopping() && serial && serial->write_all(build_frame(cmd, payload));
 }
 
 bool MySerial::receive_ans(QByteArray *reply, int max_bytes)
@@ -148,6 +180,7 @@ bool MySerial::attempts(
 
 void MySerial::disp_msg_value(const QString &tag, int value)
 {
+    outcome.step = tag;
     emit state_signal(tag, value);
 }
 
@@ -166,6 +199,8 @@ bool MySerial::box_found()
     disp_msg_value(QStringLiteral("found"), 2);
     const QByteArray probe = build_frame(cmd_dict.value(QStringLiteral("test")));
     for (const QString &device : ports_to_search()) {
+        if (stopping())
+            return false;
         // a port that cannot be opened or fails its probe is passed over
         SerialLine line;
         QByteArray answer;
@@ -195,17 +230,21 @@ bool MySerial::app_boot()
 bool MySerial::app_info()
 {
     disp_msg_value(QStringLiteral("info"), 6);
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!image_bytes) {
+        QFile file(file_name);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        image_bytes = file.readAll();
+    }
     firmware::PreparedImage prepared;
     QString problem;
-    if (!firmware::prepare(file.readAll(), app_address, &prepared, &problem))
+    if (!firmware::prepare(*image_bytes, app_address, &prepared, &problem))
         return false;
     prog_data = prepared.data;
     identity = prepared.identity;
 
-    QThread::msleep(info_pause_ms);
+    if (!pause(info_pause_ms))
+        return false;
     return attempts(
         cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte, identity);
 }
@@ -213,6 +252,15 @@ bool MySerial::app_info()
 bool MySerial::app_erase()
 {
     disp_msg_value(QStringLiteral("erase"), 8);
+    {
+        // from here on the box may be left without working firmware
+        std::lock_guard<std::mutex> lock(pause_mutex);
+        int expected = Running;
+        if (!run_state.compare_exchange_strong(expected, Erasing))
+            return false;
+        erase_started = true;
+        outcome.erase_begun = true;
+    }
     QByteArray payload(1, '\0');
     firmware::append_u32(payload, app_address);
     firmware::append_u32(payload, quint32(prog_data.size()));
@@ -228,7 +276,8 @@ bool MySerial::app_erase()
             read_ok = receive_ans(&reply);
             if (!read_ok || !reply.isEmpty())
                 break;
-            QThread::msleep(erase_pause_ms);
+            if (!pause(erase_pause_ms))
+                return false;
         }
         if (read_ok && !reply.isEmpty() && reply_tests(reply, cmd) == Exchange::Accepted
             && reply_bytes(reply, kStatusByte, QByteArray(1, '\0')) == Exchange::Accepted)
@@ -244,8 +293,12 @@ bool MySerial::app_write()
     const int first_percent = value_dict.value(QStringLiteral("write"));
     const int percent_span = value_dict.value(QStringLiteral("check")) - first_percent;
     const quint8 cmd = cmd_dict.value(QStringLiteral("write"));
+    outcome.blocks = blocks;
 
     for (int block = 0; block < blocks; ++block) {
+        if (stopping())
+            return false;
+        outcome.block = block;
         const int percent = first_percent + int(qint64(percent_span) * block / blocks);
         const int offset = block * firmware::kBlockSize;
         QByteArray payload(1, '\0');
@@ -266,6 +319,7 @@ bool MySerial::app_write()
             break;
         }
     }
+    outcome.block = -1;
     return true;
 }
 
@@ -293,5 +347,6 @@ void MySerial::run()
     if (box_found() && app_boot() && app_info() && app_erase() && app_write() && app_check()
         && app_reboot())
         result = 100;
+    outcome.stopped = result == 0 && stopping();
     emit state_signal(QStringLiteral("ans"), result);
 }

@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class SerialLine;
@@ -40,6 +43,29 @@ public:
     void set_ports(const QStringList &devices);
     // Shorter pauses for tests; the box itself needs the real ones.
     void set_pauses(int info_pause_ms, int erase_pause_ms);
+    // Write these image bytes instead of reading file_name, for callers that
+    // have read and checked the file already. file_name still names it.
+    void set_image(const QByteArray &raw);
+
+    // Abandons the upgrade unless the erase has begun. True when the box's
+    // flash is left untouched; false when the erase has begun, and then
+    // nothing changes. Safe from any thread.
+    bool stop_before_erase();
+    // Abandons the upgrade at its next exchange or pause, whatever state the
+    // box is left in. The final message follows as ("ans", 0). Any thread.
+    void stop();
+
+    // How the upgrade ended, beyond its final message. Read it after the
+    // thread has finished.
+    struct Report
+    {
+        QString step; // tag of the last step entered ("found" ... "ok")
+        int block = -1; // the block being written, -1 outside the write step
+        int blocks = 0; // blocks of the prepared image, once known
+        bool stopped = false; // ended by stop() or stop_before_erase()
+        bool erase_begun = false; // the box's flash may have changed
+    };
+    const Report &report() const { return outcome; }
 
     // The frame codec. adhead and dehead work in place and return their argument.
     static QByteArray &adhead(QByteArray &frame);
@@ -84,10 +110,21 @@ private:
     bool app_reboot();
 
     QStringList ports_to_search() const;
+    // Sleeps, but wakes at once for stop(). False when stopped.
+    bool pause(int ms);
+    bool stopping() const { return run_state.load() == Stopping; }
 
     std::unique_ptr<SerialLine> serial;
     QByteArray identity;
     std::optional<QStringList> explicit_ports;
+    std::optional<QByteArray> image_bytes;
     int info_pause_ms = 1000;
     int erase_pause_ms = 500;
+    Report outcome;
+
+    enum RunState { Running, Erasing, Stopping };
+    std::atomic<int> run_state {Running};
+    std::atomic<bool> erase_started {false};
+    std::mutex pause_mutex;
+    std::condition_variable pause_wake;
 };

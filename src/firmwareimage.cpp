@@ -1,5 +1,7 @@
 #include "firmwareimage.h"
 
+#include "platform.h"
+
 namespace firmware {
 
 namespace {
@@ -85,6 +87,28 @@ QString release_problem(const QByteArray &raw, quint32 app_address)
     if (raw.mid(info, kMarkerSize) == QByteArray(kMarkerSize, char(0xFF)))
         return QStringLiteral("info block markers are already FF FF FF FF");
     return QString();
+}
+
+bool load_image(const QString &path, QByteArray *raw, QString *problem)
+{
+    platform::BoundedRead read = platform::read_regular_file(path, kMaxImageBytes);
+    if (!read.ok) {
+        *problem = QStringLiteral("%1: cannot read: %2").arg(path, read.problem);
+        if (read.too_large)
+            *problem += QStringLiteral(" (no box's flash holds more than 1 MiB)");
+        return false;
+    }
+    if (read.bytes.isEmpty()) {
+        *problem = QStringLiteral("%1: the file is empty").arg(path);
+        return false;
+    }
+    const QString unusable = release_problem(read.bytes);
+    if (!unusable.isEmpty()) {
+        *problem = QStringLiteral("%1: cannot be used: %2").arg(path, unusable);
+        return false;
+    }
+    *raw = read.bytes;
+    return true;
 }
 
 } // namespace firmware

@@ -13,6 +13,9 @@ constexpr int kInfoPointerOffset = 52;
 constexpr int kMarkerSize = 4;
 constexpr int kIdentitySize = 13;
 constexpr int kBlockSize = 128;
+// No box has more flash than this for its application: a larger file is no
+// image for it, and is refused before it is read.
+constexpr qint64 kMaxImageBytes = 1024 * 1024;
 
 struct PreparedImage
 {
@@ -32,6 +35,11 @@ quint32 word_sum(const QByteArray &data);
 // what prepare() rejects, plus a vector table that cannot start at the
 // application address. Empty when the image is usable.
 QString release_problem(const QByteArray &raw, quint32 app_address = kAppAddress);
+
+// Reads an image file once and checks it with release_problem(): the file
+// must be a regular file of 1 to kMaxImageBytes bytes. Returns false with a
+// one-line reason that names the file.
+bool load_image(const QString &path, QByteArray *raw, QString *problem);
 
 quint32 read_u32(const QByteArray &data, int offset);
 void append_u16(QByteArray &data, quint16 value);

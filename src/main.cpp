@@ -1,4 +1,5 @@
 #include "TovaUpdate.h"
+#include "platform.h"
 
 #include <QApplication>
 
@@ -7,6 +8,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
     MainWindow window;
+    // SIGINT, SIGTERM and SIGHUP close the window like its exit button: during
+    // an upgrade that waits for the end, so the box is never left half-written
+    StopSignals stop_signals;
+    QObject::connect(&stop_signals, &StopSignals::received, &window, &QWidget::close);
     window.show();
     return app.exec();
 }

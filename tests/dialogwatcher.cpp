@@ -18,8 +18,18 @@ void DialogWatcher::poll()
     auto *dialog = qobject_cast<LoginWindow *>(QApplication::activeModalWidget());
     if (!dialog || dialog == handled || !dialog->isVisible())
         return;
-    handled = dialog;
+    // the focus arrives once the window system has activated the dialog,
+    // which a slow machine takes its time for
     QWidget *focus = QApplication::focusWidget();
+    if (!(focus && dialog->isAncestorOf(focus))) {
+        if (!waiting_since.isValid() || waiting_for != dialog) {
+            waiting_for = dialog;
+            waiting_since.start();
+        }
+        if (waiting_since.elapsed() < kFocusWaitMs)
+            return;
+    }
+    handled = dialog;
     seen.append({dialog->label_picture->pixmap(Qt::ReturnByValue).toImage(),
         dialog->label_state->text(), dialog->pushButton_ok->text(), dialog->label_title->text(),
         focus ? focus->objectName() : QString()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -33,7 +34,11 @@ public:
 private:
     void poll();
 
+    static constexpr int kFocusWaitMs = 5000;
+
     Close how;
     QTimer timer;
     LoginWindow *handled = nullptr;
+    LoginWindow *waiting_for = nullptr;
+    QElapsedTimer waiting_since;
 };

@@ -1,22 +1,28 @@
 // The main window against virtual boxes, offscreen.
 
+#include "ModLanguage.h"
 #include "ModProgress.h"
 #include "TovaUpdate.h"
 #include "dialogwatcher.h"
+#include "platform.h"
 #include "stagelog.h"
 #include "testimage.h"
 #include "virtualbox.h"
 #include "windowchecks.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 constexpr int kUpgradeMs = 60000;
@@ -56,6 +62,19 @@ void verify_view(MainWindow &window, bool ready)
     }
 }
 
+// Whether the process has a handler installed for the signal.
+bool catches_signal(qint64 pid, int signal_number)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal_number - 1)) & 1;
+    }
+    return false;
+}
+
 QList<int> values_of(const QSignalSpy &spy)
 {
     QList<int> values;
@@ -80,6 +99,8 @@ private Q_SLOTS:
     void every_stage_message_feeds_percent_signal();
     void close_during_upgrade_waits_for_the_final_message_data();
     void close_during_upgrade_waits_for_the_final_message();
+    void program_ends_on_a_stop_signal_data();
+    void program_ends_on_a_stop_signal();
     void escape_in_the_ready_view_ends_the_program();
     void screen_shows_the_whole_card_while_parts_change();
 
@@ -360,19 +381,29 @@ void TestMainWindow::every_stage_message_feeds_percent_signal()
 void TestMainWindow::close_during_upgrade_waits_for_the_final_message_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("exit button") << "button";
-    QTest::newRow("Esc") << "escape";
-    QTest::newRow("window system") << "close";
+    QTest::addColumn<bool>("success");
+    QTest::newRow("exit button, success") << "button" << true;
+    QTest::newRow("exit button, failure") << "button" << false;
+    QTest::newRow("Esc, failure") << "escape" << false;
+    QTest::newRow("window system, success") << "close" << true;
+    QTest::newRow("SIGTERM, failure") << "SIGTERM" << false;
+    QTest::newRow("SIGINT, success") << "SIGINT" << true;
 }
 
 void TestMainWindow::close_during_upgrade_waits_for_the_final_message()
 {
     QFETCH(QString, how);
-    BoxFaults slow;
-    slow.erase_delay_ms = 2000; // time enough for the close request to land mid-upgrade
-    VirtualBox box(small.bytes, slow);
+    QFETCH(bool, success);
+    BoxFaults faults;
+    faults.erase_delay_ms = 2000; // time enough for the close request to land mid-upgrade
+    if (!success)
+        faults.write_status_block = 2;
+    VirtualBox box(small.bytes, faults);
     QVERIFY(box.start());
     auto window = window_for({box.device_path()});
+    // as the program wires them
+    StopSignals stop_signals;
+    connect(&stop_signals, &StopSignals::received, window.get(), &QWidget::close);
     DialogWatcher dialogs;
 
     QTest::mouseClick(window->pushButton_start, Qt::LeftButton);
@@ -381,20 +412,49 @@ void TestMainWindow::close_during_upgrade_waits_for_the_final_message()
         QTest::mouseClick(window->pushButton_exit, Qt::LeftButton);
     else if (how == QLatin1String("escape"))
         QTest::keyClick(window.get(), Qt::Key_Escape);
-    else
+    else if (how == QLatin1String("close"))
         window->close();
+    else
+        ::kill(::getpid(), how == QLatin1String("SIGINT") ? SIGINT : SIGTERM);
     QTest::qWait(300); // the Esc shortcut clicks after a short animation
     QVERIFY(window->isVisible());
     verify_view(*window, false);
     QVERIFY(window->serial_thread);
 
-    // the program ends by itself once the box is written
+    // the result is shown, and the program ends once it is closed
     QTimer::singleShot(kUpgradeMs, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!window->isVisible());
     QVERIFY(!window->serial_thread);
-    QCOMPARE(dialogs.seen.size(), 0);
-    QCOMPARE(box.restarts(), 1);
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(dialogs.seen.first().state, success ? infoCompleted.text(0) : infoFailed.text(0));
+    QCOMPARE(box.restarts(), success ? 1 : 0);
+}
+
+// The program itself, never upgrading: a stop signal in the ready view ends it
+// as its exit button does.
+void TestMainWindow::program_ends_on_a_stop_signal_data()
+{
+    QTest::addColumn<int>("signal_number");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestMainWindow::program_ends_on_a_stop_signal()
+{
+    QFETCH(int, signal_number);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TOVAUPDATE_PATH), QStringList());
+    QVERIFY(program.waitForStarted());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return catches_signal(program.processId(), signal_number); }, kUpgradeMs));
+    ::kill(pid_t(program.processId()), signal_number);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 void TestMainWindow::escape_in_the_ready_view_ends_the_program()

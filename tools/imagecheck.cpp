@@ -1,11 +1,24 @@
-// Fails the build when the release image could never upgrade a box.
+// Fails the build when the release image could never upgrade a box, or when
+// the catalogue's title names another version than the project's.
 //
 //   imagecheck IMAGE
 
+#include "ModLanguage.h"
 #include "firmwareimage.h"
+#include "version.h"
 
-#include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
+
+namespace {
+// "  Kalvo Tova V1.7" -> "1.7"
+QString title_version(const QString &title)
+{
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("V(\\d+(?:\\.\\d+)*)\\s*$")).match(title);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -14,18 +27,23 @@ int main(int argc, char **argv)
         err << "usage: imagecheck IMAGE\n";
         return 2;
     }
+    for (int language = 0; language < 2; ++language) {
+        const QString found = title_version(infoTitle.text(language));
+        if (found != QLatin1String(TOVA_VERSION)) {
+            err << "src/ModLanguage.h: the title entry infoTitle says version '" << found
+                << "' but the project's version is " << TOVA_VERSION
+                << " (project() in CMakeLists.txt): change the title in both languages\n";
+            return 1;
+        }
+    }
     const QString path = QString::fromLocal8Bit(argv[1]);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << path << ": cannot read the release image: " << file.errorString() << "\n";
+    QByteArray raw;
+    QString problem;
+    if (!firmware::load_image(path, &raw, &problem)) {
+        err << "this image can never upgrade a box: " << problem << "\n";
         return 1;
     }
-    const QByteArray raw = file.readAll();
-    const QString problem = firmware::release_problem(raw);
-    if (!problem.isEmpty()) {
-        err << path << ": this image can never upgrade a box: " << problem << "\n";
-        return 1;
-    }
-    QTextStream(stdout) << path << ": " << raw.size() << " bytes, usable\n";
+    QTextStream(stdout) << path << ": " << raw.size() << " bytes, usable, version " << TOVA_VERSION
+                        << "\n";
     return 0;
 }

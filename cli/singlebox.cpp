@@ -1,0 +1,106 @@
+#include "singlebox.h"
+
+#include "boxcmd.h"
+#include "flashreport.h"
+#include "platform.h"
+#include "stageoutput.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitStopped = 130;
+// the final message is the worker's last act: its thread ends right after it
+constexpr int kWorkerEndMs = 5000;
+
+QString where(const MySerial &worker)
+{
+    return worker.com.isEmpty() ? QStringLiteral("the box") : worker.com;
+}
+
+QString step_of(const MySerial::Report &report)
+{
+    static const QHash<QString, QString> names {{QStringLiteral("found"), QStringLiteral("search")},
+        {QStringLiteral("boot"), QStringLiteral("boot")},
+        {QStringLiteral("info"), QStringLiteral("info")},
+        {QStringLiteral("erase"), QStringLiteral("erase")},
+        {QStringLiteral("write"), QStringLiteral("write")},
+        {QStringLiteral("check"), QStringLiteral("check")},
+        {QStringLiteral("ok"), QStringLiteral("restart")}};
+    QString text = QStringLiteral("the %1 step").arg(names.value(report.step, report.step));
+    if (report.block >= 0)
+        text += QStringLiteral(" (block %1 of %2)").arg(report.block + 1).arg(report.blocks);
+    return text;
+}
+} // namespace
+
+int run_single_box(const UpgradeJob &job, StageOutput &out)
+{
+    QTextStream &err = error_stream();
+    MySerial worker(job.image_name);
+    worker.set_image(job.image);
+    if (job.ports)
+        worker.set_ports(*job.ports);
+
+    const bool show_bar = platform::is_terminal(2);
+    QString last_tag;
+    bool ended = false;
+    int result = kExitFailed;
+    QObject::connect(&worker, &MySerial::state_signal, qApp, [&](const QString &tag, int value) {
+        out.line(QStringLiteral("%1 %2").arg(tag).arg(value));
+        if (tag != QLatin1String("ans")) {
+            last_tag = tag;
+            if (show_bar)
+                err << '\r' << flashreport::progress_bar(value) << Qt::flush;
+            return;
+        }
+        ended = true;
+        if (show_bar)
+            err << '\n';
+        if (value == 100)
+            result = kExitSuccess;
+        else if (!worker.report().stopped)
+            err << "tovaflash: " << flashreport::failure_line(last_tag) << '\n';
+        err.flush();
+    });
+
+    StopSignals stop_signals;
+    int signals_taken = 0;
+    QString signal_name;
+    QObject::connect(&stop_signals, &StopSignals::received, qApp, [&](int number) {
+        if (ended)
+            return; // the upgrade is over; its result stands
+        signal_name = StopSignals::name(number);
+        if (show_bar)
+            err << '\n';
+        if (++signals_taken == 1 && !worker.stop_before_erase()) {
+            err << "tovaflash: " << signal_name << ": the box at " << where(worker)
+                << " is being written; stopping now would leave it without working firmware. "
+                   "The upgrade goes on; a second signal abandons it.\n";
+        } else if (signals_taken > 1) {
+            worker.stop();
+        }
+        err.flush();
+    });
+    QObject::connect(
+        &worker, &QThread::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    worker.start();
+    QCoreApplication::exec();
+    worker.wait(kWorkerEndMs);
+
+    const MySerial::Report &report = worker.report();
+    if (!report.stopped)
+        return result;
+    if (!report.erase_begun) {
+        err << "tovaflash: " << signal_name << ": upgrade stopped before the erase; the box is "
+            << "unchanged.\n";
+    } else {
+        err << "tovaflash: " << signal_name << ": upgrade of " << where(worker) << " abandoned in "
+            << step_of(report)
+            << ": the box is left without complete firmware. Run tovaflash again, with the box "
+               "connected and its storage key held, to repair it.\n";
+    }
+    err.flush();
+    return kExitStopped;
+}

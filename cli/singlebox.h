@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class StageOutput;
+
+// What one upgrade needs: where to search, and the image read and checked.
+struct UpgradeJob
+{
+    std::optional<QStringList> ports; // none: the system's serial ports
+    QString image_name; // the file given, or the built-in image's resource path
+    QByteArray image; // its bytes, read once and checked
+};
+
+// Upgrades the first box that answers, one stage line at a time, and
+// answers stop signals without ever leaving a box half-written unsaid.
+// Returns the exit status: 0 upgraded, 1 failed, 130 stopped by a signal.
+int run_single_box(const UpgradeJob &job, StageOutput &out);

@@ -1,0 +1,307 @@
+#include "platform.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QTimer>
+
+#include <atomic>
+#include <io.h>
+#endif
+
+namespace platform {
+
+namespace {
+    QString system_error(int error)
+    {
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+namespace {
+    QString kind_of(mode_t mode)
+    {
+        if (S_ISDIR(mode))
+            return QStringLiteral("a directory");
+        if (S_ISFIFO(mode))
+            return QStringLiteral("a FIFO");
+        if (S_ISCHR(mode) || S_ISBLK(mode))
+            return QStringLiteral("a device");
+        if (S_ISSOCK(mode))
+            return QStringLiteral("a socket");
+        return QStringLiteral("not a regular file");
+    }
+} // namespace
+
+BoundedRead read_regular_file(const QString &path, qint64 max_bytes)
+{
+    BoundedRead result;
+    const QByteArray name = QFile::encodeName(path);
+    // look before opening: opening a FIFO or a serial port has effects of its own
+    struct stat before
+    {
+    };
+    if (::stat(name.constData(), &before) != 0) {
+        result.problem = system_error(errno);
+        return result;
+    }
+    if (!S_ISREG(before.st_mode)) {
+        result.problem = QStringLiteral("is %1, not a regular file").arg(kind_of(before.st_mode));
+        return result;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.problem = system_error(errno);
+        return result;
+    }
+    struct stat opened
+    {
+    };
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        result.problem = QStringLiteral("changed while it was opened");
+        return result;
+    }
+    if (opened.st_size > max_bytes) {
+        ::close(fd);
+        result.problem
+            = QStringLiteral("has %1 bytes, more than %2").arg(opened.st_size).arg(max_bytes);
+        result.too_large = true;
+        return result;
+    }
+    // one byte more than the bound shows a file that grew meanwhile
+    result.bytes.resize(int(max_bytes + 1));
+    qint64 done = 0;
+    while (done < result.bytes.size()) {
+        const ssize_t n
+            = ::read(fd, result.bytes.data() + done, size_t(result.bytes.size() - done));
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result.problem = system_error(errno);
+            ::close(fd);
+            result.bytes.clear();
+            return result;
+        }
+        done += n;
+    }
+    ::close(fd);
+    result.bytes.truncate(int(done));
+    if (done > max_bytes) {
+        result.problem = QStringLiteral("has more than %1 bytes").arg(max_bytes);
+        result.too_large = true;
+        result.bytes.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+bool keep_standard_streams()
+{
+    bool output_open = true;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (fd == 1)
+            output_open = false;
+        // open() takes the lowest free number, which is this one
+        const int null = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null != fd && null >= 0)
+            ::close(null);
+    }
+    return output_open;
+}
+
+void ignore_broken_pipe()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool is_terminal(int stream)
+{
+    return ::isatty(stream) == 1;
+}
+
+#else // Windows and others: Qt alone
+
+BoundedRead read_regular_file(const QString &path, qint64 max_bytes)
+{
+    BoundedRead result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.problem = QStringLiteral("No such file or directory");
+        return result;
+    }
+    if (!info.isFile()) {
+        result.problem = QStringLiteral("is not a regular file");
+        return result;
+    }
+    if (info.size() > max_bytes) {
+        result.problem
+            = QStringLiteral("has %1 bytes, more than %2").arg(info.size()).arg(max_bytes);
+        result.too_large = true;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.problem = file.errorString();
+        return result;
+    }
+    result.bytes = file.read(max_bytes + 1);
+    if (result.bytes.size() > max_bytes) {
+        result.problem = QStringLiteral("has more than %1 bytes").arg(max_bytes);
+        result.too_large = true;
+        result.bytes.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+bool keep_standard_streams()
+{
+    return true;
+}
+
+void ignore_broken_pipe() { }
+
+bool is_terminal(int stream)
+{
+    return ::_isatty(stream) != 0;
+}
+
+#endif
+
+} // namespace platform
+
+#ifdef Q_OS_UNIX
+
+namespace {
+int signal_pair[2] = {-1, -1};
+QSocketNotifier *signal_notifier = nullptr;
+const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void on_stop_signal(int signal_number)
+{
+    const int saved = errno;
+    const char byte = char(signal_number);
+    (void)!::write(signal_pair[0], &byte, 1);
+    errno = saved;
+}
+} // namespace
+
+StopSignals::StopSignals(QObject *parent)
+    : QObject(parent)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signal_pair) != 0) {
+        qWarning("StopSignals: socketpair: %s", std::strerror(errno));
+        return;
+    }
+    for (int fd : signal_pair)
+        ::fcntl(fd, F_SETFL, O_NONBLOCK);
+    signal_notifier = new QSocketNotifier(signal_pair[1], QSocketNotifier::Read, this);
+    connect(signal_notifier, &QSocketNotifier::activated, this, &StopSignals::take);
+    struct sigaction action
+    {
+    };
+    action.sa_handler = on_stop_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : kStopSignals)
+        ::sigaction(number, &action, nullptr);
+}
+
+StopSignals::~StopSignals()
+{
+    for (int number : kStopSignals)
+        std::signal(number, SIG_DFL);
+    delete signal_notifier;
+    signal_notifier = nullptr;
+    for (int &fd : signal_pair) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+}
+
+void StopSignals::take()
+{
+    char byte = 0;
+    while (::read(signal_pair[1], &byte, 1) == 1)
+        Q_EMIT received(int(quint8(byte)));
+}
+
+QString StopSignals::name(int signal_number)
+{
+    switch (signal_number) {
+    case SIGINT:
+        return QStringLiteral("SIGINT");
+    case SIGTERM:
+        return QStringLiteral("SIGTERM");
+    case SIGHUP:
+        return QStringLiteral("SIGHUP");
+    default:
+        return QStringLiteral("signal %1").arg(signal_number);
+    }
+}
+
+#else
+
+namespace {
+std::atomic<int> pending_signal {0};
+const int kStopSignals[] = {SIGINT, SIGTERM};
+
+void on_stop_signal(int signal_number)
+{
+    pending_signal = signal_number;
+    std::signal(signal_number, on_stop_signal);
+}
+} // namespace
+
+StopSignals::StopSignals(QObject *parent)
+    : QObject(parent)
+{
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, &StopSignals::take);
+    poll->start(100);
+    for (int number : kStopSignals)
+        std::signal(number, on_stop_signal);
+}
+
+StopSignals::~StopSignals()
+{
+    for (int number : kStopSignals)
+        std::signal(number, SIG_DFL);
+}
+
+void StopSignals::take()
+{
+    if (const int number = pending_signal.exchange(0))
+        Q_EMIT received(number);
+}
+
+QString StopSignals::name(int signal_number)
+{
+    return signal_number == SIGINT ? QStringLiteral("SIGINT")
+        : signal_number == SIGTERM ? QStringLiteral("SIGTERM")
+                                   : QStringLiteral("signal %1").arg(signal_number);
+}
+
+#endif

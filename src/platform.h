@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// The few things the programs need from the operating system itself, in
+// one place, so that everything else stays plain Qt.
+namespace platform {
+
+// A file read whole, but never more than a bound.
+struct BoundedRead
+{
+    bool ok = false; // a regular file, no larger than the bound, read whole
+    QString problem; // why not, in a few words
+    bool too_large = false;
+    QByteArray bytes;
+};
+
+// Reads the regular file at path, refusing anything else (a FIFO, a device,
+// a directory) before opening it, and any file larger than max_bytes
+// without reading it. Never blocks on a FIFO or a device.
+BoundedRead read_regular_file(const QString &path, qint64 max_bytes);
+
+// Standard input, output and error that were closed at start are opened on
+// the null device, so no port or file opened later takes their place.
+// Returns true when standard output was open.
+bool keep_standard_streams();
+
+// Writing to a closed pipe fails with an error instead of ending the program.
+void ignore_broken_pipe();
+
+// Whether standard output (1) or standard error (2) is a terminal.
+bool is_terminal(int stream);
+
+} // namespace platform
+
+// Delivers the requests to stop that a program gets from outside (SIGINT,
+// SIGTERM and, where it exists, SIGHUP) as a signal in the event loop. The
+// handler itself only writes a byte to a socket pair. One at a time.
+class StopSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StopSignals(QObject *parent = nullptr);
+    ~StopSignals() override;
+
+    // "SIGINT", "SIGTERM", ...
+    static QString name(int signal_number);
+
+Q_SIGNALS:
+    void received(int signal_number);
+
+private:
+    void take();
+};
