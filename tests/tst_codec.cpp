@@ -1,5 +1,6 @@
 #include "boxcmd.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using Exchange = MySerial::Exchange;
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void adhead();
     void dehead_data();
     void dehead();
+    void stuffing_round_trip_and_run_model();
     void reply_tests_data();
     void reply_tests();
     void reply_bytes_data();
@@ -161,6 +163,73 @@ void TestCodec::reply_bytes()
     QFETCH(QByteArray, expected);
     QFETCH(Exchange, outcome);
     QCOMPARE(MySerial::reply_bytes(reply, first, expected), outcome);
+}
+
+namespace {
+// Bytes with long runs of 0xA5 in them: every run length from 1 to 9 occurs.
+QByteArray random_bytes(QRandomGenerator &random, int size)
+{
+    QByteArray bytes;
+    while (bytes.size() < size) {
+        if (random.bounded(3) == 0)
+            bytes.append(QByteArray(1 + int(random.bounded(9)), char(0xA5)));
+        else
+            bytes.append(char(random.bounded(256)));
+    }
+    bytes.truncate(size);
+    return bytes;
+}
+
+// Un-stuffing as runs: each run of m bytes 0xA5 becomes ceil(m/2) of them;
+// a read that ends in an odd run cannot be un-stuffed.
+QByteArray run_length_model(const QByteArray &read, bool *ok)
+{
+    QByteArray out;
+    *ok = true;
+    for (int i = 0; i < read.size();) {
+        if (quint8(read[i]) != 0xA5) {
+            out.append(read[i++]);
+            continue;
+        }
+        int run = 0;
+        while (i < read.size() && quint8(read[i]) == 0xA5) {
+            ++run;
+            ++i;
+        }
+        if (i == read.size() && run % 2 == 1)
+            *ok = false;
+        out.append(QByteArray((run + 1) / 2, char(0xA5)));
+    }
+    return out;
+}
+} // namespace
+
+void TestCodec::stuffing_round_trip_and_run_model()
+{
+    QRandomGenerator random(20261215);
+    for (int round = 0; round < 20; ++round) {
+        for (int size = 2; size <= 300; ++size) {
+            // a frame: its start byte and address, then anything
+            QByteArray frame = random_bytes(random, size);
+            frame[0] = char(0xA5);
+            frame[1] = char(0x12);
+            QByteArray line = frame;
+            MySerial::adhead(line);
+            bool ok = false;
+            QByteArray back = line;
+            MySerial::dehead(back, &ok);
+            QVERIFY2(ok && back == frame, qPrintable(frame.toHex(' ')));
+
+            // any read at all, against the model
+            QByteArray read = random_bytes(random, size);
+            bool model_ok = false;
+            const QByteArray expected = run_length_model(read, &model_ok);
+            MySerial::dehead(read, &ok);
+            QCOMPARE(ok, model_ok);
+            if (ok)
+                QCOMPARE(read.toHex(' '), expected.toHex(' '));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCodec)

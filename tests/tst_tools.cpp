@@ -4,10 +4,13 @@
 #include "testimage.h"
 #include "virtualbox.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kRunMs = 60000;
@@ -31,6 +34,39 @@ Run run_tovaflash(const QStringList &arguments)
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+QStringList lines_of(const QByteArray &text)
+{
+    return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
+}
+
+// The bad image files, made on demand in dir; empty when the row cannot be
+// played here.
+QString bad_image(const QTemporaryDir &dir, const QString &kind)
+{
+    const QString path = dir.filePath(kind);
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+    if (kind == QLatin1String("directory"))
+        return dir.path();
+    if (kind == QLatin1String("device"))
+        return QStringLiteral("/dev/zero");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    if (kind == QLatin1String("one byte over"))
+        file.resize(1024 * 1024 + 1);
+    else if (kind == QLatin1String("3 GB sparse"))
+        file.resize(qint64(3) << 30);
+    else if (kind == QLatin1String("unreadable")) {
+        file.write("x");
+        file.close();
+        if (::geteuid() == 0)
+            return QString(); // root reads it all the same
+        file.setPermissions(QFileDevice::Permissions());
+    }
+    return path;
+}
 } // namespace
 
 class TestTools : public QObject
@@ -44,6 +80,15 @@ private Q_SLOTS:
     void tovaflash_refuses_before_opening_any_port_data();
     void tovaflash_refuses_before_opening_any_port();
     void boxsim_serves_tovaflash();
+    void broken_output_never_disturbs_the_upgrade_data();
+    void broken_output_never_disturbs_the_upgrade();
+    void stop_signals_data();
+    void stop_signals();
+    void bad_image_files_are_refused_data();
+    void bad_image_files_are_refused();
+    void boxsim_refuses_bad_options_data();
+    void boxsim_refuses_bad_options();
+    void boxsim_ends_on_a_signal_during_start_up();
 
 private:
     SmallImageFile small;
@@ -150,6 +195,196 @@ void TestTools::boxsim_serves_tovaflash()
     QVERIFY(boxsim.waitForFinished(10000));
     QCOMPARE(boxsim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(boxsim.exitCode(), 0);
+}
+
+void TestTools::broken_output_never_disturbs_the_upgrade_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("pipe closed after four lines, as by head -4") << "pipe";
+    QTest::newRow("full disk") << "/dev/full";
+    QTest::newRow("closed") << "closed";
+}
+
+void TestTools::broken_output_never_disturbs_the_upgrade()
+{
+    QFETCH(QString, output);
+    VirtualBox box(small.bytes);
+    QVERIFY(box.start());
+    const QStringList arguments {"--port", box.device_path(), "--image", small.path};
+    // the shell closes standard output, or hands it to head
+    const QString command = output == QLatin1String("closed")
+        ? QStringLiteral("exec \"$0\" \"$@\" >&-")
+        : output == QLatin1String("pipe")
+        ? QStringLiteral("\"$0\" \"$@\" | head -4; exit ${PIPESTATUS[0]}")
+        : QStringLiteral("exec \"$0\" \"$@\" >%1").arg(output);
+    QProcess process;
+    process.start(QStringLiteral("/bin/bash"),
+        QStringList {"-c", command, QStringLiteral(TOVAFLASH_PATH)} + arguments);
+    QVERIFY(process.waitForFinished(kRunMs));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(box.flash(VirtualBox::kFlashBase, 1024),
+        prepared_by_hand(small.bytes, SmallImageFile::kInfo));
+    QCOMPARE(box.restarts(), 1);
+    if (output == QLatin1String("pipe"))
+        QCOMPARE(lines_of(process.readAllStandardOutput()),
+            (QStringList {"found 2", "boot 4", "info 6", "erase 8"}));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(err.count(QLatin1String("standard output cannot be written")), 1);
+}
+
+void TestTools::stop_signals_data()
+{
+    QTest::addColumn<int>("signal_number");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("in_write"); // else during the info pause, before the erase
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("one SIGINT while writing: it goes on")
+        << int(SIGINT) << 1 << true << 0 << "a second signal abandons it";
+    QTest::newRow("two SIGINTs while writing: abandoned")
+        << int(SIGINT) << 2 << true << 130 << "abandoned in the write step (block ";
+    QTest::newRow("two SIGHUPs while writing: abandoned")
+        << int(SIGHUP) << 2 << true << 130 << "left without complete firmware";
+    QTest::newRow("SIGTERM before the erase: stopped at once")
+        << int(SIGTERM) << 1 << false << 130 << "the box is unchanged";
+}
+
+void TestTools::stop_signals()
+{
+    QFETCH(int, signal_number);
+    QFETCH(int, count);
+    QFETCH(bool, in_write);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+
+    // 63 blocks: about four seconds of writing, time enough for two signals
+    const QByteArray image = small_image(8000, 600);
+    const QString path = write_file(small.dir, QStringLiteral("larger.bin"), image);
+    VirtualBox box(image);
+    QVERIFY(box.start());
+    QProcess process;
+    process.start(QStringLiteral(TOVAFLASH_PATH), {"--port", box.device_path(), "--image", path});
+    QVERIFY(process.waitForStarted());
+    // the probe and the boot test have come: the info pause runs
+    QVERIFY(QTest::qWaitFor(
+        [&] { return box.frames_with_command(in_write ? 0xF2 : 0x01) >= (in_write ? 1 : 2); },
+        kRunMs));
+
+    QByteArray err;
+    ::kill(pid_t(process.processId()), signal_number);
+    if (count == 2) {
+        // a second signal sent before the first was taken would merge with it
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                err += process.readAllStandardError();
+                return err.contains("second signal");
+            },
+            kRunMs));
+        ::kill(pid_t(process.processId()), signal_number);
+    }
+    QVERIFY(process.waitForFinished(kRunMs));
+    err += process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    QVERIFY2(err.contains(says.toUtf8()), err.constData());
+    if (status == 0) {
+        QCOMPARE(box.flash(VirtualBox::kFlashBase, 8064), prepared_by_hand(image, 600));
+    } else {
+        QCOMPARE(box.frames_with_command(0xF3), 0); // no check, no restart
+        QCOMPARE(box.restarts(), 0);
+        QVERIFY2(in_write || box.frames_with_command(0xF1) == 0, "erased after all");
+        if (in_write)
+            QVERIFY2(err.contains(box.device_path().toUtf8()), err.constData());
+    }
+}
+
+void TestTools::bad_image_files_are_refused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("FIFO without a writer") << "fifo"
+                                           << "FIFO";
+    QTest::newRow("directory") << "directory"
+                               << "directory";
+    QTest::newRow("device") << "device"
+                            << "device";
+    QTest::newRow("empty file") << "empty"
+                                << "empty";
+    QTest::newRow("one byte over 1 MiB") << "one byte over"
+                                         << "1048577 bytes";
+    QTest::newRow("3 GB sparse file") << "3 GB sparse"
+                                      << "3221225472 bytes";
+    QTest::newRow("unreadable") << "unreadable"
+                                << "Permission denied";
+}
+
+// Refused by tovaflash and tova-boxsim alike, at once, with a true reason.
+void TestTools::bad_image_files_are_refused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    const QString path = bad_image(dir, kind);
+    if (path.isEmpty())
+        QSKIP("this kind of file cannot be made here");
+
+    VirtualBox box(small.bytes);
+    QVERIFY(box.start());
+    const Run flash = run_tovaflash({"--port", box.device_path(), "--image", path});
+    QCOMPARE(flash.status, 2);
+    QVERIFY2(flash.err.contains(says) && flash.err.contains(path), qPrintable(flash.err));
+    QVERIFY(box.frames().empty());
+
+    QProcess boxsim;
+    boxsim.start(QStringLiteral(BOXSIM_PATH), {"--image", path});
+    QVERIFY(boxsim.waitForFinished(kRunMs));
+    QCOMPARE(boxsim.exitCode(), 2);
+    QVERIFY(boxsim.readAllStandardOutput().isEmpty());
+    QVERIFY(QString::fromUtf8(boxsim.readAllStandardError()).contains(says));
+}
+
+void TestTools::boxsim_refuses_bad_options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("erase delay nan") << QStringList {"--erase-delay", "nan"} << "erase-delay";
+    QTest::newRow("erase delay inf") << QStringList {"--erase-delay", "inf"} << "erase-delay";
+    QTest::newRow("negative erase delay") << QStringList {"--erase-delay", "-1"} << "erase-delay";
+    QTest::newRow("identity of 25 digits")
+        << QStringList {"--identity", "0102030405060708090a0b0c0"} << "13 bytes";
+    QTest::newRow("identity not hex")
+        << QStringList {"--identity", "0102030405060708090a0b0cxx"} << "13 bytes";
+    QTest::newRow("unusable image") << QStringList {"--image", "short"} << "cannot be used";
+}
+
+void TestTools::boxsim_refuses_bad_options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    write_file(small.dir, QStringLiteral("short"), small.bytes.left(60));
+    for (QString &argument : arguments)
+        if (argument == QLatin1String("short"))
+            argument = small.dir.filePath(argument);
+    QProcess boxsim;
+    boxsim.start(QStringLiteral(BOXSIM_PATH), arguments);
+    QVERIFY(boxsim.waitForFinished(kRunMs));
+    QCOMPARE(boxsim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(boxsim.exitCode(), 2);
+    QVERIFY(boxsim.readAllStandardOutput().isEmpty()); // no device offered
+    const QString err = QString::fromUtf8(boxsim.readAllStandardError());
+    QVERIFY2(err.contains(says), qPrintable(err));
+}
+
+void TestTools::boxsim_ends_on_a_signal_during_start_up()
+{
+    for (int signal_number : {SIGINT, SIGTERM}) {
+        QProcess boxsim;
+        boxsim.start(QStringLiteral(BOXSIM_PATH), QStringList());
+        QVERIFY(boxsim.waitForStarted());
+        ::kill(pid_t(boxsim.processId()), signal_number); // before or after it offers its device
+        QVERIFY(boxsim.waitForFinished(kRunMs));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTools)

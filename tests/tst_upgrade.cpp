@@ -2,6 +2,7 @@
 // pseudo-terminals.
 
 #include "boxcmd.h"
+#include "serialline.h"
 #include "stagelog.h"
 #include "testimage.h"
 #include "virtualbox.h"
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void search_data();
     void search();
     void hang_up_during_write_ends_promptly();
+    void virtual_box_keeps_a_bounded_log();
 
 private:
     std::unique_ptr<MySerial> small_worker(const QStringList &ports);
@@ -392,6 +394,23 @@ void TestUpgrade::hang_up_during_write_ends_promptly()
     QVERIFY2(seconds < 10, qPrintable(QString::number(seconds)));
     QVERIFY2(cpu < 0.5 * seconds + 0.5,
         qPrintable(QStringLiteral("%1 s CPU in %2 s").arg(cpu).arg(seconds)));
+}
+
+// A box left running for a long day keeps its last frames and counts the rest.
+void TestUpgrade::virtual_box_keeps_a_bounded_log()
+{
+    VirtualBox box(small.bytes);
+    QVERIFY(box.start());
+    SerialLine line;
+    QVERIFY(line.open(box.device_path()));
+    // the order to stay in the loader: the box does not answer it
+    const QByteArray frame = MySerial::build_frame(0xB0, QByteArray(1, 0x11));
+    const int sent = VirtualBox::kLogFrames + 1000;
+    for (int i = 0; i < sent; i += 500)
+        QVERIFY(line.write_all(frame.repeated(qMin(500, sent - i))));
+    QVERIFY(QTest::qWaitFor([&] { return box.frames_with_command(0xB0) == sent; }, kTimeoutMs));
+    QCOMPARE(int(box.frames().size()), VirtualBox::kLogFrames);
+    QCOMPARE(box.frames_dropped(), qint64(1000));
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)
