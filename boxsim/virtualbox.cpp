@@ -131,7 +131,7 @@ void VirtualBox::stop()
 {
     if (worker.joinable()) {
         const char byte = 0;
-        (void)::write(wake[1], &byte, 1);
+        [[maybe_unused]] const ssize_t written = ::write(wake[1], &byte, 1);
         worker.join();
     }
     for (int *fd : {&master, &slave, &wake[0], &wake[1]}) {

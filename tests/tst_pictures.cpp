@@ -66,6 +66,8 @@ private Q_SLOTS:
     void exit_picture_pixel_for_pixel();
     void result_pictures_data();
     void result_pictures();
+    void application_icon_data();
+    void application_icon();
 };
 
 void TestPictures::exit_picture_pixel_for_pixel()
@@ -118,6 +120,31 @@ void TestPictures::result_pictures()
     for (const QPoint &p : white)
         QVERIFY2(image.pixel(p) == (kWhite | 0xFF000000),
             qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+}
+
+void TestPictures::application_icon_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("48") << 48;
+    QTest::newRow("128") << 128;
+    QTest::newRow("256") << 256;
+}
+
+// A box in the program's green with a white arrow rising out of it, on a
+// transparent ground: not the check mark of the result dialog.
+void TestPictures::application_icon()
+{
+    QFETCH(int, size);
+    const QImage icon(QStringLiteral(PACKAGING_DIR "/icons/tovaupdate-%1.png").arg(size));
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+    auto at = [&](double x, double y) { return icon.pixel(int(x * size), int(y * size)); };
+    QCOMPARE(qAlpha(at(0.02, 0.02)), 0); // corners
+    QCOMPARE(qAlpha(at(0.98, 0.98)), 0);
+    QCOMPARE(at(0.2, 0.7), kGreen | 0xFF000000); // the box, beside the arrow
+    QCOMPARE(at(0.5, 0.3), kWhite | 0xFF000000); // the arrow's head
+    QCOMPARE(at(0.5, 0.55), kWhite | 0xFF000000); // its shaft, over the box
+    QVERIFY(QImage(QStringLiteral(":/bg/ok.png")).scaled(size, size) != icon);
 }
 
 QTEST_MAIN(TestPictures)

@@ -1,0 +1,66 @@
+#!/bin/bash
+# Builds the Debian package from the build directory given, checks it as
+# Debian's tools do, unpacks it into a temporary root and upgrades a virtual
+# box with the programs from there.
+#
+#   package_deb.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+boxsim_pid=
+cleanup() {
+    [[ -n "$boxsim_pid" ]] && kill "$boxsim_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== cpack"
+(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
+deb=$(ls "$work"/out/tovaupdate_*.deb)
+ls -l "$deb"
+version=$(dpkg-deb -f "$deb" Version)
+dpkg-deb -f "$deb" Depends
+
+echo "== lintian"
+lintian --fail-on error --allow-root "$deb"
+
+echo "== unpacked"
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/tovaupdate.desktop"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+for size in 48 128 256; do
+    file "$root/usr/share/icons/hicolor/${size}x${size}/apps/tovaupdate.png" \
+        | grep -q "PNG image data, $size x $size"
+done
+for page in TovaUpdate tovaflash tova-boxsim; do
+    [[ -s "$root/usr/share/man/man1/$page.1.gz" ]]
+done
+bash -n "$root/usr/share/bash-completion/completions/tovaflash"
+for program in TovaUpdate tovaflash tova-boxsim; do
+    if file "$root/usr/bin/$program" | grep -q "not stripped"; then
+        echo "FAIL: $program is not stripped"
+        exit 1
+    fi
+done
+"$(dirname "$0")/no_gui_libraries.sh" "$root/usr/bin/tovaflash" "$root/usr/bin/tova-boxsim"
+
+echo "== --version"
+for program in tovaflash tova-boxsim; do
+    said=$("$root/usr/bin/$program" --version)
+    echo "$said"
+    [[ "$said" == "$program ${version%-*}" ]]
+done
+
+echo "== an upgrade with the unpacked programs"
+"$root/usr/bin/tova-boxsim" >"$work/boxsim.out" &
+boxsim_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$work/boxsim.out" ]] && break
+    sleep 0.1
+done
+device=$(head -n1 "$work/boxsim.out")
+[[ "$device" == /dev/* ]]
+"$root/usr/bin/tovaflash" --port "$device" >"$work/stages"
+tail -n1 "$work/stages" | grep -qx "ans 100"
+echo "upgraded $device: $(wc -l <"$work/stages") stage lines, ans 100"
