@@ -17,7 +17,7 @@ constexpr int kInfoPointer = 52;
 constexpr int kIdentityOffset = 4;
 constexpr int kIdentitySize = 13;
 constexpr int kBlockSize = 128;
-constexpr int kIdlePollMs = 50;
+constexpr std::chrono::milliseconds kIdlePoll(50);
 
 quint32 u32_at(const QByteArray &data, int offset)
 {
@@ -70,8 +70,9 @@ void write_all(int fd, const QByteArray &bytes)
 }
 } // namespace
 
-VirtualBox::VirtualBox(const QByteArray &image, const BoxFaults &faults)
+VirtualBox::VirtualBox(const QByteArray &image, const BoxFaults &faults, const LineModel &line)
     : faults(faults)
+    , line(line)
     , identity_bytes(faults.identity.isEmpty() ? identity_of(image) : faults.identity)
     , flash_bytes(old_firmware(kFlashSize))
     , block_attempts(kFlashSize / kBlockSize, 0)
@@ -153,26 +154,29 @@ void VirtualBox::serve()
 {
     char buffer[4096];
     while (master >= 0) {
-        int timeout = kIdlePollMs;
-        if (!pending.empty()) {
-            const auto next = std::min_element(
-                pending.begin(), pending.end(), [](const PendingWrite &a, const PendingWrite &b) {
-                    return a.due < b.due;
-                })->due;
-            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
-                next - std::chrono::steady_clock::now());
-            timeout = int(std::clamp<qint64>(wait.count(), 0, kIdlePollMs));
-        }
+        // sleep until the next reply or frame is due, to the microsecond
+        auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(kIdlePoll);
+        for (const PendingWrite &write : pending)
+            wait = std::min(wait, std::chrono::nanoseconds(write.due - Clock::now()));
+        if (!arriving.empty())
+            wait = std::min(wait, std::chrono::nanoseconds(arriving.front().due - Clock::now()));
+        wait = std::max(wait, std::chrono::nanoseconds(0));
+        const timespec timeout {time_t(wait.count() / 1000000000), long(wait.count() % 1000000000)};
         pollfd fds[2] = {{master, POLLIN, 0}, {wake[0], POLLIN, 0}};
-        if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
+        if (::ppoll(fds, 2, &timeout, nullptr) < 0 && errno != EINTR)
             return;
         if (fds[1].revents)
             return;
         if (fds[0].revents & POLLIN) {
             const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n > 0)
+            if (n > 0) {
+                // the bytes start crossing the line now, one after the other
+                rx_free = std::max(rx_free, Clock::now());
                 feed(buffer, int(n));
+            }
         }
+        if (master >= 0)
+            handle_arrived();
         if (master >= 0)
             flush_due();
     }
@@ -182,6 +186,7 @@ void VirtualBox::feed(const char *data, int size)
 {
     for (int i = 0; i < size && master >= 0; ++i) {
         const quint8 byte = quint8(data[i]);
+        rx_free += line_time(1);
         if (pending_start) {
             pending_start = false;
             if (byte == kStart) { // a stuffed data byte
@@ -231,7 +236,25 @@ void VirtualBox::push_data(quint8 byte)
     }
     if (on_frame)
         on_frame(current);
-    handle(current);
+    arriving.push_back({rx_free, current});
+    handle_arrived();
+}
+
+void VirtualBox::handle_arrived()
+{
+    const auto now = Clock::now();
+    while (!arriving.empty() && arriving.front().due <= now && master >= 0) {
+        const ArrivingFrame next = arriving.front();
+        arriving.pop_front();
+        frame_wire_bytes = next.frame.wire.size();
+        handle(next.frame);
+    }
+}
+
+VirtualBox::Clock::duration VirtualBox::line_time(qint64 bytes) const
+{
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(double(bytes) * line.byte_seconds()));
 }
 
 void VirtualBox::handle(const ReceivedFrame &received)
@@ -340,30 +363,51 @@ void VirtualBox::reply(quint8 command, const QByteArray &payload, int delay_ms, 
     QByteArray frame;
     frame.append(char(kStart));
     frame.append(char(kToPc));
-    frame.append(char(payload.size() + 1));
+    frame.append(char(payload.size() + 1 + (faults.overlong_command == command ? 1 : 0)));
     frame.append(char(command));
     frame.append(payload);
     frame.append(char(checksum(frame) + (bad_checksum ? 1 : 0)));
-    QByteArray line(1, char(kStart));
+    QByteArray wire(1, char(kStart));
     for (int i = 1; i < frame.size(); ++i) {
-        line.append(frame[i]);
+        wire.append(frame[i]);
         if (quint8(frame[i]) == kStart)
-            line.append(char(kStart));
+            wire.append(char(kStart));
     }
     if (faults.stray_command == command)
-        line.prepend(faults.stray_bytes);
+        wire.prepend(faults.stray_bytes);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++answered_count;
+        answered_bytes += frame_wire_bytes + wire.size();
+    }
 
-    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay_ms);
+    // held back on its way, as by a slow USB bridge: later replies overtake it
+    const auto lag = std::chrono::milliseconds(faults.late_command == command ? faults.late_ms : 0);
+    const auto ready = Clock::now() + std::chrono::milliseconds(delay_ms + line.busy_ms);
     if (faults.split_command == command) {
-        const int half = line.size() / 2;
-        send_at(due, line.left(half));
-        send_at(due + std::chrono::milliseconds(faults.split_pause_ms), line.mid(half));
+        const int half = wire.size() / 2;
+        send_over_line(ready, wire.left(half), lag);
+        send_over_line(
+            ready + std::chrono::milliseconds(faults.split_pause_ms), wire.mid(half), lag);
     } else {
-        send_at(due, line);
+        send_over_line(ready, wire, lag);
     }
 }
 
-void VirtualBox::send_at(std::chrono::steady_clock::time_point due, const QByteArray &bytes)
+// Each piece reaches the PC once its last byte has crossed the line.
+void VirtualBox::send_over_line(
+    Clock::time_point ready, const QByteArray &bytes, Clock::duration lag)
+{
+    constexpr int kPiece = 16;
+    tx_free = std::max(tx_free, ready);
+    for (int at = 0; at < bytes.size(); at += kPiece) {
+        const QByteArray piece = bytes.mid(at, kPiece);
+        tx_free += line_time(piece.size());
+        send_at(tx_free + lag, piece);
+    }
+}
+
+void VirtualBox::send_at(Clock::time_point due, const QByteArray &bytes)
 {
     pending.push_back({due, bytes});
     flush_due();
@@ -371,7 +415,7 @@ void VirtualBox::send_at(std::chrono::steady_clock::time_point due, const QByteA
 
 void VirtualBox::flush_due()
 {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = Clock::now();
     // oldest first, so that two parts of one reply keep their order
     std::stable_sort(pending.begin(), pending.end(),
         [](const PendingWrite &a, const PendingWrite &b) { return a.due < b.due; });
@@ -409,4 +453,16 @@ int VirtualBox::restarts() const
 {
     std::lock_guard<std::mutex> lock(mutex);
     return restart_count;
+}
+
+int VirtualBox::answered() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return answered_count;
+}
+
+qint64 VirtualBox::answered_line_bytes() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return answered_bytes;
 }

@@ -31,6 +31,19 @@ struct BoxFaults
     quint8 stray_command = 0; // stray bytes go out just before the reply to this command
     QByteArray stray_bytes;
     int hangup_block = -1; // close the line when this block arrives
+    quint8 late_command = 0; // the reply to this command is held back ...
+    int late_ms = 0; // ... this long on its way; later replies may overtake it
+    quint8 overlong_command = 0; // the reply's length byte promises one byte more than it has
+};
+
+// The line between the PC and the box. The default is instant: every byte
+// arrives at once and the box answers at once.
+struct LineModel
+{
+    int baud = 0; // 10 bits a byte at this rate, both ways; 0: instant
+    int busy_ms = 0; // the box works this long on each command before it answers
+
+    double byte_seconds() const { return baud > 0 ? 10.0 / baud : 0.0; }
 };
 
 Q_DECLARE_METATYPE(BoxFaults)
@@ -56,7 +69,8 @@ public:
     // a few upgrades of the largest image that fits the flash
     static constexpr int kLogFrames = 8192;
 
-    explicit VirtualBox(const QByteArray &image, const BoxFaults &faults = BoxFaults());
+    explicit VirtualBox(const QByteArray &image, const BoxFaults &faults = BoxFaults(),
+        const LineModel &line = LineModel());
     ~VirtualBox();
     VirtualBox(const VirtualBox &) = delete;
     VirtualBox &operator=(const VirtualBox &) = delete;
@@ -79,16 +93,27 @@ public:
     int frames_with_command(quint8 command) const;
     QByteArray flash(quint32 address, int size) const;
     int restarts() const;
+    // The exchanges the box answered, and the bytes of their frames and
+    // replies as they crossed the line (stuffed): what a modelled line needs
+    // at least.
+    int answered() const;
+    qint64 answered_line_bytes() const;
     bool hung_up() const { return hangup_done; }
 
     // The 13 identity bytes of an image, or empty when it has no info block.
     static QByteArray identity_of(const QByteArray &image);
 
 private:
+    using Clock = std::chrono::steady_clock;
     struct PendingWrite
     {
-        std::chrono::steady_clock::time_point due;
+        Clock::time_point due;
         QByteArray bytes;
+    };
+    struct ArrivingFrame
+    {
+        Clock::time_point due; // when its last byte has crossed the line
+        ReceivedFrame frame;
     };
 
     void serve();
@@ -97,11 +122,15 @@ private:
     void handle(const ReceivedFrame &received);
     void reply(
         quint8 command, const QByteArray &payload, int delay_ms = 0, bool bad_checksum = false);
-    void send_at(std::chrono::steady_clock::time_point due, const QByteArray &bytes);
+    void send_at(Clock::time_point due, const QByteArray &bytes);
+    void send_over_line(Clock::time_point ready, const QByteArray &bytes, Clock::duration lag = {});
     void flush_due();
+    void handle_arrived();
+    Clock::duration line_time(qint64 bytes) const;
     void hang_up();
 
     const BoxFaults faults;
+    const LineModel line;
     QByteArray identity_bytes;
     QString path;
     int master = -1;
@@ -117,10 +146,16 @@ private:
     QByteArray flash_bytes;
     std::vector<int> block_attempts;
     int restart_count = 0;
+    int answered_count = 0;
+    qint64 answered_bytes = 0;
 
     // parser state, serve thread only
     bool pending_start = false;
     bool in_frame = false;
     ReceivedFrame current;
     std::vector<PendingWrite> pending;
+    std::deque<ArrivingFrame> arriving;
+    Clock::time_point rx_free; // when the last byte from the PC has crossed
+    Clock::time_point tx_free; // when the box's last reply byte has crossed
+    qint64 frame_wire_bytes = 0; // of the frame being answered
 };

@@ -87,10 +87,16 @@ int main(int argc, char *argv[])
         "Send the bytes HEX just before every reply to CMD (hex).", "CMD:HEX");
     const QCommandLineOption hangup(
         QStringLiteral("hangup-at"), "Close the line when block J arrives.", "J");
+    const QCommandLineOption baud(QStringLiteral("baud"),
+        "Model a line of N baud: every byte takes 10 bits, both ways (default: instant).", "N");
+    const QCommandLineOption busy(QStringLiteral("busy-ms"),
+        "Work MS milliseconds on each command before answering (default 0).", "MS");
+    const QCommandLineOption late(
+        QStringLiteral("late"), "Answer command CMD (hex) MS milliseconds late.", "CMD:MS");
     const QCommandLineOption verbose(
         QStringLiteral("verbose"), "Print every frame received on standard error.");
     parser.addOptions({image, silent, identity, write_status, no_reply, bad_checksum, erase_delay,
-        no_restart, split, stray, hangup, verbose});
+        no_restart, split, stray, hangup, baud, busy, late, verbose});
     if (!parser.parse(QCoreApplication::arguments()))
         return usage_error(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -166,6 +172,25 @@ int main(int argc, char *argv[])
             return usage_error(QStringLiteral("--stray takes CMD:HEX"));
     }
 
+    LineModel line;
+    if (parser.isSet(baud)) {
+        line.baud = parser.value(baud).toInt(&ok);
+        if (!ok || line.baud < 50 || line.baud > 4000000)
+            return usage_error(QStringLiteral("--baud takes 50 to 4000000"));
+    }
+    if (parser.isSet(busy)) {
+        line.busy_ms = parser.value(busy).toInt(&ok);
+        if (!ok || line.busy_ms < 0 || line.busy_ms > 60000)
+            return usage_error(QStringLiteral("--busy-ms takes 0 to 60000"));
+    }
+    if (parser.isSet(late)) {
+        if (!command_and_rest(parser.value(late), &faults.late_command, &rest))
+            return usage_error(QStringLiteral("--late takes CMD:MS"));
+        faults.late_ms = rest.toInt(&ok);
+        if (!ok || faults.late_ms < 0 || faults.late_ms > 60000)
+            return usage_error(QStringLiteral("--late takes CMD:MS"));
+    }
+
     // block them before the box's thread starts, so that it inherits the mask
     sigset_t stop_signals;
     sigemptyset(&stop_signals);
@@ -173,7 +198,7 @@ int main(int argc, char *argv[])
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
-    VirtualBox box(image_bytes, faults);
+    VirtualBox box(image_bytes, faults, line);
     if (parser.isSet(verbose)) {
         box.on_frame = [](const ReceivedFrame &frame) {
             QTextStream(stderr) << "received " << frame.wire.toHex(' ')

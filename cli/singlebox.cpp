@@ -40,6 +40,7 @@ int run_single_box(const UpgradeJob &job, StageOutput &out)
     QTextStream &err = error_stream();
     MySerial worker(job.image_name);
     worker.set_image(job.image);
+    worker.set_fast_reads(job.fast_reads);
     if (job.ports)
         worker.set_ports(*job.ports);
 

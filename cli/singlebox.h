@@ -14,6 +14,7 @@ struct UpgradeJob
     std::optional<QStringList> ports; // none: the system's serial ports
     QString image_name; // the file given, or the built-in image's resource path
     QByteArray image; // its bytes, read once and checked
+    bool fast_reads = false;
 };
 
 // Upgrades the first box that answers, one stage line at a time, and

@@ -67,7 +67,11 @@ int main(int argc, char *argv[])
     QFile image(QStringLiteral(":/bg/TovaApp.bin"));
     if (!image.open(QIODevice::ReadOnly))
         return 1;
-    VirtualBox box(image.readAll(), faults);
+    // a true 38400-baud line and a box that takes a moment for each command
+    LineModel line;
+    line.baud = 38400;
+    line.busy_ms = 3;
+    VirtualBox box(image.readAll(), faults, line);
     QString error;
     if (!box.start(&error)) {
         QTextStream(stderr) << "tova-demo: cannot start the virtual box: " << error << "\n";

@@ -69,7 +69,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Write FILE instead of the built-in image: a regular file of at most "
                        "1 MiB, read once and checked before any port is opened."),
         QStringLiteral("FILE"));
-    parser.addOptions({help_option, version_option, port_option, image_option});
+    const QCommandLineOption fast_option(QStringLiteral("fast"),
+        QStringLiteral("End each read as soon as the box's reply is complete instead of "
+                       "waiting out the 70 ms read window. Safe with a box that answers each "
+                       "command only once it has carried it out."));
+    parser.addOptions({help_option, version_option, port_option, image_option, fast_option});
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usage_error(parser.errorText());
@@ -97,6 +101,7 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(port_option))
         job.ports = parser.values(port_option);
+    job.fast_reads = parser.isSet(fast_option);
 
     StageOutput out(output_open);
     return run_single_box(job, out);

@@ -46,6 +46,11 @@ void MySerial::set_pauses(int info_pause, int erase_pause)
     erase_pause_ms = erase_pause;
 }
 
+void MySerial::set_fast_reads(bool fast)
+{
+    fast_reads = fast;
+}
+
 void MySerial::set_image(const QByteArray &raw)
 {
     image_bytes = raw;
@@ -118,6 +123,16 @@ QByteArray MySerial::build_frame(quint8 cmd, const QByteArray &payload)
     return adhead(frame);
 }
 
+bool MySerial::holds_one_reply(const QByteArray &raw)
+{
+    if (raw.size() < 2 || quint8(raw[0]) != FStart || quint8(raw[1]) != addr_pc)
+        return false;
+    QByteArray frame = raw;
+    bool ok = false;
+    dehead(frame, &ok); // a lone A5 at the end: its pair is still on the way
+    return ok && frame.size() >= 3 && frame.size() == quint8(frame[2]) + 4;
+}
+
 MySerial::Exchange MySerial::reply_tests(const QByteArray &reply, quint8 cmd)
 {
     const int size = reply.size();
@@ -151,7 +166,9 @@ bool MySerial::send_cmd(quint8 cmd, const QByteArray &payload)
 
 bool MySerial::receive_ans(QByteArray *reply, int max_bytes)
 {
-    if (!serial || !serial->read_window(max_bytes, kReadWindowMs, reply))
+    if (!serial
+        || !serial->read_window(
+            max_bytes, kReadWindowMs, reply, fast_reads ? &MySerial::holds_one_reply : nullptr))
         return false;
     bool ok = false;
     dehead(*reply, &ok);

@@ -43,6 +43,11 @@ public:
     void set_ports(const QStringList &devices);
     // Shorter pauses for tests; the box itself needs the real ones.
     void set_pauses(int info_pause_ms, int erase_pause_ms);
+    // End each read of a reply as soon as it holds one complete frame,
+    // instead of waiting out the read window. For a box that answers each
+    // command only once it has carried it out; the program never calls it.
+    void set_fast_reads(bool fast);
+
     // Write these image bytes instead of reading file_name, for callers that
     // have read and checked the file already. file_name still names it.
     void set_image(const QByteArray &raw);
@@ -72,6 +77,11 @@ public:
     static QByteArray &dehead(QByteArray &data, bool *ok);
     static QByteArray build_frame(quint8 cmd, const QByteArray &payload = default_payload());
     static QByteArray default_payload() { return QByteArray(1, '\0'); }
+
+    // Whether raw bytes from the line hold exactly one whole reply frame:
+    // start byte, address, length byte, that many bytes and the checksum,
+    // counted after un-stuffing; nothing before it and nothing after.
+    static bool holds_one_reply(const QByteArray &raw);
 
     // The three reply tests (checksum, address, command), in order.
     static Exchange reply_tests(const QByteArray &reply, quint8 cmd);
@@ -118,6 +128,7 @@ private:
     QByteArray identity;
     std::optional<QStringList> explicit_ports;
     std::optional<QByteArray> image_bytes;
+    bool fast_reads = false;
     int info_pause_ms = 1000;
     int erase_pause_ms = 500;
     Report outcome;

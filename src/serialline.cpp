@@ -67,7 +67,8 @@ bool SerialLine::write_all(const QByteArray &bytes)
     return true;
 }
 
-bool SerialLine::read_window(int max_bytes, int window_ms, QByteArray *out)
+bool SerialLine::read_window(int max_bytes, int window_ms, QByteArray *out,
+    const std::function<bool(const QByteArray &)> &complete)
 {
     out->clear();
     if (!is_open() || failed)
@@ -75,6 +76,8 @@ bool SerialLine::read_window(int max_bytes, int window_ms, QByteArray *out)
     // read response
     QDeadlineTimer deadline(window_ms, Qt::PreciseTimer);
     while (port->bytesAvailable() < max_bytes) {
+        if (complete && port->bytesAvailable() > 0 && complete(port->peek(max_bytes)))
+            break;
         const qint64 remaining_ns = deadline.remainingTimeNSecs();
         if (remaining_ns <= 0)
             break;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSerialPort;
@@ -27,9 +28,11 @@ public:
     bool write_all(const QByteArray &bytes);
 
     // Reads up to max_bytes: returns as soon as that many have arrived, or
-    // when window_ms have passed since the call, with whatever arrived.
+    // when window_ms have passed since the call, with whatever arrived; or,
+    // when `complete` is given, as soon as it holds for the bytes so far.
     // False only when the port failed.
-    bool read_window(int max_bytes, int window_ms, QByteArray *out);
+    bool read_window(int max_bytes, int window_ms, QByteArray *out,
+        const std::function<bool(const QByteArray &)> &complete = nullptr);
 
 private:
     std::unique_ptr<QSerialPort> port;

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void tovaflash_against_a_box();
     void tovaflash_refuses_before_opening_any_port_data();
     void tovaflash_refuses_before_opening_any_port();
+    void boxsim_serves_tovaflash_data();
     void boxsim_serves_tovaflash();
     void broken_output_never_disturbs_the_upgrade_data();
     void broken_output_never_disturbs_the_upgrade();
@@ -178,16 +179,27 @@ void TestTools::tovaflash_refuses_before_opening_any_port()
     }
 }
 
+void TestTools::boxsim_serves_tovaflash_data()
+{
+    QTest::addColumn<QStringList>("line"); // tova-boxsim's options for the line
+    QTest::addColumn<QStringList>("reads"); // tovaflash's for its reads
+    QTest::newRow("instant line") << QStringList() << QStringList();
+    QTest::newRow("38400 baud, fast reads")
+        << QStringList {"--baud", "38400", "--busy-ms", "3"} << QStringList {"--fast"};
+}
+
 void TestTools::boxsim_serves_tovaflash()
 {
+    QFETCH(QStringList, line);
+    QFETCH(QStringList, reads);
     QProcess boxsim;
-    boxsim.start(QStringLiteral(BOXSIM_PATH), {"--image", small.path});
+    boxsim.start(QStringLiteral(BOXSIM_PATH), QStringList {"--image", small.path} + line);
     QVERIFY(boxsim.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return boxsim.canReadLine(); }, 10000));
     const QString device = QString::fromUtf8(boxsim.readLine()).trimmed();
     QVERIFY2(device.startsWith(QLatin1String("/dev/")), qPrintable(device));
 
-    const Run run = run_tovaflash({"--port", device, "--image", small.path});
+    const Run run = run_tovaflash(QStringList {"--port", device, "--image", small.path} + reads);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, clean_stages(SmallImageFile::kBlocks));
 
