@@ -3,9 +3,12 @@
 #include "boxcmd.h"
 #include "flashreport.h"
 #include "platform.h"
+#include "records.h"
 #include "stageoutput.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
 
 namespace {
 constexpr int kExitSuccess = 0;
@@ -35,7 +38,7 @@ QString step_of(const MySerial::Report &report)
 }
 } // namespace
 
-int run_single_box(const UpgradeJob &job, StageOutput &out)
+int run_single_box(const UpgradeJob &job, StageOutput &out, RecordLog &log)
 {
     QTextStream &err = error_stream();
     MySerial worker(job.image_name);
@@ -44,25 +47,50 @@ int run_single_box(const UpgradeJob &job, StageOutput &out)
     if (job.ports)
         worker.set_ports(*job.ports);
 
-    const bool show_bar = platform::is_terminal(2);
-    QString last_tag;
+    // a person at a terminal gets one status line; scripts get the stages
+    const bool on_terminal = platform::is_terminal(1);
+    const bool show_bar = !on_terminal && platform::is_terminal(2);
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    QElapsedTimer clock;
+    clock.start();
+    auto status_line = [&](const QString &text) { out.text(QStringLiteral("\r\x1b[2K") + text); };
+
     bool ended = false;
     int result = kExitFailed;
     QObject::connect(&worker, &MySerial::state_signal, qApp, [&](const QString &tag, int value) {
-        out.line(QStringLiteral("%1 %2").arg(tag).arg(value));
+        if (!on_terminal)
+            out.line(QStringLiteral("%1 %2").arg(tag).arg(value));
         if (tag != QLatin1String("ans")) {
-            last_tag = tag;
-            if (show_bar)
+            if (on_terminal)
+                status_line(QStringLiteral("%1  %2  %3%  %4 s")
+                                .arg(where(worker), flashreport::step_name(tag))
+                                .arg(value, 3)
+                                .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1));
+            else if (show_bar)
                 err << '\r' << flashreport::progress_bar(value) << Qt::flush;
             return;
         }
         ended = true;
-        if (show_bar)
+        worker.wait(kWorkerEndMs); // the final message is its last act
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        const Record last = flashreport::record_of(worker, value, start, seconds);
+        for (const Record &record : flashreport::passed_over(worker, start, seconds))
+            log.append(record);
+        if (last.result != QLatin1String("no box"))
+            log.append(last);
+
+        if (on_terminal)
+            status_line(QString());
+        else if (show_bar)
             err << '\n';
-        if (value == 100)
+        if (value == 100) {
             result = kExitSuccess;
-        else if (!worker.report().stopped)
-            err << "tovaflash: " << flashreport::failure_line(last_tag) << '\n';
+            if (on_terminal)
+                out.line(
+                    QStringLiteral("%1 upgraded in %2 s").arg(last.device).arg(seconds, 0, 'f', 1));
+        } else if (!worker.report().stopped) {
+            err << "tovaflash: " << flashreport::failure_line(last) << '\n';
+        }
         err.flush();
     });
 
@@ -73,7 +101,9 @@ int run_single_box(const UpgradeJob &job, StageOutput &out)
         if (ended)
             return; // the upgrade is over; its result stands
         signal_name = StopSignals::name(number);
-        if (show_bar)
+        if (on_terminal)
+            out.line(QString());
+        else if (show_bar)
             err << '\n';
         if (++signals_taken == 1 && !worker.stop_before_erase()) {
             err << "tovaflash: " << signal_name << ": the box at " << where(worker)

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class RecordLog;
 class StageOutput;
 
 // What one upgrade needs: where to search, and the image read and checked.
@@ -17,7 +18,8 @@ struct UpgradeJob
     bool fast_reads = false;
 };
 
-// Upgrades the first box that answers, one stage line at a time, and
-// answers stop signals without ever leaving a box half-written unsaid.
-// Returns the exit status: 0 upgraded, 1 failed, 130 stopped by a signal.
-int run_single_box(const UpgradeJob &job, StageOutput &out);
+// Upgrades the first box that answers and answers stop signals without
+// ever leaving a box half-written unsaid. On a terminal it shows one status
+// line; elsewhere one stage line a message, for scripts. Records each port
+// tried. Returns the exit status: 0 upgraded, 1 failed, 130 stopped.
+int run_single_box(const UpgradeJob &job, StageOutput &out, RecordLog &log);

@@ -20,9 +20,14 @@ StageOutput::StageOutput(bool was_open)
 
 void StageOutput::line(const QString &text)
 {
+    this->text(text + QLatin1Char('\n'));
+}
+
+void StageOutput::text(const QString &text)
+{
     if (lost)
         return;
-    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
+    const QByteArray bytes = text.toUtf8();
     if (out.write(bytes) != bytes.size() || !out.flush())
         note_lost(out.errorString());
 }

@@ -15,6 +15,8 @@ public:
     explicit StageOutput(bool was_open);
 
     void line(const QString &text);
+    // Text without a line end, as a status line redrawn in place.
+    void text(const QString &text);
     bool broken() const { return lost; }
 
 private:

@@ -13,6 +13,20 @@ constexpr int kStatusByte = 5;
 constexpr int kWriteStatusByte = 9;
 constexpr int kIdentityFirstByte = 4;
 
+// "KalvoTovaV1.7" (4b 61 6c ...): printable bytes as text, and all as hex
+QString bytes_as_text(const QByteArray &bytes)
+{
+    QString text;
+    for (char byte : bytes)
+        text += byte >= 0x20 && byte < 0x7F ? QLatin1Char(byte) : QLatin1Char('.');
+    return QStringLiteral("'%1' (%2)").arg(text, QString::fromLatin1(bytes.toHex(' ')));
+}
+
+QString hex_address(quint32 address)
+{
+    return QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'));
+}
+
 quint8 sum_of(const QByteArray &bytes, int first, int last)
 {
     quint8 sum = 0;
@@ -187,12 +201,31 @@ bool MySerial::attempts(
 {
     // a mismatch and an exchange error both just end the attempt here
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        QByteArray reply;
-        if (exchange(cmd, payload, &reply) == Exchange::Accepted
-            && reply_bytes(reply, first, expected) == Exchange::Accepted)
+        last_reply.clear();
+        last_exchange = exchange(cmd, payload, &last_reply);
+        if (last_exchange == Exchange::Accepted)
+            last_exchange = reply_bytes(last_reply, first, expected);
+        if (last_exchange == Exchange::Accepted)
             return true;
     }
     return false;
+}
+
+bool MySerial::fail(const QString &reason)
+{
+    if (outcome.reason.isEmpty())
+        outcome.reason = reason;
+    return false;
+}
+
+QString MySerial::last_exchange_problem(const QString &what) const
+{
+    if (serial && serial->has_failed())
+        return serial->problem();
+    if (last_reply.isEmpty())
+        return QStringLiteral("no reply to %1 in three attempts").arg(what);
+    return QStringLiteral("no valid reply to %1 in three attempts; the last was %2")
+        .arg(what, QString::fromLatin1(last_reply.toHex(' ')));
 }
 
 void MySerial::disp_msg_value(const QString &tag, int value)
@@ -215,15 +248,18 @@ bool MySerial::box_found()
 {
     disp_msg_value(QStringLiteral("found"), 2);
     const QByteArray probe = build_frame(cmd_dict.value(QStringLiteral("test")));
-    for (const QString &device : ports_to_search()) {
+    const QStringList devices = ports_to_search();
+    for (const QString &device : devices) {
         if (stopping())
             return false;
         // a port that cannot be opened or fails its probe is passed over
         SerialLine line;
         QByteArray answer;
         if (!line.open(device) || !line.write_all(probe)
-            || !line.read_window(kProbeReplySize, kReadWindowMs, &answer))
+            || !line.read_window(kProbeReplySize, kReadWindowMs, &answer)) {
+            outcome.passed_over.append({device, line.problem()});
             continue;
+        }
         if (answer.size() == kProbeReplySize && quint8(answer[0]) == FStart
             && quint8(answer[1]) == addr_pc) {
             // the box takes this as the order to stay in its loader; it does not answer
@@ -231,8 +267,17 @@ bool MySerial::box_found()
             com = device;
             return true;
         }
+        outcome.passed_over.append({device,
+            answer.isEmpty() ? QStringLiteral("did not answer the probe")
+                             : QStringLiteral("answered the probe unlike a box: %1")
+                                   .arg(QString::fromLatin1(answer.toHex(' ')))});
     }
-    return false;
+    if (devices.isEmpty())
+        return fail(QStringLiteral("no serial port to search"));
+    QStringList each;
+    for (const PassedOver &port : qAsConst(outcome.passed_over))
+        each << QStringLiteral("%1: %2").arg(port.device, port.reason);
+    return fail(QStringLiteral("no box answered (%1)").arg(each.join(QLatin1String("; "))));
 }
 
 bool MySerial::app_boot()
@@ -240,8 +285,10 @@ bool MySerial::app_boot()
     disp_msg_value(QStringLiteral("boot"), 4);
     serial = std::make_unique<SerialLine>();
     if (!serial->open(com))
-        return false;
-    return attempts(cmd_dict.value(QStringLiteral("test")), default_payload());
+        return fail(serial->problem());
+    if (!attempts(cmd_dict.value(QStringLiteral("test")), default_payload()))
+        return fail(last_exchange_problem(QStringLiteral("the test command")));
+    return true;
 }
 
 bool MySerial::app_info()
@@ -250,20 +297,28 @@ bool MySerial::app_info()
     if (!image_bytes) {
         QFile file(file_name);
         if (!file.open(QIODevice::ReadOnly))
-            return false;
+            return fail(QStringLiteral("the image cannot be read: %1").arg(file.errorString()));
         image_bytes = file.readAll();
     }
     firmware::PreparedImage prepared;
     QString problem;
     if (!firmware::prepare(*image_bytes, app_address, &prepared, &problem))
-        return false;
+        return fail(QStringLiteral("the image cannot be used: %1").arg(problem));
     prog_data = prepared.data;
     identity = prepared.identity;
 
     if (!pause(info_pause_ms))
         return false;
-    return attempts(
-        cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte, identity);
+    if (attempts(cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte,
+            identity))
+        return true;
+    if (last_exchange == Exchange::Mismatch
+        && reply_tests(last_reply, cmd_dict.value(QStringLiteral("info"))) == Exchange::Accepted)
+        return fail(
+            QStringLiteral("wrong identity: the box reports %1, the image is for %2")
+                .arg(bytes_as_text(last_reply.mid(kIdentityFirstByte, firmware::kIdentitySize)),
+                    bytes_as_text(identity)));
+    return fail(last_exchange_problem(QStringLiteral("the info request")));
 }
 
 bool MySerial::app_erase()
@@ -284,10 +339,11 @@ bool MySerial::app_erase()
     const quint8 cmd = cmd_dict.value(QStringLiteral("erase"));
 
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        last_reply.clear();
         if (!send_cmd(cmd, payload))
             continue;
         // erasing takes the box a while: wait up to 10 reads for its reply
-        QByteArray reply;
+        QByteArray &reply = last_reply;
         bool read_ok = true;
         for (int read = 0; read < kEraseReads; ++read) {
             read_ok = receive_ans(&reply);
@@ -300,7 +356,10 @@ bool MySerial::app_erase()
             && reply_bytes(reply, kStatusByte, QByteArray(1, '\0')) == Exchange::Accepted)
             return true;
     }
-    return false;
+    if (last_reply.size() > kStatusByte && reply_tests(last_reply, cmd) == Exchange::Accepted)
+        return fail(QStringLiteral("the box refused the erase with status 0x%1")
+                        .arg(quint8(last_reply[kStatusByte]), 2, 16, QLatin1Char('0')));
+    return fail(last_exchange_problem(QStringLiteral("the erase command")));
 }
 
 bool MySerial::app_write()
@@ -330,7 +389,21 @@ bool MySerial::app_write()
                 continue; // send the block again
             if (tested == Exchange::Accepted && reply.size() > kWriteStatusByte
                 && reply.at(kWriteStatusByte) != 0)
-                return false; // the box refused the block
+                return fail(QStringLiteral("the box refused block %1 of %2 (address %3) with "
+                                           "status 0x%4")
+                                .arg(block)
+                                .arg(blocks)
+                                .arg(hex_address(app_address + quint32(offset)))
+                                .arg(quint8(reply[kWriteStatusByte]), 2, 16, QLatin1Char('0')));
+            if (tested != Exchange::Accepted || reply.size() <= kWriteStatusByte)
+                ++blocks_unanswered;
+            if (serial && serial->has_failed() && outcome.reason.isEmpty()) {
+                // the remaining blocks fail at once; the check step ends it
+                fail(QStringLiteral("%1 at block %2 of %3")
+                         .arg(serial->problem())
+                         .arg(block)
+                         .arg(blocks));
+            }
             // done, or an exchange error: either way on to the next block;
             // the check step's sum catches a block that never arrived
             break;
@@ -348,14 +421,24 @@ bool MySerial::app_check()
     firmware::append_u32(payload, app_address);
     firmware::append_u32(payload, quint32(prog_data.size()));
     firmware::append_u32(payload, firmware::word_sum(prog_data));
-    return attempts(
-        cmd_dict.value(QStringLiteral("check")), payload, kStatusByte, QByteArray(1, '\0'));
+    const quint8 cmd = cmd_dict.value(QStringLiteral("check"));
+    if (attempts(cmd, payload, kStatusByte, QByteArray(1, '\0')))
+        return true;
+    if (last_exchange == Exchange::Mismatch && reply_tests(last_reply, cmd) == Exchange::Accepted)
+        return fail(QStringLiteral("check sum mismatch: the box's sum over the written image "
+                                   "differs from the image's (%1 of %2 blocks got no valid "
+                                   "reply while writing)")
+                        .arg(blocks_unanswered)
+                        .arg(prog_data.size() / firmware::kBlockSize));
+    return fail(last_exchange_problem(QStringLiteral("the check command")));
 }
 
 bool MySerial::app_reboot()
 {
     disp_msg_value(QStringLiteral("ok"), 100);
-    return attempts(cmd_dict.value(QStringLiteral("ok")), default_payload());
+    if (!attempts(cmd_dict.value(QStringLiteral("ok")), default_payload()))
+        return fail(last_exchange_problem(QStringLiteral("the restart command")));
+    return true;
 }
 
 void MySerial::run()
@@ -365,5 +448,11 @@ void MySerial::run()
         && app_reboot())
         result = 100;
     outcome.stopped = result == 0 && stopping();
+    if (outcome.stopped)
+        outcome.reason = QStringLiteral("stopped on request");
+    else if (result == 0 && outcome.reason.isEmpty())
+        outcome.reason = QStringLiteral("failed");
+    else if (result == 100)
+        outcome.reason.clear();
     emit state_signal(QStringLiteral("ans"), result);
 }

@@ -62,9 +62,16 @@ public:
 
     // How the upgrade ended, beyond its final message. Read it after the
     // thread has finished.
+    struct PassedOver
+    {
+        QString device;
+        QString reason;
+    };
     struct Report
     {
         QString step; // tag of the last step entered ("found" ... "ok")
+        QString reason; // why it failed, in words for a person; empty after success
+        QList<PassedOver> passed_over; // ports the search passed over, and why
         int block = -1; // the block being written, -1 outside the write step
         int blocks = 0; // blocks of the prepared image, once known
         bool stopped = false; // ended by stop() or stop_before_erase()
@@ -110,6 +117,10 @@ private:
     bool attempts(quint8 cmd, const QByteArray &payload, int first = 0,
         const QByteArray &expected = QByteArray());
     void disp_msg_value(const QString &tag, int value);
+    // Notes why the upgrade fails; the first cause noted stands.
+    bool fail(const QString &reason);
+    // What the last exchange of an attempt loop got, for a reason.
+    QString last_exchange_problem(const QString &what) const;
 
     bool box_found();
     bool app_boot();
@@ -128,6 +139,9 @@ private:
     QByteArray identity;
     std::optional<QStringList> explicit_ports;
     std::optional<QByteArray> image_bytes;
+    Exchange last_exchange = Exchange::Error;
+    QByteArray last_reply;
+    int blocks_unanswered = 0;
     bool fast_reads = false;
     int info_pause_ms = 1000;
     int erase_pause_ms = 500;

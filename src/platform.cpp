@@ -139,6 +139,11 @@ bool is_terminal(int stream)
     return ::isatty(stream) == 1;
 }
 
+bool sync_to_disk(int fd)
+{
+    return ::fsync(fd) == 0;
+}
+
 #else // Windows and others: Qt alone
 
 BoundedRead read_regular_file(const QString &path, qint64 max_bytes)
@@ -185,6 +190,11 @@ void ignore_broken_pipe() { }
 bool is_terminal(int stream)
 {
     return ::_isatty(stream) != 0;
+}
+
+bool sync_to_disk(int fd)
+{
+    return ::_commit(fd) == 0;
 }
 
 #endif

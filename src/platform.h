@@ -33,6 +33,9 @@ void ignore_broken_pipe();
 // Whether standard output (1) or standard error (2) is a terminal.
 bool is_terminal(int stream);
 
+// Makes what was written to the open file descriptor durable.
+bool sync_to_disk(int fd);
+
 } // namespace platform
 
 // Delivers the requests to stop that a program gets from outside (SIGINT,

@@ -8,6 +8,31 @@ namespace {
 constexpr qint32 kBaudRate = 38400;
 // a 138-byte frame, fully stuffed, takes about 75 ms at 38400 baud
 constexpr int kWriteDeadlineMs = 2000;
+
+// What a person must know about a port that would not open.
+QString open_problem(const QSerialPort &port)
+{
+    const QString text = port.errorString();
+    switch (port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("no such device");
+    case QSerialPort::PermissionError:
+        // Qt reports a lock held by another program, and a port opened
+        // exclusively by one, as a permission error of its own wording
+        if (text.contains(QLatin1String("lock"), Qt::CaseInsensitive)
+            || text.contains(QLatin1String("busy"), Qt::CaseInsensitive))
+            return QStringLiteral("in use by another program (busy)");
+#ifdef Q_OS_LINUX
+        return QStringLiteral("permission denied (is the user in the dialout group?)");
+#else
+        return QStringLiteral("permission denied");
+#endif
+    case QSerialPort::OpenError:
+        return QStringLiteral("already open");
+    default:
+        return QStringLiteral("cannot be opened: %1").arg(text);
+    }
+}
 } // namespace
 
 SerialLine::SerialLine() = default;
@@ -28,10 +53,12 @@ bool SerialLine::open(const QString &device)
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
     if (!port->open(QIODevice::ReadWrite)) {
+        why = open_problem(*port);
         port.reset();
         return false;
     }
     failed = false;
+    why.clear();
     return true;
 }
 
@@ -41,6 +68,14 @@ void SerialLine::close()
         port->close();
         port.reset();
     }
+}
+
+void SerialLine::fail()
+{
+    failed = true;
+    why = port->error() == QSerialPort::ResourceError
+        ? QStringLiteral("the line closed (hang-up)")
+        : QStringLiteral("the port failed: %1").arg(port->errorString());
 }
 
 bool SerialLine::is_open() const
@@ -54,13 +89,13 @@ bool SerialLine::write_all(const QByteArray &bytes)
         return false;
     // write request
     if (port->write(bytes) != bytes.size()) {
-        failed = true;
+        fail();
         return false;
     }
     QDeadlineTimer deadline(kWriteDeadlineMs);
     while (port->bytesToWrite() > 0) {
         if (!port->waitForBytesWritten(int(deadline.remainingTime()))) {
-            failed = true;
+            fail();
             return false;
         }
     }
@@ -88,7 +123,7 @@ bool SerialLine::read_window(int max_bytes, int window_ms, QByteArray *out,
         if (port->waitForReadyRead(wait_ms))
             continue;
         if (port->error() != QSerialPort::TimeoutError) {
-            failed = true;
+            fail();
             return false;
         }
         port->clearError();

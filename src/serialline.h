@@ -23,6 +23,11 @@ public:
     bool open(const QString &device);
     void close();
     bool is_open() const;
+    // Whether the port has failed since it was opened (a hang-up, a device
+    // that went away).
+    bool has_failed() const { return failed; }
+    // Why the last open failed, or how the port failed, in a few words.
+    QString problem() const { return why; }
 
     // Writes all bytes, waiting until they have left the program.
     bool write_all(const QByteArray &bytes);
@@ -35,6 +40,9 @@ public:
         const std::function<bool(const QByteArray &)> &complete = nullptr);
 
 private:
+    void fail();
+
     std::unique_ptr<QSerialPort> port;
     bool failed = false;
+    QString why;
 };

@@ -115,7 +115,7 @@ void TestTools::tovaflash_against_a_box_data()
         << other << 1 << QStringList {"info 6", "ans 0"} << "info failed";
     BoxFaults silent;
     silent.silent = true;
-    QTest::newRow("no box answers") << silent << 1 << QStringList {"found 2", "ans 0"} << "dialout";
+    QTest::newRow("no box answers") << silent << 1 << QStringList {"found 2", "ans 0"} << "did not answer the probe";
 }
 
 void TestTools::tovaflash_against_a_box()

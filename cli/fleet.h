@@ -1,0 +1,71 @@
+#pragma once
+
+#include "records.h"
+#include "singlebox.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class LiveStatus;
+class MySerial;
+class StageOutput;
+
+// Upgrades many boxes at once, one worker for each port, each searching its
+// own port only. Prints a result line and appends a record as each ends.
+class Fleet : public QObject
+{
+    Q_OBJECT
+
+public:
+    Fleet(const UpgradeJob &job, StageOutput &out, RecordLog &log, LiveStatus *status);
+    ~Fleet() override;
+
+    void start(const QString &device);
+    bool is_running(const QString &device) const { return runners.contains(device); }
+    int running() const { return runners.size(); }
+
+    // Stops each upgrade whose erase has not begun; returns how many go on.
+    int stop_before_erase();
+    // Abandons every upgrade at its next exchange.
+    void abandon();
+
+    // Counts since the start, and since mark() for the upgrades waited for.
+    int upgraded = 0;
+    int failed = 0;
+    int empty = 0;
+    int stopped = 0; // of the failed: stopped on request
+    int failed_since_mark = 0;
+    void mark() { failed_since_mark = 0; }
+    // Devices abandoned with their erase begun: left without complete firmware.
+    QStringList left_incomplete;
+
+    // Redraws the live status, if there is one.
+    void refresh();
+
+Q_SIGNALS:
+    void idle(); // the last running upgrade has ended
+
+private:
+    struct Runner
+    {
+        std::unique_ptr<MySerial> worker;
+        QDateTime start;
+        QElapsedTimer clock;
+        QString step = QStringLiteral("found");
+        int percent = 0;
+    };
+
+    void ended(const QString &device, int final_value);
+
+    const UpgradeJob job;
+    StageOutput &out;
+    RecordLog &log;
+    LiveStatus *status;
+    QHash<QString, std::shared_ptr<Runner>> runners;
+    QTimer redraw;
+};

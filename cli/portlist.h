@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// Which devices tovaflash looks at.
+namespace portlist {
+
+// The paths that match PATTERN, sorted. Wildcards (* ? [...]) may stand in
+// the last part of the path only, as in /dev/serial/by-id/usb-*.
+QStringList matching(const QString &pattern);
+
+// The system's serial ports, in its own order.
+QStringList system_ports();
+
+// The devices given with --port if any, else those matching the glob if
+// one was given, else the system's serial ports.
+QStringList candidates(const QStringList &given, const QString &glob);
+
+// --list-ports: each port with what the system knows of it, opening none.
+// With a glob, the matching paths and where their links lead.
+void list(QTextStream &out, const QString &glob);
+
+} // namespace portlist

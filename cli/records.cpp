@@ -1,0 +1,62 @@
+#include "records.h"
+
+#include "firmwareimage.h"
+#include "platform.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+ImageFacts describe_image(const QString &name, const QByteArray &bytes)
+{
+    ImageFacts facts;
+    facts.name = name;
+    facts.sha256
+        = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    firmware::PreparedImage prepared;
+    QString problem;
+    if (firmware::prepare(bytes, firmware::kAppAddress, &prepared, &problem)) {
+        for (char byte : prepared.identity)
+            facts.identity += byte >= 0x20 && byte < 0x7F
+                ? QString(QLatin1Char(byte))
+                : QStringLiteral("\\x%1").arg(quint8(byte), 2, 16, QLatin1Char('0'));
+    }
+    return facts;
+}
+
+bool RecordLog::open(const QString &path, QString *problem)
+{
+    file.setFileName(path);
+    // appended to, never truncated; each line goes out in one write
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        *problem = QStringLiteral("%1: cannot open the log: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray RecordLog::json_line(const Record &record, const ImageFacts &image)
+{
+    QJsonObject object {
+        {QStringLiteral("time"), record.start.toUTC().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("device"), record.device},
+        {QStringLiteral("result"), record.result},
+        {QStringLiteral("seconds"), qRound(record.seconds * 1000) / 1000.0},
+        {QStringLiteral("image"), image.name},
+        {QStringLiteral("image_sha256"), image.sha256},
+        {QStringLiteral("identity"), image.identity},
+    };
+    if (record.result == QLatin1String("failed"))
+        object.insert(QStringLiteral("step"), record.step);
+    if (!record.reason.isEmpty())
+        object.insert(QStringLiteral("reason"), record.reason);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+bool RecordLog::append(const Record &record)
+{
+    if (!file.isOpen())
+        return true;
+    const QByteArray line = json_line(record, image);
+    return file.write(line) == line.size() && platform::sync_to_disk(file.handle());
+}

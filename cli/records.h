@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+
+// What every record names of the image that was written.
+struct ImageFacts
+{
+    QString name; // the path given, or the built-in image's resource path
+    QString sha256; // of the file's bytes, in hex
+    QString identity; // the identity bytes, printable ones as text
+};
+
+ImageFacts describe_image(const QString &name, const QByteArray &bytes);
+
+// One port that was tried, as it ended.
+struct Record
+{
+    QDateTime start; // UTC
+    QString device;
+    QString result; // "ok", "failed" or "no box"
+    QString step; // stage tag of the failed step, only when failed
+    QString reason; // empty for "ok"
+    double seconds = 0;
+};
+
+// --log FILE: one JSON object a line, appended and made durable as each box
+// ends, so a crash or a power cut loses at most the line being written.
+class RecordLog
+{
+public:
+    // False, with the reason, when the file cannot be opened for appending.
+    bool open(const QString &path, QString *problem);
+    bool is_open() const { return file.isOpen(); }
+    void set_image(const ImageFacts &facts) { image = facts; }
+
+    // False when the line could not be written whole.
+    bool append(const Record &record);
+
+    static QByteArray json_line(const Record &record, const ImageFacts &image);
+
+private:
+    QFile file;
+    ImageFacts image;
+};
