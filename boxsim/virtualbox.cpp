@@ -102,7 +102,8 @@ bool VirtualBox::start(QString *error)
                 QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     };
-    master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    // close-on-exec: a program the test starts must not hold the line open
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0)
         return fail("posix_openpt");
     // raw at once, before anyone opens the other side: no echo, no line editing
@@ -118,11 +119,11 @@ bool VirtualBox::start(QString *error)
     if (::ptsname_r(master, name, sizeof name) != 0)
         return fail("ptsname");
     path = QString::fromLocal8Bit(name);
-    slave = ::open(name, O_RDWR | O_NOCTTY);
+    slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (slave < 0)
         return fail("open slave");
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    if (::pipe(wake) != 0)
+    if (::pipe2(wake, O_CLOEXEC) != 0)
         return fail("pipe");
     worker = std::thread([this] { serve(); });
     return true;

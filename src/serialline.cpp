@@ -73,9 +73,18 @@ void SerialLine::close()
 void SerialLine::fail()
 {
     failed = true;
-    why = port->error() == QSerialPort::ResourceError
-        ? QStringLiteral("the line closed (hang-up)")
-        : QStringLiteral("the port failed: %1").arg(port->errorString());
+    // after a hang-up the system reports the next call's failure, whatever it was
+    switch (port->error()) {
+    case QSerialPort::ResourceError:
+        why = QStringLiteral("the line closed (hang-up)");
+        break;
+    case QSerialPort::TimeoutError:
+        why = QStringLiteral("the port stopped sending");
+        break;
+    default: // Qt names odd errors for a line that has gone
+        why = QStringLiteral("the line closed (hang-up)");
+        break;
+    }
 }
 
 bool SerialLine::is_open() const

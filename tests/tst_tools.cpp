@@ -2,6 +2,7 @@
 
 #include "stagelog.h"
 #include "testimage.h"
+#include "toolrun.h"
 #include "virtualbox.h"
 
 #include <QFile>
@@ -15,24 +16,11 @@
 namespace {
 constexpr int kRunMs = 60000;
 
-struct Run
-{
-    int status = -1;
-    QStringList out;
-    QString err;
-};
+using Run = ToolRun;
 
 Run run_tovaflash(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TOVAFLASH_PATH), arguments);
-    Run run;
-    if (!process.waitForFinished(kRunMs) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return run_tool(QStringLiteral(TOVAFLASH_PATH), arguments, kRunMs);
 }
 
 QStringList lines_of(const QByteArray &text)
@@ -115,7 +103,8 @@ void TestTools::tovaflash_against_a_box_data()
         << other << 1 << QStringList {"info 6", "ans 0"} << "info failed";
     BoxFaults silent;
     silent.silent = true;
-    QTest::newRow("no box answers") << silent << 1 << QStringList {"found 2", "ans 0"} << "did not answer the probe";
+    QTest::newRow("no box answers")
+        << silent << 1 << QStringList {"found 2", "ans 0"} << "did not answer the probe";
 }
 
 void TestTools::tovaflash_against_a_box()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One finished run of a command-line program.
+struct ToolRun
+{
+    int status = -1; // -1: it did not end by itself within the time given
+    QStringList out; // standard output, line by line
+    QString err;
+};
+
+ToolRun run_tool(const QString &program, const QStringList &arguments, int timeout_ms = 60000);

@@ -1,0 +1,446 @@
+// tovaflash for production: many boxes at once (--all), a station that
+// takes boxes as they are plugged in (--watch), records (--log), the true
+// reason for each failure, and the status line on a terminal. The boxes are
+// virtual, behind symbolic links in a folder of the test's own.
+
+#include "testimage.h"
+#include "toolrun.h"
+#include "virtualbox.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSerialPort>
+#include <QTest>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+constexpr int kRunMs = 60000;
+
+// A folder of links to virtual boxes, as /dev/serial/by-id is to real ones.
+class Hub
+{
+public:
+    explicit Hub(const QByteArray &image)
+        : image(image)
+    {
+    }
+
+    // Plugs in a new box (or, with missing, a link that leads nowhere).
+    VirtualBox *plug(
+        const QString &name, const BoxFaults &faults = BoxFaults(), bool missing = false)
+    {
+        QString target = dir.filePath(QStringLiteral("nowhere"));
+        VirtualBox *box = nullptr;
+        if (!missing) {
+            boxes.push_back(std::make_unique<VirtualBox>(image, faults));
+            box = boxes.back().get();
+            if (!box->start())
+                return nullptr;
+            target = box->device_path();
+        }
+        QFile::link(target, link(name));
+        return box;
+    }
+
+    void unplug(const QString &name) { QFile::remove(link(name)); }
+    QString link(const QString &name) const { return dir.filePath(QStringLiteral("tty-") + name); }
+    QString glob() const { return dir.filePath(QStringLiteral("tty-*")); }
+
+    QTemporaryDir dir;
+
+private:
+    QByteArray image;
+    std::vector<std::unique_ptr<VirtualBox>> boxes;
+};
+
+QList<QJsonObject> records_in(const QString &path, int *not_json)
+{
+    QFile file(path);
+    QList<QJsonObject> records;
+    *not_json = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return records;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonDocument document = QJsonDocument::fromJson(line);
+        if (document.isObject())
+            records << document.object();
+        else
+            ++*not_json;
+    }
+    return records;
+}
+
+// Output of a running process, gathered as it comes.
+struct Watched
+{
+    QProcess process;
+    QByteArray out;
+    QByteArray err;
+
+    // until text occurs times times in standard output (or error)
+    bool wait_for(const QByteArray &text, bool in_err = false, int times = 1)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                out += process.readAllStandardOutput();
+                err += process.readAllStandardError();
+                return (in_err ? err : out).count(text) >= times;
+            },
+            kRunMs);
+    }
+
+    int finish()
+    {
+        if (!process.waitForFinished(kRunMs) || process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        out += process.readAllStandardOutput();
+        err += process.readAllStandardError();
+        return process.exitCode();
+    }
+
+    void signal(int number) { ::kill(pid_t(process.processId()), number); }
+};
+
+ToolRun tovaflash(const QStringList &arguments)
+{
+    return run_tool(QStringLiteral(TOVAFLASH_PATH), arguments, kRunMs);
+}
+} // namespace
+
+class TestStation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void all_ports_data();
+    void all_ports();
+    void watch_takes_boxes_as_they_come();
+    void watch_stops_on_signals_data();
+    void watch_stops_on_signals();
+    void reasons_data();
+    void reasons();
+    void status_line_on_a_terminal();
+    void list_ports_of_a_glob();
+
+private:
+    SmallImageFile small;
+    QByteArray prepared;
+};
+
+void TestStation::initTestCase()
+{
+    QVERIFY(small.dir.isValid());
+    prepared = prepared_by_hand(small.bytes, SmallImageFile::kInfo);
+}
+
+void TestStation::all_ports_data()
+{
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<int>("status");
+    QTest::newRow("two good boxes, a silent one and a dead link")
+        << QStringList {"good", "good", "silent", "missing"} << 0;
+    QTest::newRow("and a box of another identity")
+        << QStringList {"good", "silent", "identity", "missing", "good"} << 1;
+    QTest::newRow("no box answers") << QStringList {"silent", "missing"} << 1;
+}
+
+void TestStation::all_ports()
+{
+    QFETCH(QStringList, kinds);
+    QFETCH(int, status);
+
+    Hub hub(small.bytes);
+    QMap<QString, VirtualBox *> boxes; // by link
+    QMap<QString, QString> kind_of;
+    for (int i = 0; i < kinds.size(); ++i) {
+        const QString name = QStringLiteral("%1-%2").arg(i).arg(kinds[i]);
+        BoxFaults faults;
+        faults.silent = kinds[i] == QLatin1String("silent");
+        if (kinds[i] == QLatin1String("identity"))
+            faults.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+        VirtualBox *box = hub.plug(name, faults, kinds[i] == QLatin1String("missing"));
+        QVERIFY(box || kinds[i] == QLatin1String("missing"));
+        boxes.insert(hub.link(name), box);
+        kind_of.insert(hub.link(name), kinds[i]);
+    }
+    // records are appended: what the file held stays
+    const QString log = write_file(hub.dir, QStringLiteral("log.jsonl"), "{\"earlier\":1}\n");
+
+    const ToolRun run = tovaflash(
+        {"--all", "--ports-glob", hub.glob(), "--log", log, "--image", small.path, "--fast"});
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out.size(), kinds.size());
+
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(not_json, 0);
+    QCOMPARE(records.size(), kinds.size() + 1);
+    QCOMPARE(records.first().value("earlier").toInt(), 1);
+    const QString sha256 = QString::fromLatin1(
+        QCryptographicHash::hash(small.bytes, QCryptographicHash::Sha256).toHex());
+
+    for (auto it = kind_of.cbegin(); it != kind_of.cend(); ++it) {
+        const QString &link = it.key();
+        const QString &kind = it.value();
+        const QString expected = kind == QLatin1String("good") ? link + " ok "
+            : kind == QLatin1String("identity") ? link + " failed info: wrong identity"
+                                                : link + " no box";
+        const QStringList lines = run.out.filter(link + ' ');
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(expected), qPrintable(lines.first()));
+
+        QJsonObject record;
+        for (const QJsonObject &candidate : records)
+            if (candidate.value("device").toString() == link)
+                record = candidate;
+        QVERIFY2(!record.isEmpty(), qPrintable(link));
+        const QString result = kind == QLatin1String("good") ? "ok"
+            : kind == QLatin1String("identity")              ? "failed"
+                                                             : "no box";
+        QCOMPARE(record.value("result").toString(), result);
+        QVERIFY(
+            QDateTime::fromString(record.value("time").toString(), Qt::ISODateWithMs).isValid());
+        QVERIFY(record.value("time").toString().endsWith('Z'));
+        QVERIFY(record.value("seconds").isDouble());
+        QCOMPARE(record.value("image").toString(), small.path);
+        QCOMPARE(record.value("image_sha256").toString(), sha256);
+        QCOMPARE(record.value("identity").toString(), QStringLiteral("IDENT-0123456"));
+        QCOMPARE(record.contains("step"), result == QLatin1String("failed"));
+        QCOMPARE(record.contains("reason"), result != QLatin1String("ok"));
+        if (kind == QLatin1String("identity")) {
+            QCOMPARE(record.value("step").toString(), QStringLiteral("info"));
+            QVERIFY(record.value("reason").toString().contains("'SOMEONE-ELSE!'"));
+            QCOMPARE(boxes[link]->frames_with_command(0xF1), 0); // never erased
+        }
+        if (kind == QLatin1String("missing"))
+            QCOMPARE(record.value("reason").toString(), QStringLiteral("no such device"));
+        if (kind == QLatin1String("silent"))
+            QCOMPARE(record.value("reason").toString(), QStringLiteral("did not answer the probe"));
+        if (kind == QLatin1String("good")) {
+            QCOMPARE(boxes[link]->flash(VirtualBox::kFlashBase, prepared.size()), prepared);
+            QCOMPARE(boxes[link]->restarts(), 1);
+        }
+    }
+}
+
+void TestStation::watch_takes_boxes_as_they_come()
+{
+    Hub hub(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 2500; // still running when the next box comes
+    VirtualBox *first = hub.plug("a", slow);
+    QVERIFY(first);
+    Watched station;
+    station.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path});
+
+    // a box plugged in while the first one runs is upgraded at once
+    QVERIFY(QTest::qWaitFor([&] { return first->frames_with_command(0xF1) > 0; }, kRunMs));
+    VirtualBox *second = hub.plug("b");
+    QVERIFY(second);
+    QVERIFY(station.wait_for(hub.link("b").toUtf8() + " ok "));
+    QVERIFY2(!station.out.contains(hub.link("a").toUtf8()), station.out.constData());
+    QVERIFY(station.wait_for(hub.link("a").toUtf8() + " ok "));
+
+    // boxes left on the hub are not touched again
+    QTest::qWait(1500);
+    QCOMPARE(first->restarts(), 1);
+    QCOMPARE(second->restarts(), 1);
+    QCOMPARE(second->frames_with_command(0x01), 2); // one probe, one boot test
+    QCOMPARE(station.out.count('\n'), 2);
+
+    // unplugged, and a fresh box on the same link: upgraded
+    hub.unplug("a");
+    QTest::qWait(1200);
+    VirtualBox *third = hub.plug("a");
+    QVERIFY(third);
+    QVERIFY(station.wait_for(hub.link("a").toUtf8() + " ok ", false, 2));
+    QCOMPARE(third->restarts(), 1);
+    QCOMPARE(first->restarts(), 1);
+    QCOMPARE(station.out.count('\n'), 3);
+
+    // idle: a signal ends it at once, with 0
+    station.signal(SIGINT);
+    QCOMPARE(station.finish(), 0);
+    QCOMPARE(third->flash(VirtualBox::kFlashBase, prepared.size()), prepared);
+}
+
+void TestStation::watch_stops_on_signals_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("status");
+    QTest::newRow("one signal: waits for the upgrade") << 1 << 0;
+    QTest::newRow("two signals: abandons it") << 2 << 130;
+}
+
+void TestStation::watch_stops_on_signals()
+{
+    QFETCH(int, count);
+    QFETCH(int, status);
+    Hub hub(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 1500;
+    VirtualBox *box = hub.plug("a", slow);
+    QVERIFY(box);
+    Watched station;
+    station.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--ports-glob", hub.glob(), "--image", small.path});
+    QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(0xF1) > 0; }, kRunMs));
+
+    station.signal(SIGINT);
+    QVERIFY(station.wait_for("waiting for 1 upgrade", true));
+    if (count == 2)
+        station.signal(SIGTERM);
+    QCOMPARE(station.finish(), status);
+    if (count == 1) {
+        QCOMPARE(box->restarts(), 1);
+        QVERIFY(station.out.startsWith(hub.link("a").toUtf8() + " ok "));
+    } else {
+        QCOMPARE(box->restarts(), 0);
+        QVERIFY2(
+            station.err.contains(hub.link("a").toUtf8() + ": abandoned"), station.err.constData());
+        QVERIFY(station.err.contains("without complete firmware"));
+    }
+}
+
+void TestStation::reasons_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<BoxFaults>("faults");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("no such device") << "missing" << BoxFaults() << "search"
+                                    << "no such device";
+    QTest::newRow("held by another program") << "held" << BoxFaults() << "search"
+                                             << "busy";
+    BoxFaults silent;
+    silent.silent = true;
+    QTest::newRow("silent box") << "" << silent << "search"
+                                << "did not answer the probe";
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    QTest::newRow("wrong identity")
+        << "" << other << "info"
+        << "the box reports 'SOMEONE-ELSE!' (53 4f 4d 45 4f 4e 45 2d 45 4c 53 45 21), the image "
+           "is for 'IDENT-0123456' (49 44";
+    BoxFaults hangup;
+    hangup.hangup_block = 3;
+    QTest::newRow("hang-up") << "" << hangup << "check"
+                             << "the line closed (hang-up) at block 3 of 8";
+    BoxFaults refused;
+    refused.write_status_block = 2;
+    QTest::newRow("refused block") << "" << refused << "write"
+                                   << "refused block 2 of 8 (address 0x08004100) with status 0x02";
+    BoxFaults lost;
+    lost.no_reply_block = 5;
+    lost.no_reply_attempts = 1000;
+    QTest::newRow("check sum mismatch") << "" << lost << "check"
+                                        << "check sum mismatch";
+    BoxFaults no_restart;
+    no_restart.no_restart_reply = true;
+    QTest::newRow("no restart reply") << "" << no_restart << "restart"
+                                      << "no reply to the restart command";
+}
+
+// One box, one cause: the failure line names the device, the step and the
+// true reason, and the record says the same.
+void TestStation::reasons()
+{
+    QFETCH(QString, cause);
+    QFETCH(BoxFaults, faults);
+    QFETCH(QString, step);
+    QFETCH(QString, says);
+
+    Hub hub(small.bytes);
+    hub.plug("a", faults, cause == QLatin1String("missing"));
+    QSerialPort holder;
+    if (cause == QLatin1String("held")) {
+        // by the name tovaflash uses, so that Qt's lock file is the same
+        holder.setPortName(hub.link("a"));
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+    }
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const ToolRun run
+        = tovaflash({"--port", hub.link("a"), "--image", small.path, "--log", log, "--fast"});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(step + " failed: "), qPrintable(run.err));
+    QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    if (step != QLatin1String("search"))
+        QVERIFY2(run.err.startsWith("tovaflash: " + hub.link("a") + ": "), qPrintable(run.err));
+
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(not_json, 0);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().value("device").toString(), hub.link("a"));
+    QVERIFY2(records.first().value("reason").toString().contains(says),
+        qPrintable(records.first().value("reason").toString()));
+    QCOMPARE(records.first().value("result").toString(),
+        QString(step == QLatin1String("search") ? "no box" : "failed"));
+}
+
+// A person at a terminal sees one status line and then one result line,
+// not the stage lines that scripts read.
+void TestStation::status_line_on_a_terminal()
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(master >= 0);
+    termios tio {};
+    QVERIFY(::tcgetattr(master, &tio) == 0);
+    ::cfmakeraw(&tio);
+    QVERIFY(::tcsetattr(master, TCSANOW, &tio) == 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QString terminal = QString::fromLocal8Bit(::ptsname(master));
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug("a"));
+    QProcess process;
+    process.setStandardOutputFile(terminal);
+    process.start(QStringLiteral(TOVAFLASH_PATH), {"--port", hub.link("a"), "--image", small.path});
+    QByteArray shown;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(master, buffer, sizeof buffer)) > 0)
+                shown.append(buffer, int(n));
+            return process.state() == QProcess::NotRunning && shown.contains("upgraded in");
+        },
+        kRunMs));
+    ::close(master);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY2(shown.contains(hub.link("a").toUtf8() + "  write"), shown.constData());
+    QVERIFY(shown.contains("\r"));
+    QVERIFY(!shown.contains("write 13\n") && !shown.contains("ans 100"));
+    QVERIFY(shown.trimmed().endsWith("s"));
+}
+
+void TestStation::list_ports_of_a_glob()
+{
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    const ToolRun run = tovaflash({"--list-ports", "--ports-glob", hub.glob()});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringList {hub.link("a") + " -> " + box->device_path()});
+    QCOMPARE(box->frames().size(), size_t(0)); // listed, not opened
+}
+
+QTEST_GUILESS_MAIN(TestStation)
+#include "tst_station.moc"
