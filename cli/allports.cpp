@@ -15,8 +15,10 @@ constexpr int kExitStopped = 130;
 } // namespace
 
 int run_all_ports(
-    const UpgradeJob &job, const QStringList &devices, StageOutput &out, RecordLog &log)
+    const UpgradeJob &job, const QStringList &candidates, StageOutput &out, RecordLog &log)
 {
+    QStringList devices = candidates;
+    devices.removeDuplicates(); // one worker a port
     QTextStream &err = error_stream();
     if (devices.isEmpty()) {
         err << "tovaflash: no serial port to upgrade\n";

@@ -162,6 +162,8 @@ void TestTools::tovaflash_refuses_before_opening_any_port()
     if (status == 0) {
         QVERIFY(run.out.join('\n').contains(QLatin1String("--port <DEVICE>")));
         QVERIFY(run.out.join('\n').contains(QLatin1String("--image <FILE>")));
+        for (const char *mode : {"tovaflash --port", "tovaflash --all", "tovaflash --watch"})
+            QVERIFY2(run.out.join('\n').contains(QLatin1String(mode)), mode); // an example each
     } else {
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains(says), qPrintable(run.err));
