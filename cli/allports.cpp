@@ -1,13 +1,10 @@
 #include "allports.h"
 
 #include "fleet.h"
-#include "livestatus.h"
 #include "platform.h"
 #include "stageoutput.h"
 
 #include <QCoreApplication>
-
-#include <memory>
 
 namespace {
 constexpr int kExitFailed = 1;
@@ -25,17 +22,13 @@ int run_all_ports(
         err.flush();
         return kExitFailed;
     }
-    std::unique_ptr<LiveStatus> status;
-    if (platform::is_terminal(2))
-        status = std::make_unique<LiveStatus>(err);
-    Fleet fleet(job, out, log, status.get());
+    Fleet fleet(job, out, log);
     QObject::connect(&fleet, &Fleet::idle, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
     StopSignals stop_signals;
     int signals_taken = 0;
     QObject::connect(&stop_signals, &StopSignals::received, qApp, [&](int number) {
-        if (status)
-            status->clear();
+        fleet.clear_status();
         const QString name = StopSignals::name(number);
         if (++signals_taken == 1) {
             const int going_on = fleet.stop_before_erase();
@@ -54,15 +47,9 @@ int run_all_ports(
     for (const QString &device : devices)
         fleet.start(device);
     QCoreApplication::exec();
-    if (status)
-        status->clear();
 
-    for (const QString &device : qAsConst(fleet.left_incomplete))
-        err << "tovaflash: " << device << ": abandoned; the box is left without complete "
-            << "firmware. Run tovaflash again to repair it.\n";
-    err.flush();
     if (fleet.stopped > 0)
-        return kExitStopped;
+        return fleet.say_abandoned(kExitStopped);
     const bool answered = fleet.upgraded + fleet.failed > 0;
-    return answered && fleet.failed == 0 ? 0 : kExitFailed;
+    return fleet.say_abandoned(answered && fleet.failed == 0 ? 0 : kExitFailed);
 }

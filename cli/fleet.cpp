@@ -2,7 +2,7 @@
 
 #include "boxcmd.h"
 #include "flashreport.h"
-#include "livestatus.h"
+#include "platform.h"
 #include "stageoutput.h"
 
 namespace {
@@ -10,15 +10,16 @@ constexpr int kRedrawMs = 500;
 constexpr int kWorkerEndMs = 5000;
 } // namespace
 
-Fleet::Fleet(const UpgradeJob &job, StageOutput &out, RecordLog &log, LiveStatus *status)
+Fleet::Fleet(const UpgradeJob &job, StageOutput &out, RecordLog &log)
     : job(job)
     , out(out)
     , log(log)
-    , status(status)
 {
-    connect(&redraw, &QTimer::timeout, this, &Fleet::refresh);
-    if (status)
+    if (platform::is_terminal(2)) {
+        status = std::make_unique<LiveStatus>(error_stream());
+        connect(&redraw, &QTimer::timeout, this, &Fleet::refresh);
         redraw.start(kRedrawMs);
+    }
 }
 
 Fleet::~Fleet()
@@ -75,8 +76,7 @@ void Fleet::ended(const QString &device, int final_value)
     } else {
         ++empty;
     }
-    if (status)
-        status->clear();
+    clear_status();
     out.line(flashreport::result_line(record));
     log.append(record);
     refresh();
@@ -119,4 +119,21 @@ void Fleet::refresh()
                 .arg(failed)
                 .arg(empty);
     status->show(rows);
+}
+
+void Fleet::clear_status()
+{
+    if (status)
+        status->clear();
+}
+
+int Fleet::say_abandoned(int exit_status)
+{
+    clear_status();
+    QTextStream &err = error_stream();
+    for (const QString &device : qAsConst(left_incomplete))
+        err << "tovaflash: " << device << ": abandoned; the box is left without complete "
+            << "firmware. Run tovaflash again to repair it.\n";
+    err.flush();
+    return exit_status;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "livestatus.h"
 #include "records.h"
 #include "singlebox.h"
 
@@ -11,18 +12,18 @@
 
 #include <memory>
 
-class LiveStatus;
 class MySerial;
 class StageOutput;
 
 // Upgrades many boxes at once, one worker for each port, each searching its
-// own port only. Prints a result line and appends a record as each ends.
+// own port only. Prints a result line and appends a record as each ends,
+// and keeps a live status on standard error while it is a terminal.
 class Fleet : public QObject
 {
     Q_OBJECT
 
 public:
-    Fleet(const UpgradeJob &job, StageOutput &out, RecordLog &log, LiveStatus *status);
+    Fleet(const UpgradeJob &job, StageOutput &out, RecordLog &log);
     ~Fleet() override;
 
     void start(const QString &device);
@@ -44,8 +45,12 @@ public:
     // Devices abandoned with their erase begun: left without complete firmware.
     QStringList left_incomplete;
 
-    // Redraws the live status, if there is one.
+    // Redraws the live status, if there is one, or takes it away before
+    // other text goes to the terminal.
     void refresh();
+    void clear_status();
+    // Names each box abandoned with its erase begun; the exit status then.
+    int say_abandoned(int exit_status);
 
 Q_SIGNALS:
     void idle(); // the last running upgrade has ended
@@ -65,7 +70,7 @@ private:
     const UpgradeJob job;
     StageOutput &out;
     RecordLog &log;
-    LiveStatus *status;
+    std::unique_ptr<LiveStatus> status;
     QHash<QString, std::shared_ptr<Runner>> runners;
     QTimer redraw;
 };

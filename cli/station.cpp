@@ -1,7 +1,6 @@
 #include "station.h"
 
 #include "fleet.h"
-#include "livestatus.h"
 #include "platform.h"
 #include "portlist.h"
 #include "stageoutput.h"
@@ -10,8 +9,6 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 constexpr int kScanMs = 400; // under the half second a new box may wait
@@ -35,10 +32,7 @@ int run_station(const UpgradeJob &job, const QStringList &given, const QString &
     StageOutput &out, RecordLog &log)
 {
     QTextStream &err = error_stream();
-    std::unique_ptr<LiveStatus> status;
-    if (platform::is_terminal(2))
-        status = std::make_unique<LiveStatus>(err);
-    Fleet fleet(job, out, log, status.get());
+    Fleet fleet(job, out, log);
 
     bool taking = true;
     QSet<QString> tried; // left alone until gone
@@ -67,8 +61,7 @@ int run_station(const UpgradeJob &job, const QStringList &given, const QString &
     StopSignals stop_signals;
     int signals_taken = 0;
     QObject::connect(&stop_signals, &StopSignals::received, qApp, [&](int number) {
-        if (status)
-            status->clear();
+        fleet.clear_status();
         const QString name = StopSignals::name(number);
         if (++signals_taken == 1) {
             taking = false;
@@ -95,14 +88,8 @@ int run_station(const UpgradeJob &job, const QStringList &given, const QString &
     QTimer::singleShot(0, qApp, look);
     scan.start(kScanMs);
     QCoreApplication::exec();
-    if (status)
-        status->clear();
 
-    for (const QString &device : qAsConst(fleet.left_incomplete))
-        err << "tovaflash: " << device << ": abandoned; the box is left without complete "
-            << "firmware. Run tovaflash again to repair it.\n";
-    err.flush();
     if (!fleet.left_incomplete.isEmpty() || signals_taken > 1)
-        return kExitStopped;
-    return fleet.failed_since_mark == 0 ? 0 : kExitFailed;
+        return fleet.say_abandoned(kExitStopped);
+    return fleet.say_abandoned(fleet.failed_since_mark == 0 ? 0 : kExitFailed);
 }
