@@ -38,6 +38,81 @@ QStringList candidates(const QStringList &given, const QString &glob)
     return system_ports();
 }
 
+namespace {
+    struct PortFacts
+    {
+        QString device;
+        QString description;
+        QString manufacturer;
+        QString usb_ids; // "vvvv:pppp"
+        QString serial_number;
+    };
+
+#ifdef Q_OS_LINUX
+    QString sysfs_value(const QDir &dir, const QString &name)
+    {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed()
+                                              : QString();
+    }
+
+    // From what the kernel publishes under /sys: Qt's own list opens legacy
+    // UARTs to see whether a chip is there, and a listing must open nothing.
+    QList<PortFacts> system_port_facts()
+    {
+        QList<PortFacts> ports;
+        const QDir ttys(QStringLiteral("/sys/class/tty"));
+        for (const QString &name :
+            ttys.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QDir tty(ttys.filePath(name));
+            const QFileInfo device(tty.filePath(QStringLiteral("device")));
+            if (!device.exists())
+                continue; // a virtual terminal or a pseudo-terminal
+            if (sysfs_value(tty, QStringLiteral("type")) == QLatin1String("0"))
+                continue; // a UART slot with no chip behind it
+            PortFacts facts;
+            facts.device = QStringLiteral("/dev/") + name;
+            const QString driver = QFileInfo(device.filePath() + QStringLiteral("/driver"))
+                                       .canonicalFilePath()
+                                       .section(QLatin1Char('/'), -1);
+            if (!driver.isEmpty())
+                facts.description = QStringLiteral("driver ") + driver;
+            QDir up(device.canonicalFilePath());
+            for (int level = 0; level < 6 && !up.isRoot(); ++level) {
+                if (up.exists(QStringLiteral("idVendor"))) {
+                    facts.usb_ids = sysfs_value(up, QStringLiteral("idVendor")) + QLatin1Char(':')
+                        + sysfs_value(up, QStringLiteral("idProduct"));
+                    facts.manufacturer = sysfs_value(up, QStringLiteral("manufacturer"));
+                    const QString product = sysfs_value(up, QStringLiteral("product"));
+                    if (!product.isEmpty())
+                        facts.description = product;
+                    facts.serial_number = sysfs_value(up, QStringLiteral("serial"));
+                    break;
+                }
+                up.cdUp();
+            }
+            ports << facts;
+        }
+        return ports;
+    }
+#else
+    QList<PortFacts> system_port_facts()
+    {
+        QList<PortFacts> ports;
+        for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts()) {
+            PortFacts facts {port.systemLocation(), port.description(), port.manufacturer(),
+                QString(), port.serialNumber()};
+            if (port.hasVendorIdentifier() && port.hasProductIdentifier())
+                facts.usb_ids = QStringLiteral("%1:%2")
+                                    .arg(port.vendorIdentifier(), 4, 16, QLatin1Char('0'))
+                                    .arg(port.productIdentifier(), 4, 16, QLatin1Char('0'));
+            ports << facts;
+        }
+        return ports;
+    }
+#endif
+} // namespace
+
 void list(QTextStream &out, const QString &glob)
 {
     if (!glob.isEmpty()) {
@@ -50,21 +125,19 @@ void list(QTextStream &out, const QString &glob)
         }
         return;
     }
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    const QList<PortFacts> ports = system_port_facts();
     if (ports.isEmpty())
         out << "no serial ports\n";
-    for (const QSerialPortInfo &port : ports) {
-        out << port.systemLocation();
-        if (!port.description().isEmpty())
-            out << "  " << port.description();
-        if (!port.manufacturer().isEmpty())
-            out << "  (" << port.manufacturer() << ")";
-        if (port.hasVendorIdentifier() && port.hasProductIdentifier())
-            out << QStringLiteral("  usb %1:%2")
-                       .arg(port.vendorIdentifier(), 4, 16, QLatin1Char('0'))
-                       .arg(port.productIdentifier(), 4, 16, QLatin1Char('0'));
-        if (!port.serialNumber().isEmpty())
-            out << "  serial " << port.serialNumber();
+    for (const PortFacts &port : ports) {
+        out << port.device;
+        if (!port.description.isEmpty())
+            out << "  " << port.description;
+        if (!port.manufacturer.isEmpty())
+            out << "  (" << port.manufacturer << ")";
+        if (!port.usb_ids.isEmpty())
+            out << "  usb " << port.usb_ids;
+        if (!port.serial_number.isEmpty())
+            out << "  serial " << port.serial_number;
         out << "\n";
     }
 }

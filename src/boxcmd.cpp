@@ -381,6 +381,7 @@ bool MySerial::app_write()
         firmware::append_u32(payload, app_address + quint32(offset));
         payload.append(prog_data.constData() + offset, firmware::kBlockSize);
 
+        bool accepted = false;
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             disp_msg_value(QStringLiteral("write"), percent);
             QByteArray reply;
@@ -395,8 +396,7 @@ bool MySerial::app_write()
                                 .arg(blocks)
                                 .arg(hex_address(app_address + quint32(offset)))
                                 .arg(quint8(reply[kWriteStatusByte]), 2, 16, QLatin1Char('0')));
-            if (tested != Exchange::Accepted || reply.size() <= kWriteStatusByte)
-                ++blocks_unanswered;
+            accepted = tested == Exchange::Accepted && reply.size() > kWriteStatusByte;
             if (serial && serial->has_failed() && outcome.reason.isEmpty()) {
                 // the remaining blocks fail at once; the check step ends it
                 fail(QStringLiteral("%1 at block %2 of %3")
@@ -408,6 +408,7 @@ bool MySerial::app_write()
             // the check step's sum catches a block that never arrived
             break;
         }
+        blocks_unanswered += !accepted;
     }
     outcome.block = -1;
     return true;

@@ -73,18 +73,10 @@ void SerialLine::close()
 void SerialLine::fail()
 {
     failed = true;
-    // after a hang-up the system reports the next call's failure, whatever it was
-    switch (port->error()) {
-    case QSerialPort::ResourceError:
-        why = QStringLiteral("the line closed (hang-up)");
-        break;
-    case QSerialPort::TimeoutError:
-        why = QStringLiteral("the port stopped sending");
-        break;
-    default: // Qt names odd errors for a line that has gone
-        why = QStringLiteral("the line closed (hang-up)");
-        break;
-    }
+    // after a hang-up Qt names whatever the next call ran into ("Inappropriate
+    // ioctl for device", "Resource error"): it is the line that has gone
+    why = port->error() == QSerialPort::TimeoutError ? QStringLiteral("the port stopped sending")
+                                                     : QStringLiteral("the line closed (hang-up)");
 }
 
 bool SerialLine::is_open() const
