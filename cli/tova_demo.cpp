@@ -5,6 +5,7 @@
 //   tova-demo [--fail-at STEP]
 
 #include "TovaUpdate.h"
+#include "version.h"
 #include "virtualbox.h"
 
 #include <QApplication>
@@ -42,11 +43,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
     QCoreApplication::setApplicationName(QStringLiteral("tova-demo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOVA_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("TovaUpdate against a virtual box: press the upgrade button and watch."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption fail_at(QStringLiteral("fail-at"),
         QStringLiteral("Make the box fail at STEP (%1).").arg(kSteps), "STEP");
     parser.addOption(fail_at);
@@ -56,6 +59,10 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(QStringLiteral("help"))) {
         QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << "tova-demo " << TOVA_VERSION << "\n";
         return 0;
     }
     BoxFaults faults;

@@ -1,7 +1,7 @@
 // Fails the build when the release image could never upgrade a box, or when
 // the catalogue's title names another version than the project's.
 //
-//   imagecheck IMAGE
+//   imagecheck IMAGE [VERSION]     (VERSION: the project's, by default)
 
 #include "ModLanguage.h"
 #include "firmwareimage.h"
@@ -23,15 +23,16 @@ QString title_version(const QString &title)
 int main(int argc, char **argv)
 {
     QTextStream err(stderr);
-    if (argc != 2) {
-        err << "usage: imagecheck IMAGE\n";
+    if (argc != 2 && argc != 3) {
+        err << "usage: imagecheck IMAGE [VERSION]\n";
         return 2;
     }
+    const QString version = argc == 3 ? QString::fromLocal8Bit(argv[2]) : TOVA_VERSION;
     for (int language = 0; language < 2; ++language) {
         const QString found = title_version(infoTitle.text(language));
-        if (found != QLatin1String(TOVA_VERSION)) {
+        if (found != version) {
             err << "src/ModLanguage.h: the title entry infoTitle says version '" << found
-                << "' but the project's version is " << TOVA_VERSION
+                << "' but the project's version is " << version
                 << " (project() in CMakeLists.txt): change the title in both languages\n";
             return 1;
         }
