@@ -140,6 +140,9 @@ void TestTools::tovaflash_refuses_before_opening_any_port_data()
     QTest::newRow("image too short") << QStringList {"--image", "short.bin"} << 2 << "short.bin";
     QTest::newRow("image missing") << QStringList {"--image", "missing.bin"} << 2 << "cannot read";
     QTest::newRow("unknown option") << QStringList {"--baud", "9600"} << 2 << "baud";
+    QTest::newRow("log that cannot be opened")
+        << QStringList {"--log", "/nonexistent/upgrades.jsonl"} << 2 << "cannot open the log";
+    QTest::newRow("--all with --watch") << QStringList {"--all", "--watch"} << 2 << "exclude";
     QTest::newRow("stray argument") << QStringList {"now"} << 2 << "now";
     QTest::newRow("help") << QStringList {"--help"} << 0 << QString();
 }
