@@ -131,8 +131,11 @@ private Q_SLOTS:
     void watch_takes_boxes_as_they_come();
     void watch_stops_on_signals_data();
     void watch_stops_on_signals();
+    void all_ports_stop_on_signals_data();
+    void all_ports_stop_on_signals();
     void reasons_data();
     void reasons();
+    void permission_denied_names_the_group();
     void status_line_on_a_terminal();
     void list_ports_of_a_glob();
 
@@ -244,6 +247,10 @@ void TestStation::watch_takes_boxes_as_they_come()
     slow.erase_delay_ms = 2500; // still running when the next box comes
     VirtualBox *first = hub.plug("a", slow);
     QVERIFY(first);
+    BoxFaults silent;
+    silent.silent = true;
+    VirtualBox *not_a_box = hub.plug("c", silent);
+    QVERIFY(not_a_box);
     Watched station;
     station.process.start(QStringLiteral(TOVAFLASH_PATH),
         {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path});
@@ -261,7 +268,9 @@ void TestStation::watch_takes_boxes_as_they_come()
     QCOMPARE(first->restarts(), 1);
     QCOMPARE(second->restarts(), 1);
     QCOMPARE(second->frames_with_command(0x01), 2); // one probe, one boot test
-    QCOMPARE(station.out.count('\n'), 2);
+    QCOMPARE(not_a_box->frames_with_command(0x01), 1); // probed once only
+    QVERIFY(station.out.contains(hub.link("c").toUtf8() + " no box\n"));
+    QCOMPARE(station.out.count('\n'), 3);
 
     // unplugged, and a fresh box on the same link: upgraded
     hub.unplug("a");
@@ -271,7 +280,7 @@ void TestStation::watch_takes_boxes_as_they_come()
     QVERIFY(station.wait_for(hub.link("a").toUtf8() + " ok ", false, 2));
     QCOMPARE(third->restarts(), 1);
     QCOMPARE(first->restarts(), 1);
-    QCOMPARE(station.out.count('\n'), 3);
+    QCOMPARE(station.out.count('\n'), 4);
 
     // idle: a signal ends it at once, with 0
     station.signal(SIGINT);
@@ -314,6 +323,63 @@ void TestStation::watch_stops_on_signals()
         QVERIFY2(
             station.err.contains(hub.link("a").toUtf8() + ": abandoned"), station.err.constData());
         QVERIFY(station.err.contains("without complete firmware"));
+    }
+}
+
+void TestStation::all_ports_stop_on_signals_data()
+{
+    QTest::addColumn<bool>("in_write"); // else during the info pause
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("one signal before the erase: stopped, boxes unchanged")
+        << false << 1 << 130 << "stopping before any erase";
+    QTest::newRow("one signal while writing: they go on")
+        << true << 1 << 0 << "2 box(es) are being written";
+    QTest::newRow("two signals while writing: abandoned")
+        << true << 2 << 130 << "abandoned; the box is left without complete firmware";
+}
+
+void TestStation::all_ports_stop_on_signals()
+{
+    QFETCH(bool, in_write);
+    QFETCH(int, count);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+
+    // 63 blocks: over four seconds of writing with standard reads
+    const QByteArray image = small_image(8000, 600);
+    const QString path = write_file(small.dir, QStringLiteral("larger.bin"), image);
+    Hub hub(image);
+    VirtualBox *a = hub.plug("a");
+    VirtualBox *b = hub.plug("b");
+    QVERIFY(a && b);
+    Watched run;
+    run.process.start(
+        QStringLiteral(TOVAFLASH_PATH), {"--all", "--ports-glob", hub.glob(), "--image", path});
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const quint8 command = in_write ? 0xF2 : 0x01;
+            const int least = in_write ? 1 : 2; // the probe and the boot test: the info pause
+            return a->frames_with_command(command) >= least
+                && b->frames_with_command(command) >= least;
+        },
+        kRunMs));
+    run.signal(SIGINT);
+    if (count == 2) {
+        QVERIFY(run.wait_for("a second signal abandons them", true));
+        run.signal(SIGINT);
+    }
+    QCOMPARE(run.finish(), status);
+    QVERIFY2(run.err.contains(says.toUtf8()), run.err.constData());
+    for (VirtualBox *box : {a, b}) {
+        QCOMPARE(box->restarts(), status == 0 ? 1 : 0);
+        if (!in_write)
+            QCOMPARE(box->frames_with_command(0xF1), 0);
+    }
+    if (count == 2) {
+        QVERIFY(run.err.contains(hub.link("a").toUtf8() + ": abandoned"));
+        QVERIFY(run.err.contains(hub.link("b").toUtf8() + ": abandoned"));
     }
 }
 
@@ -392,6 +458,27 @@ void TestStation::reasons()
         qPrintable(records.first().value("reason").toString()));
     QCOMPARE(records.first().value("result").toString(),
         QString(step == QLatin1String("search") ? "no box" : "failed"));
+}
+
+// Run as a user who may not open the port, tovaflash says so and names the
+// group that may.
+void TestStation::permission_denied_names_the_group()
+{
+    if (::geteuid() != 0 || !QFile::exists(QStringLiteral("/usr/sbin/runuser")))
+        QSKIP("needs root, to run tovaflash as another user");
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    // a pseudo-terminal belongs to its owner alone, as a serial port to dialout
+    const ToolRun run = run_tool(QStringLiteral("/usr/sbin/runuser"),
+        {"-u", "nobody", "--", QStringLiteral(TOVAFLASH_PATH), "--port", box->device_path()},
+        kRunMs);
+    if (run.err.contains(QLatin1String("Permission denied")) && run.status == 126)
+        QSKIP("the test's build is not readable for another user");
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("permission denied (is the user in the dialout group?)"),
+        qPrintable(run.err));
+    QVERIFY(box->frames().empty());
 }
 
 // A person at a terminal sees one status line and then one result line,
