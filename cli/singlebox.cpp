@@ -1,6 +1,7 @@
 #include "singlebox.h"
 
 #include "boxcmd.h"
+#include "firmwareimage.h"
 #include "flashreport.h"
 #include "platform.h"
 #include "records.h"
@@ -22,18 +23,17 @@ QString where(const MySerial &worker)
     return worker.com.isEmpty() ? QStringLiteral("the box") : worker.com;
 }
 
-QString step_of(const MySerial::Report &report)
+// "the write step (block 12 of 368, address 0x08004600)", blocks counted from 0
+QString step_of(const MySerial &worker)
 {
-    static const QHash<QString, QString> names {{QStringLiteral("found"), QStringLiteral("search")},
-        {QStringLiteral("boot"), QStringLiteral("boot")},
-        {QStringLiteral("info"), QStringLiteral("info")},
-        {QStringLiteral("erase"), QStringLiteral("erase")},
-        {QStringLiteral("write"), QStringLiteral("write")},
-        {QStringLiteral("check"), QStringLiteral("check")},
-        {QStringLiteral("ok"), QStringLiteral("restart")}};
-    QString text = QStringLiteral("the %1 step").arg(names.value(report.step, report.step));
+    const MySerial::Report &report = worker.report();
+    QString text = QStringLiteral("the %1 step").arg(flashreport::step_name(report.step));
     if (report.block >= 0)
-        text += QStringLiteral(" (block %1 of %2)").arg(report.block + 1).arg(report.blocks);
+        text += QStringLiteral(" (block %1 of %2, address 0x%3)")
+                    .arg(report.block)
+                    .arg(report.blocks)
+                    .arg(worker.app_address + quint32(report.block) * firmware::kBlockSize, 8, 16,
+                        QLatin1Char('0'));
     return text;
 }
 } // namespace
@@ -128,7 +128,7 @@ int run_single_box(const UpgradeJob &job, StageOutput &out, RecordLog &log)
             << "unchanged.\n";
     } else {
         err << "tovaflash: " << signal_name << ": upgrade of " << where(worker) << " abandoned in "
-            << step_of(report)
+            << step_of(worker)
             << ": the box is left without complete firmware. Run tovaflash again, with the box "
                "connected and its storage key held, to repair it.\n";
     }

@@ -399,10 +399,11 @@ bool MySerial::app_write()
             accepted = tested == Exchange::Accepted && reply.size() > kWriteStatusByte;
             if (serial && serial->has_failed() && outcome.reason.isEmpty()) {
                 // the remaining blocks fail at once; the check step ends it
-                fail(QStringLiteral("%1 at block %2 of %3")
+                fail(QStringLiteral("%1 at block %2 of %3 (address %4)")
                          .arg(serial->problem())
                          .arg(block)
-                         .arg(blocks));
+                         .arg(blocks)
+                         .arg(hex_address(app_address + quint32(offset))));
             }
             // done, or an exchange error: either way on to the next block;
             // the check step's sum catches a block that never arrived
