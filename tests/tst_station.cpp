@@ -466,15 +466,16 @@ void TestStation::permission_denied_names_the_group()
 {
     if (::geteuid() != 0 || !QFile::exists(QStringLiteral("/usr/sbin/runuser")))
         QSKIP("needs root, to run tovaflash as another user");
+    const QString runuser = QStringLiteral("/usr/sbin/runuser");
+    if (run_tool(runuser, {"-u", "nobody", "--", "test", "-x", TOVAFLASH_PATH}).status != 0)
+        QSKIP("the build lies where another user may not run it");
     Hub hub(small.bytes);
     VirtualBox *box = hub.plug("a");
     QVERIFY(box);
     // a pseudo-terminal belongs to its owner alone, as a serial port to dialout
-    const ToolRun run = run_tool(QStringLiteral("/usr/sbin/runuser"),
+    const ToolRun run = run_tool(runuser,
         {"-u", "nobody", "--", QStringLiteral(TOVAFLASH_PATH), "--port", box->device_path()},
         kRunMs);
-    if (run.err.contains(QLatin1String("Permission denied")) && run.status == 126)
-        QSKIP("the test's build is not readable for another user");
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains("permission denied (is the user in the dialout group?)"),
         qPrintable(run.err));
