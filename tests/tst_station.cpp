@@ -114,6 +114,47 @@ struct Watched
     void signal(int number) { ::kill(pid_t(process.processId()), number); }
 };
 
+// A terminal for a program under test: it writes to path(), the test reads.
+class Terminal
+{
+public:
+    Terminal()
+    {
+        // raw at once, before the program opens the other side
+        master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        termios tio {};
+        if (master < 0 || ::tcgetattr(master, &tio) != 0)
+            return;
+        ::cfmakeraw(&tio);
+        if (::tcsetattr(master, TCSANOW, &tio) != 0 || ::grantpt(master) != 0
+            || ::unlockpt(master) != 0)
+            return;
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        name = QString::fromLocal8Bit(::ptsname(master));
+    }
+    ~Terminal()
+    {
+        if (master >= 0)
+            ::close(master);
+    }
+
+    QString path() const { return name; }
+    // everything written to it so far
+    QByteArray shown()
+    {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(master, buffer, sizeof buffer)) > 0)
+            text.append(buffer, int(n));
+        return text;
+    }
+
+private:
+    int master = -1;
+    QString name;
+    QByteArray text;
+};
+
 ToolRun tovaflash(const QStringList &arguments)
 {
     return run_tool(QStringLiteral(TOVAFLASH_PATH), arguments, kRunMs);
@@ -137,6 +178,7 @@ private Q_SLOTS:
     void reasons();
     void permission_denied_names_the_group();
     void status_line_on_a_terminal();
+    void live_status_of_a_station_on_a_terminal();
     void list_ports_of_a_glob();
 
 private:
@@ -486,37 +528,55 @@ void TestStation::permission_denied_names_the_group()
 // not the stage lines that scripts read.
 void TestStation::status_line_on_a_terminal()
 {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    QVERIFY(master >= 0);
-    termios tio {};
-    QVERIFY(::tcgetattr(master, &tio) == 0);
-    ::cfmakeraw(&tio);
-    QVERIFY(::tcsetattr(master, TCSANOW, &tio) == 0);
-    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
-    const QString terminal = QString::fromLocal8Bit(::ptsname(master));
-    ::fcntl(master, F_SETFL, O_NONBLOCK);
-
+    Terminal terminal;
+    QVERIFY(!terminal.path().isEmpty());
     Hub hub(small.bytes);
     QVERIFY(hub.plug("a"));
     QProcess process;
-    process.setStandardOutputFile(terminal);
+    process.setStandardOutputFile(terminal.path());
     process.start(QStringLiteral(TOVAFLASH_PATH), {"--port", hub.link("a"), "--image", small.path});
-    QByteArray shown;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            char buffer[4096];
-            ssize_t n;
-            while ((n = ::read(master, buffer, sizeof buffer)) > 0)
-                shown.append(buffer, int(n));
-            return process.state() == QProcess::NotRunning && shown.contains("upgraded in");
+            return process.state() == QProcess::NotRunning
+                && terminal.shown().contains("upgraded in");
         },
         kRunMs));
-    ::close(master);
     QCOMPARE(process.exitCode(), 0);
+    const QByteArray shown = terminal.shown();
     QVERIFY2(shown.contains(hub.link("a").toUtf8() + "  write"), shown.constData());
     QVERIFY(shown.contains("\r"));
     QVERIFY(!shown.contains("write 13\n") && !shown.contains("ans 100"));
     QVERIFY(shown.trimmed().endsWith("s"));
+}
+
+// A station on a terminal shows its running upgrades and counts on standard
+// error, while standard output gets the result lines alone.
+void TestStation::live_status_of_a_station_on_a_terminal()
+{
+    Terminal terminal;
+    QVERIFY(!terminal.path().isEmpty());
+    Hub hub(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 1500;
+    QVERIFY(hub.plug("a", slow));
+    Watched station;
+    station.process.setStandardErrorFile(terminal.path());
+    station.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--ports-glob", hub.glob(), "--image", small.path});
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QByteArray shown = terminal.shown();
+            return shown.contains(hub.link("a").toUtf8()) && shown.contains("erase")
+                && shown.contains("running 1, upgraded 0, failed 0, no box 0");
+        },
+        kRunMs));
+    QVERIFY(station.wait_for(hub.link("a").toUtf8() + " ok "));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return terminal.shown().contains("running 0, upgraded 1, failed 0, no box 0"); },
+        kRunMs));
+    station.signal(SIGTERM);
+    QCOMPARE(station.finish(), 0);
+    QCOMPARE(QString::fromUtf8(station.out).split('\n', Qt::SkipEmptyParts).size(), 1);
 }
 
 void TestStation::list_ports_of_a_glob()
