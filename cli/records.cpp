@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextStream>
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes)
 {
@@ -53,10 +54,14 @@ QByteArray RecordLog::json_line(const Record &record, const ImageFacts &image)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-bool RecordLog::append(const Record &record)
+void RecordLog::append(const Record &record)
 {
     if (!file.isOpen())
-        return true;
+        return;
     const QByteArray line = json_line(record, image);
-    return file.write(line) == line.size() && platform::sync_to_disk(file.handle());
+    if ((file.write(line) == line.size() && platform::sync_to_disk(file.handle())) || failed)
+        return;
+    failed = true;
+    QTextStream(stderr) << "tovaflash: " << file.fileName()
+                        << ": a record could not be written: " << file.errorString() << "\n";
 }

@@ -33,15 +33,16 @@ class RecordLog
 public:
     // False, with the reason, when the file cannot be opened for appending.
     bool open(const QString &path, QString *problem);
-    bool is_open() const { return file.isOpen(); }
     void set_image(const ImageFacts &facts) { image = facts; }
 
-    // False when the line could not be written whole.
-    bool append(const Record &record);
+    // A line that cannot be written whole and synced is said once on
+    // standard error; the upgrades go on.
+    void append(const Record &record);
 
     static QByteArray json_line(const Record &record, const ImageFacts &image);
 
 private:
     QFile file;
     ImageFacts image;
+    bool failed = false;
 };

@@ -17,7 +17,6 @@ public:
     void line(const QString &text);
     // Text without a line end, as a status line redrawn in place.
     void text(const QString &text);
-    bool broken() const { return lost; }
 
 private:
     void note_lost(const QString &why);
