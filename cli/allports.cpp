@@ -1,7 +1,6 @@
 #include "allports.h"
 
 #include "fleet.h"
-#include "platform.h"
 #include "stageoutput.h"
 
 #include <QCoreApplication>
@@ -25,12 +24,8 @@ int run_all_ports(
     Fleet fleet(job, out, log);
     QObject::connect(&fleet, &Fleet::idle, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    StopSignals stop_signals;
-    int signals_taken = 0;
-    QObject::connect(&stop_signals, &StopSignals::received, qApp, [&](int number) {
-        fleet.clear_status();
-        const QString name = StopSignals::name(number);
-        if (++signals_taken == 1) {
+    QObject::connect(&fleet, &Fleet::stop_requested, qApp, [&](int count, const QString &name) {
+        if (count == 1) {
             const int going_on = fleet.stop_before_erase();
             if (going_on > 0)
                 err << "tovaflash: " << name << ": " << going_on

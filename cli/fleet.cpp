@@ -20,6 +20,10 @@ Fleet::Fleet(const UpgradeJob &job, StageOutput &out, RecordLog &log)
         connect(&redraw, &QTimer::timeout, this, &Fleet::refresh);
         redraw.start(kRedrawMs);
     }
+    connect(&stop_signals, &StopSignals::received, this, [this](int number) {
+        clear_status(); // what the mode says next goes where the status was
+        Q_EMIT stop_requested(++signals_taken, StopSignals::name(number));
+    });
 }
 
 Fleet::~Fleet()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "livestatus.h"
+#include "platform.h"
 #include "records.h"
 #include "singlebox.h"
 
@@ -54,6 +55,8 @@ public:
 
 Q_SIGNALS:
     void idle(); // the last running upgrade has ended
+    // SIGINT, SIGTERM or SIGHUP, the count-th since the start
+    void stop_requested(int count, const QString &signal_name);
 
 private:
     struct Runner
@@ -73,4 +76,6 @@ private:
     std::unique_ptr<LiveStatus> status;
     QHash<QString, std::shared_ptr<Runner>> runners;
     QTimer redraw;
+    StopSignals stop_signals;
+    int signals_taken = 0;
 };

@@ -1,7 +1,6 @@
 #include "station.h"
 
 #include "fleet.h"
-#include "platform.h"
 #include "portlist.h"
 #include "stageoutput.h"
 
@@ -58,12 +57,9 @@ int run_station(const UpgradeJob &job, const QStringList &given, const QString &
     };
     QObject::connect(&scan, &QTimer::timeout, qApp, look);
 
-    StopSignals stop_signals;
-    int signals_taken = 0;
-    QObject::connect(&stop_signals, &StopSignals::received, qApp, [&](int number) {
-        fleet.clear_status();
-        const QString name = StopSignals::name(number);
-        if (++signals_taken == 1) {
+    bool abandoned = false;
+    QObject::connect(&fleet, &Fleet::stop_requested, qApp, [&](int count, const QString &name) {
+        if (count == 1) {
             taking = false;
             scan.stop();
             fleet.mark();
@@ -75,6 +71,7 @@ int run_station(const UpgradeJob &job, const QStringList &given, const QString &
                 << " upgrade(s) to finish. A second signal abandons them, leaving those boxes "
                    "without working firmware.\n";
         } else {
+            abandoned = true;
             fleet.abandon();
         }
         err.flush();
@@ -89,7 +86,7 @@ int run_station(const UpgradeJob &job, const QStringList &given, const QString &
     scan.start(kScanMs);
     QCoreApplication::exec();
 
-    if (!fleet.left_incomplete.isEmpty() || signals_taken > 1)
+    if (!fleet.left_incomplete.isEmpty() || abandoned)
         return fleet.say_abandoned(kExitStopped);
     return fleet.say_abandoned(fleet.failed_since_mark == 0 ? 0 : kExitFailed);
 }
