@@ -115,14 +115,16 @@ bool SerialLine::read_window(int max_bytes, int window_ms, QByteArray *out,
         if (complete && port->bytesAvailable() > 0 && complete(port->peek(max_bytes)))
             break;
         const qint64 remaining_ns = deadline.remainingTimeNSecs();
-        if (remaining_ns <= 0)
-            break;
-        // waits count whole milliseconds: sleep out the last fraction, then take what came
-        const int wait_ms = int(remaining_ns / 1000000);
-        if (wait_ms == 0)
+        // waits count whole milliseconds: sleep out the last fraction, then take what
+        // came; a thread that wakes after the deadline still takes what had arrived
+        const int wait_ms = int(qMax<qint64>(remaining_ns, 0) / 1000000);
+        if (wait_ms == 0 && remaining_ns > 0)
             QThread::usleep(quint64(remaining_ns / 1000));
-        if (port->waitForReadyRead(wait_ms))
+        if (port->waitForReadyRead(wait_ms)) {
+            if (remaining_ns <= 0)
+                break;
             continue;
+        }
         if (port->error() != QSerialPort::TimeoutError) {
             fail();
             return false;

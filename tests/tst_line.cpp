@@ -107,11 +107,17 @@ void TestLine::full_image_on_a_38400_baud_line()
     const QString resource = QStringLiteral(":/bg/TovaApp.bin");
     Upgrade standard(image, resource, false, BoxFaults(), line, -1); // the real pauses
     Upgrade fast(image, resource, true, BoxFaults(), line, -1);
-    QVERIFY(run_both(standard, fast));
+    // one after the other: a write exchange leaves the 70 ms window only some
+    // 25 ms to spare at this rate, so the machine is left to one upgrade
+    QVERIFY(standard.start());
+    QVERIFY(QTest::qWaitFor([&] { return standard.ended(); }, kTimeoutMs));
+    QVERIFY(fast.start());
+    QVERIFY(QTest::qWaitFor([&] { return fast.ended(); }, kTimeoutMs));
 
     const int blocks = (image.size() + 127) / 128;
     const QByteArray prepared = prepared_by_hand(image, info_offset_of(image));
     for (Upgrade *run : {&standard, &fast}) {
+        qInfo("%s reads", run == &fast ? "fast" : "standard");
         QCOMPARE(run->log.lines, clean_stages(blocks));
         QCOMPARE(run->box.frames_with_command(0xF2), blocks); // no block sent twice
         QCOMPARE(block_addresses(run->box).size(), blocks);
