@@ -1,5 +1,7 @@
 #include "portlist.h"
 
+#include "boxcmd.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -21,21 +23,13 @@ QStringList matching(const QString &pattern)
     return paths;
 }
 
-QStringList system_ports()
-{
-    QStringList devices;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        devices << info.systemLocation();
-    return devices;
-}
-
 QStringList candidates(const QStringList &given, const QString &glob)
 {
     if (!given.isEmpty())
         return given;
     if (!glob.isEmpty())
         return matching(glob);
-    return system_ports();
+    return MySerial::system_ports();
 }
 
 namespace {

@@ -12,9 +12,6 @@ namespace portlist {
 // the last part of the path only, as in /dev/serial/by-id/usb-*.
 QStringList matching(const QString &pattern);
 
-// The system's serial ports, in its own order.
-QStringList system_ports();
-
 // The devices given with --port if any, else those matching the glob if
 // one was given, else the system's serial ports.
 QStringList candidates(const QStringList &given, const QString &glob);

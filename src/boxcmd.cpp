@@ -234,14 +234,17 @@ void MySerial::disp_msg_value(const QString &tag, int value)
     emit state_signal(tag, value);
 }
 
-QStringList MySerial::ports_to_search() const
+QStringList MySerial::system_ports()
 {
-    if (explicit_ports)
-        return *explicit_ports;
     QStringList devices;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         devices << info.systemLocation();
     return devices;
+}
+
+QStringList MySerial::ports_to_search() const
+{
+    return explicit_ports ? *explicit_ports : system_ports();
 }
 
 bool MySerial::box_found()

@@ -41,6 +41,9 @@ public:
     // Search these devices, in this order, instead of the system's serial
     // ports. For tests, tools and the demo; the program never calls it.
     void set_ports(const QStringList &devices);
+    // The system's serial ports, by device path, in its own order: what the
+    // search goes through when no ports were set.
+    static QStringList system_ports();
     // Shorter pauses for tests; the box itself needs the real ones.
     void set_pauses(int info_pause_ms, int erase_pause_ms);
     // End each read of a reply as soon as it holds one complete frame,

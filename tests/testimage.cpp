@@ -88,3 +88,9 @@ SmallImageFile::SmallImageFile()
     , path(write_file(dir, QStringLiteral("small.bin"), bytes))
 {
 }
+
+WritingImageFile::WritingImageFile()
+    : bytes(small_image(kSize, kInfo))
+    , path(write_file(dir, QStringLiteral("writing.bin"), bytes))
+{
+}

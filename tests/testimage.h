@@ -45,3 +45,18 @@ struct SmallImageFile
     QByteArray bytes;
     QString path;
 };
+
+// An image whose write step takes over four seconds with standard reads:
+// 8000 bytes, 63 blocks once padded, its info block at 600. Time enough to
+// send a program signals while it writes.
+struct WritingImageFile
+{
+    static constexpr int kSize = 8000;
+    static constexpr int kInfo = 600;
+
+    WritingImageFile();
+
+    QTemporaryDir dir;
+    QByteArray bytes;
+    QString path;
+};

@@ -389,10 +389,9 @@ void TestStation::all_ports_stop_on_signals()
     QFETCH(int, status);
     QFETCH(QString, says);
 
-    // 63 blocks: over four seconds of writing with standard reads
-    const QByteArray image = small_image(8000, 600);
-    const QString path = write_file(small.dir, QStringLiteral("larger.bin"), image);
-    Hub hub(image);
+    const WritingImageFile image;
+    const QString &path = image.path;
+    Hub hub(image.bytes);
     VirtualBox *a = hub.plug("a");
     VirtualBox *b = hub.plug("b");
     QVERIFY(a && b);

@@ -264,10 +264,9 @@ void TestTools::stop_signals()
     QFETCH(int, status);
     QFETCH(QString, says);
 
-    // 63 blocks: about four seconds of writing, time enough for two signals
-    const QByteArray image = small_image(8000, 600);
-    const QString path = write_file(small.dir, QStringLiteral("larger.bin"), image);
-    VirtualBox box(image);
+    const WritingImageFile image;
+    const QString &path = image.path;
+    VirtualBox box(image.bytes);
     QVERIFY(box.start());
     QProcess process;
     process.start(QStringLiteral(TOVAFLASH_PATH), {"--port", box.device_path(), "--image", path});
@@ -295,7 +294,8 @@ void TestTools::stop_signals()
     QCOMPARE(process.exitCode(), status);
     QVERIFY2(err.contains(says.toUtf8()), err.constData());
     if (status == 0) {
-        QCOMPARE(box.flash(VirtualBox::kFlashBase, 8064), prepared_by_hand(image, 600));
+        const QByteArray prepared = prepared_by_hand(image.bytes, WritingImageFile::kInfo);
+        QCOMPARE(box.flash(VirtualBox::kFlashBase, prepared.size()), prepared);
     } else {
         QCOMPARE(box.frames_with_command(0xF3), 0); // no check, no restart
         QCOMPARE(box.restarts(), 0);
