@@ -4,6 +4,7 @@
 #include "boxcmd.h"
 #include "stagelog.h"
 #include "testimage.h"
+#include "toolrun.h"
 #include "virtualbox.h"
 
 #include <QSet>
@@ -104,29 +105,34 @@ void TestLine::full_image_on_a_38400_baud_line()
     LineModel line;
     line.baud = 38400;
     line.busy_ms = 3;
-    const QString resource = QStringLiteral(":/bg/TovaApp.bin");
-    Upgrade standard(image, resource, false, BoxFaults(), line, -1); // the real pauses
-    Upgrade fast(image, resource, true, BoxFaults(), line, -1);
-    // one after the other: a write exchange leaves the 70 ms window only some
-    // 25 ms to spare at this rate, so the machine is left to one upgrade
-    QVERIFY(standard.start());
-    QVERIFY(QTest::qWaitFor([&] { return standard.ended(); }, kTimeoutMs));
-    QVERIFY(fast.start());
-    QVERIFY(QTest::qWaitFor([&] { return fast.ended(); }, kTimeoutMs));
+    // One after the other, and tovaflash in a process of its own: a write
+    // exchange leaves the 70 ms window only some 25 ms to spare at this rate,
+    // and with the worker in the box's own process the window was missed now
+    // and then.
+    VirtualBox standard(image, BoxFaults(), line);
+    VirtualBox fast(image, BoxFaults(), line);
+    QVERIFY(standard.start() && fast.start());
+    const ToolRun standard_run
+        = run_tool(QStringLiteral(TOVAFLASH_PATH), {"--port", standard.device_path()}, kTimeoutMs);
+    const ToolRun fast_run = run_tool(
+        QStringLiteral(TOVAFLASH_PATH), {"--port", fast.device_path(), "--fast"}, kTimeoutMs);
 
     const int blocks = (image.size() + 127) / 128;
     const QByteArray prepared = prepared_by_hand(image, info_offset_of(image));
-    for (Upgrade *run : {&standard, &fast}) {
-        qInfo("%s reads", run == &fast ? "fast" : "standard");
-        QCOMPARE(run->log.lines, clean_stages(blocks));
-        QCOMPARE(run->box.frames_with_command(0xF2), blocks); // no block sent twice
-        QCOMPARE(block_addresses(run->box).size(), blocks);
-        QCOMPARE(run->box.flash(VirtualBox::kFlashBase, prepared.size()), prepared);
-        QCOMPARE(run->box.restarts(), 1);
+    for (const bool is_fast : {false, true}) {
+        qInfo("%s reads", is_fast ? "fast" : "standard");
+        const ToolRun &run = is_fast ? fast_run : standard_run;
+        const VirtualBox &box = is_fast ? fast : standard;
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, clean_stages(blocks));
+        QCOMPARE(box.frames_with_command(0xF2), blocks); // no block sent twice
+        QCOMPARE(block_addresses(box).size(), blocks);
+        QCOMPARE(box.flash(VirtualBox::kFlashBase, prepared.size()), prepared);
+        QCOMPARE(box.restarts(), 1);
     }
     if (is_stand_in(image))
-        QCOMPARE(standard.log.lines.size(), 376);
-    QCOMPARE(wire_of(fast.box), wire_of(standard.box));
+        QCOMPARE(standard_run.out.size(), 376);
+    QCOMPARE(wire_of(fast), wire_of(standard));
 }
 
 void TestLine::fast_reads_against_faults_data()
