@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,6 +20,14 @@ constexpr int kIdentityOffset = 4;
 constexpr int kIdentitySize = 13;
 constexpr int kBlockSize = 128;
 constexpr std::chrono::milliseconds kIdlePoll(50);
+constexpr std::chrono::milliseconds kStallWatchTick(1);
+// above every ordinary thread, below the kernel's own real-time threads
+constexpr int kRealTimePriority = 10;
+
+double in_ms(std::chrono::steady_clock::duration span)
+{
+    return std::chrono::duration<double, std::milli>(span).count();
+}
 
 quint32 u32_at(const QByteArray &data, int offset)
 {
@@ -126,7 +136,18 @@ bool VirtualBox::start(QString *error)
     if (::pipe2(wake, O_CLOEXEC) != 0)
         return fail("pipe");
     worker = std::thread([this] { serve(); });
+    ask_for_real_time();
     return true;
+}
+
+// Hardware answers on time whatever the PC is doing. Where the system allows
+// it (root, or a real-time limit), the box's thread gets ahead of every
+// ordinary thread; elsewhere it runs as it is and its record shows stalls.
+void VirtualBox::ask_for_real_time()
+{
+    sched_param param {};
+    param.sched_priority = kRealTimePriority;
+    real_time_granted = ::pthread_setschedparam(worker.native_handle(), SCHED_FIFO, &param) == 0;
 }
 
 void VirtualBox::stop()
@@ -154,6 +175,7 @@ void VirtualBox::hang_up()
 void VirtualBox::serve()
 {
     char buffer[4096];
+    last_look = Clock::now();
     while (master >= 0) {
         // sleep until the next reply or frame is due, to the microsecond
         auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(kIdlePoll);
@@ -161,11 +183,19 @@ void VirtualBox::serve()
             wait = std::min(wait, std::chrono::nanoseconds(write.due - Clock::now()));
         if (!arriving.empty())
             wait = std::min(wait, std::chrono::nanoseconds(arriving.front().due - Clock::now()));
+        if (stall_watch)
+            wait = std::min(wait, std::chrono::nanoseconds(kStallWatchTick));
         wait = std::max(wait, std::chrono::nanoseconds(0));
         const timespec timeout {time_t(wait.count() / 1000000000), long(wait.count() % 1000000000)};
         pollfd fds[2] = {{master, POLLIN, 0}, {wake[0], POLLIN, 0}};
         if (::ppoll(fds, 2, &timeout, nullptr) < 0 && errno != EINTR)
             return;
+        // Bytes that came since the thread last looked could have been seen
+        // after the wait it asked for: any longer, and the machine held it up.
+        const auto woke = Clock::now();
+        wake_stall = std::max(Clock::duration::zero(),
+            woke - last_look - std::chrono::duration_cast<Clock::duration>(wait));
+        last_look = woke;
         if (fds[1].revents)
             return;
         if (fds[0].revents & POLLIN) {
@@ -198,6 +228,7 @@ void VirtualBox::feed(const char *data, int size)
             }
             // the lone A5 before this byte started a new frame
             in_frame = true;
+            current_read_stall = wake_stall;
             current = ReceivedFrame();
             current.wire.append(char(kStart));
             current.frame.append(char(kStart));
@@ -224,10 +255,12 @@ void VirtualBox::push_data(quint8 byte)
     if (current.frame.size() < total)
         return;
     in_frame = false;
+    current_read_stall = std::max(current_read_stall, wake_stall);
     current.checksum_ok
         = checksum(current.frame.left(total - 1)) == quint8(current.frame[total - 1]);
     {
         std::lock_guard<std::mutex> lock(mutex);
+        current.number = qint64(log.size()) + dropped;
         ++command_counts[current.command()];
         log.push_back(current);
         if (log.size() > size_t(kLogFrames)) {
@@ -237,7 +270,7 @@ void VirtualBox::push_data(quint8 byte)
     }
     if (on_frame)
         on_frame(current);
-    arriving.push_back({rx_free, current});
+    arriving.push_back({rx_free, current, current_read_stall});
     handle_arrived();
 }
 
@@ -248,6 +281,9 @@ void VirtualBox::handle_arrived()
         const ArrivingFrame next = arriving.front();
         arriving.pop_front();
         frame_wire_bytes = next.frame.wire.size();
+        frame_due = next.due;
+        frame_number = next.frame.number;
+        frame_read_stall = next.read_stall;
         handle(next.frame);
     }
 }
@@ -264,6 +300,10 @@ void VirtualBox::handle(const ReceivedFrame &received)
     if (!received.checksum_ok || quint8(f[1]) != kToBox || f.size() < 5 || faults.silent)
         return;
     const quint8 command = quint8(f[3]);
+    if (command == faults.stall_command && !stalled) {
+        stalled = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(faults.stall_ms));
+    }
     const QByteArray payload = f.mid(4, f.size() - 5);
     QByteArray answer(1, '\0');
 
@@ -376,41 +416,52 @@ void VirtualBox::reply(quint8 command, const QByteArray &payload, int delay_ms, 
     }
     if (faults.stray_command == command)
         wire.prepend(faults.stray_bytes);
+    // held back on its way, as by a slow USB bridge: later replies overtake it
+    const auto lag = std::chrono::milliseconds(faults.late_command == command ? faults.late_ms : 0);
+    const auto work = std::chrono::milliseconds(delay_ms + line.busy_ms);
+    const bool split = faults.split_command == command;
+    const auto pause = std::chrono::milliseconds(split ? faults.split_pause_ms : 0);
+    ReplyTiming timing;
+    timing.frame = frame_number;
+    timing.command = command;
+    if (command == 0xF2 && payload.size() >= 5)
+        timing.address = u32_at(payload, 1);
+    timing.on_line_ms
+        = in_ms(line_time(frame_wire_bytes) + work + pause + line_time(wire.size()) + lag);
+    timing.late_ms = in_ms(frame_read_stall);
+    int entry = 0;
     {
         std::lock_guard<std::mutex> lock(mutex);
         ++answered_count;
         answered_bytes += frame_wire_bytes + wire.size();
+        entry = int(timings.size());
+        timings.push_back(timing);
     }
 
-    // held back on its way, as by a slow USB bridge: later replies overtake it
-    const auto lag = std::chrono::milliseconds(faults.late_command == command ? faults.late_ms : 0);
-    const auto ready = Clock::now() + std::chrono::milliseconds(delay_ms + line.busy_ms);
-    if (faults.split_command == command) {
+    // the work starts when the frame has arrived, even if the box's thread
+    // got to it late: its lateness then shows in the record
+    const auto ready = frame_due + work;
+    if (split) {
         const int half = wire.size() / 2;
-        send_over_line(ready, wire.left(half), lag);
-        send_over_line(
-            ready + std::chrono::milliseconds(faults.split_pause_ms), wire.mid(half), lag);
+        send_over_line(ready, wire.left(half), lag, entry, false);
+        send_over_line(ready + pause, wire.mid(half), lag, entry, true);
     } else {
-        send_over_line(ready, wire, lag);
+        send_over_line(ready, wire, lag, entry, true);
     }
 }
 
 // Each piece reaches the PC once its last byte has crossed the line.
-void VirtualBox::send_over_line(
-    Clock::time_point ready, const QByteArray &bytes, Clock::duration lag)
+void VirtualBox::send_over_line(Clock::time_point ready, const QByteArray &bytes,
+    Clock::duration lag, int timing, bool ends_reply)
 {
     constexpr int kPiece = 16;
     tx_free = std::max(tx_free, ready);
     for (int at = 0; at < bytes.size(); at += kPiece) {
         const QByteArray piece = bytes.mid(at, kPiece);
         tx_free += line_time(piece.size());
-        send_at(tx_free + lag, piece);
+        pending.push_back({tx_free + lag, piece, timing, ends_reply && at + kPiece >= bytes.size(),
+            frame_read_stall});
     }
-}
-
-void VirtualBox::send_at(Clock::time_point due, const QByteArray &bytes)
-{
-    pending.push_back({due, bytes});
     flush_due();
 }
 
@@ -421,9 +472,27 @@ void VirtualBox::flush_due()
     std::stable_sort(pending.begin(), pending.end(),
         [](const PendingWrite &a, const PendingWrite &b) { return a.due < b.due; });
     while (!pending.empty() && pending.front().due <= now && master >= 0) {
-        write_all(master, pending.front().bytes);
+        const PendingWrite write = pending.front();
         pending.erase(pending.begin());
+        write_all(master, write.bytes);
+        if (write.timing >= 0)
+            note_piece_left(write);
     }
+}
+
+void VirtualBox::note_piece_left(const PendingWrite &write)
+{
+    ReplyTiming timing;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ReplyTiming &entry = timings[size_t(write.timing)];
+        const auto late
+            = write.read_stall + std::max(Clock::duration::zero(), Clock::now() - write.due);
+        entry.late_ms = std::max(entry.late_ms, in_ms(late));
+        timing = entry;
+    }
+    if (write.last && on_reply_sent)
+        on_reply_sent(timing);
 }
 
 std::vector<ReceivedFrame> VirtualBox::frames() const
@@ -448,6 +517,12 @@ QByteArray VirtualBox::flash(quint32 address, int size) const
 {
     std::lock_guard<std::mutex> lock(mutex);
     return flash_bytes.mid(int(qint64(address) - kFlashBase), size);
+}
+
+std::vector<ReplyTiming> VirtualBox::reply_timings() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return timings;
 }
 
 int VirtualBox::restarts() const

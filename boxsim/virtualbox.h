@@ -34,6 +34,8 @@ struct BoxFaults
     quint8 late_command = 0; // the reply to this command is held back ...
     int late_ms = 0; // ... this long on its way; later replies may overtake it
     quint8 overlong_command = 0; // the reply's length byte promises one byte more than it has
+    quint8 stall_command = 0; // the box's own thread is held up once, before it answers this ...
+    int stall_ms = 0; // ... this long, as a busy machine may hold it: not part of the line model
 };
 
 // The line between the PC and the box. The default is instant: every byte
@@ -48,11 +50,24 @@ struct LineModel
 
 Q_DECLARE_METATYPE(BoxFaults)
 
+// When one reply left the box, against the line model. A box is hardware
+// and never waits for the PC's processor; a virtual box shares it, and this
+// tells a box that was late from a program that missed its window.
+struct ReplyTiming
+{
+    qint64 frame = 0; // the number of the frame it answers
+    quint8 command = 0;
+    quint32 address = 0; // the block's address in a write reply, else 0
+    double on_line_ms = 0; // modelled: the frame's bytes, the work, the reply's bytes
+    double late_ms = 0; // how much later than modelled its last byte left
+};
+
 struct ReceivedFrame
 {
     QByteArray wire; // as it came over the line, stuffed
     QByteArray frame; // un-stuffed
     bool checksum_ok = false;
+    qint64 number = 0; // counted from 0 over every frame the box received
 
     quint8 command() const { return frame.size() > 3 ? quint8(frame[3]) : 0; }
 };
@@ -84,6 +99,11 @@ public:
     bool start(QString *error = nullptr);
     void stop();
 
+    // Wake at least every millisecond, so that a stall of the box's own
+    // thread shows in reply_timings() even while it waits for a frame.
+    // Set it before start().
+    void watch_stalls(bool on) { stall_watch = on; }
+
     QString device_path() const { return path; }
     QByteArray identity() const { return identity_bytes; }
     // The frames kept, oldest first, and how many older ones were let go.
@@ -99,6 +119,13 @@ public:
     int answered() const;
     qint64 answered_line_bytes() const;
     bool hung_up() const { return hangup_done; }
+    // One entry for every reply, oldest first; final once the reply has left.
+    std::vector<ReplyTiming> reply_timings() const;
+    // Whether the box's thread runs at real-time priority, as asked at start.
+    bool real_time() const { return real_time_granted; }
+
+    // Called on the box's own thread once a reply's last byte has left.
+    std::function<void(const ReplyTiming &)> on_reply_sent;
 
     // The 13 identity bytes of an image, or empty when it has no info block.
     static QByteArray identity_of(const QByteArray &image);
@@ -109,11 +136,15 @@ private:
     {
         Clock::time_point due;
         QByteArray bytes;
+        int timing = -1; // the reply's entry in timings
+        bool last = false; // the reply's last piece
+        Clock::duration read_stall {}; // how late the box read the frame it answers
     };
     struct ArrivingFrame
     {
         Clock::time_point due; // when its last byte has crossed the line
         ReceivedFrame frame;
+        Clock::duration read_stall {}; // how late the box read its bytes
     };
 
     void serve();
@@ -122,9 +153,11 @@ private:
     void handle(const ReceivedFrame &received);
     void reply(
         quint8 command, const QByteArray &payload, int delay_ms = 0, bool bad_checksum = false);
-    void send_at(Clock::time_point due, const QByteArray &bytes);
-    void send_over_line(Clock::time_point ready, const QByteArray &bytes, Clock::duration lag = {});
+    void send_over_line(Clock::time_point ready, const QByteArray &bytes, Clock::duration lag,
+        int timing, bool ends_reply);
+    void ask_for_real_time();
     void flush_due();
+    void note_piece_left(const PendingWrite &write);
     void handle_arrived();
     Clock::duration line_time(qint64 bytes) const;
     void hang_up();
@@ -138,6 +171,8 @@ private:
     int wake[2] = {-1, -1};
     std::thread worker;
     std::atomic<bool> hangup_done {false};
+    bool stall_watch = false;
+    bool real_time_granted = false;
 
     mutable std::mutex mutex; // guards everything below
     std::deque<ReceivedFrame> log;
@@ -148,6 +183,7 @@ private:
     int restart_count = 0;
     int answered_count = 0;
     qint64 answered_bytes = 0;
+    std::vector<ReplyTiming> timings;
 
     // parser state, serve thread only
     bool pending_start = false;
@@ -158,4 +194,11 @@ private:
     Clock::time_point rx_free; // when the last byte from the PC has crossed
     Clock::time_point tx_free; // when the box's last reply byte has crossed
     qint64 frame_wire_bytes = 0; // of the frame being answered
+    qint64 frame_number = 0; // of the frame being answered
+    bool stalled = false; // the stall fault has been played
+    Clock::time_point frame_due; // when the frame being answered had arrived
+    Clock::duration frame_read_stall {}; // how late its bytes were read
+    Clock::time_point last_look; // when the thread last woke to look at the line
+    Clock::duration wake_stall {}; // how late the thread woke, the last time
+    Clock::duration current_read_stall {}; // of the frame being parsed
 };

@@ -93,8 +93,9 @@ int main(int argc, char *argv[])
         "Work MS milliseconds on each command before answering (default 0).", "MS");
     const QCommandLineOption late(
         QStringLiteral("late"), "Answer command CMD (hex) MS milliseconds late.", "CMD:MS");
-    const QCommandLineOption verbose(
-        QStringLiteral("verbose"), "Print every frame received on standard error.");
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+        "Print every frame received, and when each reply left against the line model,\n"
+        "on standard error.");
     parser.addOptions({image, silent, identity, write_status, no_reply, bad_checksum, erase_delay,
         no_restart, split, stray, hangup, baud, busy, late, verbose});
     if (!parser.parse(QCoreApplication::arguments()))
@@ -204,6 +205,13 @@ int main(int argc, char *argv[])
             QTextStream(stderr) << "received " << frame.wire.toHex(' ')
                                 << (frame.checksum_ok ? "" : "  (bad checksum)") << "\n";
         };
+        box.on_reply_sent = [](const ReplyTiming &timing) {
+            QTextStream(stderr) << "replied " << QString::number(timing.command, 16) << " "
+                                << QString::number(timing.late_ms, 'f', 1) << " ms late ("
+                                << QString::number(timing.on_line_ms, 'f', 1)
+                                << " ms on the line)\n";
+        };
+        box.watch_stalls(true);
     }
     QString error;
     if (!box.start(&error)) {

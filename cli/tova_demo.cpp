@@ -2,9 +2,10 @@
 // itself, for a machine without any box. The window's workers search only
 // the virtual box's device.
 //
-//   tova-demo [--fail-at STEP]
+//   tova-demo [--fail-at STEP] [--start]
 
 #include "TovaUpdate.h"
+#include "platform.h"
 #include "version.h"
 #include "virtualbox.h"
 
@@ -12,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 constexpr int kExitUsage = 2;
@@ -52,7 +54,9 @@ int main(int argc, char *argv[])
     parser.addVersionOption();
     const QCommandLineOption fail_at(QStringLiteral("fail-at"),
         QStringLiteral("Make the box fail at STEP (%1).").arg(kSteps), "STEP");
-    parser.addOption(fail_at);
+    const QCommandLineOption start(
+        QStringLiteral("start"), QStringLiteral("Press the upgrade button at once."));
+    parser.addOptions({fail_at, start});
     if (!parser.parse(QCoreApplication::arguments())) {
         QTextStream(stderr) << "tova-demo: " << parser.errorText() << "\n";
         return kExitUsage;
@@ -87,6 +91,11 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.set_worker_ports({box.device_path()});
+    // a stop signal closes it like the exit button: after the upgrade's result
+    StopSignals stop_signals;
+    QObject::connect(&stop_signals, &StopSignals::received, &window, &QWidget::close);
     window.show();
+    if (parser.isSet(start))
+        QTimer::singleShot(0, window.pushButton_start, &QPushButton::click);
     return app.exec();
 }

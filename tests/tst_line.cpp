@@ -2,6 +2,7 @@
 // moment for each command), and fast reads that end when the reply is whole.
 
 #include "boxcmd.h"
+#include "latereplies.h"
 #include "stagelog.h"
 #include "testimage.h"
 #include "toolrun.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -55,14 +57,6 @@ bool run_both(Upgrade &standard, Upgrade &fast)
     return QTest::qWaitFor([&] { return standard.ended() && fast.ended(); }, kTimeoutMs);
 }
 
-QList<QByteArray> wire_of(const VirtualBox &box)
-{
-    QList<QByteArray> frames;
-    for (const ReceivedFrame &frame : box.frames())
-        frames << frame.wire;
-    return frames;
-}
-
 QSet<quint32> block_addresses(const VirtualBox &box)
 {
     QSet<quint32> addresses;
@@ -84,6 +78,8 @@ private Q_SLOTS:
     void full_image_on_a_38400_baud_line();
     void fast_reads_against_faults_data();
     void fast_reads_against_faults();
+    void repeats_told_apart_data();
+    void repeats_told_apart();
     void holds_one_reply_data();
     void holds_one_reply();
 
@@ -105,13 +101,17 @@ void TestLine::full_image_on_a_38400_baud_line()
     LineModel line;
     line.baud = 38400;
     line.busy_ms = 3;
-    // One after the other, and tovaflash in a process of its own: a write
-    // exchange leaves the 70 ms window only some 25 ms to spare at this rate,
-    // and with the worker in the box's own process the window was missed now
-    // and then.
+    // A write exchange leaves the 70 ms window only some 25 ms to spare at
+    // this rate. The boxes record when each reply left, so that a repeat
+    // after a reply that the loaded machine held up is told apart from one
+    // that the program caused.
     VirtualBox standard(image, BoxFaults(), line);
     VirtualBox fast(image, BoxFaults(), line);
+    standard.watch_stalls(true);
+    fast.watch_stalls(true);
     QVERIFY(standard.start() && fast.start());
+    if (!standard.real_time())
+        qInfo("the virtual boxes run without real-time priority: a busy machine may delay them");
     const ToolRun standard_run
         = run_tool(QStringLiteral(TOVAFLASH_PATH), {"--port", standard.device_path()}, kTimeoutMs);
     const ToolRun fast_run = run_tool(
@@ -119,20 +119,34 @@ void TestLine::full_image_on_a_38400_baud_line()
 
     const int blocks = (image.size() + 127) / 128;
     const QByteArray prepared = prepared_by_hand(image, info_offset_of(image));
+    QList<QList<QByteArray>> wires;
     for (const bool is_fast : {false, true}) {
         qInfo("%s reads", is_fast ? "fast" : "standard");
         const ToolRun &run = is_fast ? fast_run : standard_run;
         const VirtualBox &box = is_fast ? fast : standard;
+        const Repeats repeats = repeats_of(box, MySerial::kReadWindowMs);
+        for (const QString &note : repeats.notes)
+            qInfo("%s", qPrintable(note));
+        QVERIFY2(repeats.unexplained.isEmpty(), qPrintable(repeats.unexplained.join('\n')));
+        int block_repeats = 0;
+        for (const int count : repeats.excused_blocks)
+            block_repeats += count;
+
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, clean_stages(blocks));
-        QCOMPARE(box.frames_with_command(0xF2), blocks); // no block sent twice
+        QCOMPARE(run.out, stages_with(repeats, blocks, VirtualBox::kFlashBase));
+        // no block sent twice but after a late reply
+        QCOMPARE(box.frames_with_command(0xF2), blocks + block_repeats);
         QCOMPARE(block_addresses(box).size(), blocks);
         QCOMPARE(box.flash(VirtualBox::kFlashBase, prepared.size()), prepared);
-        QCOMPARE(box.restarts(), 1);
+        QCOMPARE(box.restarts(), 1 + repeats.excused_restarts);
+        QList<QByteArray> wire;
+        for (const ReceivedFrame &frame : frames_without(box, repeats))
+            wire << frame.wire;
+        wires << wire;
     }
     if (is_stand_in(image))
-        QCOMPARE(standard_run.out.size(), 376);
-    QCOMPARE(wire_of(fast), wire_of(standard));
+        QCOMPARE(clean_stages(blocks).size(), 376);
+    QCOMPARE(wires[1], wires[0]);
 }
 
 void TestLine::fast_reads_against_faults_data()
@@ -204,6 +218,58 @@ void TestLine::fast_reads_against_faults()
             == prepared_by_hand(small.bytes, SmallImageFile::kInfo);
         QVERIFY(!success || written);
     }
+}
+
+// A repeat after a reply that the box's thread sent late is the machine's;
+// a repeat after a reply that left on time is not excused.
+void TestLine::repeats_told_apart_data()
+{
+    QTest::addColumn<BoxFaults>("faults");
+
+    BoxFaults stall;
+    stall.stall_command = 0xF4;
+    stall.stall_ms = 100; // past the first window, inside the second
+    QTest::newRow("box thread held up before the restart reply") << stall;
+
+    BoxFaults checksum;
+    checksum.bad_checksum_block = 3;
+    checksum.bad_checksum_attempts = 1;
+    QTest::newRow("a reply on time with a bad checksum") << checksum;
+}
+
+void TestLine::repeats_told_apart()
+{
+    QFETCH(BoxFaults, faults);
+
+    Upgrade run(small.bytes, small.path, false, faults, LineModel(), kShortPauseMs);
+    run.box.watch_stalls(true);
+    QVERIFY(run.start());
+    QVERIFY(QTest::qWaitFor([&] { return run.ended(); }, kTimeoutMs));
+    QCOMPARE(run.log.lines.last(), QString("ans 100"));
+
+    const Repeats repeats = repeats_of(run.box, MySerial::kReadWindowMs);
+    for (const QString &note : repeats.notes)
+        qInfo("%s", qPrintable(note));
+    QCOMPARE(repeats.notes.size(), repeats.excused.size());
+    const std::vector<ReplyTiming> timings = run.box.reply_timings();
+    if (faults.stall_command) {
+        // the box saw its own stall, and whatever followed from it is excused
+        const auto first = std::find_if(timings.begin(), timings.end(),
+            [&](const ReplyTiming &timing) { return timing.command == faults.stall_command; });
+        QVERIFY(first != timings.end());
+        QVERIFY2(
+            first->late_ms >= faults.stall_ms - 1, qPrintable(QString::number(first->late_ms)));
+        QVERIFY2(repeats.unexplained.isEmpty(), qPrintable(repeats.unexplained.join('\n')));
+        QCOMPARE(run.box.restarts(), 1 + repeats.excused_restarts);
+        return;
+    }
+    const bool on_time = std::all_of(timings.begin(), timings.end(), [](const ReplyTiming &t) {
+        return t.on_line_ms + t.late_ms < MySerial::kReadWindowMs - 1;
+    });
+    if (!on_time)
+        qInfo("the machine held the box up; the bad block's repeat may be excused");
+    QCOMPARE(repeats.unexplained.size(), on_time ? 1 : 1 - repeats.excused.size());
+    QCOMPARE(repeats.excused.size() + repeats.unexplained.size(), 1);
 }
 
 void TestLine::holds_one_reply_data()

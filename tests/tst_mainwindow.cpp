@@ -75,6 +75,15 @@ bool catches_signal(qint64 pid, int signal_number)
     return false;
 }
 
+void start_offscreen(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    QVERIFY(process.waitForStarted());
+}
+
 QList<int> values_of(const QSignalSpy &spy)
 {
     QList<int> values;
@@ -101,6 +110,7 @@ private Q_SLOTS:
     void close_during_upgrade_waits_for_the_final_message();
     void program_ends_on_a_stop_signal_data();
     void program_ends_on_a_stop_signal();
+    void demo_waits_for_its_upgrade_on_a_stop_signal();
     void escape_in_the_ready_view_ends_the_program();
     void screen_shows_the_whole_card_while_parts_change();
 
@@ -431,30 +441,44 @@ void TestMainWindow::close_during_upgrade_waits_for_the_final_message()
     QCOMPARE(box.restarts(), success ? 1 : 0);
 }
 
-// The program itself, never upgrading: a stop signal in the ready view ends it
-// as its exit button does.
+// The program itself and the demo, never upgrading: a stop signal in the
+// ready view ends them as the exit button does.
 void TestMainWindow::program_ends_on_a_stop_signal_data()
 {
+    QTest::addColumn<QString>("program");
     QTest::addColumn<int>("signal_number");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("TovaUpdate, SIGTERM") << TOVAUPDATE_PATH << int(SIGTERM);
+    QTest::newRow("TovaUpdate, SIGHUP") << TOVAUPDATE_PATH << int(SIGHUP);
+    QTest::newRow("tova-demo, SIGTERM") << TOVA_DEMO_PATH << int(SIGTERM);
+    QTest::newRow("tova-demo, SIGINT") << TOVA_DEMO_PATH << int(SIGINT);
 }
 
 void TestMainWindow::program_ends_on_a_stop_signal()
 {
+    QFETCH(QString, program);
     QFETCH(int, signal_number);
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TOVAUPDATE_PATH), QStringList());
-    QVERIFY(program.waitForStarted());
+    QProcess process;
+    start_offscreen(process, program, {});
     QVERIFY(QTest::qWaitFor(
-        [&] { return catches_signal(program.processId(), signal_number); }, kUpgradeMs));
-    ::kill(pid_t(program.processId()), signal_number);
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+        [&] { return catches_signal(process.processId(), signal_number); }, kUpgradeMs));
+    ::kill(pid_t(process.processId()), signal_number);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+// The demo upgrading its box on a 38400-baud line, which takes half a
+// minute: a SIGTERM waits for the end, as in the window program.
+void TestMainWindow::demo_waits_for_its_upgrade_on_a_stop_signal()
+{
+    QProcess demo;
+    start_offscreen(demo, TOVA_DEMO_PATH, {"--start"});
+    QVERIFY(QTest::qWaitFor([&] { return catches_signal(demo.processId(), SIGTERM); }, kUpgradeMs));
+    QTest::qWait(1000); // the button has been pressed: the box is being written
+    ::kill(pid_t(demo.processId()), SIGTERM);
+    QVERIFY2(!demo.waitForFinished(2000), "the demo ended during its upgrade");
+    demo.kill();
+    demo.waitForFinished(10000);
 }
 
 void TestMainWindow::escape_in_the_ready_view_ends_the_program()

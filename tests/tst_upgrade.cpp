@@ -2,6 +2,7 @@
 // pseudo-terminals.
 
 #include "boxcmd.h"
+#include "latereplies.h"
 #include "serialline.h"
 #include "stagelog.h"
 #include "testimage.h"
@@ -93,6 +94,7 @@ void TestUpgrade::full_upgrade_of_the_built_in_image()
 {
     const QByteArray raw = release_image();
     VirtualBox box(raw);
+    box.watch_stalls(true);
     QVERIFY(box.start());
     StageLog log;
     // the program's own path and every real pause
@@ -100,10 +102,15 @@ void TestUpgrade::full_upgrade_of_the_built_in_image()
     worker->set_ports({box.device_path()});
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
 
+    // a repeat is accepted only after a reply that the busy machine held up
+    const Repeats repeats = repeats_of(box, MySerial::kReadWindowMs);
+    for (const QString &note : repeats.notes)
+        qInfo("%s", qPrintable(note));
+    QVERIFY2(repeats.unexplained.isEmpty(), qPrintable(repeats.unexplained.join('\n')));
     const QByteArray prepared = prepared_by_hand(raw, info_offset_of(raw));
     const int blocks = prepared.size() / 128;
-    QCOMPARE(log.lines, clean_stages(blocks));
-    if (is_stand_in(raw)) {
+    QCOMPARE(log.lines, stages_with(repeats, blocks, VirtualBox::kFlashBase));
+    if (is_stand_in(raw) && repeats.excused.isEmpty()) {
         QCOMPARE(prepared.size(), 47104);
         QCOMPARE(log.lines.size(), 376);
         QCOMPARE(log.lines.mid(5, 6),
@@ -111,10 +118,10 @@ void TestUpgrade::full_upgrade_of_the_built_in_image()
         QCOMPARE(log.lines.mid(369, 4), stages({"write 97", "write 97", "write 97", "write 97"}));
     }
     QVERIFY(box.flash(VirtualBox::kFlashBase, prepared.size()) == prepared);
-    QCOMPARE(box.restarts(), 1);
+    QCOMPARE(box.restarts(), 1 + repeats.excused_restarts);
 
     // the frames on the line, byte for byte
-    const std::vector<ReceivedFrame> frames = box.frames();
+    const std::vector<ReceivedFrame> frames = frames_without(box, repeats);
     QCOMPARE(int(frames.size()), 2 + 1 + 1 + 1 + blocks + 1 + 1);
     QCOMPARE(frames[0].wire, hex("A5 12 02 01 00 15"));
     QCOMPARE(frames[1].wire, hex("A5 12 02 B0 11 D5"));
