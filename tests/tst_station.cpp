@@ -197,7 +197,9 @@ void TestStation::all_ports_data()
     QTest::addColumn<QStringList>("kinds");
     QTest::addColumn<int>("status");
     QTest::newRow("two good boxes, a silent one and a dead link")
-        << QStringList {"good", "good", "silent", "missing"} << 0;
+        << QStringList {"good", "good", "silent"} << 0;
+    QTest::newRow("and a dead link: a port that cannot be opened fails")
+        << QStringList {"good", "silent", "missing"} << 1;
     QTest::newRow("and a box of another identity")
         << QStringList {"good", "silent", "identity", "missing", "good"} << 1;
     QTest::newRow("no box answers") << QStringList {"silent", "missing"} << 1;
@@ -243,6 +245,7 @@ void TestStation::all_ports()
         const QString &kind = it.value();
         const QString expected = kind == QLatin1String("good") ? link + " ok "
             : kind == QLatin1String("identity") ? link + " failed info: wrong identity"
+            : kind == QLatin1String("missing")  ? link + " failed search: no such device"
                                                 : link + " no box";
         const QStringList lines = run.out.filter(link + ' ');
         QCOMPARE(lines.size(), 1);
@@ -254,8 +257,8 @@ void TestStation::all_ports()
                 record = candidate;
         QVERIFY2(!record.isEmpty(), qPrintable(link));
         const QString result = kind == QLatin1String("good") ? "ok"
-            : kind == QLatin1String("identity")              ? "failed"
-                                                             : "no box";
+            : kind == QLatin1String("silent")                ? "no box"
+                                                             : "failed";
         QCOMPARE(record.value("result").toString(), result);
         QVERIFY(
             QDateTime::fromString(record.value("time").toString(), Qt::ISODateWithMs).isValid());
@@ -265,6 +268,8 @@ void TestStation::all_ports()
         QCOMPARE(record.value("image_sha256").toString(), sha256);
         QCOMPARE(record.value("identity").toString(), QStringLiteral("IDENT-0123456"));
         QCOMPARE(record.contains("step"), result == QLatin1String("failed"));
+        // the info request is made three times before a wrong identity counts
+        QCOMPARE(record.value("retries").toInt(-1), kind == QLatin1String("identity") ? 2 : 0);
         QCOMPARE(record.contains("reason"), result != QLatin1String("ok"));
         if (kind == QLatin1String("identity")) {
             QCOMPARE(record.value("step").toString(), QStringLiteral("info"));
@@ -364,7 +369,7 @@ void TestStation::watch_stops_on_signals()
         QCOMPARE(box->restarts(), 0);
         QVERIFY2(
             station.err.contains(hub.link("a").toUtf8() + ": abandoned"), station.err.constData());
-        QVERIFY(station.err.contains("without complete firmware"));
+        QVERIFY(station.err.contains("without working firmware"));
     }
 }
 
@@ -375,11 +380,11 @@ void TestStation::all_ports_stop_on_signals_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("says");
     QTest::newRow("one signal before the erase: stopped, boxes unchanged")
-        << false << 1 << 130 << "stopping before any erase";
+        << false << 1 << 130 << "SIGINT: stopping before any erase";
     QTest::newRow("one signal while writing: they go on")
-        << true << 1 << 0 << "2 box(es) are being written";
+        << true << 1 << 0 << "waiting for 2 upgrades to finish";
     QTest::newRow("two signals while writing: abandoned")
-        << true << 2 << 130 << "abandoned; the box is left without complete firmware";
+        << true << 2 << 130 << "abandoned; the box is left without working firmware";
 }
 
 void TestStation::all_ports_stop_on_signals()
@@ -408,7 +413,7 @@ void TestStation::all_ports_stop_on_signals()
         kRunMs));
     run.signal(SIGINT);
     if (count == 2) {
-        QVERIFY(run.wait_for("a second signal abandons them", true));
+        QVERIFY(run.wait_for("second signal abandons them", true));
         run.signal(SIGINT);
     }
     QCOMPARE(run.finish(), status);
@@ -430,48 +435,63 @@ void TestStation::reasons_data()
     QTest::addColumn<BoxFaults>("faults");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("without_firmware");
+    QTest::addColumn<QString>("hint");
 
     QTest::newRow("no such device") << "missing" << BoxFaults() << "search"
-                                    << "no such device";
+                                    << "no such device"
+                                    << "failed" << false << "Is the box still connected?";
     QTest::newRow("held by another program") << "held" << BoxFaults() << "search"
-                                             << "busy";
+                                             << "busy"
+                                             << "failed" << false << "fuser -v ";
     BoxFaults silent;
     silent.silent = true;
     QTest::newRow("silent box") << "" << silent << "search"
-                                << "did not answer the probe";
+                                << "did not answer the probe"
+                                << "no box" << false << "storage key is held?";
     BoxFaults other;
     other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
     QTest::newRow("wrong identity")
         << "" << other << "info"
         << "the box reports 'SOMEONE-ELSE!' (53 4f 4d 45 4f 4e 45 2d 45 4c 53 45 21), the image "
-           "is for 'IDENT-0123456' (49 44";
+           "is for 'IDENT-0123456' (49 44"
+        << "failed" << false << "right image for this box?";
     BoxFaults hangup;
     hangup.hangup_block = 3;
-    QTest::newRow("hang-up") << "" << hangup << "check"
-                             << "the line closed (hang-up) at block 3 of 8";
+    QTest::newRow("hang-up while writing") << "" << hangup << "write"
+                                           << "the line closed (hang-up) at block 3 of 8"
+                                           << "failed" << true << "Check the cable and the hub";
     BoxFaults refused;
     refused.write_status_block = 2;
     QTest::newRow("refused block") << "" << refused << "write"
-                                   << "refused block 2 of 8 (address 0x08004100) with status 0x02";
+                                   << "refused block 2 of 8 (address 0x08004100) with status 0x02"
+                                   << "failed" << true << "with the right image to repair it";
     BoxFaults lost;
     lost.no_reply_block = 5;
     lost.no_reply_attempts = 1000;
-    QTest::newRow("check sum mismatch") << "" << lost << "check"
-                                        << "check sum mismatch";
+    QTest::newRow("checksum mismatch") << "" << lost << "check"
+                                       << "checksum mismatch"
+                                       << "failed" << true << "to repair it";
     BoxFaults no_restart;
     no_restart.no_restart_reply = true;
-    QTest::newRow("no restart reply") << "" << no_restart << "restart"
-                                      << "no reply to the restart command";
+    QTest::newRow("no restart reply: the image was checked")
+        << "" << no_restart << "restart"
+        << "no reply to the restart command"
+        << "failed" << false << "reconnect the box to start the new firmware";
 }
 
-// One box, one cause: the failure line names the device, the step and the
-// true reason, and the record says the same.
+// One box, one cause: the failure line names the device, the step, the true
+// reason, what became of the box and a hint that fits; the record says the same.
 void TestStation::reasons()
 {
     QFETCH(QString, cause);
     QFETCH(BoxFaults, faults);
     QFETCH(QString, step);
     QFETCH(QString, says);
+    QFETCH(QString, result);
+    QFETCH(bool, without_firmware);
+    QFETCH(QString, hint);
 
     Hub hub(small.bytes);
     hub.plug("a", faults, cause == QLatin1String("missing"));
@@ -485,20 +505,23 @@ void TestStation::reasons()
     const ToolRun run
         = tovaflash({"--port", hub.link("a"), "--image", small.path, "--log", log, "--fast"});
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.contains(step + " failed: "), qPrintable(run.err));
+    QVERIFY2(run.err.startsWith("tovaflash: " + hub.link("a") + ": " + step + " failed: "),
+        qPrintable(run.err));
     QVERIFY2(run.err.contains(says), qPrintable(run.err));
-    if (step != QLatin1String("search"))
-        QVERIFY2(run.err.startsWith("tovaflash: " + hub.link("a") + ": "), qPrintable(run.err));
+    QVERIFY2(run.err.contains(hint), qPrintable(run.err));
+    QCOMPARE(run.err.contains("left without working firmware"), without_firmware);
 
     int not_json = 0;
     const QList<QJsonObject> records = records_in(log, &not_json);
     QCOMPARE(not_json, 0);
     QCOMPARE(records.size(), 1);
-    QCOMPARE(records.first().value("device").toString(), hub.link("a"));
-    QVERIFY2(records.first().value("reason").toString().contains(says),
-        qPrintable(records.first().value("reason").toString()));
-    QCOMPARE(records.first().value("result").toString(),
-        QString(step == QLatin1String("search") ? "no box" : "failed"));
+    const QJsonObject &record = records.first();
+    QCOMPARE(record.value("device").toString(), hub.link("a"));
+    QVERIFY2(record.value("reason").toString().contains(says),
+        qPrintable(record.value("reason").toString()));
+    QCOMPARE(record.value("result").toString(), result);
+    QCOMPARE(record.value("step").toString(), result == "failed" ? step : QString());
+    QCOMPARE(record.value("without_firmware").toBool(), without_firmware);
 }
 
 // Run as a user who may not open the port, tovaflash says so and names the

@@ -251,7 +251,7 @@ void TestTools::stop_signals_data()
     QTest::newRow("two SIGINTs while writing: abandoned")
         << int(SIGINT) << 2 << true << 130 << "abandoned in the write step (block ";
     QTest::newRow("two SIGHUPs while writing: abandoned")
-        << int(SIGHUP) << 2 << true << 130 << "left without complete firmware";
+        << int(SIGHUP) << 2 << true << 130 << "left without working firmware";
     QTest::newRow("SIGTERM before the erase: stopped at once")
         << int(SIGTERM) << 1 << false << 130 << "the box is unchanged";
 }

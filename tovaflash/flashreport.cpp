@@ -3,96 +3,90 @@
 namespace flashreport {
 
 namespace {
-    QString hint(const QString &tag)
+    const char *const kWithoutFirmware = "the box is left without working firmware";
+
+    // What to check, for the cause at hand.
+    QString hint(const Result &result)
     {
-        if (tag == QLatin1String("found"))
+        const QString &reason = result.reason;
+        if (reason.startsWith(QLatin1String("permission denied")))
+            return QStringLiteral("Add the user to the dialout group (usermod -aG dialout USER) "
+                                  "and log in again.");
+        if (reason.startsWith(QLatin1String("in use by another program")))
+            return QStringLiteral("See which program holds it with 'fuser -v %1'.")
+                .arg(result.device);
+        if (reason.startsWith(QLatin1String("no such device")))
+            return QStringLiteral("Is the box still connected?");
+        if (reason.startsWith(QLatin1String("the line closed")))
+            return QStringLiteral("Check the cable and the hub, then upgrade the box again.");
+        if (result.without_firmware)
+            return QStringLiteral("Upgrade it again with the right image to repair it.");
+        if (result.step == QLatin1String("search"))
             return QStringLiteral("Is the box connected by USB while its storage key is held?");
-        if (tag == QLatin1String("boot") || tag == QLatin1String("erase"))
-            return QStringLiteral("Reconnect the box with the storage key held and try again.");
-        if (tag == QLatin1String("info"))
+        if (reason.startsWith(QLatin1String("wrong identity")))
             return QStringLiteral("Is this the right image for this box?");
-        if (tag == QLatin1String("write"))
-            return QStringLiteral("Is the image meant for this box? The box is left without "
-                                  "complete firmware; an upgrade with the right image repairs "
-                                  "it.");
-        if (tag == QLatin1String("check"))
-            return QStringLiteral("Check the cable and run the upgrade again.");
-        if (tag == QLatin1String("ok"))
+        if (result.step == QLatin1String("restart"))
             return QStringLiteral("The image was written and checked; reconnect the box to start "
                                   "the new firmware.");
-        return QString();
+        return QStringLiteral("Reconnect the box with its storage key held and try again.");
     }
 } // namespace
 
-QString step_name(const QString &tag)
+QString result_line(const Result &result)
 {
-    if (tag == QLatin1String("found"))
-        return QStringLiteral("search");
-    if (tag == QLatin1String("ok"))
-        return QStringLiteral("restart");
-    return tag;
-}
-
-Record record_of(const MySerial &worker, int final_value, const QDateTime &start, double seconds)
-{
-    const MySerial::Report &report = worker.report();
-    Record record;
-    record.start = start;
-    record.seconds = seconds;
-    record.device = worker.com;
-    if (final_value == 100) {
-        record.result = QStringLiteral("ok");
-        return record;
+    switch (result.outcome) {
+    case Outcome::Upgraded:
+        return QStringLiteral("%1 ok %2").arg(result.device).arg(result.seconds, 0, 'f', 1);
+    case Outcome::NoBox:
+        return QStringLiteral("%1 no box").arg(result.device);
+    case Outcome::Stopped:
+        return QStringLiteral("%1 stopped %2%3")
+            .arg(result.device, result.step,
+                result.without_firmware ? QStringLiteral(": ") + kWithoutFirmware : QString());
+    case Outcome::Failed:
+        break;
     }
-    record.reason = report.reason;
-    if (report.step == QLatin1String("found") && !report.stopped) {
-        // no box answered: the device is the one port searched, if only one
-        record.result = QStringLiteral("no box");
-        if (report.passed_over.size() == 1) {
-            record.device = report.passed_over.first().device;
-            record.reason = report.passed_over.first().reason;
-        }
-        return record;
-    }
-    record.result = QStringLiteral("failed");
-    record.step = report.step;
-    return record;
+    return QStringLiteral("%1 failed %2: %3%4")
+        .arg(result.device, result.step, result.reason,
+            result.without_firmware ? QStringLiteral("; ") + kWithoutFirmware : QString());
 }
 
-QList<Record> passed_over(const MySerial &worker, const QDateTime &start, double seconds)
+QString failure_line(const Result &result)
 {
-    QList<Record> records;
-    for (const MySerial::PassedOver &port : worker.report().passed_over) {
-        Record record;
-        record.start = start;
-        record.seconds = seconds;
-        record.device = port.device;
-        record.result = QStringLiteral("no box");
-        record.reason = port.reason;
-        records << record;
-    }
-    return records;
+    QString line = result.device.isEmpty() ? QString() : result.device + QStringLiteral(": ");
+    line += QStringLiteral("%1 failed: %2.").arg(result.step, result.reason);
+    if (result.without_firmware)
+        line += QStringLiteral(" The box is left without working firmware.");
+    return line + QLatin1Char(' ') + hint(result);
 }
 
-QString result_line(const Record &record)
+QString totals_line(int upgraded, int failed, int no_box, int stopped)
 {
-    if (record.result == QLatin1String("ok"))
-        return QStringLiteral("%1 ok %2").arg(record.device).arg(record.seconds, 0, 'f', 1);
-    if (record.result == QLatin1String("failed"))
-        return QStringLiteral("%1 failed %2: %3").arg(record.device, record.step, record.reason);
-    return QStringLiteral("%1 no box").arg(record.device);
+    return QStringLiteral("upgraded %1, failed %2, no box %3, stopped %4")
+        .arg(upgraded)
+        .arg(failed)
+        .arg(no_box)
+        .arg(stopped);
 }
 
-QString failure_line(const Record &record)
+QString going_on_notice(const QString &signal_name, int going_on, bool one_box)
 {
-    QString line = record.device.isEmpty() ? QString() : record.device + QStringLiteral(": ");
-    const QString tag
-        = record.result == QLatin1String("no box") ? QStringLiteral("found") : record.step;
-    line += QStringLiteral("%1 failed: %2.").arg(step_name(tag), record.reason);
-    const QString advice = hint(tag);
-    if (!advice.isEmpty())
-        line += QLatin1Char(' ') + advice;
-    return line;
+    if (going_on == 0)
+        return QStringLiteral("%1: stopping before any erase; the boxes are unchanged.")
+            .arg(signal_name);
+    const QString what
+        = one_box ? QStringLiteral("the upgrade") : count_of(going_on, QStringLiteral("upgrade"));
+    const bool one = one_box || going_on == 1;
+    return QStringLiteral("%1: %2waiting for %3 to finish, as stopping %4 now would leave %5 "
+                          "without working firmware; a second signal abandons %4.")
+        .arg(signal_name, one_box ? QString() : QStringLiteral("taking no new boxes; "), what,
+            one ? QStringLiteral("it") : QStringLiteral("them"),
+            one ? QStringLiteral("the box") : QStringLiteral("the boxes"));
+}
+
+QString count_of(int count, const QString &noun)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(noun, count == 1 ? "" : "s");
 }
 
 QString progress_bar(int percent, int width)

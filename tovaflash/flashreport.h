@@ -1,28 +1,29 @@
 #pragma once
 
-#include "boxcmd.h"
-#include "records.h"
+#include "result.h"
 
 #include <QString>
 
 // What tovaflash tells a person and a script about how a port ended.
 namespace flashreport {
 
-// "search" for "found", "restart" for "ok", the tag itself otherwise.
-QString step_name(const QString &tag);
-
-// The record of the port a worker ended on. final_value is its ("ans", v).
-Record record_of(const MySerial &worker, int final_value, const QDateTime &start, double seconds);
-
-// One record for each port the search passed over on its way.
-QList<Record> passed_over(const MySerial &worker, const QDateTime &start, double seconds);
-
-// "DEVICE ok 27.2", "DEVICE failed STEP: REASON" or "DEVICE no box".
-QString result_line(const Record &record);
+// "DEVICE ok 27.2", "DEVICE failed STEP: REASON", "DEVICE no box" or
+// "DEVICE stopped STEP".
+QString result_line(const Result &result);
 
 // The line for a person after a failed upgrade: the device, the step, the
-// true reason and what to check.
-QString failure_line(const Record &record);
+// true reason, what became of the box, and what to check.
+QString failure_line(const Result &result);
+
+// "upgraded 3, failed 1, no box 2, stopped 0"
+QString totals_line(int upgraded, int failed, int no_box, int stopped);
+
+// What the first stop signal does while upgrades go on: one wording for
+// every mode. "the upgrade" for one box, else "N upgrades".
+QString going_on_notice(const QString &signal_name, int going_on, bool one_box);
+
+// "1 upgrade", "2 upgrades"
+QString count_of(int count, const QString &noun);
 
 // "[#########           ]  45%"
 QString progress_bar(int percent, int width = 40);

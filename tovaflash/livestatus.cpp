@@ -2,17 +2,34 @@
 
 #include <QTextStream>
 
-LiveStatus::LiveStatus(QTextStream &terminal)
+namespace {
+const QString kCut = QStringLiteral("...");
+constexpr int kIndent = 2;
+} // namespace
+
+LiveStatus::LiveStatus(QTextStream &terminal, int columns)
     : terminal(terminal)
+    , columns(columns)
 {
 }
 
-void LiveStatus::show(const QStringList &rows)
+QString LiveStatus::fitted(const Row &row, int columns)
+{
+    // one column spare: a row that fills the last column makes some terminals wrap
+    const int room = columns - 1 - kIndent - row.rest.size();
+    QString device = row.device;
+    if (device.size() > room)
+        device = room > kCut.size() ? kCut + device.right(room - kCut.size()) : QString();
+    return (QString(kIndent, QLatin1Char(' ')) + device + row.rest).left(columns - 1);
+}
+
+void LiveStatus::show(const QList<Row> &rows, const QString &footer)
 {
     clear();
-    for (const QString &row : rows)
-        terminal << row << '\n';
-    shown = rows.size();
+    for (const Row &row : rows)
+        terminal << fitted(row, columns) << '\n';
+    terminal << footer.left(columns - 1) << '\n';
+    shown = rows.size() + 1;
     terminal.flush();
 }
 

@@ -1,137 +1,145 @@
 #include "singlebox.h"
 
-#include "boxcmd.h"
-#include "firmwareimage.h"
+#include "exitstatus.h"
 #include "flashreport.h"
 #include "platform.h"
 #include "records.h"
 #include "stageoutput.h"
+#include "station.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QElapsedTimer>
 
 namespace {
-constexpr int kExitSuccess = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitStopped = 130;
-// the final message is the worker's last act: its thread ends right after it
-constexpr int kWorkerEndMs = 5000;
-
-QString where(const MySerial &worker)
-{
-    return worker.com.isEmpty() ? QStringLiteral("the box") : worker.com;
-}
-
 // "the write step (block 12 of 368, address 0x08004600)", blocks counted from 0
-QString step_of(const MySerial &worker)
+QString where_it_stopped(const Result &result)
 {
-    const MySerial::Report &report = worker.report();
-    QString text = QStringLiteral("the %1 step").arg(flashreport::step_name(report.step));
-    if (report.block >= 0)
+    QString text = QStringLiteral("the %1 step").arg(result.step);
+    if (result.block >= 0)
         text += QStringLiteral(" (block %1 of %2, address 0x%3)")
-                    .arg(report.block)
-                    .arg(report.blocks)
-                    .arg(worker.app_address + quint32(report.block) * firmware::kBlockSize, 8, 16,
-                        QLatin1Char('0'));
+                    .arg(result.block)
+                    .arg(result.blocks)
+                    .arg(result.block_address, 8, 16, QLatin1Char('0'));
     return text;
 }
-} // namespace
 
-int run_single_box(const UpgradeJob &job, StageOutput &out, RecordLog &log)
+// One box: what a person at a terminal or a script reads while it runs.
+class SingleBoxView : public QObject
 {
-    QTextStream &err = error_stream();
-    MySerial worker(job.image_name);
-    worker.set_image(job.image);
-    worker.set_fast_reads(job.fast_reads);
-    if (job.ports)
-        worker.set_ports(*job.ports);
+public:
+    SingleBoxView(Station &station, StageOutput &out, RecordLog &log)
+        : station(station)
+        , out(out)
+        , log(log)
+        , on_terminal(platform::is_terminal(1))
+        , show_bar(!on_terminal && platform::is_terminal(2))
+    {
+        connect(&station, &Station::stage, this, &SingleBoxView::staged);
+        connect(&station, &Station::finished, this, &SingleBoxView::ended);
+        connect(&stop_signals, &StopSignals::received, this, &SingleBoxView::stop_requested);
+        connect(&station, &Station::done, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
 
-    // a person at a terminal gets one status line; scripts get the stages
-    const bool on_terminal = platform::is_terminal(1);
-    const bool show_bar = !on_terminal && platform::is_terminal(2);
-    const QDateTime start = QDateTime::currentDateTimeUtc();
-    QElapsedTimer clock;
-    clock.start();
-    auto status_line = [&](const QString &text) { out.text(QStringLiteral("\r\x1b[2K") + text); };
+    int exit_status = exit_status::kFailed;
 
-    bool ended = false;
-    int result = kExitFailed;
-    QObject::connect(&worker, &MySerial::state_signal, qApp, [&](const QString &tag, int value) {
-        if (!on_terminal)
+private:
+    void staged(const QString &device, const QString &tag, int value)
+    {
+        if (!on_terminal) {
             out.line(QStringLiteral("%1 %2").arg(tag).arg(value));
-        if (tag != QLatin1String("ans")) {
-            if (on_terminal)
-                status_line(QStringLiteral("%1  %2  %3%  %4 s")
-                                .arg(where(worker), flashreport::step_name(tag))
-                                .arg(value, 3)
-                                .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1));
-            else if (show_bar)
-                err << '\r' << flashreport::progress_bar(value) << Qt::flush;
+            if (show_bar && tag != QLatin1String("ans"))
+                error_stream() << '\r' << flashreport::progress_bar(value) << Qt::flush;
             return;
         }
-        ended = true;
-        worker.wait(kWorkerEndMs); // the final message is its last act
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        const Record last = flashreport::record_of(worker, value, start, seconds);
-        for (const Record &record : flashreport::passed_over(worker, start, seconds))
-            log.append(record);
-        if (last.result != QLatin1String("no box"))
-            log.append(last);
+        if (tag == QLatin1String("ans"))
+            return;
+        const QList<Progress> running = station.progress();
+        const double seconds = running.isEmpty() ? 0.0 : running.first().seconds;
+        status_line(QStringLiteral("%1  %2  %3%  %4 s")
+                        .arg(device.isEmpty() ? QStringLiteral("the box") : device, step_name(tag))
+                        .arg(value, 3)
+                        .arg(seconds, 0, 'f', 1));
+    }
 
+    void ended(const Result &result)
+    {
+        for (const Result &port : result.passed_over)
+            log.append(port);
+        if (!result.device.isEmpty())
+            log.append(result);
+        say(result);
+    }
+
+    void say(const Result &result)
+    {
+        QTextStream &err = error_stream();
         if (on_terminal)
             status_line(QString());
         else if (show_bar)
             err << '\n';
-        if (value == 100) {
-            result = kExitSuccess;
+        switch (result.outcome) {
+        case Outcome::Upgraded:
+            exit_status = exit_status::kSuccess;
             if (on_terminal)
                 out.line(
-                    QStringLiteral("%1 upgraded in %2 s").arg(last.device).arg(seconds, 0, 'f', 1));
-        } else if (!worker.report().stopped) {
-            err << "tovaflash: " << flashreport::failure_line(last) << '\n';
+                    QStringLiteral("%1 upgraded in %2 s%3")
+                        .arg(result.device)
+                        .arg(result.seconds, 0, 'f', 1)
+                        .arg(result.retries == 0 ? QString()
+                                                 : QStringLiteral(", with %1 (is the line noisy?)")
+                                                       .arg(flashreport::count_of(result.retries,
+                                                           QStringLiteral("repeated attempt")))));
+            break;
+        case Outcome::Stopped:
+            exit_status = exit_status::kStopped;
+            if (!result.without_firmware && result.step != QLatin1String("restart"))
+                err << "tovaflash: " << signal_name << ": upgrade stopped before the erase; "
+                    << "the box is unchanged.\n";
+            else
+                err << "tovaflash: " << signal_name << ": upgrade of " << result.device
+                    << " abandoned in " << where_it_stopped(result)
+                    << ": the box is left without working firmware. Run tovaflash again, with "
+                       "the box connected and its storage key held, to repair it.\n";
+            break;
+        default:
+            err << "tovaflash: " << flashreport::failure_line(result) << '\n';
         }
         err.flush();
-    });
+    }
 
-    StopSignals stop_signals;
-    int signals_taken = 0;
-    QString signal_name;
-    QObject::connect(&stop_signals, &StopSignals::received, qApp, [&](int number) {
-        if (ended)
+    void stop_requested(int number)
+    {
+        if (station.running() == 0)
             return; // the upgrade is over; its result stands
         signal_name = StopSignals::name(number);
         if (on_terminal)
             out.line(QString());
         else if (show_bar)
-            err << '\n';
-        if (++signals_taken == 1 && !worker.stop_before_erase()) {
-            err << "tovaflash: " << signal_name << ": the box at " << where(worker)
-                << " is being written; stopping now would leave it without working firmware. "
-                   "The upgrade goes on; a second signal abandons it.\n";
-        } else if (signals_taken > 1) {
-            worker.stop();
-        }
-        err.flush();
-    });
-    QObject::connect(
-        &worker, &QThread::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    worker.start();
-    QCoreApplication::exec();
-    worker.wait(kWorkerEndMs);
-
-    const MySerial::Report &report = worker.report();
-    if (!report.stopped)
-        return result;
-    if (!report.erase_begun) {
-        err << "tovaflash: " << signal_name << ": upgrade stopped before the erase; the box is "
-            << "unchanged.\n";
-    } else {
-        err << "tovaflash: " << signal_name << ": upgrade of " << where(worker) << " abandoned in "
-            << step_of(worker)
-            << ": the box is left without complete firmware. Run tovaflash again, with the box "
-               "connected and its storage key held, to repair it.\n";
+            error_stream() << '\n';
+        const int going_on = station.request_stop();
+        if (station.stop_requests() == 1 && going_on > 0)
+            error_stream() << "tovaflash: "
+                           << flashreport::going_on_notice(signal_name, going_on, true) << "\n";
+        error_stream().flush();
     }
-    err.flush();
-    return kExitStopped;
+
+    void status_line(const QString &text) { out.text(QStringLiteral("\r\x1b[2K") + text); }
+
+    Station &station;
+    StageOutput &out;
+    RecordLog &log;
+    const bool on_terminal;
+    const bool show_bar;
+    StopSignals stop_signals;
+    QString signal_name;
+};
+} // namespace
+
+int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &ports, StageOutput &out,
+    RecordLog &log)
+{
+    Station station(job);
+    SingleBoxView view(station, out, log);
+    station.start_search(ports);
+    QCoreApplication::exec();
+    return view.exit_status;
 }

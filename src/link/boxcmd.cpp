@@ -201,6 +201,7 @@ bool MySerial::attempts(
 {
     // a mismatch and an exchange error both just end the attempt here
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        outcome.retries += attempt > 0;
         last_reply.clear();
         last_exchange = exchange(cmd, payload, &last_reply);
         if (last_exchange == Exchange::Accepted)
@@ -213,8 +214,10 @@ bool MySerial::attempts(
 
 bool MySerial::fail(const QString &reason)
 {
-    if (outcome.reason.isEmpty())
+    if (outcome.reason.isEmpty()) {
         outcome.reason = reason;
+        outcome.fault_step = outcome.step;
+    }
     return false;
 }
 
@@ -258,8 +261,11 @@ bool MySerial::box_found()
         // a port that cannot be opened or fails its probe is passed over
         SerialLine line;
         QByteArray answer;
-        if (!line.open(device) || !line.write_all(probe)
-            || !line.read_window(kProbeReplySize, kReadWindowMs, &answer)) {
+        if (!line.open(device)) {
+            outcome.passed_over.append({device, line.problem(), false});
+            continue;
+        }
+        if (!line.write_all(probe) || !line.read_window(kProbeReplySize, kReadWindowMs, &answer)) {
             outcome.passed_over.append({device, line.problem()});
             continue;
         }
@@ -342,6 +348,7 @@ bool MySerial::app_erase()
     const quint8 cmd = cmd_dict.value(QStringLiteral("erase"));
 
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        outcome.retries += attempt > 0;
         last_reply.clear();
         if (!send_cmd(cmd, payload))
             continue;
@@ -386,6 +393,7 @@ bool MySerial::app_write()
 
         bool accepted = false;
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            outcome.retries += attempt > 0;
             disp_msg_value(QStringLiteral("write"), percent);
             QByteArray reply;
             const Exchange tested = exchange(cmd, payload, &reply);
@@ -430,7 +438,7 @@ bool MySerial::app_check()
     if (attempts(cmd, payload, kStatusByte, QByteArray(1, '\0')))
         return true;
     if (last_exchange == Exchange::Mismatch && reply_tests(last_reply, cmd) == Exchange::Accepted)
-        return fail(QStringLiteral("check sum mismatch: the box's sum over the written image "
+        return fail(QStringLiteral("checksum mismatch: the box's sum over the written image "
                                    "differs from the image's (%1 of %2 blocks got no valid "
                                    "reply while writing)")
                         .arg(blocks_unanswered)
@@ -452,6 +460,7 @@ void MySerial::run()
     if (box_found() && app_boot() && app_info() && app_erase() && app_write() && app_check()
         && app_reboot())
         result = 100;
+    outcome.upgraded = result == 100;
     outcome.stopped = result == 0 && stopping();
     if (outcome.stopped)
         outcome.reason = QStringLiteral("stopped on request");

@@ -69,16 +69,20 @@ public:
     {
         QString device;
         QString reason;
+        bool opened = true; // false: the port could not be opened at all
     };
     struct Report
     {
         QString step; // tag of the last step entered ("found" ... "ok")
+        QString fault_step; // tag of the step in which the first fault happened
         QString reason; // why it failed, in words for a person; empty after success
         QList<PassedOver> passed_over; // ports the search passed over, and why
         int block = -1; // the block being written, -1 outside the write step
         int blocks = 0; // blocks of the prepared image, once known
+        bool upgraded = false; // all seven steps succeeded
         bool stopped = false; // ended by stop() or stop_before_erase()
         bool erase_begun = false; // the box's flash may have changed
+        int retries = 0; // attempts made again after one that got no valid reply
     };
     const Report &report() const { return outcome; }
 

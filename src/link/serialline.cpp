@@ -22,11 +22,7 @@ QString open_problem(const QSerialPort &port)
         if (text.contains(QLatin1String("lock"), Qt::CaseInsensitive)
             || text.contains(QLatin1String("busy"), Qt::CaseInsensitive))
             return QStringLiteral("in use by another program (busy)");
-#ifdef Q_OS_LINUX
         return QStringLiteral("permission denied (is the user in the dialout group?)");
-#else
-        return QStringLiteral("permission denied");
-#endif
     case QSerialPort::OpenError:
         return QStringLiteral("already open");
     default:

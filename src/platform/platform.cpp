@@ -6,20 +6,14 @@
 #include <csignal>
 #include <cstring>
 
-#ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QTimer>
-
-#include <atomic>
-#include <io.h>
-#endif
 
 namespace platform {
 
@@ -29,8 +23,6 @@ namespace {
         return QString::fromLocal8Bit(std::strerror(error));
     }
 } // namespace
-
-#ifdef Q_OS_UNIX
 
 namespace {
     QString kind_of(mode_t mode)
@@ -134,6 +126,15 @@ void ignore_broken_pipe()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+int terminal_columns(int fd)
+{
+    constexpr int kDefaultColumns = 80;
+    winsize size {};
+    if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
+        return kDefaultColumns;
+    return size.ws_col;
+}
+
 bool is_terminal(int stream)
 {
     return ::isatty(stream) == 1;
@@ -144,64 +145,7 @@ bool sync_to_disk(int fd)
     return ::fsync(fd) == 0;
 }
 
-#else // Windows and others: Qt alone
-
-BoundedRead read_regular_file(const QString &path, qint64 max_bytes)
-{
-    BoundedRead result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.problem = QStringLiteral("No such file or directory");
-        return result;
-    }
-    if (!info.isFile()) {
-        result.problem = QStringLiteral("is not a regular file");
-        return result;
-    }
-    if (info.size() > max_bytes) {
-        result.problem
-            = QStringLiteral("has %1 bytes, more than %2").arg(info.size()).arg(max_bytes);
-        result.too_large = true;
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = file.errorString();
-        return result;
-    }
-    result.bytes = file.read(max_bytes + 1);
-    if (result.bytes.size() > max_bytes) {
-        result.problem = QStringLiteral("has more than %1 bytes").arg(max_bytes);
-        result.too_large = true;
-        result.bytes.clear();
-        return result;
-    }
-    result.ok = true;
-    return result;
-}
-
-bool keep_standard_streams()
-{
-    return true;
-}
-
-void ignore_broken_pipe() { }
-
-bool is_terminal(int stream)
-{
-    return ::_isatty(stream) != 0;
-}
-
-bool sync_to_disk(int fd)
-{
-    return ::_commit(fd) == 0;
-}
-
-#endif
-
 } // namespace platform
-
-#ifdef Q_OS_UNIX
 
 namespace {
 int signal_pair[2] = {-1, -1};
@@ -271,47 +215,3 @@ QString StopSignals::name(int signal_number)
         return QStringLiteral("signal %1").arg(signal_number);
     }
 }
-
-#else
-
-namespace {
-std::atomic<int> pending_signal {0};
-const int kStopSignals[] = {SIGINT, SIGTERM};
-
-void on_stop_signal(int signal_number)
-{
-    pending_signal = signal_number;
-    std::signal(signal_number, on_stop_signal);
-}
-} // namespace
-
-StopSignals::StopSignals(QObject *parent)
-    : QObject(parent)
-{
-    auto *poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, &StopSignals::take);
-    poll->start(100);
-    for (int number : kStopSignals)
-        std::signal(number, on_stop_signal);
-}
-
-StopSignals::~StopSignals()
-{
-    for (int number : kStopSignals)
-        std::signal(number, SIG_DFL);
-}
-
-void StopSignals::take()
-{
-    if (const int number = pending_signal.exchange(0))
-        Q_EMIT received(number);
-}
-
-QString StopSignals::name(int signal_number)
-{
-    return signal_number == SIGINT ? QStringLiteral("SIGINT")
-        : signal_number == SIGTERM ? QStringLiteral("SIGTERM")
-                                   : QStringLiteral("signal %1").arg(signal_number);
-}
-
-#endif

@@ -32,6 +32,8 @@ void ignore_broken_pipe();
 
 // Whether standard output (1) or standard error (2) is a terminal.
 bool is_terminal(int stream);
+// The width of the terminal on fd, or 80 when it does not say.
+int terminal_columns(int fd);
 
 // Makes what was written to the open file descriptor durable.
 bool sync_to_disk(int fd);

@@ -16,6 +16,12 @@ QStringList matching(const QString &pattern);
 // one was given, else the system's serial ports.
 QStringList candidates(const QStringList &given, const QString &glob);
 
+// The candidates that exist now: a station's look at its hub.
+QStringList present(const QStringList &given, const QString &glob);
+
+// Why a --ports-glob pattern cannot be used, or empty when it can.
+QString glob_problem(const QString &pattern);
+
 // --list-ports: each port with what the system knows of it, opening none.
 // With a glob, the matching paths and where their links lead.
 void list(QTextStream &out, const QString &glob);

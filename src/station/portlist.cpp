@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSerialPortInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace portlist {
@@ -32,6 +32,31 @@ QStringList candidates(const QStringList &given, const QString &glob)
     return MySerial::system_ports();
 }
 
+QStringList present(const QStringList &given, const QString &glob)
+{
+    if (given.isEmpty())
+        return candidates(given, glob);
+    QStringList devices;
+    for (const QString &device : given) {
+        if (QFileInfo::exists(device))
+            devices << device;
+    }
+    return devices;
+}
+
+QString glob_problem(const QString &pattern)
+{
+    static const QRegularExpression wildcard(QStringLiteral("[*?\\[]"));
+    if (pattern.isEmpty())
+        return QStringLiteral("--ports-glob needs a pattern");
+    const int last_slash = pattern.lastIndexOf(QLatin1Char('/'));
+    if (pattern.left(last_slash + 1).contains(wildcard))
+        return QStringLiteral("--ports-glob '%1': wildcards may stand in the last part of the "
+                              "path only, as in /dev/serial/by-id/usb-*")
+            .arg(pattern);
+    return QString();
+}
+
 namespace {
     struct PortFacts
     {
@@ -42,7 +67,6 @@ namespace {
         QString serial_number;
     };
 
-#ifdef Q_OS_LINUX
     QString sysfs_value(const QDir &dir, const QString &name)
     {
         QFile file(dir.filePath(name));
@@ -89,22 +113,6 @@ namespace {
         }
         return ports;
     }
-#else
-    QList<PortFacts> system_port_facts()
-    {
-        QList<PortFacts> ports;
-        for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts()) {
-            PortFacts facts {port.systemLocation(), port.description(), port.manufacturer(),
-                QString(), port.serialNumber()};
-            if (port.hasVendorIdentifier() && port.hasProductIdentifier())
-                facts.usb_ids = QStringLiteral("%1:%2")
-                                    .arg(port.vendorIdentifier(), 4, 16, QLatin1Char('0'))
-                                    .arg(port.productIdentifier(), 4, 16, QLatin1Char('0'));
-            ports << facts;
-        }
-        return ports;
-    }
-#endif
 } // namespace
 
 void list(QTextStream &out, const QString &glob)

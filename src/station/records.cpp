@@ -36,29 +36,32 @@ bool RecordLog::open(const QString &path, QString *problem)
     return true;
 }
 
-QByteArray RecordLog::json_line(const Record &record, const ImageFacts &image)
+QByteArray RecordLog::json_line(const Result &result, const ImageFacts &image)
 {
     QJsonObject object {
-        {QStringLiteral("time"), record.start.toUTC().toString(Qt::ISODateWithMs)},
-        {QStringLiteral("device"), record.device},
-        {QStringLiteral("result"), record.result},
-        {QStringLiteral("seconds"), qRound(record.seconds * 1000) / 1000.0},
+        {QStringLiteral("time"), result.start.toUTC().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("device"), result.device},
+        {QStringLiteral("result"), outcome_word(result.outcome)},
+        {QStringLiteral("seconds"), qRound(result.seconds * 1000) / 1000.0},
+        {QStringLiteral("retries"), result.retries},
         {QStringLiteral("image"), image.name},
         {QStringLiteral("image_sha256"), image.sha256},
         {QStringLiteral("identity"), image.identity},
     };
-    if (record.result == QLatin1String("failed"))
-        object.insert(QStringLiteral("step"), record.step);
-    if (!record.reason.isEmpty())
-        object.insert(QStringLiteral("reason"), record.reason);
+    if (result.outcome == Outcome::Failed || result.outcome == Outcome::Stopped) {
+        object.insert(QStringLiteral("step"), result.step);
+        object.insert(QStringLiteral("without_firmware"), result.without_firmware);
+    }
+    if (!result.reason.isEmpty())
+        object.insert(QStringLiteral("reason"), result.reason);
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-void RecordLog::append(const Record &record)
+void RecordLog::append(const Result &result)
 {
     if (!file.isOpen())
         return;
-    const QByteArray line = json_line(record, image);
+    const QByteArray line = json_line(result, image);
     if ((file.write(line) == line.size() && platform::sync_to_disk(file.handle())) || failed)
         return;
     failed = true;

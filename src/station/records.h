@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -15,17 +17,6 @@ struct ImageFacts
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes);
 
-// One port that was tried, as it ended.
-struct Record
-{
-    QDateTime start; // UTC
-    QString device;
-    QString result; // "ok", "failed" or "no box"
-    QString step; // stage tag of the failed step, only when failed
-    QString reason; // empty for "ok"
-    double seconds = 0;
-};
-
 // --log FILE: one JSON object a line, appended and made durable as each box
 // ends, so a crash or a power cut loses at most the line being written.
 class RecordLog
@@ -37,9 +28,9 @@ public:
 
     // A line that cannot be written whole and synced is said once on
     // standard error; the upgrades go on.
-    void append(const Record &record);
+    void append(const Result &result);
 
-    static QByteArray json_line(const Record &record, const ImageFacts &image);
+    static QByteArray json_line(const Result &result, const ImageFacts &image);
 
 private:
     QFile file;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+
+#include <vector>
+
+// How the upgrade of one port ended.
+enum class Outcome {
+    Upgraded,
+    Failed, // a box answered and was not upgraded, or the port could not be used
+    NoBox, // the port answered nothing, or not like a box
+    Stopped, // stopped on request
+};
+
+// "ok", "failed", "no box", "stopped": the words in result lines and records.
+QString outcome_word(Outcome outcome);
+
+// The step names: "search", "boot", "info", "erase", "write", "check",
+// "restart", for the worker's stage tags ("found" ... "ok").
+QString step_name(const QString &tag);
+
+// One port tried, as it ended.
+struct Result
+{
+    QString device;
+    Outcome outcome = Outcome::Failed;
+    QString step; // the step it ended in, by its name; empty when upgraded
+    QString reason; // in words for a person; empty when upgraded
+    QDateTime start; // UTC
+    double seconds = 0;
+    int retries = 0; // attempts made again
+    int block = -1; // the block being written when it ended, counted from 0
+    int blocks = 0;
+    quint32 block_address = 0;
+    bool without_firmware = false; // its erase began and it did not end upgraded
+    // A search through several ports: each one passed over, as a result of its own.
+    std::vector<Result> passed_over;
+};
+
+Q_DECLARE_METATYPE(Result)
+
+// What a live display shows of one running upgrade.
+struct Progress
+{
+    QString device;
+    QString step; // by its name
+    int percent = 0;
+    double seconds = 0; // since it started
+};
+
+Q_DECLARE_METATYPE(Progress)

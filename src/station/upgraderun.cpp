@@ -1,0 +1,114 @@
+#include "upgraderun.h"
+
+#include "boxcmd.h"
+#include "firmwareimage.h"
+
+namespace {
+Result passed_over_port(const MySerial::PassedOver &port)
+{
+    Result result;
+    result.device = port.device;
+    // a port that could not be opened is a fault to mend, not an empty slot
+    result.outcome = port.opened ? Outcome::NoBox : Outcome::Failed;
+    result.step = step_name(QStringLiteral("found"));
+    result.reason = port.reason;
+    return result;
+}
+} // namespace
+
+UpgradeRun::UpgradeRun(
+    const UpgradeJob &job, const std::optional<QStringList> &ports, QObject *parent)
+    : QObject(parent)
+    , worker(std::make_unique<MySerial>(job.image_name))
+    , given(ports && ports->size() == 1 ? ports->first() : QString())
+{
+    worker->set_image(job.image);
+    worker->set_fast_reads(job.fast_reads);
+    if (ports)
+        worker->set_ports(*ports);
+    connect(worker.get(), &MySerial::state_signal, this, [this](const QString &tag, int value) {
+        if (tag != QLatin1String("ans")) {
+            last_tag = tag;
+            last_value = value;
+        }
+        Q_EMIT stage(tag, value);
+    });
+    // the report is whole once the thread has ended
+    connect(worker.get(), &QThread::finished, this, [this] { Q_EMIT finished(result()); });
+}
+
+UpgradeRun::~UpgradeRun()
+{
+    disconnect(worker.get(), nullptr, this, nullptr);
+    worker->stop();
+    worker->wait();
+}
+
+void UpgradeRun::start()
+{
+    start_time = QDateTime::currentDateTimeUtc();
+    clock.start();
+    worker->start();
+}
+
+bool UpgradeRun::stop_before_erase()
+{
+    return worker->stop_before_erase();
+}
+
+void UpgradeRun::abandon()
+{
+    worker->stop();
+}
+
+QString UpgradeRun::device() const
+{
+    return given.isEmpty() ? worker->com : given;
+}
+
+Progress UpgradeRun::progress() const
+{
+    return {device(), step_name(last_tag), last_value, double(clock.elapsed()) / 1000.0};
+}
+
+Result UpgradeRun::result() const
+{
+    const MySerial::Report &report = worker->report();
+    Result result;
+    result.device = worker->com.isEmpty() ? given : worker->com;
+    result.start = start_time;
+    result.seconds = double(clock.nsecsElapsed()) / 1e9;
+    result.retries = report.retries;
+    for (const MySerial::PassedOver &port : report.passed_over) {
+        result.passed_over.push_back(passed_over_port(port));
+        result.passed_over.back().start = result.start;
+        result.passed_over.back().seconds = result.seconds;
+    }
+    if (report.upgraded) {
+        result.outcome = Outcome::Upgraded;
+        return result;
+    }
+    // a hang-up while writing ends in the check step, but happened in the write
+    result.step = step_name(report.fault_step.isEmpty() ? report.step : report.fault_step);
+    result.reason = report.reason;
+    // a box whose image was written and checked has working firmware, even
+    // when it did not answer the restart
+    result.without_firmware = report.erase_begun && report.step != QLatin1String("ok");
+    result.block = report.block;
+    result.blocks = report.blocks;
+    if (report.block >= 0)
+        result.block_address = firmware::kAppAddress + quint32(report.block) * firmware::kBlockSize;
+    if (report.stopped) {
+        result.outcome = Outcome::Stopped;
+        return result;
+    }
+    if (report.step == QLatin1String("found") && worker->com.isEmpty()) {
+        // no box on the one port given: that port's own cause
+        if (report.passed_over.size() == 1 && !given.isEmpty())
+            return result.passed_over.front();
+        result.outcome = Outcome::NoBox;
+        return result;
+    }
+    result.outcome = Outcome::Failed;
+    return result;
+}

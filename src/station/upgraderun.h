@@ -1,0 +1,51 @@
+#pragma once
+
+#include "result.h"
+#include "upgradejob.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class MySerial;
+
+// One worker upgrading the first box that answers on its ports, and the
+// typed end of it, taken once the worker's thread has finished.
+class UpgradeRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    // no ports: the system's serial ports, in the system's order
+    UpgradeRun(
+        const UpgradeJob &job, const std::optional<QStringList> &ports, QObject *parent = nullptr);
+    // Abandons a running upgrade and waits for its thread.
+    ~UpgradeRun() override;
+
+    void start();
+    // True when the box is left untouched; false once its erase has begun.
+    bool stop_before_erase();
+    void abandon();
+
+    // The port given, or the box's port once the search found it.
+    QString device() const;
+    Progress progress() const;
+
+Q_SIGNALS:
+    // Every stage message, as the worker sends it, "ans" included.
+    void stage(const QString &tag, int value);
+    void finished(const Result &result);
+
+private:
+    Result result() const;
+
+    std::unique_ptr<MySerial> worker;
+    QString given; // the one port given, if only one
+    QDateTime start_time;
+    QElapsedTimer clock;
+    QString last_tag = QStringLiteral("found");
+    int last_value = 0;
+};

@@ -1,0 +1,110 @@
+#include "fleetview.h"
+
+#include "exitstatus.h"
+#include "flashreport.h"
+#include "records.h"
+#include "stageoutput.h"
+#include "station.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int kRedrawMs = 500;
+} // namespace
+
+FleetView::FleetView(Station &station, StageOutput &out, RecordLog &log)
+    : station(station)
+    , out(out)
+    , log(log)
+{
+    if (platform::is_terminal(2)) {
+        status = std::make_unique<LiveStatus>(error_stream(), platform::terminal_columns(2));
+        connect(&redraw, &QTimer::timeout, this, &FleetView::refresh);
+        redraw.start(kRedrawMs);
+    }
+    connect(&station, &Station::finished, this, &FleetView::ended);
+    connect(&stop_signals, &StopSignals::received, this, &FleetView::stop_requested);
+    connect(&station, &Station::done, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+FleetView::~FleetView() = default;
+
+int FleetView::run(bool watching)
+{
+    QCoreApplication::exec();
+
+    const Station::Counts &counts = station.counts();
+    if (counts.stopped > 0 || !station.abandoned().isEmpty())
+        return finish(exit_status::kStopped);
+    if (watching)
+        return finish(counts.failed_after_stop == 0 ? exit_status::kSuccess : exit_status::kFailed);
+    const bool answered = counts.upgraded + counts.failed > 0;
+    return finish(answered && counts.failed == 0 ? exit_status::kSuccess : exit_status::kFailed);
+}
+
+void FleetView::ended(const Result &result)
+{
+    clear_status();
+    for (const Result &port : result.passed_over) {
+        out.line(flashreport::result_line(port));
+        log.append(port);
+    }
+    if (!result.device.isEmpty()) {
+        out.line(flashreport::result_line(result));
+        log.append(result);
+    }
+    refresh();
+}
+
+void FleetView::stop_requested(int signal_number)
+{
+    clear_status(); // what is said next goes where the status was
+    const int going_on = station.request_stop();
+    QTextStream &err = error_stream();
+    const QString name = StopSignals::name(signal_number);
+    if (station.stop_requests() == 1)
+        err << "tovaflash: " << flashreport::going_on_notice(name, going_on, false) << "\n";
+    err.flush();
+    refresh();
+}
+
+void FleetView::refresh()
+{
+    if (!status)
+        return;
+    QList<LiveStatus::Row> rows;
+    for (const Progress &now : station.progress())
+        rows << LiveStatus::Row {now.device,
+            QStringLiteral("  %1  %2%  %3 s")
+                .arg(now.step, -7)
+                .arg(now.percent, 3)
+                .arg(now.seconds, 5, 'f', 1)};
+    const Station::Counts &counts = station.counts();
+    status->show(rows,
+        QStringLiteral("running %1, upgraded %2, failed %3, no box %4")
+            .arg(station.running())
+            .arg(counts.upgraded)
+            .arg(counts.failed)
+            .arg(counts.no_box));
+}
+
+void FleetView::clear_status()
+{
+    if (status)
+        status->clear();
+}
+
+int FleetView::finish(int exit_status)
+{
+    clear_status();
+    QTextStream &err = error_stream();
+    for (const QString &device : station.abandoned())
+        err << "tovaflash: " << device << ": abandoned; the box is left without working "
+            << "firmware. Run tovaflash again to repair it.\n";
+    const Station::Counts &counts = station.counts();
+    err << "tovaflash: "
+        << flashreport::totals_line(counts.upgraded, counts.failed, counts.no_box, counts.stopped)
+        << "\n";
+    err.flush();
+    return exit_status;
+}
