@@ -97,5 +97,5 @@ int main(int argc, char *argv[])
     window.show();
     if (parser.isSet(start))
         QTimer::singleShot(0, window.pushButton_start, &QPushButton::click);
-    return app.exec();
+    return QApplication::exec();
 }

@@ -9,6 +9,7 @@ packages=(
     xvfb xauth
     fonts-wqy-microhei fonts-liberation
     dpkg-dev file lintian desktop-file-utils appstream
+    clang-format clang-tidy
 )
 
 missing=()

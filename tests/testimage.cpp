@@ -45,7 +45,7 @@ QByteArray prepared_by_hand(const QByteArray &raw, int info_offset)
 
 QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);

@@ -32,7 +32,7 @@ QStringList lines_of(const QByteArray &text)
 // played here.
 QString bad_image(const QTemporaryDir &dir, const QString &kind)
 {
-    const QString path = dir.filePath(kind);
+    QString path = dir.filePath(kind);
     if (kind == QLatin1String("fifo"))
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
     if (kind == QLatin1String("directory"))

@@ -132,7 +132,7 @@ void TestUpgrade::full_upgrade_of_the_built_in_image()
     if (is_stand_in(raw))
         QCOMPARE(frames[4].wire, hex("A5 12 0A F1 00 00 40 00 08 00 B8 00 00 0D"));
     for (int j = 0; j < blocks; ++j) {
-        const QByteArray &frame = frames[size_t(5 + j)].frame;
+        const QByteArray &frame = frames[size_t(5) + size_t(j)].frame;
         QCOMPARE(frame.left(9), hex("A5 12 86 F2 00") + le32(0x08004000u + quint32(j) * 128));
         QCOMPARE(frame.mid(9, 128), prepared.mid(j * 128, 128));
     }

@@ -13,5 +13,5 @@ int main(int argc, char *argv[])
     StopSignals stop_signals;
     QObject::connect(&stop_signals, &StopSignals::received, &window, &QWidget::close);
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

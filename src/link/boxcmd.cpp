@@ -462,11 +462,12 @@ void MySerial::run()
         result = 100;
     outcome.upgraded = result == 100;
     outcome.stopped = result == 0 && stopping();
-    if (outcome.stopped)
+    if (outcome.stopped) {
         outcome.reason = QStringLiteral("stopped on request");
-    else if (result == 0 && outcome.reason.isEmpty())
+    } else if (result == 0 && outcome.reason.isEmpty()) {
         outcome.reason = QStringLiteral("failed");
-    else if (result == 100)
+    } else if (result == 100) {
         outcome.reason.clear();
+    }
     emit state_signal(QStringLiteral("ans"), result);
 }

@@ -31,9 +31,9 @@ void Station::start_search(const std::optional<QStringList> &devices)
     start(devices);
 }
 
-void Station::watch(const std::function<QStringList()> &ports, int scan_ms)
+void Station::watch(const std::function<QStringList()> &candidates, int scan_ms)
 {
-    candidates = ports;
+    this->candidates = candidates;
     QTimer::singleShot(0, this, &Station::look);
     scan.start(scan_ms);
 }

@@ -1,0 +1,17 @@
+#!/bin/bash
+# The habits the code keeps, checked over every source file: the project's
+# format, and no clang-tidy finding (.clang-tidy). Needs build/ configured
+# with compile commands, as scripts/test.sh does. Any finding fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folders=(src tovaflash boxsim demo tovaupdate tools bench tests)
+mapfile -t sources < <(find "${folders[@]}" -name '*.cpp' -o -name '*.h' | sort)
+echo "== clang-format over ${#sources[@]} files"
+clang-format --dry-run -Werror "${sources[@]}"
+echo "== clang-tidy over every compiled file"
+pattern="$PWD/($(IFS='|'; echo "${folders[*]}"))/"
+run-clang-tidy -quiet -p build -j "$(nproc)" "$pattern" > build/clang-tidy.log 2>&1 || {
+    sed 's/\x1b\[[0-9;]*m//g' build/clang-tidy.log | grep -E "(warning|error): " >&2
+    exit 1
+}
+echo "clang-tidy: no findings"
