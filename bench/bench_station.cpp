@@ -5,6 +5,7 @@
 //
 //   bench_station [TOVAFLASH]     (default: tovaflash beside this program)
 
+#include "upgradejob.h"
 #include "virtualbox.h"
 
 #include <QCoreApplication>
@@ -40,10 +41,11 @@ int main(int argc, char *argv[])
         ? QString::fromLocal8Bit(argv[1])
         : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tovaflash"));
 
-    QFile file(QStringLiteral(":/bg/TovaApp.bin"));
-    if (!file.open(QIODevice::ReadOnly))
+    UpgradeJob built_in;
+    QString problem;
+    if (!load_built_in_image(&built_in, &problem))
         return 1;
-    const QByteArray image = file.readAll();
+    const QByteArray image = built_in.image;
 
     out << "boxes  wall_s  ratio_to_one_box_floor  cpu_s_per_box  core_%_per_box  boxes_per_hour"
            "  upgraded\n";

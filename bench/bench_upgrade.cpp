@@ -10,6 +10,7 @@
 //   bench_upgrade [runs]
 
 #include "boxcmd.h"
+#include "upgradejob.h"
 #include "virtualbox.h"
 
 #include <QCoreApplication>
@@ -88,10 +89,11 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 1;
     QTextStream out(stdout);
 
-    QFile file(QStringLiteral(":/bg/TovaApp.bin"));
-    if (!file.open(QIODevice::ReadOnly))
+    UpgradeJob built_in;
+    QString problem;
+    if (!load_built_in_image(&built_in, &problem))
         return 1;
-    const QByteArray image = file.readAll();
+    const QByteArray image = built_in.image;
 
     const LineModel instant;
     LineModel serial;

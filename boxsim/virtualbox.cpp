@@ -305,85 +305,24 @@ void VirtualBox::handle(const ReceivedFrame &received)
         std::this_thread::sleep_for(std::chrono::milliseconds(faults.stall_ms));
     }
     const QByteArray payload = f.mid(4, f.size() - 5);
-    QByteArray answer(1, '\0');
-
     switch (command) {
     case 0x01: // test
-        answer.append('\0');
-        reply(command, answer);
+        reply(command, QByteArray(2, '\0'));
         break;
     case 0xB0: // stay in the loader; no reply
         break;
     case 0xE0: // info
         reply(command, identity_bytes);
         break;
-    case 0xF1: { // erase
-        if (payload.size() < 9)
-            return;
-        const qint64 offset = qint64(u32_at(payload, 1)) - kFlashBase;
-        const qint64 length = u32_at(payload, 5);
-        const bool fits = offset >= 0 && offset + length <= kFlashSize;
-        if (fits) {
-            std::lock_guard<std::mutex> lock(mutex);
-            std::fill_n(flash_bytes.begin() + offset, length, char(0xFF));
-        }
-        answer.append(char(fits ? 0 : 1));
-        reply(command, answer, faults.erase_delay_ms);
+    case 0xF1:
+        erase(payload);
         break;
-    }
-    case 0xF2: { // write one block
-        if (payload.size() < 5 + kBlockSize)
-            return;
-        const quint32 address = u32_at(payload, 1);
-        const qint64 offset = qint64(address) - kFlashBase;
-        const bool fits
-            = offset >= 0 && offset + kBlockSize <= kFlashSize && offset % kBlockSize == 0;
-        const int block = fits ? int(offset / kBlockSize) : -1;
-        int attempt = 0;
-        if (fits) {
-            std::lock_guard<std::mutex> lock(mutex);
-            attempt = block_attempts[size_t(block)]++;
-        }
-        if (block >= 0 && block == faults.hangup_block) {
-            hang_up();
-            return;
-        }
-        if (block >= 0 && block == faults.no_reply_block && attempt < faults.no_reply_attempts)
-            return;
-        const bool bad_checksum = block >= 0 && block == faults.bad_checksum_block
-            && attempt < faults.bad_checksum_attempts;
-        quint8 status = fits ? 0 : 1;
-        if (block >= 0 && block == faults.write_status_block)
-            status = 2;
-        if (status == 0 && !bad_checksum) {
-            // flash programming can only clear bits
-            std::lock_guard<std::mutex> lock(mutex);
-            for (int i = 0; i < kBlockSize; ++i)
-                flash_bytes[int(offset) + i] = char(flash_bytes[int(offset) + i] & payload[5 + i]);
-        }
-        put_u32(answer, address);
-        answer.append(char(status));
-        reply(command, answer, 0, bad_checksum);
+    case 0xF2:
+        write_block(payload);
         break;
-    }
-    case 0xF3: { // check
-        if (payload.size() < 14)
-            return;
-        const qint64 offset = qint64(u32_at(payload, 2)) - kFlashBase;
-        const qint64 length = u32_at(payload, 6);
-        const quint32 expected = u32_at(payload, 10);
-        bool equal = false;
-        if (offset >= 0 && offset + length <= kFlashSize) {
-            std::lock_guard<std::mutex> lock(mutex);
-            quint32 sum = 0;
-            for (qint64 i = 0; i + 4 <= length; i += 4)
-                sum += u32_at(flash_bytes, int(offset + i));
-            equal = sum == expected;
-        }
-        answer.append(char(equal ? 0 : 1));
-        reply(command, answer);
+    case 0xF3:
+        check(payload);
         break;
-    }
     case 0xF4: // restart into the application
         if (faults.no_restart_reply)
             return;
@@ -391,12 +330,83 @@ void VirtualBox::handle(const ReceivedFrame &received)
             std::lock_guard<std::mutex> lock(mutex);
             ++restart_count;
         }
-        answer.append('\0');
-        reply(command, answer);
+        reply(command, QByteArray(2, '\0'));
         break;
     default:
         break;
     }
+}
+
+void VirtualBox::erase(const QByteArray &payload)
+{
+    if (payload.size() < 9)
+        return;
+    const qint64 offset = qint64(u32_at(payload, 1)) - kFlashBase;
+    const qint64 length = u32_at(payload, 5);
+    const bool fits = offset >= 0 && offset + length <= kFlashSize;
+    if (fits) {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::fill_n(flash_bytes.begin() + offset, length, char(0xFF));
+    }
+    QByteArray answer(1, '\0');
+    answer.append(char(fits ? 0 : 1));
+    reply(0xF1, answer, faults.erase_delay_ms);
+}
+
+void VirtualBox::write_block(const QByteArray &payload)
+{
+    if (payload.size() < 5 + kBlockSize)
+        return;
+    const quint32 address = u32_at(payload, 1);
+    const qint64 offset = qint64(address) - kFlashBase;
+    const bool fits = offset >= 0 && offset + kBlockSize <= kFlashSize && offset % kBlockSize == 0;
+    const int block = fits ? int(offset / kBlockSize) : -1;
+    int attempt = 0;
+    if (fits) {
+        std::lock_guard<std::mutex> lock(mutex);
+        attempt = block_attempts[size_t(block)]++;
+    }
+    if (block >= 0 && block == faults.hangup_block) {
+        hang_up();
+        return;
+    }
+    if (block >= 0 && block == faults.no_reply_block && attempt < faults.no_reply_attempts)
+        return;
+    const bool bad_checksum = block >= 0 && block == faults.bad_checksum_block
+        && attempt < faults.bad_checksum_attempts;
+    quint8 status = fits ? 0 : 1;
+    if (block >= 0 && block == faults.write_status_block)
+        status = 2;
+    if (status == 0 && !bad_checksum) {
+        // flash programming can only clear bits
+        std::lock_guard<std::mutex> lock(mutex);
+        for (int i = 0; i < kBlockSize; ++i)
+            flash_bytes[int(offset) + i] = char(flash_bytes[int(offset) + i] & payload[5 + i]);
+    }
+    QByteArray answer(1, '\0');
+    put_u32(answer, address);
+    answer.append(char(status));
+    reply(0xF2, answer, 0, bad_checksum);
+}
+
+void VirtualBox::check(const QByteArray &payload)
+{
+    if (payload.size() < 14)
+        return;
+    const qint64 offset = qint64(u32_at(payload, 2)) - kFlashBase;
+    const qint64 length = u32_at(payload, 6);
+    const quint32 expected = u32_at(payload, 10);
+    bool equal = false;
+    if (offset >= 0 && offset + length <= kFlashSize) {
+        std::lock_guard<std::mutex> lock(mutex);
+        quint32 sum = 0;
+        for (qint64 i = 0; i + 4 <= length; i += 4)
+            sum += u32_at(flash_bytes, int(offset + i));
+        equal = sum == expected;
+    }
+    QByteArray answer(1, '\0');
+    answer.append(char(equal ? 0 : 1));
+    reply(0xF3, answer);
 }
 
 void VirtualBox::reply(quint8 command, const QByteArray &payload, int delay_ms, bool bad_checksum)

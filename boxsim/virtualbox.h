@@ -151,6 +151,10 @@ private:
     void feed(const char *data, int size);
     void push_data(quint8 byte);
     void handle(const ReceivedFrame &received);
+    // one handler for each command with a payload
+    void erase(const QByteArray &payload);
+    void write_block(const QByteArray &payload);
+    void check(const QByteArray &payload);
     void reply(
         quint8 command, const QByteArray &payload, int delay_ms = 0, bool bad_checksum = false);
     void send_over_line(Clock::time_point ready, const QByteArray &bytes, Clock::duration lag,

@@ -6,12 +6,12 @@
 
 #include "TovaUpdate.h"
 #include "platform.h"
+#include "upgradejob.h"
 #include "version.h"
 #include "virtualbox.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QTextStream>
 #include <QTimer>
 
@@ -75,14 +75,17 @@ int main(int argc, char *argv[])
         return kExitUsage;
     }
 
-    QFile image(QStringLiteral(":/bg/TovaApp.bin"));
-    if (!image.open(QIODevice::ReadOnly))
+    UpgradeJob image;
+    QString problem;
+    if (!load_built_in_image(&image, &problem)) {
+        QTextStream(stderr) << "tova-demo: " << problem << "\n";
         return 1;
+    }
     // a true 38400-baud line and a box that takes a moment for each command
     LineModel line;
     line.baud = 38400;
     line.busy_ms = 3;
-    VirtualBox box(image.readAll(), faults, line);
+    VirtualBox box(image.image, faults, line);
     QString error;
     if (!box.start(&error)) {
         QTextStream(stderr) << "tova-demo: cannot start the virtual box: " << error << "\n";

@@ -1,5 +1,7 @@
 #include "testimage.h"
 
+#include "upgradejob.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -11,10 +13,9 @@ static void init_resources()
 QByteArray release_image()
 {
     init_resources();
-    QFile file(QStringLiteral(":/bg/TovaApp.bin"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    UpgradeJob built_in;
+    QString problem;
+    return load_built_in_image(&built_in, &problem) ? built_in.image : QByteArray();
 }
 
 QByteArray small_image(int size, int info_offset, const QByteArray &identity)

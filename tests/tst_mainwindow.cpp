@@ -11,6 +11,7 @@
 #include "windowchecks.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QPointer>
@@ -82,6 +83,18 @@ void start_offscreen(QProcess &process, const QString &program, const QStringLis
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     QVERIFY(process.waitForStarted());
+}
+
+// A program killed while it held a serial port leaves the port's lock file,
+// which another user could not take over.
+void remove_port_locks_of(qint64 pid)
+{
+    const QDir locks(QStringLiteral("/run/lock"));
+    for (const QString &name : locks.entryList({QStringLiteral("LCK..*")}, QDir::Files)) {
+        QFile lock(locks.filePath(name));
+        if (lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed().toLongLong() == pid)
+            lock.remove();
+    }
 }
 
 QList<int> values_of(const QSignalSpy &spy)
@@ -479,6 +492,7 @@ void TestMainWindow::demo_waits_for_its_upgrade_on_a_stop_signal()
     QVERIFY2(!demo.waitForFinished(2000), "the demo ended during its upgrade");
     demo.kill();
     demo.waitForFinished(10000);
+    remove_port_locks_of(demo.processId());
 }
 
 void TestMainWindow::escape_in_the_ready_view_ends_the_program()

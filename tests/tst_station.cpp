@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 #include <vector>
@@ -139,6 +141,13 @@ public:
     }
 
     QString path() const { return name; }
+    void set_columns(int columns)
+    {
+        winsize size {};
+        size.ws_row = 24;
+        size.ws_col = quint16(columns);
+        ::ioctl(master, TIOCSWINSZ, &size);
+    }
     // everything written to it so far
     QByteArray shown()
     {
@@ -401,8 +410,9 @@ void TestStation::all_ports_stop_on_signals()
     VirtualBox *b = hub.plug("b");
     QVERIFY(a && b);
     Watched run;
-    run.process.start(
-        QStringLiteral(TOVAFLASH_PATH), {"--all", "--ports-glob", hub.glob(), "--image", path});
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    run.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--ports-glob", hub.glob(), "--image", path, "--log", log});
     QVERIFY(QTest::qWaitFor(
         [&] {
             const quint8 command = in_write ? 0xF2 : 0x01;
@@ -426,6 +436,18 @@ void TestStation::all_ports_stop_on_signals()
     if (count == 2) {
         QVERIFY(run.err.contains(hub.link("a").toUtf8() + ": abandoned"));
         QVERIFY(run.err.contains(hub.link("b").toUtf8() + ": abandoned"));
+    }
+    // a stop is no failure: the records say stopped, and where
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(not_json, 0);
+    QCOMPARE(records.size(), 2);
+    for (const QJsonObject &record : records) {
+        QCOMPARE(record.value("result").toString(), QString(status == 0 ? "ok" : "stopped"));
+        if (status != 0) {
+            QCOMPARE(record.value("step").toString(), QString(in_write ? "write" : "info"));
+            QCOMPARE(record.value("without_firmware").toBool(), in_write);
+        }
     }
 }
 
@@ -573,14 +595,20 @@ void TestStation::status_line_on_a_terminal()
 
 // A station on a terminal shows its running upgrades and counts on standard
 // error, while standard output gets the result lines alone.
+// The live status of a station: a row per upgrade and the counts, each
+// within the terminal's width even for a long device name; the totals at
+// the end.
 void TestStation::live_status_of_a_station_on_a_terminal()
 {
+    constexpr int kColumns = 60;
     Terminal terminal;
     QVERIFY(!terminal.path().isEmpty());
+    terminal.set_columns(kColumns);
     Hub hub(small.bytes);
     BoxFaults slow;
     slow.erase_delay_ms = 1500;
-    QVERIFY(hub.plug("a", slow));
+    const QString name = QStringLiteral("usb-Kalvo_Tova_Box_0123456789ABCDEF0123-if00-port0");
+    QVERIFY(hub.plug(name, slow));
     Watched station;
     station.process.setStandardErrorFile(terminal.path());
     station.process.start(QStringLiteral(TOVAFLASH_PATH),
@@ -588,17 +616,29 @@ void TestStation::live_status_of_a_station_on_a_terminal()
     QVERIFY(QTest::qWaitFor(
         [&] {
             const QByteArray shown = terminal.shown();
-            return shown.contains(hub.link("a").toUtf8()) && shown.contains("erase")
+            // the name cut from the left: its end stays, which tells boxes apart
+            return shown.contains("...") && shown.contains(name.right(10).toUtf8())
+                && !shown.contains(hub.link(name).toUtf8()) && shown.contains("erase")
                 && shown.contains("running 1, upgraded 0, failed 0, no box 0");
         },
         kRunMs));
-    QVERIFY(station.wait_for(hub.link("a").toUtf8() + " ok "));
+    QVERIFY(station.wait_for(hub.link(name).toUtf8() + " ok "));
     QVERIFY(QTest::qWaitFor(
         [&] { return terminal.shown().contains("running 0, upgraded 1, failed 0, no box 0"); },
         kRunMs));
     station.signal(SIGTERM);
     QCOMPARE(station.finish(), 0);
     QCOMPARE(QString::fromUtf8(station.out).split('\n', Qt::SkipEmptyParts).size(), 1);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return terminal.shown().contains("upgraded 1, failed 0, no box 0, stopped 0"); },
+        kRunMs));
+
+    // no row wraps: each fits with a column to spare
+    static const QRegularExpression escape(QStringLiteral("\x1b\\[[0-9;]*[A-Za-z]"));
+    for (QString row : QString::fromUtf8(terminal.shown()).split('\n')) {
+        row.remove(escape);
+        QVERIFY2(row.size() < kColumns, qPrintable(row));
+    }
 }
 
 void TestStation::list_ports_of_a_glob()

@@ -144,6 +144,13 @@ void TestTools::tovaflash_refuses_before_opening_any_port_data()
         << QStringList {"--log", "/nonexistent/upgrades.jsonl"} << 2 << "cannot open the log";
     QTest::newRow("--all with --watch") << QStringList {"--all", "--watch"} << 2 << "exclude";
     QTest::newRow("stray argument") << QStringList {"now"} << 2 << "now";
+    // a wildcard before the last part would match nothing and say nothing
+    QTest::newRow("wildcard outside the last part") << QStringList {"--all", "--ports-glob",
+        "/dev/*/usb-*"} << 2 << "wildcards may stand in the last part of the path only";
+    // an unset variable in a script must not widen the search to every port
+    QTest::newRow("empty --ports-glob")
+        << QStringList {"--all", "--ports-glob", ""} << 2 << "--ports-glob needs a pattern";
+    QTest::newRow("empty --port") << QStringList {"--port", ""} << 2 << "--port needs a device";
     QTest::newRow("help") << QStringList {"--help"} << 0 << QString();
 }
 

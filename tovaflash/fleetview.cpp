@@ -62,7 +62,7 @@ void FleetView::stop_requested(int signal_number)
     const int going_on = station.request_stop();
     QTextStream &err = error_stream();
     const QString name = StopSignals::name(signal_number);
-    if (station.stop_requests() == 1)
+    if (station.stop_requests() == 1 && station.running() > 0)
         err << "tovaflash: " << flashreport::going_on_notice(name, going_on, false) << "\n";
     err.flush();
     refresh();

@@ -378,52 +378,59 @@ bool MySerial::app_write()
     const int blocks = prog_data.size() / firmware::kBlockSize;
     const int first_percent = value_dict.value(QStringLiteral("write"));
     const int percent_span = value_dict.value(QStringLiteral("check")) - first_percent;
-    const quint8 cmd = cmd_dict.value(QStringLiteral("write"));
     outcome.blocks = blocks;
 
     for (int block = 0; block < blocks; ++block) {
         if (stopping())
             return false;
         outcome.block = block;
-        const int percent = first_percent + int(qint64(percent_span) * block / blocks);
-        const int offset = block * firmware::kBlockSize;
-        QByteArray payload(1, '\0');
-        firmware::append_u32(payload, app_address + quint32(offset));
-        payload.append(prog_data.constData() + offset, firmware::kBlockSize);
-
-        bool accepted = false;
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            outcome.retries += attempt > 0;
-            disp_msg_value(QStringLiteral("write"), percent);
-            QByteArray reply;
-            const Exchange tested = exchange(cmd, payload, &reply);
-            if (tested == Exchange::Mismatch)
-                continue; // send the block again
-            if (tested == Exchange::Accepted && reply.size() > kWriteStatusByte
-                && reply.at(kWriteStatusByte) != 0)
-                return fail(QStringLiteral("the box refused block %1 of %2 (address %3) with "
-                                           "status 0x%4")
-                                .arg(block)
-                                .arg(blocks)
-                                .arg(hex_address(app_address + quint32(offset)))
-                                .arg(quint8(reply[kWriteStatusByte]), 2, 16, QLatin1Char('0')));
-            accepted = tested == Exchange::Accepted && reply.size() > kWriteStatusByte;
-            if (serial && serial->has_failed() && outcome.reason.isEmpty()) {
-                // the remaining blocks fail at once; the check step ends it
-                fail(QStringLiteral("%1 at block %2 of %3 (address %4)")
-                         .arg(serial->problem())
-                         .arg(block)
-                         .arg(blocks)
-                         .arg(hex_address(app_address + quint32(offset))));
-            }
-            // done, or an exchange error: either way on to the next block;
-            // the check step's sum catches a block that never arrived
-            break;
-        }
-        blocks_unanswered += !accepted;
+        const BlockEnd end = write_block(
+            block, blocks, first_percent + int(qint64(percent_span) * block / blocks));
+        if (end == BlockEnd::Refused)
+            return false;
+        blocks_unanswered += end == BlockEnd::Unanswered;
     }
     outcome.block = -1;
     return true;
+}
+
+MySerial::BlockEnd MySerial::write_block(int block, int blocks, int percent)
+{
+    const int offset = block * firmware::kBlockSize;
+    const quint32 address = app_address + quint32(offset);
+    QByteArray payload(1, '\0');
+    firmware::append_u32(payload, address);
+    payload.append(prog_data.constData() + offset, firmware::kBlockSize);
+
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        outcome.retries += attempt > 0;
+        disp_msg_value(QStringLiteral("write"), percent);
+        QByteArray reply;
+        const Exchange tested = exchange(cmd_dict.value(QStringLiteral("write")), payload, &reply);
+        if (tested == Exchange::Mismatch)
+            continue; // send the block again
+        const bool whole = tested == Exchange::Accepted && reply.size() > kWriteStatusByte;
+        if (whole && reply.at(kWriteStatusByte) != 0) {
+            fail(QStringLiteral("the box refused block %1 of %2 (address %3) with status 0x%4")
+                     .arg(block)
+                     .arg(blocks)
+                     .arg(hex_address(address))
+                     .arg(quint8(reply[kWriteStatusByte]), 2, 16, QLatin1Char('0')));
+            return BlockEnd::Refused;
+        }
+        if (serial && serial->has_failed()) {
+            // the remaining blocks fail at once; the check step ends it
+            fail(QStringLiteral("%1 at block %2 of %3 (address %4)")
+                     .arg(serial->problem())
+                     .arg(block)
+                     .arg(blocks)
+                     .arg(hex_address(address)));
+        }
+        // done, or an exchange error: either way on to the next block;
+        // the check step's sum catches a block that never arrived
+        return whole ? BlockEnd::Accepted : BlockEnd::Unanswered;
+    }
+    return BlockEnd::Unanswered;
 }
 
 bool MySerial::app_check()

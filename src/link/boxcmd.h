@@ -134,6 +134,10 @@ private:
     bool app_info();
     bool app_erase();
     bool app_write();
+    // One block, up to three attempts. Unanswered: on to the next block all
+    // the same, the check step's sum finds it; Refused: the step fails.
+    enum class BlockEnd { Accepted, Unanswered, Refused };
+    BlockEnd write_block(int block, int blocks, int percent);
     bool app_check();
     bool app_reboot();
 

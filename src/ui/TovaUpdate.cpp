@@ -9,8 +9,6 @@
 #include <QIcon>
 
 namespace {
-// the final message is the worker's last act: its thread ends right after it
-constexpr int kWorkerEndMs = 5000;
 // a whole upgrade takes at most about two minutes, even against a failing box
 constexpr int kUpgradeEndMs = 300000;
 } // namespace
@@ -138,10 +136,12 @@ void MainWindow::release_worker()
 {
     if (!serial_thread)
         return;
-    if (serial_thread->wait(kWorkerEndMs)) {
+    if (serial_thread->isFinished()) {
         serial_thread.reset(); // closes the box's port
         return;
     }
+    // its final message was its last act: it is gone once its thread has ended
     MySerial *worker = serial_thread.release();
+    disconnect(worker, nullptr, this, nullptr);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
 }
