@@ -14,6 +14,8 @@ enum class Outcome {
     Stopped, // stopped on request
 };
 
+Q_DECLARE_METATYPE(Outcome)
+
 // "ok", "failed", "no box", "stopped": the words in result lines and records.
 QString outcome_word(Outcome outcome);
 

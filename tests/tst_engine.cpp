@@ -1,0 +1,194 @@
+// The station engine on its own, through its signals: typed results, taken
+// once each worker's thread has ended, and its stop policy.
+
+#include "station.h"
+#include "testimage.h"
+#include "virtualbox.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int kRunMs = 60000;
+
+// Virtual boxes for one test, and a path that leads nowhere.
+struct Boxes
+{
+    QString add(const QByteArray &image, const BoxFaults &faults)
+    {
+        boxes.push_back(std::make_unique<VirtualBox>(image, faults));
+        return boxes.back()->start() ? boxes.back()->device_path() : QString();
+    }
+    std::vector<std::unique_ptr<VirtualBox>> boxes;
+};
+
+Result result_of(const QSignalSpy &spy, const QString &device)
+{
+    for (const QList<QVariant> &arguments : spy) {
+        const Result result = arguments.at(0).value<Result>();
+        if (result.device == device)
+            return result;
+    }
+    return Result();
+}
+} // namespace
+
+class TestEngine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void each_port_ends_in_a_typed_result_data();
+    void each_port_ends_in_a_typed_result();
+    void stop_policy_data();
+    void stop_policy();
+
+private:
+    SmallImageFile small;
+    UpgradeJob job;
+};
+
+void TestEngine::initTestCase()
+{
+    QVERIFY(small.dir.isValid());
+    job.image_name = small.path;
+    job.image = small.bytes;
+    job.fast_reads = true;
+}
+
+void TestEngine::each_port_ends_in_a_typed_result_data()
+{
+    QTest::addColumn<BoxFaults>("faults");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("without_firmware");
+
+    QTest::newRow("good box") << BoxFaults() << false << Outcome::Upgraded << QString() << QString()
+                              << false;
+    BoxFaults silent;
+    silent.silent = true;
+    QTest::newRow("silent port: no box") << silent << false << Outcome::NoBox << "search"
+                                         << "did not answer the probe" << false;
+    QTest::newRow("gone: a failure, not no box")
+        << BoxFaults() << true << Outcome::Failed << "search"
+        << "no such device" << false;
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    QTest::newRow("wrong identity, flash untouched") << other << false << Outcome::Failed << "info"
+                                                     << "wrong identity" << false;
+    BoxFaults hangup;
+    hangup.hangup_block = 2;
+    QTest::newRow("hang-up while writing") << hangup << false << Outcome::Failed << "write"
+                                           << "the line closed" << true;
+    BoxFaults no_restart;
+    no_restart.no_restart_reply = true;
+    QTest::newRow("no restart reply after a checked image")
+        << no_restart << false << Outcome::Failed << "restart"
+        << "no reply to the restart" << false;
+}
+
+void TestEngine::each_port_ends_in_a_typed_result()
+{
+    QFETCH(BoxFaults, faults);
+    QFETCH(bool, missing);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, step);
+    QFETCH(QString, reason);
+    QFETCH(bool, without_firmware);
+
+    Boxes boxes;
+    const QString device
+        = missing ? small.dir.filePath(QStringLiteral("gone")) : boxes.add(small.bytes, faults);
+    QVERIFY(!device.isEmpty());
+    Station station(job);
+    QSignalSpy finished(&station, &Station::finished);
+    QSignalSpy done(&station, &Station::done);
+    QSignalSpy stages(&station, &Station::stage);
+    station.start_each({device});
+    QVERIFY(QTest::qWaitFor([&] { return !done.isEmpty(); }, kRunMs));
+
+    QCOMPARE(finished.size(), 1);
+    const Result result = result_of(finished, device);
+    QCOMPARE(result.device, device);
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(result.step, step);
+    QVERIFY2(result.reason.startsWith(reason), qPrintable(result.reason));
+    QCOMPARE(result.without_firmware, without_firmware);
+    QVERIFY(result.start.isValid() && result.seconds > 0);
+    const Station::Counts &counts = station.counts();
+    QCOMPARE(counts.upgraded + counts.failed + counts.no_box + counts.stopped, 1);
+    QCOMPARE(station.running(), 0);
+    // the worker's final message came before its typed end
+    QVERIFY(!stages.isEmpty());
+    QCOMPARE(stages.last().at(1).toString(), QString("ans"));
+}
+
+// Every port at once stops what has not begun its erase; a station lets the
+// boxes it took finish. A second request abandons them.
+void TestEngine::stop_policy_data()
+{
+    QTest::addColumn<bool>("watching");
+    QTest::addColumn<bool>("in_write"); // else during the info pause
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("without_firmware");
+
+    QTest::newRow("each port, before the erase")
+        << false << false << 1 << Outcome::Stopped << false;
+    QTest::newRow("each port, while writing: goes on")
+        << false << true << 1 << Outcome::Upgraded << false;
+    QTest::newRow("each port, twice while writing: abandoned")
+        << false << true << 2 << Outcome::Stopped << true;
+    QTest::newRow("watching, before the erase: goes on")
+        << true << false << 1 << Outcome::Upgraded << false;
+}
+
+void TestEngine::stop_policy()
+{
+    QFETCH(bool, watching);
+    QFETCH(bool, in_write);
+    QFETCH(int, requests);
+    QFETCH(Outcome, outcome);
+    QFETCH(bool, without_firmware);
+
+    const WritingImageFile image;
+    UpgradeJob writing = job;
+    writing.image = image.bytes;
+    writing.fast_reads = false; // time enough to stop it while it writes
+    Boxes boxes;
+    const QString device = boxes.add(image.bytes, BoxFaults());
+    QVERIFY(!device.isEmpty());
+    VirtualBox &box = *boxes.boxes.front();
+
+    Station station(writing);
+    QSignalSpy finished(&station, &Station::finished);
+    QSignalSpy done(&station, &Station::done);
+    if (watching)
+        station.watch([&] { return QStringList {device}; });
+    else
+        station.start_each({device});
+    QVERIFY(QTest::qWaitFor(
+        [&] { return box.frames_with_command(in_write ? 0xF2 : 0x01) >= (in_write ? 1 : 2); },
+        kRunMs));
+    QCOMPARE(station.request_stop(), outcome == Outcome::Stopped && requests == 1 ? 0 : 1);
+    QVERIFY(!station.taking_new_boxes());
+    if (requests == 2)
+        QCOMPARE(station.request_stop(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return !done.isEmpty(); }, kRunMs));
+
+    QCOMPARE(finished.size(), 1);
+    const Result result = result_of(finished, device);
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(result.without_firmware, without_firmware);
+    QCOMPARE(station.abandoned(), without_firmware ? QStringList {device} : QStringList());
+    QCOMPARE(box.frames_with_command(0xF1), in_write ? 1 : outcome == Outcome::Upgraded ? 1 : 0);
+}
+
+QTEST_GUILESS_MAIN(TestEngine)
+#include "tst_engine.moc"
