@@ -28,7 +28,7 @@ struct Boxes
 Result result_of(const QSignalSpy &spy, const QString &device)
 {
     for (const QList<QVariant> &arguments : spy) {
-        const Result result = arguments.at(0).value<Result>();
+        Result result = arguments.at(0).value<Result>();
         if (result.device == device)
             return result;
     }
