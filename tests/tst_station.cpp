@@ -185,6 +185,7 @@ private Q_SLOTS:
     void all_ports_stop_on_signals();
     void reasons_data();
     void reasons();
+    void a_lost_record_is_said_and_fails_the_run();
     void permission_denied_names_the_group();
     void status_line_on_a_terminal();
     void live_status_of_a_station_on_a_terminal();
@@ -544,6 +545,33 @@ void TestStation::reasons()
     QCOMPARE(record.value("result").toString(), result);
     QCOMPARE(record.value("step").toString(), result == "failed" ? step : QString());
     QCOMPARE(record.value("without_firmware").toBool(), without_firmware);
+}
+
+// A record that cannot be written is named, and the run is no success: the
+// records are a station's proof. The box itself is upgraded all the same.
+void TestStation::a_lost_record_is_said_and_fails_the_run()
+{
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    // larger than the port's lock file, which the limit must let through
+    const QByteArray earlier = "{\"earlier\":\"" + QByteArray(200, 'x') + "\"}\n";
+    const QString log = write_file(hub.dir, QStringLiteral("log.jsonl"), earlier);
+    // the log may not grow: as a full disk
+    const ToolRun run = run_tool(QStringLiteral("prlimit"),
+        {QStringLiteral("--fsize=%1").arg(earlier.size()), "--", TOVAFLASH_PATH, "--all",
+            "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log},
+        kRunMs);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(log + ": the record of " + hub.link("a") + " (ok) was not written"),
+        qPrintable(run.err));
+    QVERIFY2(run.err.contains("1 record was not written"), qPrintable(run.err));
+    QCOMPARE(run.out, QStringList {run.out.value(0)});
+    QVERIFY(run.out.value(0).startsWith(hub.link("a") + " ok "));
+    QCOMPARE(box->restarts(), 1);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
 }
 
 // Run as a user who may not open the port, tovaflash says so and names the

@@ -151,6 +151,8 @@ void TestTools::tovaflash_refuses_before_opening_any_port_data()
     QTest::newRow("empty --ports-glob")
         << QStringList {"--all", "--ports-glob", ""} << 2 << "--ports-glob needs a pattern";
     QTest::newRow("empty --port") << QStringList {"--port", ""} << 2 << "--port needs a device";
+    QTest::newRow("a log that is a device")
+        << QStringList {"--log", "/dev/null"} << 2 << "is a device, not a regular file";
     QTest::newRow("help") << QStringList {"--help"} << 0 << QString();
 }
 

@@ -1,5 +1,8 @@
 #include "flashreport.h"
 
+#include "records.h"
+#include "stageoutput.h"
+
 namespace flashreport {
 
 namespace {
@@ -87,6 +90,18 @@ QString going_on_notice(const QString &signal_name, int going_on, bool one_box)
 QString count_of(int count, const QString &noun)
 {
     return QStringLiteral("%1 %2%3").arg(count).arg(noun, count == 1 ? "" : "s");
+}
+
+void write_record(RecordLog &log, const Result &result)
+{
+    QString problem;
+    if (log.append(result, &problem))
+        return;
+    QTextStream &err = error_stream();
+    err << "tovaflash: " << log.file_name() << ": the record of "
+        << (result.device.isEmpty() ? QStringLiteral("the search") : result.device) << " ("
+        << outcome_word(result.outcome) << ") was not written: " << problem << "\n";
+    err.flush();
 }
 
 QString progress_bar(int percent, int width)

@@ -2,6 +2,8 @@
 
 #include "result.h"
 
+class RecordLog;
+
 #include <QString>
 
 // What tovaflash tells a person and a script about how a port ended.
@@ -24,6 +26,10 @@ QString going_on_notice(const QString &signal_name, int going_on, bool one_box);
 
 // "1 upgrade", "2 upgrades"
 QString count_of(int count, const QString &noun);
+
+// Appends the result to the log; a record that could not be written is
+// named on standard error with its device and result.
+void write_record(RecordLog &log, const Result &result);
 
 // "[#########           ]  45%"
 QString progress_bar(int percent, int width = 40);

@@ -47,11 +47,11 @@ void FleetView::ended(const Result &result)
     clear_status();
     for (const Result &port : result.passed_over) {
         out.line(flashreport::result_line(port));
-        log.append(port);
+        flashreport::write_record(log, port);
     }
     if (!result.device.isEmpty()) {
         out.line(flashreport::result_line(result));
-        log.append(result);
+        flashreport::write_record(log, result);
     }
     refresh();
 }

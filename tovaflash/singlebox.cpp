@@ -63,9 +63,9 @@ private:
     void ended(const Result &result)
     {
         for (const Result &port : result.passed_over)
-            log.append(port);
+            flashreport::write_record(log, port);
         if (!result.device.isEmpty())
-            log.append(result);
+            flashreport::write_record(log, result);
         say(result);
     }
 

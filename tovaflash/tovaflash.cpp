@@ -4,6 +4,7 @@
 
 #include "exitstatus.h"
 #include "firmwareimage.h"
+#include "flashreport.h"
 #include "fleetview.h"
 #include "options.h"
 #include "platform.h"
@@ -61,19 +62,27 @@ int run(const Options &options, bool output_open)
     log.set_image(describe_image(job.image_name, job.image));
 
     StageOutput out(output_open);
-    if (options.mode != Options::OneBox)
-        return run_fleet(job, options, out, log);
     std::optional<QStringList> ports;
     if (!options.ports.isEmpty() || !options.glob.isEmpty())
         ports = portlist::candidates(options.ports, options.glob);
-    return run_single_box(job, ports, out, log);
+    const int status = options.mode == Options::OneBox ? run_single_box(job, ports, out, log)
+                                                       : run_fleet(job, options, out, log);
+    if (log.lost() == 0)
+        return status;
+    // a station's records are its proof: a lost one is no success
+    error_stream() << "tovaflash: " << log.file_name() << ": "
+                   << flashreport::count_of(log.lost(), QStringLiteral("record"))
+                   << (log.lost() == 1 ? " was" : " were") << " not written\n";
+    error_stream().flush();
+    return status == exit_status::kSuccess ? exit_status::kFailed : status;
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
     const bool output_open = platform::keep_standard_streams();
-    platform::ignore_broken_pipe();
+    platform::ignore_write_signals();
+    platform::raise_open_file_limit();
     QCoreApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
     QCoreApplication::setApplicationName(QStringLiteral("tovaflash"));

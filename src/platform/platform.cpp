@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,9 +122,10 @@ bool keep_standard_streams()
     return output_open;
 }
 
-void ignore_broken_pipe()
+void ignore_write_signals()
 {
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int terminal_columns(int fd)
@@ -143,6 +145,79 @@ bool is_terminal(int stream)
 bool sync_to_disk(int fd)
 {
     return ::fsync(fd) == 0;
+}
+
+QString append_problem(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+        return S_ISREG(info.st_mode)
+            ? QString()
+            : QStringLiteral("is %1, not a regular file").arg(kind_of(info.st_mode));
+    if (errno != ENOENT)
+        return system_error(errno);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0)
+        return system_error(errno);
+    ::close(fd);
+    return QString();
+}
+
+namespace {
+    // Whether the regular file ends with a line end, or is empty.
+    bool ends_a_line(int fd, off_t size)
+    {
+        char last = '\n';
+        return size == 0 || (::pread(fd, &last, 1, size - 1) == 1 && last == '\n');
+    }
+
+    bool write_whole(int fd, const QByteArray &bytes)
+    {
+        ssize_t written = -1;
+        do {
+            written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+        } while (written < 0 && errno == EINTR);
+        if (written >= 0 && written < bytes.size())
+            errno = ENOSPC; // a short write: the disk, or a size limit, is full
+        return written == bytes.size();
+    }
+} // namespace
+
+bool append_line(const QString &path, const QByteArray &line, QString *problem)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+        O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        *problem = system_error(errno);
+        return false;
+    }
+    struct stat info
+    {
+    };
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!ok)
+        *problem = QStringLiteral("not a regular file");
+    const QByteArray bytes = ok && !ends_a_line(fd, info.st_size) ? '\n' + line : line;
+    if (ok && !(write_whole(fd, bytes) && ::fsync(fd) == 0)) {
+        *problem = system_error(errno);
+        // whole or absent: the next record must not be glued to half of this one
+        (void)!::ftruncate(fd, info.st_size);
+        ok = false;
+    }
+    ::close(fd);
+    return ok;
+}
+
+void raise_open_file_limit()
+{
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 } // namespace platform

@@ -27,8 +27,9 @@ BoundedRead read_regular_file(const QString &path, qint64 max_bytes);
 // Returns true when standard output was open.
 bool keep_standard_streams();
 
-// Writing to a closed pipe fails with an error instead of ending the program.
-void ignore_broken_pipe();
+// Writing to a closed pipe, or past a limit on file sizes, fails with an
+// error instead of ending the program.
+void ignore_write_signals();
 
 // Whether standard output (1) or standard error (2) is a terminal.
 bool is_terminal(int stream);
@@ -37,6 +38,20 @@ int terminal_columns(int fd);
 
 // Makes what was written to the open file descriptor durable.
 bool sync_to_disk(int fd);
+
+// Why path cannot take appended lines: it is not a regular file (a FIFO, a
+// device, a directory), or none can be created there. Empty when it can.
+// Opens nothing that could block.
+QString append_problem(const QString &path);
+
+// Appends line to the regular file at path, opened anew (so a file renamed
+// or deleted meanwhile is created again), in one write, and syncs it. Whole
+// or not at all: a short write is undone. A file that does not end with a
+// line end gets one first. False, with the reason, when it was not written.
+bool append_line(const QString &path, const QByteArray &line, QString *problem);
+
+// Raises the limit on open files to the most the system allows this process.
+void raise_open_file_limit();
 
 } // namespace platform
 

@@ -6,7 +6,6 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextStream>
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes)
 {
@@ -25,14 +24,14 @@ ImageFacts describe_image(const QString &name, const QByteArray &bytes)
     return facts;
 }
 
-bool RecordLog::open(const QString &path, QString *problem)
+bool RecordLog::open(const QString &log_path, QString *problem)
 {
-    file.setFileName(path);
-    // appended to, never truncated; each line goes out in one write
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        *problem = QStringLiteral("%1: cannot open the log: %2").arg(path, file.errorString());
+    const QString why = platform::append_problem(log_path);
+    if (!why.isEmpty()) {
+        *problem = QStringLiteral("%1: cannot open the log: %2").arg(log_path, why);
         return false;
     }
+    path = log_path;
     return true;
 }
 
@@ -57,14 +56,10 @@ QByteArray RecordLog::json_line(const Result &result, const ImageFacts &image)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-void RecordLog::append(const Result &result)
+bool RecordLog::append(const Result &result, QString *problem)
 {
-    if (!file.isOpen())
-        return;
-    const QByteArray line = json_line(result, image);
-    if ((file.write(line) == line.size() && platform::sync_to_disk(file.handle())) || failed)
-        return;
-    failed = true;
-    QTextStream(stderr) << "tovaflash: " << file.fileName()
-                        << ": a record could not be written: " << file.errorString() << "\n";
+    if (path.isEmpty() || platform::append_line(path, json_line(result, image), problem))
+        return true;
+    ++lost_records;
+    return false;
 }

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QFile>
 #include <QString>
 
 // What every record names of the image that was written.
@@ -17,23 +16,28 @@ struct ImageFacts
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes);
 
-// --log FILE: one JSON object a line, appended and made durable as each box
-// ends, so a crash or a power cut loses at most the line being written.
+// --log FILE: one JSON object per line, appended whole or not at all and
+// made durable as each box ends. The path is opened anew for each record,
+// so a log renamed away or deleted is created again at the next one.
 class RecordLog
 {
 public:
-    // False, with the reason, when the file cannot be opened for appending.
+    // False, with the reason, when path is no regular file and none can be
+    // created there (a FIFO, a device or a directory is refused).
     bool open(const QString &path, QString *problem);
     void set_image(const ImageFacts &facts) { image = facts; }
+    bool is_open() const { return !path.isEmpty(); }
+    QString file_name() const { return path; }
 
-    // A line that cannot be written whole and synced is said once on
-    // standard error; the upgrades go on.
-    void append(const Result &result);
+    // True when the record was written, or no log was asked for.
+    bool append(const Result &result, QString *problem);
+    // Records that could not be written.
+    int lost() const { return lost_records; }
 
     static QByteArray json_line(const Result &result, const ImageFacts &image);
 
 private:
-    QFile file;
+    QString path;
     ImageFacts image;
-    bool failed = false;
+    int lost_records = 0;
 };
