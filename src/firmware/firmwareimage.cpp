@@ -9,6 +9,16 @@ namespace {
     constexpr quint32 kSramLimit = 0x20100000;
 } // namespace
 
+QString identity_text(const QByteArray &bytes)
+{
+    QString text;
+    for (const char byte : bytes)
+        text += byte >= 0x20 && byte < 0x7F
+            ? QString(QLatin1Char(byte))
+            : QStringLiteral("\\x%1").arg(quint8(byte), 2, 16, QLatin1Char('0'));
+    return text;
+}
+
 quint32 read_u32(const QByteArray &data, int offset)
 {
     const auto *p = reinterpret_cast<const uchar *>(data.constData()) + offset;

@@ -13,13 +13,11 @@ constexpr int kStatusByte = 5;
 constexpr int kWriteStatusByte = 9;
 constexpr int kIdentityFirstByte = 4;
 
-// "KalvoTovaV1.7" (4b 61 6c ...): printable bytes as text, and all as hex
+// 'KalvoTovaV1.7' (4b 61 6c ...): as text, and all as hex
 QString bytes_as_text(const QByteArray &bytes)
 {
-    QString text;
-    for (char byte : bytes)
-        text += byte >= 0x20 && byte < 0x7F ? QLatin1Char(byte) : QLatin1Char('.');
-    return QStringLiteral("'%1' (%2)").arg(text, QString::fromLatin1(bytes.toHex(' ')));
+    return QStringLiteral("'%1' (%2)")
+        .arg(firmware::identity_text(bytes), QString::fromLatin1(bytes.toHex(' ')));
 }
 
 QString hex_address(quint32 address)

@@ -15,12 +15,8 @@ ImageFacts describe_image(const QString &name, const QByteArray &bytes)
         = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     firmware::PreparedImage prepared;
     QString problem;
-    if (firmware::prepare(bytes, firmware::kAppAddress, &prepared, &problem)) {
-        for (char byte : prepared.identity)
-            facts.identity += byte >= 0x20 && byte < 0x7F
-                ? QString(QLatin1Char(byte))
-                : QStringLiteral("\\x%1").arg(quint8(byte), 2, 16, QLatin1Char('0'));
-    }
+    if (firmware::prepare(bytes, firmware::kAppAddress, &prepared, &problem))
+        facts.identity = firmware::identity_text(prepared.identity);
     return facts;
 }
 
