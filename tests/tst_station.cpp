@@ -185,6 +185,7 @@ private Q_SLOTS:
     void all_ports_stop_on_signals();
     void reasons_data();
     void reasons();
+    void odd_names_and_two_links_to_one_box();
     void a_lost_record_is_said_and_fails_the_run();
     void permission_denied_names_the_group();
     void status_line_on_a_terminal();
@@ -545,6 +546,39 @@ void TestStation::reasons()
     QCOMPARE(record.value("result").toString(), result);
     QCOMPARE(record.value("step").toString(), result == "failed" ? step : QString());
     QCOMPARE(record.value("without_firmware").toBool(), without_firmware);
+}
+
+// Names that could split a line or steer a terminal reach the output
+// escaped and the records as they are; two links to one box are one port.
+void TestStation::odd_names_and_two_links_to_one_box()
+{
+    Hub hub(small.bytes);
+    const QString newline = QStringLiteral("a-new\nline");
+    const QString escape = QStringLiteral("b-esc\x1b[31m");
+    QVERIFY(hub.plug(newline) && hub.plug(escape));
+    VirtualBox *shared = hub.plug("c-first");
+    QVERIFY(shared);
+    QVERIFY(QFile::link(shared->device_path(), hub.link("d-second")));
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const ToolRun run = tovaflash(
+        {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.size(), 3); // no name split a line, and the shared box has one
+    const QString all = run.out.join('\n') + run.err;
+    QVERIFY2(!all.contains(QChar(0x1b)), qPrintable(all));
+    QVERIFY2(!run.out.filter(hub.link("a-new\\nline") + " ok ").isEmpty(), qPrintable(all));
+    QVERIFY2(!run.out.filter("b-esc\\x1b[31m ok ").isEmpty(), qPrintable(all));
+    QVERIFY2(!run.out.filter(hub.link("c-first") + " ok ").isEmpty(), qPrintable(all));
+    QVERIFY2(run.out.filter("d-second").isEmpty(), qPrintable(all));
+    QCOMPARE(shared->restarts(), 1);
+
+    int not_json = 0;
+    QStringList devices;
+    for (const QJsonObject &record : records_in(log, &not_json))
+        devices << record.value("device").toString();
+    QCOMPARE(not_json, 0);
+    devices.sort();
+    QCOMPARE(devices, QStringList({hub.link(newline), hub.link(escape), hub.link("c-first")}));
 }
 
 // A record that cannot be written is named, and the run is no success: the

@@ -17,7 +17,7 @@ namespace {
                                   "and log in again.");
         if (reason.startsWith(QLatin1String("in use by another program")))
             return QStringLiteral("See which program holds it with 'fuser -v %1'.")
-                .arg(result.device);
+                .arg(printable(result.device));
         if (reason.startsWith(QLatin1String("no such device")))
             return QStringLiteral("Is the box still connected?");
         if (reason.startsWith(QLatin1String("the line closed")))
@@ -35,28 +35,46 @@ namespace {
     }
 } // namespace
 
+QString printable(const QString &name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\n'))
+            shown += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            shown += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString result_line(const Result &result)
 {
+    const QString device = printable(result.device);
     switch (result.outcome) {
     case Outcome::Upgraded:
-        return QStringLiteral("%1 ok %2").arg(result.device).arg(result.seconds, 0, 'f', 1);
+        return QStringLiteral("%1 ok %2").arg(device).arg(result.seconds, 0, 'f', 1);
     case Outcome::NoBox:
-        return QStringLiteral("%1 no box").arg(result.device);
+        return QStringLiteral("%1 no box").arg(device);
     case Outcome::Stopped:
         return QStringLiteral("%1 stopped %2%3")
-            .arg(result.device, result.step,
+            .arg(device, result.step,
                 result.without_firmware ? QStringLiteral(": ") + kWithoutFirmware : QString());
     case Outcome::Failed:
         break;
     }
     return QStringLiteral("%1 failed %2: %3%4")
-        .arg(result.device, result.step, result.reason,
+        .arg(device, result.step, result.reason,
             result.without_firmware ? QStringLiteral("; ") + kWithoutFirmware : QString());
 }
 
 QString failure_line(const Result &result)
 {
-    QString line = result.device.isEmpty() ? QString() : result.device + QStringLiteral(": ");
+    QString line
+        = result.device.isEmpty() ? QString() : printable(result.device) + QStringLiteral(": ");
     line += QStringLiteral("%1 failed: %2.").arg(result.step, result.reason);
     if (result.without_firmware)
         line += QStringLiteral(" The box is left without working firmware.");
@@ -99,8 +117,8 @@ void write_record(RecordLog &log, const Result &result)
         return;
     QTextStream &err = error_stream();
     err << "tovaflash: " << log.file_name() << ": the record of "
-        << (result.device.isEmpty() ? QStringLiteral("the search") : result.device) << " ("
-        << outcome_word(result.outcome) << ") was not written: " << problem << "\n";
+        << (result.device.isEmpty() ? QStringLiteral("the search") : printable(result.device))
+        << " (" << outcome_word(result.outcome) << ") was not written: " << problem << "\n";
     err.flush();
 }
 

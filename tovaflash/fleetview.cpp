@@ -74,7 +74,7 @@ void FleetView::refresh()
         return;
     QList<LiveStatus::Row> rows;
     for (const Progress &now : station.progress())
-        rows << LiveStatus::Row {now.device,
+        rows << LiveStatus::Row {flashreport::printable(now.device),
             QStringLiteral("  %1  %2%  %3 s")
                 .arg(now.step, -7)
                 .arg(now.percent, 3)
@@ -99,7 +99,8 @@ int FleetView::finish(int exit_status)
     clear_status();
     QTextStream &err = error_stream();
     for (const QString &device : station.abandoned())
-        err << "tovaflash: " << device << ": abandoned; the box is left without working "
+        err << "tovaflash: " << flashreport::printable(device)
+            << ": abandoned; the box is left without working "
             << "firmware. Run tovaflash again to repair it.\n";
     const Station::Counts &counts = station.counts();
     err << "tovaflash: "

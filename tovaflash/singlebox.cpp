@@ -54,10 +54,12 @@ private:
             return;
         const QList<Progress> running = station.progress();
         const double seconds = running.isEmpty() ? 0.0 : running.first().seconds;
-        status_line(QStringLiteral("%1  %2  %3%  %4 s")
-                        .arg(device.isEmpty() ? QStringLiteral("the box") : device, step_name(tag))
-                        .arg(value, 3)
-                        .arg(seconds, 0, 'f', 1));
+        status_line(
+            QStringLiteral("%1  %2  %3%  %4 s")
+                .arg(device.isEmpty() ? QStringLiteral("the box") : flashreport::printable(device),
+                    step_name(tag))
+                .arg(value, 3)
+                .arg(seconds, 0, 'f', 1));
     }
 
     void ended(const Result &result)
@@ -82,7 +84,7 @@ private:
             if (on_terminal)
                 out.line(
                     QStringLiteral("%1 upgraded in %2 s%3")
-                        .arg(result.device)
+                        .arg(flashreport::printable(result.device))
                         .arg(result.seconds, 0, 'f', 1)
                         .arg(result.retries == 0 ? QString()
                                                  : QStringLiteral(", with %1 (is the line noisy?)")
@@ -95,8 +97,9 @@ private:
                 err << "tovaflash: " << signal_name << ": upgrade stopped before the erase; "
                     << "the box is unchanged.\n";
             else
-                err << "tovaflash: " << signal_name << ": upgrade of " << result.device
-                    << " abandoned in " << where_it_stopped(result)
+                err << "tovaflash: " << signal_name << ": upgrade of "
+                    << flashreport::printable(result.device) << " abandoned in "
+                    << where_it_stopped(result)
                     << ": the box is left without working firmware. Run tovaflash again, with "
                        "the box connected and its storage key held, to repair it.\n";
             break;

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace portlist {
 
 QStringList matching(const QString &pattern)
@@ -42,6 +45,16 @@ QStringList present(const QStringList &given, const QString &glob)
             devices << device;
     }
     return devices;
+}
+
+QString device_identity(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+        return path;
+    return QStringLiteral("device %1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
 }
 
 QString glob_problem(const QString &pattern)

@@ -19,6 +19,10 @@ QStringList candidates(const QStringList &given, const QString &glob);
 // The candidates that exist now: a station's look at its hub.
 QStringList present(const QStringList &given, const QString &glob);
 
+// What tells devices apart: the device number a path leads to, or the path
+// itself when it leads to no device. Two links to one box have the same.
+QString device_identity(const QString &path);
+
 // Why a --ports-glob pattern cannot be used, or empty when it can.
 QString glob_problem(const QString &pattern);
 

@@ -1,5 +1,6 @@
 #include "station.h"
 
+#include "portlist.h"
 #include "upgraderun.h"
 
 Station::Station(const UpgradeJob &job, QObject *parent)
@@ -19,10 +20,15 @@ Station::~Station()
 
 void Station::start_each(const QStringList &devices)
 {
-    QStringList unique = devices;
-    unique.removeDuplicates();
-    for (const QString &device : qAsConst(unique))
-        start(QStringList {device});
+    // one worker for each device, under the first of its names
+    QSet<QString> seen;
+    for (const QString &device : devices) {
+        const QString identity = portlist::device_identity(device);
+        if (!seen.contains(identity)) {
+            seen.insert(identity);
+            start(QStringList {device});
+        }
+    }
     check_done();
 }
 
@@ -129,9 +135,19 @@ void Station::look()
         else
             ++it;
     }
+    // a device under a second name is the same box: tried once, under the first
+    QSet<QString> taken;
+    for (const QString &device : qAsConst(tried)) {
+        if (here.contains(device))
+            taken.insert(portlist::device_identity(device));
+    }
     for (const QString &device : now) {
-        if (!tried.contains(device)) {
-            tried.insert(device);
+        if (tried.contains(device))
+            continue;
+        tried.insert(device);
+        const QString identity = portlist::device_identity(device);
+        if (!taken.contains(identity)) {
+            taken.insert(identity);
             start(QStringList {device});
         }
     }
