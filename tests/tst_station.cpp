@@ -620,10 +620,14 @@ void TestStation::permission_denied_names_the_group()
     Hub hub(small.bytes);
     VirtualBox *box = hub.plug("a");
     QVERIFY(box);
-    // a pseudo-terminal belongs to its owner alone, as a serial port to dialout
+    // By a link of this test's own: a port's lock file is named after the
+    // path opened, and another test's process may still hold the lock of a
+    // pseudo-terminal number that is free again. The folder may be entered;
+    // the pseudo-terminal belongs to its owner alone, as a serial port to dialout.
+    QVERIFY(QFile::setPermissions(
+        hub.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
     const ToolRun run = run_tool(runuser,
-        {"-u", "nobody", "--", QStringLiteral(TOVAFLASH_PATH), "--port", box->device_path()},
-        kRunMs);
+        {"-u", "nobody", "--", QStringLiteral(TOVAFLASH_PATH), "--port", hub.link("a")}, kRunMs);
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains("permission denied (is the user in the dialout group?)"),
         qPrintable(run.err));
