@@ -490,9 +490,10 @@ void TestMainWindow::demo_waits_for_its_upgrade_on_a_stop_signal()
     QTest::qWait(1000); // the button has been pressed: the box is being written
     ::kill(pid_t(demo.processId()), SIGTERM);
     QVERIFY2(!demo.waitForFinished(2000), "the demo ended during its upgrade");
+    const qint64 pid = demo.processId(); // 0 once it has ended
     demo.kill();
     demo.waitForFinished(10000);
-    remove_port_locks_of(demo.processId());
+    remove_port_locks_of(pid);
 }
 
 void TestMainWindow::escape_in_the_ready_view_ends_the_program()
