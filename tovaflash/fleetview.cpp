@@ -45,13 +45,9 @@ int FleetView::run(bool watching)
 void FleetView::ended(const Result &result)
 {
     clear_status();
-    for (const Result &port : result.passed_over) {
+    for (const Result &port : ports_of(result)) {
         out.line(flashreport::result_line(port));
         flashreport::write_record(log, port);
-    }
-    if (!result.device.isEmpty()) {
-        out.line(flashreport::result_line(result));
-        flashreport::write_record(log, result);
     }
     refresh();
 }

@@ -64,10 +64,8 @@ private:
 
     void ended(const Result &result)
     {
-        for (const Result &port : result.passed_over)
+        for (const Result &port : ports_of(result))
             flashreport::write_record(log, port);
-        if (!result.device.isEmpty())
-            flashreport::write_record(log, result);
         say(result);
     }
 

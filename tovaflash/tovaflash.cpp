@@ -41,6 +41,15 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     return view.run(false);
 }
 
+int run_one_box(const UpgradeJob &job, const Options &options, StageOutput &out, RecordLog &log)
+{
+    // none given: the system's serial ports
+    std::optional<QStringList> ports;
+    if (!options.ports.isEmpty() || !options.glob.isEmpty())
+        ports = portlist::candidates(options.ports, options.glob);
+    return run_single_box(job, ports, out, log);
+}
+
 int run(const Options &options, bool output_open)
 {
     if (options.mode == Options::ListPorts) {
@@ -62,10 +71,7 @@ int run(const Options &options, bool output_open)
     log.set_image(describe_image(job.image_name, job.image));
 
     StageOutput out(output_open);
-    std::optional<QStringList> ports;
-    if (!options.ports.isEmpty() || !options.glob.isEmpty())
-        ports = portlist::candidates(options.ports, options.glob);
-    const int status = options.mode == Options::OneBox ? run_single_box(job, ports, out, log)
+    const int status = options.mode == Options::OneBox ? run_one_box(job, options, out, log)
                                                        : run_fleet(job, options, out, log);
     if (log.lost() == 0)
         return status;

@@ -15,6 +15,16 @@ QString outcome_word(Outcome outcome)
     return QString();
 }
 
+std::vector<Result> ports_of(const Result &result)
+{
+    std::vector<Result> ports = result.passed_over;
+    if (!result.device.isEmpty()) {
+        ports.push_back(result);
+        ports.back().passed_over.clear();
+    }
+    return ports;
+}
+
 QString step_name(const QString &tag)
 {
     if (tag == QLatin1String("found"))

@@ -43,6 +43,10 @@ struct Result
 
 Q_DECLARE_METATYPE(Result)
 
+// The ports a result speaks for, each to be counted and recorded once: every
+// port its search passed over, then its own port, when it has one.
+std::vector<Result> ports_of(const Result &result);
+
 // What a live display shows of one running upgrade.
 struct Progress
 {

@@ -64,10 +64,8 @@ void Station::ended(UpgradeRun *run, const Result &result)
     // destroyed after this slot: the run's own signal is still being delivered
     found->second.release()->deleteLater();
     runs.erase(found);
-    for (const Result &port : result.passed_over)
+    for (const Result &port : ports_of(result))
         count(port);
-    if (!result.device.isEmpty())
-        count(result);
     Q_EMIT finished(result);
     if (result.outcome == Outcome::Stopped && result.without_firmware)
         left_without_firmware << result.device;

@@ -75,7 +75,7 @@ Result UpgradeRun::result() const
 {
     const MySerial::Report &report = worker->report();
     Result result;
-    result.device = worker->com.isEmpty() ? given : worker->com;
+    result.device = device();
     result.start = start_time;
     result.seconds = double(clock.nsecsElapsed()) / 1e9;
     result.retries = report.retries;
@@ -97,7 +97,7 @@ Result UpgradeRun::result() const
     result.block = report.block;
     result.blocks = report.blocks;
     if (report.block >= 0)
-        result.block_address = firmware::kAppAddress + quint32(report.block) * firmware::kBlockSize;
+        result.block_address = worker->app_address + quint32(report.block) * firmware::kBlockSize;
     if (report.stopped) {
         result.outcome = Outcome::Stopped;
         return result;
