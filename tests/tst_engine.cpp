@@ -46,6 +46,8 @@ private Q_SLOTS:
     void each_port_ends_in_a_typed_result();
     void stop_policy_data();
     void stop_policy();
+    void workers_go_in_waves_data();
+    void workers_go_in_waves();
 
 private:
     SmallImageFile small;
@@ -188,6 +190,60 @@ void TestEngine::stop_policy()
     QCOMPARE(result.without_firmware, without_firmware);
     QCOMPARE(station.abandoned(), without_firmware ? QStringList {device} : QStringList());
     QCOMPARE(box.frames_with_command(0xF1), in_write ? 1 : outcome == Outcome::Upgraded ? 1 : 0);
+}
+
+// Never more workers than the descriptors allow: the others wait for a
+// running upgrade to end, and a stop ends the waiting ones untouched.
+void TestEngine::workers_go_in_waves_data()
+{
+    QTest::addColumn<bool>("stop"); // once the first wave is writing
+    QTest::newRow("all upgraded, two at a time") << false;
+    QTest::newRow("a stop: the waiting ports end stopped, untouched") << true;
+}
+
+void TestEngine::workers_go_in_waves()
+{
+    QFETCH(bool, stop);
+    Boxes boxes;
+    BoxFaults slow;
+    slow.erase_delay_ms = 300; // two waves never overlap by chance
+    QStringList devices;
+    for (int i = 0; i < 5; ++i)
+        devices << boxes.add(small.bytes, slow);
+    QVERIFY(!devices.contains(QString()));
+
+    Station station(job);
+    QVERIFY(station.worker_limit() > 100); // what the raised limit leaves
+    station.set_worker_limit(2);
+    QSignalSpy finished(&station, &Station::finished);
+    QSignalSpy done(&station, &Station::done);
+    int most = 0;
+    connect(&station, &Station::stage, this, [&] { most = qMax(most, station.running()); });
+    station.start_each(devices);
+    QCOMPARE(station.running(), 2);
+    QCOMPARE(station.waiting(), 3);
+    if (stop) {
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return boxes.boxes[0]->frames_with_command(0xF1) > 0
+                    && boxes.boxes[1]->frames_with_command(0xF1) > 0;
+            },
+            kRunMs));
+        QCOMPARE(station.request_stop(), 2);
+        QCOMPARE(station.waiting(), 0);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !done.isEmpty(); }, kRunMs));
+
+    QCOMPARE(most, 2);
+    QCOMPARE(finished.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const Result result = result_of(finished, devices[i]);
+        const bool waited = stop && i >= 2;
+        QCOMPARE(result.outcome, waited ? Outcome::Stopped : Outcome::Upgraded);
+        QCOMPARE(boxes.boxes[size_t(i)]->frames().empty(), waited);
+        QCOMPARE(boxes.boxes[size_t(i)]->restarts(), waited ? 0 : 1);
+    }
+    QCOMPARE(station.counts().stopped, stop ? 3 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -3,6 +3,7 @@
 // reason for each failure, and the status line on a terminal. The boxes are
 // virtual, behind symbolic links in a folder of the test's own.
 
+#include "hub.h"
 #include "testimage.h"
 #include "toolrun.h"
 #include "virtualbox.h"
@@ -28,93 +29,6 @@
 
 namespace {
 constexpr int kRunMs = 60000;
-
-// A folder of links to virtual boxes, as /dev/serial/by-id is to real ones.
-class Hub
-{
-public:
-    explicit Hub(const QByteArray &image)
-        : image(image)
-    {
-    }
-
-    // Plugs in a new box (or, with missing, a link that leads nowhere).
-    VirtualBox *plug(
-        const QString &name, const BoxFaults &faults = BoxFaults(), bool missing = false)
-    {
-        QString target = dir.filePath(QStringLiteral("nowhere"));
-        VirtualBox *box = nullptr;
-        if (!missing) {
-            boxes.push_back(std::make_unique<VirtualBox>(image, faults));
-            box = boxes.back().get();
-            if (!box->start())
-                return nullptr;
-            target = box->device_path();
-        }
-        QFile::link(target, link(name));
-        return box;
-    }
-
-    void unplug(const QString &name) { QFile::remove(link(name)); }
-    QString link(const QString &name) const { return dir.filePath(QStringLiteral("tty-") + name); }
-    QString glob() const { return dir.filePath(QStringLiteral("tty-*")); }
-
-    QTemporaryDir dir;
-
-private:
-    QByteArray image;
-    std::vector<std::unique_ptr<VirtualBox>> boxes;
-};
-
-QList<QJsonObject> records_in(const QString &path, int *not_json)
-{
-    QFile file(path);
-    QList<QJsonObject> records;
-    *not_json = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return records;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        const QJsonDocument document = QJsonDocument::fromJson(line);
-        if (document.isObject())
-            records << document.object();
-        else
-            ++*not_json;
-    }
-    return records;
-}
-
-// Output of a running process, gathered as it comes.
-struct Watched
-{
-    QProcess process;
-    QByteArray out;
-    QByteArray err;
-
-    // until text occurs times times in standard output (or error)
-    bool wait_for(const QByteArray &text, bool in_err = false, int times = 1)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                out += process.readAllStandardOutput();
-                err += process.readAllStandardError();
-                return (in_err ? err : out).count(text) >= times;
-            },
-            kRunMs);
-    }
-
-    int finish()
-    {
-        if (!process.waitForFinished(kRunMs) || process.exitStatus() != QProcess::NormalExit)
-            return -1;
-        out += process.readAllStandardOutput();
-        err += process.readAllStandardError();
-        return process.exitCode();
-    }
-
-    void signal(int number) { ::kill(pid_t(process.processId()), number); }
-};
 
 // A terminal for a program under test: it writes to path(), the test reads.
 class Terminal
@@ -326,7 +240,8 @@ void TestStation::watch_takes_boxes_as_they_come()
     QCOMPARE(first->restarts(), 1);
     QCOMPARE(second->restarts(), 1);
     QCOMPARE(second->frames_with_command(0x01), 2); // one probe, one boot test
-    QCOMPARE(not_a_box->frames_with_command(0x01), 1); // probed once only
+    // a silent port is probed three times, as a box may answer late, then left alone
+    QCOMPARE(not_a_box->frames_with_command(0x01), 3);
     QVERIFY(station.out.contains(hub.link("c").toUtf8() + " no box\n"));
     QCOMPARE(station.out.count('\n'), 3);
 
@@ -685,12 +600,15 @@ void TestStation::live_status_of_a_station_on_a_terminal()
             // the name cut from the left: its end stays, which tells boxes apart
             return shown.contains("...") && shown.contains(name.right(10).toUtf8())
                 && !shown.contains(hub.link(name).toUtf8()) && shown.contains("erase")
-                && shown.contains("running 1, upgraded 0, failed 0, no box 0");
+                && shown.contains("running 1, waiting 0, upgraded 0, failed 0, no box 0");
         },
         kRunMs));
     QVERIFY(station.wait_for(hub.link(name).toUtf8() + " ok "));
     QVERIFY(QTest::qWaitFor(
-        [&] { return terminal.shown().contains("running 0, upgraded 1, failed 0, no box 0"); },
+        [&] {
+            return terminal.shown().contains(
+                "running 0, waiting 0, upgraded 1, failed 0, no box 0");
+        },
         kRunMs));
     station.signal(SIGTERM);
     QCOMPARE(station.finish(), 0);

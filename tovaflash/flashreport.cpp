@@ -1,5 +1,6 @@
 #include "flashreport.h"
 
+#include "pathnames.h"
 #include "records.h"
 #include "stageoutput.h"
 
@@ -17,7 +18,12 @@ namespace {
                                   "and log in again.");
         if (reason.startsWith(QLatin1String("in use by another program")))
             return QStringLiteral("See which program holds it with 'fuser -v %1'.")
-                .arg(printable(result.device));
+                .arg(pathnames::printable(result.device));
+        if (reason.contains(QLatin1String("too long for a lock file")))
+            return QStringLiteral("Open the port by a shorter name, such as a link of its own.");
+        if (reason.contains(QLatin1String("lock file")))
+            return QStringLiteral("Let the user write in the folder of the ports' lock files "
+                                  "(/var/lock).");
         if (reason.startsWith(QLatin1String("no such device")))
             return QStringLiteral("Is the box still connected?");
         if (reason.startsWith(QLatin1String("the line closed")))
@@ -35,25 +41,9 @@ namespace {
     }
 } // namespace
 
-QString printable(const QString &name)
-{
-    QString shown;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('\n'))
-            shown += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\t'))
-            shown += QStringLiteral("\\t");
-        else if (c.category() == QChar::Other_Control)
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
-}
-
 QString result_line(const Result &result)
 {
-    const QString device = printable(result.device);
+    const QString device = pathnames::printable(result.device);
     switch (result.outcome) {
     case Outcome::Upgraded:
         return QStringLiteral("%1 ok %2").arg(device).arg(result.seconds, 0, 'f', 1);
@@ -73,8 +63,9 @@ QString result_line(const Result &result)
 
 QString failure_line(const Result &result)
 {
-    QString line
-        = result.device.isEmpty() ? QString() : printable(result.device) + QStringLiteral(": ");
+    QString line = result.device.isEmpty()
+        ? QString()
+        : pathnames::printable(result.device) + QStringLiteral(": ");
     line += QStringLiteral("%1 failed: %2.").arg(result.step, result.reason);
     if (result.without_firmware)
         line += QStringLiteral(" The box is left without working firmware.");
@@ -117,7 +108,8 @@ void write_record(RecordLog &log, const Result &result)
         return;
     QTextStream &err = error_stream();
     err << "tovaflash: " << log.file_name() << ": the record of "
-        << (result.device.isEmpty() ? QStringLiteral("the search") : printable(result.device))
+        << (result.device.isEmpty() ? QStringLiteral("the search")
+                                    : pathnames::printable(result.device))
         << " (" << outcome_word(result.outcome) << ") was not written: " << problem << "\n";
     err.flush();
 }

@@ -9,11 +9,6 @@ class RecordLog;
 // What tovaflash tells a person and a script about how a port ended.
 namespace flashreport {
 
-// A device's name as it may reach a terminal or a line-based reader: each
-// control character as \n, \t or \xNN, so no name splits a line or
-// steers a terminal.
-QString printable(const QString &name);
-
 // "DEVICE ok 27.2", "DEVICE failed STEP: REASON", "DEVICE no box" or
 // "DEVICE stopped STEP".
 QString result_line(const Result &result);

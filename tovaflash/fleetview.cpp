@@ -2,6 +2,7 @@
 
 #include "exitstatus.h"
 #include "flashreport.h"
+#include "pathnames.h"
 #include "records.h"
 #include "stageoutput.h"
 #include "station.h"
@@ -70,15 +71,16 @@ void FleetView::refresh()
         return;
     QList<LiveStatus::Row> rows;
     for (const Progress &now : station.progress())
-        rows << LiveStatus::Row {flashreport::printable(now.device),
+        rows << LiveStatus::Row {pathnames::printable(now.device),
             QStringLiteral("  %1  %2%  %3 s")
                 .arg(now.step, -7)
                 .arg(now.percent, 3)
                 .arg(now.seconds, 5, 'f', 1)};
     const Station::Counts &counts = station.counts();
     status->show(rows,
-        QStringLiteral("running %1, upgraded %2, failed %3, no box %4")
+        QStringLiteral("running %1, waiting %2, upgraded %3, failed %4, no box %5")
             .arg(station.running())
+            .arg(station.waiting())
             .arg(counts.upgraded)
             .arg(counts.failed)
             .arg(counts.no_box));
@@ -95,7 +97,7 @@ int FleetView::finish(int exit_status)
     clear_status();
     QTextStream &err = error_stream();
     for (const QString &device : station.abandoned())
-        err << "tovaflash: " << flashreport::printable(device)
+        err << "tovaflash: " << pathnames::printable(device)
             << ": abandoned; the box is left without working "
             << "firmware. Run tovaflash again to repair it.\n";
     const Station::Counts &counts = station.counts();

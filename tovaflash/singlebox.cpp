@@ -2,6 +2,7 @@
 
 #include "exitstatus.h"
 #include "flashreport.h"
+#include "pathnames.h"
 #include "platform.h"
 #include "records.h"
 #include "stageoutput.h"
@@ -56,7 +57,7 @@ private:
         const double seconds = running.isEmpty() ? 0.0 : running.first().seconds;
         status_line(
             QStringLiteral("%1  %2  %3%  %4 s")
-                .arg(device.isEmpty() ? QStringLiteral("the box") : flashreport::printable(device),
+                .arg(device.isEmpty() ? QStringLiteral("the box") : pathnames::printable(device),
                     step_name(tag))
                 .arg(value, 3)
                 .arg(seconds, 0, 'f', 1));
@@ -82,7 +83,7 @@ private:
             if (on_terminal)
                 out.line(
                     QStringLiteral("%1 upgraded in %2 s%3")
-                        .arg(flashreport::printable(result.device))
+                        .arg(pathnames::printable(result.device))
                         .arg(result.seconds, 0, 'f', 1)
                         .arg(result.retries == 0 ? QString()
                                                  : QStringLiteral(", with %1 (is the line noisy?)")
@@ -96,7 +97,7 @@ private:
                     << "the box is unchanged.\n";
             else
                 err << "tovaflash: " << signal_name << ": upgrade of "
-                    << flashreport::printable(result.device) << " abandoned in "
+                    << pathnames::printable(result.device) << " abandoned in "
                     << where_it_stopped(result)
                     << ": the box is left without working firmware. Run tovaflash again, with "
                        "the box connected and its storage key held, to repair it.\n";

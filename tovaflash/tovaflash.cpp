@@ -95,6 +95,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TOVA_VERSION));
 
     Options options;
-    const int status = parse_options(QCoreApplication::arguments(), output_open, &options);
-    return status >= 0 ? status : run(options, output_open);
+    int status = parse_options(QCoreApplication::arguments(), output_open, &options);
+    if (status < 0)
+        status = run(options, output_open);
+    finish_output();
+    return status;
 }

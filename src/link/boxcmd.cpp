@@ -52,6 +52,11 @@ void MySerial::set_ports(const QStringList &devices)
     explicit_ports = devices;
 }
 
+void MySerial::set_probe_attempts(int attempts)
+{
+    probe_attempts = qMax(attempts, 1);
+}
+
 void MySerial::set_pauses(int info_pause, int erase_pause)
 {
     info_pause_ms = info_pause;
@@ -251,7 +256,6 @@ QStringList MySerial::ports_to_search() const
 bool MySerial::box_found()
 {
     disp_msg_value(QStringLiteral("found"), 2);
-    const QByteArray probe = build_frame(cmd_dict.value(QStringLiteral("test")));
     const QStringList devices = ports_to_search();
     for (const QString &device : devices) {
         if (stopping())
@@ -260,10 +264,10 @@ bool MySerial::box_found()
         SerialLine line;
         QByteArray answer;
         if (!line.open(device)) {
-            outcome.passed_over.append({device, line.problem(), false});
+            outcome.passed_over.append({device, line.problem(), false, line.was_busy()});
             continue;
         }
-        if (!line.write_all(probe) || !line.read_window(kProbeReplySize, kReadWindowMs, &answer)) {
+        if (!this->probe(line, &answer)) {
             outcome.passed_over.append({device, line.problem()});
             continue;
         }
@@ -285,6 +289,28 @@ bool MySerial::box_found()
     for (const PassedOver &port : qAsConst(outcome.passed_over))
         each << QStringLiteral("%1: %2").arg(port.device, port.reason);
     return fail(QStringLiteral("no box answered (%1)").arg(each.join(QLatin1String("; "))));
+}
+
+bool MySerial::probe(SerialLine &line, QByteArray *answer)
+{
+    const QByteArray frame = build_frame(cmd_dict.value(QStringLiteral("test")));
+    int attempt = 0;
+    for (; attempt < probe_attempts && answer->isEmpty() && !stopping(); ++attempt) {
+        if (!line.write_all(frame) || !line.read_window(kProbeReplySize, kReadWindowMs, answer))
+            return false;
+    }
+    if (attempt > 1 && !answer->isEmpty()) {
+        // the replies to the probes before are on their way: let them pass
+        QByteArray late;
+        for (int read = 0; read < probe_attempts; ++read) {
+            if (!line.read_window(kDefaultReadSize, kReadWindowMs, &late))
+                return false;
+            if (late.isEmpty())
+                break;
+        }
+    }
+    outcome.retries += qMax(attempt - 1, 0);
+    return true;
 }
 
 bool MySerial::app_boot()

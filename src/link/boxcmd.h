@@ -44,6 +44,9 @@ public:
     // The system's serial ports, by device path, in its own order: what the
     // search goes through when no ports were set.
     static QStringList system_ports();
+    // Probe each port up to this many times while it answers nothing, for a
+    // station whose boxes may answer late under load. The program probes once.
+    void set_probe_attempts(int attempts);
     // Shorter pauses for tests; the box itself needs the real ones.
     void set_pauses(int info_pause_ms, int erase_pause_ms);
     // End each read of a reply as soon as it holds one complete frame,
@@ -70,6 +73,7 @@ public:
         QString device;
         QString reason;
         bool opened = true; // false: the port could not be opened at all
+        bool busy = false; // it could not be opened: another program holds it
     };
     struct Report
     {
@@ -130,6 +134,9 @@ private:
     QString last_exchange_problem(const QString &what) const;
 
     bool box_found();
+    // What the port answers to the probe, after up to probe_attempts tries;
+    // empty when nothing. False when the port failed.
+    bool probe(SerialLine &line, QByteArray *answer);
     bool app_boot();
     bool app_info();
     bool app_erase();
@@ -154,6 +161,7 @@ private:
     QByteArray last_reply;
     int blocks_unanswered = 0;
     bool fast_reads = false;
+    int probe_attempts = 1;
     int info_pause_ms = 1000;
     int erase_pause_ms = 500;
     Report outcome;

@@ -26,6 +26,8 @@ public:
     // Whether the port has failed since it was opened (a hang-up, a device
     // that went away).
     bool has_failed() const { return failed; }
+    // Whether the last open failed because another program holds the port.
+    bool was_busy() const { return busy; }
     // Why the last open failed, or how the port failed, in a few words.
     QString problem() const { return why; }
 
@@ -44,5 +46,6 @@ private:
 
     std::unique_ptr<QSerialPort> port;
     bool failed = false;
+    bool busy = false;
     QString why;
 };

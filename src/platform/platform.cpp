@@ -9,7 +9,9 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -218,6 +220,27 @@ void raise_open_file_limit()
         limit.rlim_cur = limit.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &limit);
     }
+}
+
+int open_file_limit()
+{
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<int>::max();
+    return int(qMin<rlim_t>(limit.rlim_cur, rlim_t(std::numeric_limits<int>::max())));
+}
+
+int open_descriptors()
+{
+    // what the process holds now, its look at /proc/self/fd aside
+    int count = -1;
+    DIR *dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return 0;
+    while (const dirent *entry = ::readdir(dir))
+        count += entry->d_name[0] != '.';
+    ::closedir(dir);
+    return qMax(count, 0);
 }
 
 } // namespace platform

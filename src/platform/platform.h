@@ -52,6 +52,10 @@ bool append_line(const QString &path, const QByteArray &line, QString *problem);
 
 // Raises the limit on open files to the most the system allows this process.
 void raise_open_file_limit();
+// How many files this process may have open at once.
+int open_file_limit();
+// How many it has open now.
+int open_descriptors();
 
 } // namespace platform
 

@@ -1,28 +1,59 @@
 #include "portlist.h"
 
 #include "boxcmd.h"
+#include "pathnames.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <climits>
+#include <dirent.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace portlist {
 
+namespace {
+    // a link that leads nowhere is no port
+    bool exists(const QString &path)
+    {
+        struct stat info
+        {
+        };
+        return ::stat(pathnames::to_bytes(path).constData(), &info) == 0;
+    }
+} // namespace
+
 QStringList matching(const QString &pattern)
 {
-    const QFileInfo where(pattern);
-    const QDir dir = where.dir();
+    // by bytes: a name that is not UTF-8 is a port all the same
+    const QByteArray whole = pathnames::to_bytes(pattern);
+    const int slash = whole.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : whole.left(qMax(slash, 1));
+    const QByteArray prefix = slash < 0 ? QByteArray() : whole.left(slash + 1);
+    const QByteArray wanted = whole.mid(slash + 1);
     QStringList paths;
-    const QFileInfoList entries = dir.entryInfoList({where.fileName()},
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        if (!entry.isDir())
-            paths << dir.filePath(entry.fileName());
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return paths;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == ".." || ::fnmatch(wanted.constData(), entry->d_name, 0) != 0)
+            continue;
+        const QByteArray path = prefix + name;
+        struct stat info
+        {
+        };
+        if (::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+            continue;
+        paths << pathnames::from_bytes(path);
     }
+    ::closedir(dir);
+    paths.sort();
     return paths;
 }
 
@@ -41,7 +72,7 @@ QStringList present(const QStringList &given, const QString &glob)
         return candidates(given, glob);
     QStringList devices;
     for (const QString &device : given) {
-        if (QFileInfo::exists(device))
+        if (exists(device))
             devices << device;
     }
     return devices;
@@ -52,7 +83,7 @@ QString device_identity(const QString &path)
     struct stat info
     {
     };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+    if (::stat(pathnames::to_bytes(path).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
         return path;
     return QStringLiteral("device %1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
 }
@@ -132,10 +163,13 @@ void list(QTextStream &out, const QString &glob)
 {
     if (!glob.isEmpty()) {
         for (const QString &path : matching(glob)) {
-            const QFileInfo info(path);
-            out << path;
-            if (info.isSymLink())
-                out << " -> " << info.symLinkTarget();
+            out << pathnames::printable(path);
+            char target[PATH_MAX];
+            const ssize_t size
+                = ::readlink(pathnames::to_bytes(path).constData(), target, sizeof target);
+            if (size > 0)
+                out << " -> "
+                    << pathnames::printable(pathnames::from_bytes(QByteArray(target, int(size))));
             out << "\n";
         }
         return;

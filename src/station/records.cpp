@@ -1,6 +1,7 @@
 #include "records.h"
 
 #include "firmwareimage.h"
+#include "pathnames.h"
 #include "platform.h"
 
 #include <QCryptographicHash>
@@ -35,7 +36,7 @@ QByteArray RecordLog::json_line(const Result &result, const ImageFacts &image)
 {
     QJsonObject object {
         {QStringLiteral("time"), result.start.toUTC().toString(Qt::ISODateWithMs)},
-        {QStringLiteral("device"), result.device},
+        {QStringLiteral("device"), pathnames::as_text(result.device)},
         {QStringLiteral("result"), outcome_word(result.outcome)},
         {QStringLiteral("seconds"), qRound(result.seconds * 1000) / 1000.0},
         {QStringLiteral("retries"), result.retries},
@@ -48,7 +49,7 @@ QByteArray RecordLog::json_line(const Result &result, const ImageFacts &image)
         object.insert(QStringLiteral("without_firmware"), result.without_firmware);
     }
     if (!result.reason.isEmpty())
-        object.insert(QStringLiteral("reason"), result.reason);
+        object.insert(QStringLiteral("reason"), pathnames::as_text(result.reason));
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 

@@ -1,11 +1,16 @@
 #include "station.h"
 
+#include "platform.h"
 #include "portlist.h"
 #include "upgraderun.h"
+
+#include <algorithm>
 
 Station::Station(const UpgradeJob &job, QObject *parent)
     : QObject(parent)
     , job(job)
+    , max_workers((platform::open_file_limit() - platform::open_descriptors() - kSpareDescriptors)
+          / kWorkerDescriptors)
 {
     qRegisterMetaType<Result>();
     qRegisterMetaType<Progress>();
@@ -20,6 +25,7 @@ Station::~Station()
 
 void Station::start_each(const QStringList &devices)
 {
+    probes = kStationProbes;
     // one worker for each device, under the first of its names
     QSet<QString> seen;
     for (const QString &device : devices) {
@@ -39,6 +45,7 @@ void Station::start_search(const std::optional<QStringList> &devices)
 
 void Station::watch(const std::function<QStringList()> &candidates, int scan_ms)
 {
+    probes = kStationProbes;
     this->candidates = candidates;
     QTimer::singleShot(0, this, &Station::look);
     scan.start(scan_ms);
@@ -46,7 +53,23 @@ void Station::watch(const std::function<QStringList()> &candidates, int scan_ms)
 
 void Station::start(const std::optional<QStringList> &ports)
 {
-    auto run = std::make_unique<UpgradeRun>(job, ports);
+    if (max_workers < 1) {
+        // not even one worker would get its descriptors
+        for (const QString &device : ports.value_or(QStringList {QString()}))
+            not_started(device, Outcome::Failed,
+                QStringLiteral("too few open files allowed (%1) to start an upgrade")
+                    .arg(platform::open_file_limit()));
+        return;
+    }
+    if (running() < max_workers)
+        launch(ports);
+    else
+        queue.push_back(ports);
+}
+
+void Station::launch(const std::optional<QStringList> &ports)
+{
+    auto run = std::make_unique<UpgradeRun>(job, ports, probes);
     UpgradeRun *raw = run.get();
     connect(raw, &UpgradeRun::stage, this,
         [this, raw](const QString &tag, int value) { Q_EMIT stage(raw->device(), tag, value); });
@@ -54,6 +77,15 @@ void Station::start(const std::optional<QStringList> &ports)
         [this, raw](const Result &result) { ended(raw, result); });
     runs.emplace(raw, std::move(run));
     raw->start();
+}
+
+void Station::launch_waiting()
+{
+    while (!queue.empty() && running() < max_workers && stops == 0) {
+        const std::optional<QStringList> next = queue.front();
+        queue.pop_front();
+        launch(next);
+    }
 }
 
 void Station::ended(UpgradeRun *run, const Result &result)
@@ -64,12 +96,52 @@ void Station::ended(UpgradeRun *run, const Result &result)
     // destroyed after this slot: the run's own signal is still being delivered
     found->second.release()->deleteLater();
     runs.erase(found);
-    for (const Result &port : ports_of(result))
-        count(port);
-    Q_EMIT finished(result);
-    if (result.outcome == Outcome::Stopped && result.without_firmware)
-        left_without_firmware << result.device;
+    if (!wait_for_busy(run, result)) {
+        for (const Result &port : ports_of(result))
+            count(port);
+        Q_EMIT finished(result);
+        if (result.outcome == Outcome::Stopped && result.without_firmware)
+            left_without_firmware << result.device;
+    }
+    launch_waiting();
     check_done();
+}
+
+bool Station::wait_for_busy(UpgradeRun *run, const Result &result)
+{
+    const QString &device = result.device;
+    if (stops > 0 || !run->port_was_busy()
+        || (!candidates && busy_retries.value(device) >= kBusyRetries)) {
+        busy_retries.remove(device);
+        return false;
+    }
+    ++busy_retries[device];
+    const int ticket = ++busy_tickets;
+    busy.insert(device, ticket);
+    QTimer::singleShot(kBusyRetryMs, Qt::PreciseTimer, this,
+        [this, device, ticket] { retry_busy(device, ticket); });
+    return true;
+}
+
+void Station::retry_busy(const QString &device, int ticket)
+{
+    // a port that went (and perhaps came back) meanwhile has a newer ticket or none
+    if (stops > 0 || busy.value(device) != ticket)
+        return;
+    busy.remove(device);
+    start(QStringList {device});
+}
+
+void Station::not_started(const QString &device, Outcome outcome, const QString &reason)
+{
+    Result result;
+    result.device = device;
+    result.outcome = outcome;
+    result.step = step_name(QStringLiteral("found"));
+    result.reason = reason;
+    result.start = QDateTime::currentDateTimeUtc();
+    count(result);
+    Q_EMIT finished(result);
 }
 
 void Station::count(const Result &result)
@@ -95,6 +167,20 @@ int Station::request_stop()
 {
     ++stops;
     scan.stop();
+    // the ports that wait were never touched: they end here, stopped
+    const QString reason = QStringLiteral("stopped on request");
+    while (!queue.empty()) {
+        const std::optional<QStringList> ports = queue.front();
+        queue.pop_front();
+        for (const QString &device : ports.value_or(QStringList {QString()}))
+            not_started(device, Outcome::Stopped, reason);
+    }
+    const QStringList held = busy.keys();
+    busy.clear();
+    busy_retries.clear();
+    for (const QString &device : held)
+        not_started(device, Outcome::Stopped, reason);
+
     int going_on = 0;
     for (const auto &run : runs) {
         if (stops > 1)
@@ -110,12 +196,14 @@ int Station::request_stop()
 
 QList<Progress> Station::progress() const
 {
-    QMap<QString, Progress> by_device;
-    for (const auto &run : runs) {
-        const Progress now = run.second->progress();
-        by_device.insert(now.device, now);
-    }
-    return by_device.values();
+    // by device; a name whose old box is still running may have a new one too
+    QList<Progress> all;
+    for (const auto &run : runs)
+        all << run.second->progress();
+    std::stable_sort(all.begin(), all.end(), [](const Progress &a, const Progress &b) {
+        return a.device < b.device || (a.device == b.device && a.seconds > b.seconds);
+    });
+    return all;
 }
 
 void Station::look()
@@ -124,21 +212,31 @@ void Station::look()
         return;
     const QStringList now = candidates();
     const QSet<QString> here(now.begin(), now.end());
-    QSet<QString> busy;
-    for (const auto &run : runs)
-        busy.insert(run.second->device());
+    // a port that has gone is forgotten at once, even while its worker
+    // still runs, so that a new box under its name is tried
     for (auto it = tried.begin(); it != tried.end();) {
-        if (!here.contains(*it) && !busy.contains(*it))
+        if (!here.contains(*it))
             it = tried.erase(it);
         else
             ++it;
     }
+    queue.erase(std::remove_if(queue.begin(), queue.end(),
+                    [&](const std::optional<QStringList> &ports) {
+                        return ports && !here.contains(ports->value(0));
+                    }),
+        queue.end());
+    for (auto it = busy.begin(); it != busy.end();) {
+        if (!here.contains(it.key())) {
+            busy_retries.remove(it.key());
+            it = busy.erase(it);
+        } else {
+            ++it;
+        }
+    }
     // a device under a second name is the same box: tried once, under the first
     QSet<QString> taken;
-    for (const QString &device : qAsConst(tried)) {
-        if (here.contains(device))
-            taken.insert(portlist::device_identity(device));
-    }
+    for (const QString &device : qAsConst(tried))
+        taken.insert(portlist::device_identity(device));
     for (const QString &device : now) {
         if (tried.contains(device))
             continue;
@@ -153,6 +251,6 @@ void Station::look()
 
 void Station::check_done()
 {
-    if (runs.empty() && (!candidates || stops > 0))
+    if (runs.empty() && queue.empty() && busy.isEmpty() && (!candidates || stops > 0))
         Q_EMIT done();
 }

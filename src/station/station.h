@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,10 +56,30 @@ public:
 
     const Counts &counts() const { return tally; }
     int running() const { return int(runs.size()); }
+    // Ports that wait: for descriptors a running upgrade will free, or for
+    // another program to let go of them.
+    int waiting() const { return int(queue.size() + busy.size()); }
+    // How many workers may run at once: what the limit on open files leaves.
+    int worker_limit() const { return max_workers; }
+    void set_worker_limit(int workers) { max_workers = workers; }
     // The running upgrades, by device.
     QList<Progress> progress() const;
     // Boxes abandoned after their erase had begun.
     const QStringList &abandoned() const { return left_without_firmware; }
+
+    // Descriptors one worker holds at most: its port, the port's lock file,
+    // its thread's wake-up, and one more while it looks into a lock.
+    static constexpr int kWorkerDescriptors = 4;
+    // What the process needs beside its workers: a record being written,
+    // the signal pair, a window's connections.
+    static constexpr int kSpareDescriptors = 16;
+    // A busy port is tried again this often (a station), or this many times
+    // more (every port at once).
+    static constexpr int kBusyRetryMs = 2000;
+    static constexpr int kBusyRetries = 3;
+    // A station's boxes may answer late under load: each port is probed up
+    // to this many times. A search probes once.
+    static constexpr int kStationProbes = 3;
 
 Q_SIGNALS:
     // Every stage message of every worker, "ans" included.
@@ -72,13 +93,25 @@ Q_SIGNALS:
 
 private:
     void start(const std::optional<QStringList> &ports);
+    void launch(const std::optional<QStringList> &ports);
+    void launch_waiting();
     void ended(UpgradeRun *run, const Result &result);
+    bool wait_for_busy(UpgradeRun *run, const Result &result);
+    void retry_busy(const QString &device, int ticket);
+    // A port that never started, as a result of its own.
+    void not_started(const QString &device, Outcome outcome, const QString &reason);
     void count(const Result &result);
     void look();
     void check_done();
 
     const UpgradeJob job;
     std::map<UpgradeRun *, std::unique_ptr<UpgradeRun>> runs;
+    std::deque<std::optional<QStringList>> queue; // waiting for descriptors
+    QMap<QString, int> busy; // waiting for another program to let go, by ticket
+    QMap<QString, int> busy_retries; // of each port, until it ends
+    int busy_tickets = 0;
+    int max_workers = 0;
+    int probes = 1;
     std::function<QStringList()> candidates; // set while watching
     QSet<QString> tried; // left alone until gone
     QTimer scan;

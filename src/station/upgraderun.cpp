@@ -3,6 +3,8 @@
 #include "boxcmd.h"
 #include "firmwareimage.h"
 
+#include <QTimer>
+
 namespace {
 Result passed_over_port(const MySerial::PassedOver &port)
 {
@@ -16,14 +18,15 @@ Result passed_over_port(const MySerial::PassedOver &port)
 }
 } // namespace
 
-UpgradeRun::UpgradeRun(
-    const UpgradeJob &job, const std::optional<QStringList> &ports, QObject *parent)
+UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &ports,
+    int probe_attempts, QObject *parent)
     : QObject(parent)
     , worker(std::make_unique<MySerial>(job.image_name))
     , given(ports && ports->size() == 1 ? ports->first() : QString())
 {
     worker->set_image(job.image);
     worker->set_fast_reads(job.fast_reads);
+    worker->set_probe_attempts(probe_attempts);
     if (ports)
         worker->set_ports(*ports);
     connect(worker.get(), &MySerial::state_signal, this, [this](const QString &tag, int value) {
@@ -49,6 +52,18 @@ void UpgradeRun::start()
     start_time = QDateTime::currentDateTimeUtc();
     clock.start();
     worker->start();
+    if (worker->isRunning() || worker->isFinished())
+        return;
+    // the system has no thread to spare: this port fails, nothing else
+    start_problem = QStringLiteral("no thread could be started for it");
+    QTimer::singleShot(0, this, [this] { Q_EMIT finished(result()); });
+}
+
+bool UpgradeRun::port_was_busy() const
+{
+    const MySerial::Report &report = worker->report();
+    return !given.isEmpty() && !report.stopped && report.passed_over.size() == 1
+        && report.passed_over.front().busy;
 }
 
 bool UpgradeRun::stop_before_erase()
@@ -79,6 +94,11 @@ Result UpgradeRun::result() const
     result.start = start_time;
     result.seconds = double(clock.nsecsElapsed()) / 1e9;
     result.retries = report.retries;
+    if (!start_problem.isEmpty()) {
+        result.step = step_name(QStringLiteral("found"));
+        result.reason = start_problem;
+        return result;
+    }
     for (const MySerial::PassedOver &port : report.passed_over) {
         result.passed_over.push_back(passed_over_port(port));
         result.passed_over.back().start = result.start;

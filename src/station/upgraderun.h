@@ -20,8 +20,8 @@ class UpgradeRun : public QObject
 
 public:
     // no ports: the system's serial ports, in the system's order
-    UpgradeRun(
-        const UpgradeJob &job, const std::optional<QStringList> &ports, QObject *parent = nullptr);
+    UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &ports,
+        int probe_attempts = 1, QObject *parent = nullptr);
     // Abandons a running upgrade and waits for its thread.
     ~UpgradeRun() override;
 
@@ -29,6 +29,10 @@ public:
     // True when the box is left untouched; false once its erase has begun.
     bool stop_before_erase();
     void abandon();
+
+    // Whether the one port given could not be opened because another
+    // program held it. Once finished.
+    bool port_was_busy() const;
 
     // The port given, or the box's port once the search found it.
     QString device() const;
@@ -44,6 +48,7 @@ private:
 
     std::unique_ptr<MySerial> worker;
     QString given; // the one port given, if only one
+    QString start_problem; // why its thread could not be started
     QDateTime start_time;
     QElapsedTimer clock;
     QString last_tag = QStringLiteral("found");

@@ -1,0 +1,126 @@
+#include "pathnames.h"
+
+namespace pathnames {
+
+namespace {
+    constexpr char16_t kRawBase = 0xDC00; // bytes 0x80..0xFF: U+DC80..U+DCFF
+
+    bool is_raw_byte(QChar c)
+    {
+        return c.unicode() >= kRawBase + 0x80 && c.unicode() <= kRawBase + 0xFF;
+    }
+
+    // The length of the valid UTF-8 sequence at bytes[i], or 0.
+    int sequence_at(const QByteArray &bytes, int i, char32_t *code)
+    {
+        const auto byte = [&](int k) { return quint8(bytes[k]); };
+        const quint8 lead = byte(i);
+        int length = 0;
+        char32_t value = 0;
+        char32_t least = 0;
+        if (lead < 0x80)
+            length = 1, value = lead;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2, value = lead & 0x1F, least = 0x80;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, value = lead & 0x0F, least = 0x800;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, value = lead & 0x07, least = 0x10000;
+        else
+            return 0;
+        if (i + length > bytes.size())
+            return 0;
+        for (int k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80)
+                return 0;
+            value = (value << 6) | (byte(i + k) & 0x3F);
+        }
+        // overlong forms, surrogates and code points past U+10FFFF are not UTF-8
+        if (value < least || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+            return 0;
+        *code = value;
+        return length;
+    }
+} // namespace
+
+QString from_bytes(const QByteArray &bytes)
+{
+    QString name;
+    name.reserve(bytes.size());
+    for (int i = 0; i < bytes.size();) {
+        char32_t code = 0;
+        const int length = sequence_at(bytes, i, &code);
+        if (length == 0) {
+            name += QChar(char16_t(kRawBase + quint8(bytes[i])));
+            ++i;
+            continue;
+        }
+        if (QChar::requiresSurrogates(code)) {
+            name += QChar(QChar::highSurrogate(code));
+            name += QChar(QChar::lowSurrogate(code));
+        } else {
+            name += QChar(char16_t(code));
+        }
+        i += length;
+    }
+    return name;
+}
+
+QByteArray to_bytes(const QString &name)
+{
+    QByteArray bytes;
+    int run = 0; // start of the text not yet converted
+    for (int i = 0; i < name.size(); ++i) {
+        const bool paired = i > 0 && name[i - 1].isHighSurrogate();
+        if (is_raw_byte(name[i]) && !paired) {
+            bytes += name.mid(run, i - run).toUtf8();
+            bytes += char(name[i].unicode() - kRawBase);
+            run = i + 1;
+        }
+    }
+    bytes += name.mid(run).toUtf8();
+    return bytes;
+}
+
+bool has_raw_bytes(const QString &name)
+{
+    return to_bytes(name) != name.toUtf8();
+}
+
+QString as_text(const QString &name)
+{
+    if (!has_raw_bytes(name))
+        return name;
+    const QByteArray bytes = to_bytes(name);
+    QString text;
+    for (int i = 0; i < bytes.size();) {
+        char32_t code = 0;
+        const int length = sequence_at(bytes, i, &code);
+        if (length == 0) {
+            text += QStringLiteral("\\x%1").arg(quint8(bytes[i]), 2, 16, QLatin1Char('0'));
+            ++i;
+            continue;
+        }
+        text += QString::fromUtf8(bytes.constData() + i, length);
+        i += length;
+    }
+    return text;
+}
+
+QString printable(const QString &name)
+{
+    QString shown;
+    for (const QChar c : as_text(name)) {
+        if (c == QLatin1Char('\n'))
+            shown += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            shown += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+} // namespace pathnames

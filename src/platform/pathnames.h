@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Path names as the system has them: bytes, most often UTF-8, but not
+// always. A byte that is not part of valid UTF-8 is carried in a QString as
+// the lone surrogate U+DC80 + (byte - 0x80), so every name survives the trip
+// into Qt and back, byte for byte.
+namespace pathnames {
+
+QString from_bytes(const QByteArray &bytes);
+QByteArray to_bytes(const QString &name);
+
+// Whether the name holds bytes that are not UTF-8.
+bool has_raw_bytes(const QString &name);
+
+// The name as UTF-8 text: each byte that is not UTF-8 as the four
+// characters \xNN. For records, which are JSON and must be valid UTF-8.
+QString as_text(const QString &name);
+
+// The name for a line on a terminal: as_text, and control characters shown
+// as \n, \t or \xNN, so that no name splits a line or moves the cursor.
+QString printable(const QString &name);
+
+} // namespace pathnames

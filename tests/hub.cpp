@@ -1,0 +1,100 @@
+#include "hub.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <csignal>
+
+Hub::Hub(const QByteArray &image)
+    : image(image)
+{
+}
+
+Hub::~Hub() = default;
+
+VirtualBox *Hub::plug(const QString &name, const BoxFaults &faults, bool missing)
+{
+    QString target = dir.filePath(QStringLiteral("nowhere"));
+    VirtualBox *box = nullptr;
+    if (!missing) {
+        boxes.push_back(std::make_unique<VirtualBox>(image, faults));
+        box = boxes.back().get();
+        if (!box->start())
+            return nullptr;
+        target = box->device_path();
+    }
+    QFile::link(target, link(name));
+    return box;
+}
+
+void Hub::unplug(const QString &name)
+{
+    QFile::remove(link(name));
+}
+
+QString Hub::link(const QString &name) const
+{
+    return dir.filePath(QStringLiteral("tty-") + name);
+}
+
+QString Hub::glob() const
+{
+    return dir.filePath(QStringLiteral("tty-*"));
+}
+
+QStringList Hub::lock_files_left() const
+{
+    // a port's lock file is named after the path opened, each '/' a '_'
+    const QString prefix
+        = QStringLiteral("LCK..") + link(QString()).replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QDir(QStringLiteral("/var/lock"))
+        .entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::System);
+}
+
+QList<QJsonObject> records_in(const QString &path, int *not_json)
+{
+    QFile file(path);
+    QList<QJsonObject> records;
+    *not_json = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return records;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonDocument document = QJsonDocument::fromJson(line);
+        if (document.isObject())
+            records << document.object();
+        else
+            ++*not_json;
+    }
+    return records;
+}
+
+bool Watched::wait_for(const QByteArray &text, bool in_err, int times)
+{
+    return QTest::qWaitFor(
+        [&] {
+            out += process.readAllStandardOutput();
+            err += process.readAllStandardError();
+            return (in_err ? err : out).count(text) >= times;
+        },
+        kRunMs);
+}
+
+int Watched::finish(int timeout_ms)
+{
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(timeout_ms))
+        return -1;
+    if (process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    out += process.readAllStandardOutput();
+    err += process.readAllStandardError();
+    return process.exitCode();
+}
+
+void Watched::signal(int number)
+{
+    ::kill(pid_t(process.processId()), number);
+}

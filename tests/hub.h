@@ -1,0 +1,55 @@
+#pragma once
+
+#include "virtualbox.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+// A folder of links to virtual boxes, as /dev/serial/by-id is to real ones.
+class Hub
+{
+public:
+    explicit Hub(const QByteArray &image);
+    ~Hub();
+
+    // Plugs in a new box (or, with missing, a link that leads nowhere).
+    VirtualBox *plug(
+        const QString &name, const BoxFaults &faults = BoxFaults(), bool missing = false);
+    void unplug(const QString &name);
+    QString link(const QString &name) const;
+    QString glob() const;
+    // The lock files of this hub's links that are left in the system's lock folder.
+    QStringList lock_files_left() const;
+
+    QTemporaryDir dir;
+
+private:
+    QByteArray image;
+    std::vector<std::unique_ptr<VirtualBox>> boxes;
+};
+
+// The JSON records in a log, and how many of its lines are not JSON.
+QList<QJsonObject> records_in(const QString &path, int *not_json);
+
+// Output of a running process, gathered as it comes.
+struct Watched
+{
+    static constexpr int kRunMs = 60000;
+
+    QProcess process;
+    QByteArray out;
+    QByteArray err;
+
+    // until text occurs times times in standard output (or error)
+    bool wait_for(const QByteArray &text, bool in_err = false, int times = 1);
+    // its exit status, or -1 when it did not end by itself in time
+    int finish(int timeout_ms = kRunMs);
+    void signal(int number);
+};

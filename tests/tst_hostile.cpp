@@ -1,0 +1,311 @@
+// The station under hostile conditions: a low limit on open files, a port
+// another program holds, a box that answers late or stalls, a reader that
+// stops reading, names that are not UTF-8. Whatever happens, each box is
+// upgraded or named with its reason, and every record is whole.
+
+#include "hub.h"
+#include "testimage.h"
+#include "toolrun.h"
+#include "virtualbox.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+#include <QSerialPort>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+constexpr int kRunMs = 60000;
+
+bool ended(Watched &run)
+{
+    // the test's own event loop runs meanwhile: a port held by it may be let go
+    return QTest::qWaitFor([&] { return run.process.state() == QProcess::NotRunning; }, kRunMs);
+}
+
+// the records of DEVICE that say RESULT
+int records_of(const QString &log, const QString &device, const QString &result)
+{
+    int not_json = 0;
+    int found = 0;
+    for (const QJsonObject &record : records_in(log, &not_json))
+        found += record.value("device").toString() == device
+            && record.value("result").toString() == result;
+    return not_json == 0 ? found : -1;
+}
+} // namespace
+
+class TestHostile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void waves_under_a_low_file_limit_data();
+    void waves_under_a_low_file_limit();
+    void a_box_that_answers_the_probe_late_data();
+    void a_box_that_answers_the_probe_late();
+    void a_busy_port_is_tried_again_data();
+    void a_busy_port_is_tried_again();
+    void a_stalled_box_replaced_under_its_name();
+    void a_reader_that_stops_reading();
+    void a_name_that_is_not_utf8();
+    void a_name_too_long_for_a_lock_file();
+
+private:
+    SmallImageFile small;
+};
+
+void TestHostile::initTestCase()
+{
+    QVERIFY(small.dir.isValid());
+}
+
+void TestHostile::waves_under_a_low_file_limit_data()
+{
+    QTest::addColumn<bool>("watching");
+    QTest::newRow("every port at once") << false;
+    QTest::newRow("a station") << true;
+}
+
+// Twelve boxes, descriptors for a few workers at a time: they go in waves,
+// and nothing fails for want of a descriptor.
+void TestHostile::waves_under_a_low_file_limit()
+{
+    QFETCH(bool, watching);
+    constexpr int kBoxes = 12;
+    Hub hub(small.bytes);
+    std::vector<VirtualBox *> boxes;
+    for (int i = 0; i < kBoxes; ++i) {
+        boxes.push_back(hub.plug(QString::number(10 + i)));
+        QVERIFY(boxes.back());
+    }
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    Watched run;
+    // the hard limit too, so that the program cannot raise it
+    run.process.start(QStringLiteral("prlimit"),
+        {"--nofile=40:40", "--", TOVAFLASH_PATH, watching ? "--watch" : "--all", "--fast",
+            "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
+    if (watching) {
+        QVERIFY2(run.wait_for(" ok ", false, kBoxes), run.out.constData());
+        run.signal(SIGINT);
+    }
+    QCOMPARE(run.finish(), 0);
+    QCOMPARE(run.out.count(" ok "), kBoxes);
+    QVERIFY2(!run.err.contains("open files"), run.err.constData());
+    for (int i = 0; i < kBoxes; ++i) {
+        QCOMPARE(boxes[size_t(i)]->restarts(), 1);
+        QCOMPARE(records_of(log, hub.link(QString::number(10 + i)), "ok"), 1);
+    }
+    QCOMPARE(hub.lock_files_left(), QStringList());
+}
+
+void TestHostile::a_box_that_answers_the_probe_late_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("restarts");
+    QTest::newRow("a station probes again: upgraded") << "--all" << 0 << 1;
+    QTest::newRow("the one-box search probes once, as the window does") << "--port" << 1 << 0;
+}
+
+void TestHostile::a_box_that_answers_the_probe_late()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, status);
+    QFETCH(int, restarts);
+    Hub hub(small.bytes);
+    BoxFaults late;
+    late.stall_command = 0x01; // the first probe's reply leaves 150 ms late, past the window
+    late.stall_ms = 150;
+    VirtualBox *box = hub.plug("a", late);
+    QVERIFY(box);
+    const QStringList ports = mode == QLatin1String("--all")
+        ? QStringList {"--all", "--ports-glob", hub.glob()}
+        : QStringList {"--port", hub.link("a")};
+    const ToolRun run = run_tool(
+        QStringLiteral(TOVAFLASH_PATH), ports + QStringList {"--image", small.path, "--fast"});
+    QCOMPARE(run.status, status);
+    QCOMPARE(box->restarts(), restarts);
+    if (restarts == 1)
+        QCOMPARE(box->flash(VirtualBox::kFlashBase, 256),
+            prepared_by_hand(small.bytes, SmallImageFile::kInfo).left(256));
+    else
+        QCOMPARE(box->frames_with_command(0x01), 1);
+}
+
+void TestHostile::a_busy_port_is_tried_again_data()
+{
+    QTest::addColumn<bool>("watching");
+    QTest::addColumn<int>("hold_ms"); // -1: until the end
+    QTest::newRow("every port at once, held 2 s: upgraded") << false << 2000;
+    QTest::newRow("a station, held 2 s: upgraded") << true << 2000;
+    QTest::newRow("every port at once, held throughout: busy after three more tries")
+        << false << -1;
+}
+
+void TestHostile::a_busy_port_is_tried_again()
+{
+    QFETCH(bool, watching);
+    QFETCH(int, hold_ms);
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    // by the name tovaflash uses, so that the lock file is the same
+    QSerialPort holder;
+    holder.setPortName(hub.link("a"));
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    if (hold_ms > 0)
+        QTimer::singleShot(hold_ms, &holder, [&] { holder.close(); });
+    Watched run;
+    QElapsedTimer clock;
+    clock.start();
+    run.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {watching ? "--watch" : "--all", "--fast", "--ports-glob", hub.glob(), "--image",
+            small.path});
+    if (watching) {
+        QVERIFY(run.wait_for(" ok "));
+        run.signal(SIGINT);
+    }
+    QVERIFY(ended(run));
+    const int status = run.finish();
+    if (hold_ms > 0) {
+        QCOMPARE(status, 0);
+        QVERIFY2(run.out == hub.link("a").toUtf8() + " ok " + run.out.split(' ').last(),
+            run.out.constData());
+        QCOMPARE(box->restarts(), 1);
+        return;
+    }
+    QCOMPARE(status, 1);
+    QVERIFY2(run.out.startsWith(
+                 hub.link("a").toUtf8() + " failed search: in use by another program (busy)"),
+        run.out.constData());
+    QVERIFY(box->frames().empty());
+    // tried again 2, 4 and 6 s after the first try
+    QVERIFY2(clock.elapsed() >= 6000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// A box that stalls is unplugged while its upgrade runs, and a new box takes
+// its place under the same name: the new one is tried once the old one
+// lets go of the name, and both end with a record.
+void TestHostile::a_stalled_box_replaced_under_its_name()
+{
+    Hub hub(small.bytes);
+    BoxFaults stalling;
+    stalling.erase_delay_ms = 3000;
+    VirtualBox *first = hub.plug("a", stalling);
+    QVERIFY(first);
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    Watched run;
+    run.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
+    QVERIFY(QTest::qWaitFor([&] { return first->frames_with_command(0xF1) > 0; }, kRunMs));
+    hub.unplug("a");
+    QTest::qWait(1500);
+    VirtualBox *second = hub.plug("a");
+    QVERIFY(second);
+    QVERIFY2(run.wait_for(hub.link("a").toUtf8() + " ok ", false, 2), run.out.constData());
+    run.signal(SIGINT);
+    QCOMPARE(run.finish(), 0);
+    QCOMPARE(first->restarts(), 1);
+    QCOMPARE(second->restarts(), 1);
+    QCOMPARE(records_of(log, hub.link("a"), "ok"), 2);
+}
+
+// Standard output is a pipe whose reader has stopped: the upgrades, the
+// records and the stop signal go on all the same, and the lost lines are said.
+void TestHostile::a_reader_that_stops_reading()
+{
+    Hub hub(small.bytes);
+    std::vector<VirtualBox *> boxes;
+    for (const char *name : {"a", "b", "c"}) {
+        boxes.push_back(hub.plug(name));
+        QVERIFY(boxes.back());
+    }
+    const QByteArray fifo = QFile::encodeName(hub.dir.filePath(QStringLiteral("out")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    // the test holds the reading end and never reads; the pipe is full already
+    const int reader = ::open(fifo.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(reader >= 0);
+    const QByteArray filler(4096, 'x');
+    while (::write(reader, filler.constData(), size_t(filler.size())) > 0) { }
+    QCOMPARE(errno, EAGAIN);
+
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    Watched run;
+    run.process.setStandardOutputFile(QFile::decodeName(fifo));
+    run.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            int not_json = 0;
+            return records_in(log, &not_json).size() == 3;
+        },
+        kRunMs));
+    run.signal(SIGINT);
+    const int status = run.finish();
+    ::close(reader);
+    QCOMPARE(status, 0);
+    QVERIFY2(run.err.contains("3 lines of output lost"), run.err.constData());
+    for (VirtualBox *box : boxes)
+        QCOMPARE(box->restarts(), 1);
+    for (const char *name : {"a", "b", "c"})
+        QCOMPARE(records_of(log, hub.link(name), "ok"), 1);
+}
+
+// A name that is not UTF-8 is a port like any other: upgraded, shown with
+// \xNN for each such byte, and recorded so.
+void TestHostile::a_name_that_is_not_utf8()
+{
+    Hub hub(small.bytes);
+    VirtualBox box(small.bytes);
+    QVERIFY(box.start());
+    const QByteArray raw = QFile::encodeName(hub.link(QString())) + "\xff\xfe-box";
+    QCOMPARE(::symlink(QFile::encodeName(box.device_path()).constData(), raw.constData()), 0);
+    const QString shown = hub.link(QStringLiteral("\\xff\\xfe-box"));
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.size(), 1);
+    QVERIFY2(run.out.first().startsWith(shown + " ok "), qPrintable(run.out.first()));
+    QCOMPARE(box.restarts(), 1);
+    QCOMPARE(records_of(log, shown, "ok"), 1);
+
+    const ToolRun listed
+        = run_tool(QStringLiteral(TOVAFLASH_PATH), {"--list-ports", "--ports-glob", hub.glob()});
+    QCOMPARE(listed.out, QStringList {shown + " -> " + box.device_path()});
+    ::unlink(raw.constData()); // a name Qt cannot remove
+}
+
+// A lock file that cannot be made is that port's own fault, not "busy",
+// and not tried again.
+void TestHostile::a_name_too_long_for_a_lock_file()
+{
+    Hub hub(small.bytes);
+    const QString name(240, QLatin1Char('n'));
+    VirtualBox *box = hub.plug(name);
+    QVERIFY(box);
+    const ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--fast"});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out,
+        QStringList {hub.link(name) + " failed search: its name is too long for a lock file"});
+    const ToolRun one = run_tool(
+        QStringLiteral(TOVAFLASH_PATH), {"--port", hub.link(name), "--image", small.path});
+    QCOMPARE(one.status, 1);
+    QVERIFY2(one.err.contains("open the port by a shorter name", Qt::CaseInsensitive),
+        qPrintable(one.err));
+    QVERIFY(box->frames().empty());
+}
+
+QTEST_GUILESS_MAIN(TestHostile)
+#include "tst_hostile.moc"
