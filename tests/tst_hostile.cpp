@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
+#include <QProcessEnvironment>
 #include <QSerialPort>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void a_reader_that_stops_reading();
     void a_name_that_is_not_utf8();
     void a_name_too_long_for_a_lock_file();
+    void a_thread_that_cannot_be_started();
 
 private:
     SmallImageFile small;
@@ -305,6 +307,54 @@ void TestHostile::a_name_too_long_for_a_lock_file()
     QVERIFY2(one.err.contains("open the port by a shorter name", Qt::CaseInsensitive),
         qPrintable(one.err));
     QVERIFY(box->frames().empty());
+}
+
+// Run by a user who may start only a few threads: the ports whose worker
+// could not start fail with that reason, the others are upgraded.
+void TestHostile::a_thread_that_cannot_be_started()
+{
+    const QString runuser = QStringLiteral("/usr/sbin/runuser");
+    if (::geteuid() != 0 || !QFile::exists(runuser))
+        QSKIP("needs root, to run tovaflash as a user with a limit on threads");
+    if (run_tool(runuser, {"-u", "nobody", "--", "test", "-x", TOVAFLASH_PATH}).status != 0)
+        QSKIP("the build lies where another user may not run it");
+    Hub hub(small.bytes);
+    // the user may read the image and the links
+    const QFile::Permissions open_folder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+        | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(hub.dir.path(), open_folder));
+    QVERIFY(QFile::setPermissions(small.dir.path(), open_folder));
+    QVERIFY(
+        QFile::setPermissions(small.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    std::vector<VirtualBox *> boxes;
+    for (const char *name : {"a", "b", "c", "d"}) {
+        boxes.push_back(hub.plug(name));
+        QVERIFY(boxes.back());
+        QCOMPARE(::chmod(QFile::encodeName(boxes.back()->device_path()).constData(), 0666), 0);
+    }
+    Watched run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    run.process.setProcessEnvironment(environment);
+    // the user's processes and threads together: the program, its output and a worker or two
+    run.process.start(runuser,
+        {"-u", "nobody", "--", "prlimit", "--nproc=3", "--", TOVAFLASH_PATH, "--all", "--fast",
+            "--ports-glob", hub.glob(), "--image", small.path});
+    QCOMPARE(run.finish(), 1);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    int without_thread = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const QString link = hub.link(QString(QLatin1Char('a' + int(i))));
+        if (lines.contains(link + " failed search: no thread could be started for it")) {
+            ++without_thread;
+            QVERIFY(boxes[i]->frames().empty());
+        } else {
+            QVERIFY2(!lines.filter(link + " ok ").isEmpty(), run.out.constData());
+            QCOMPARE(boxes[i]->restarts(), 1);
+        }
+    }
+    QVERIFY2(without_thread > 0, run.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

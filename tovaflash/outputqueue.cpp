@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -51,13 +52,24 @@ OutputQueue &OutputQueue::of(int fd)
 
 OutputQueue::OutputQueue()
 {
-    std::thread([this] { serve(); }).detach();
+    try {
+        std::thread([this] { serve(); }).detach();
+        threaded = true;
+    } catch (const std::system_error &) {
+        // no thread to spare: each line is written as it comes, as it would be without a queue
+    }
 }
 
 void OutputQueue::put(int fd, const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return;
+    if (!threaded) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (errors.count(fd) == 0 && !write_whole(fd, bytes))
+            errors.emplace(fd, errno == 0 ? ENOSPC : errno);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (pending_bytes + bytes.size() > kCapacity) {

@@ -45,4 +45,5 @@ private:
     int writing_lines = 0; // of what the thread is writing now
     int lost = 0;
     std::map<int, int> errors; // fd -> errno of its first failed write
+    bool threaded = false;
 };

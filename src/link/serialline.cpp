@@ -30,7 +30,7 @@ QString lock_file_of(const QString &device)
     name = QStringLiteral("LCK..") + name.replace(QLatin1Char('/'), QLatin1Char('_'));
     for (const char *folder : folders) {
         const QFileInfo where(QString::fromLatin1(folder));
-        const QString file = where.filePath() + QLatin1Char('/') + name;
+        QString file = where.filePath() + QLatin1Char('/') + name;
         if (where.isReadable() && (QFileInfo::exists(file) || where.isWritable()))
             return file;
     }
@@ -102,7 +102,7 @@ QString openable_name(const QString &device, QString *why)
                                      .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return QString();
     }
-    const QString target = pathnames::from_bytes(QByteArray(real));
+    QString target = pathnames::from_bytes(QByteArray(real));
     std::free(real);
     if (pathnames::has_raw_bytes(target)) {
         *why = QStringLiteral("cannot be opened: neither its name nor its device's is UTF-8");
