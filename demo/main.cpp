@@ -42,6 +42,7 @@ bool faults_for(const QString &step, BoxFaults *faults)
 
 int main(int argc, char *argv[])
 {
+    platform::skip_gl_integration();
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
     QCoreApplication::setApplicationName(QStringLiteral("tova-demo"));

@@ -13,7 +13,7 @@ set(TOVA_DEB_VERSION "${PROJECT_VERSION}-${TOVA_DEB_RELEASE}")
 execute_process(COMMAND date -u -R -d "${TOVA_RELEASE_DATE} 12:00"
     OUTPUT_VARIABLE TOVA_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
 
-install(TARGETS TovaUpdate tovaflash tova-boxsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS TovaUpdate tovaflash tova-station tova-boxsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/tovaupdate.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 48 128 256)
     install(FILES packaging/icons/tovaupdate-${size}.png

@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    platform::skip_gl_integration();
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
     MainWindow window;

@@ -222,6 +222,12 @@ void raise_open_file_limit()
     }
 }
 
+void skip_gl_integration()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 int open_file_limit()
 {
     rlimit limit {};

@@ -52,6 +52,11 @@ bool append_line(const QString &path, const QByteArray &line, QString *problem);
 
 // Raises the limit on open files to the most the system allows this process.
 void raise_open_file_limit();
+// The windows draw without OpenGL: Qt's X11 platform is told not to load
+// its GL integration, which only costs start-up time, unless the user chose one.
+// Call before the application object is made.
+void skip_gl_integration();
+
 // How many files this process may have open at once.
 int open_file_limit();
 // How many it has open now.

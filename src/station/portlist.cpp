@@ -68,10 +68,11 @@ QStringList candidates(const QStringList &given, const QString &glob)
 
 QStringList present(const QStringList &given, const QString &glob)
 {
-    if (given.isEmpty())
+    if (given.isEmpty() && glob.isEmpty())
         return candidates(given, glob);
+    // a link whose device has gone is no port
     QStringList devices;
-    for (const QString &device : given) {
+    for (const QString &device : candidates(given, glob)) {
         if (exists(device))
             devices << device;
     }

@@ -214,11 +214,14 @@ void Station::look()
     const QSet<QString> here(now.begin(), now.end());
     // a port that has gone is forgotten at once, even while its worker
     // still runs, so that a new box under its name is tried
+    QStringList gone;
     for (auto it = tried.begin(); it != tried.end();) {
-        if (!here.contains(*it))
+        if (!here.contains(*it)) {
+            gone << *it;
             it = tried.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
     queue.erase(std::remove_if(queue.begin(), queue.end(),
                     [&](const std::optional<QStringList> &ports) {
@@ -244,8 +247,14 @@ void Station::look()
         const QString identity = portlist::device_identity(device);
         if (!taken.contains(identity)) {
             taken.insert(identity);
+            taken_names.insert(device);
+            Q_EMIT port_seen(device);
             start(QStringList {device});
         }
+    }
+    for (const QString &device : qAsConst(gone)) {
+        if (taken_names.remove(device))
+            Q_EMIT port_gone(device);
     }
 }
 

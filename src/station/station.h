@@ -82,6 +82,10 @@ public:
     static constexpr int kStationProbes = 3;
 
 Q_SIGNALS:
+    // Watching: a port has appeared and is taken (a second name of a device
+    // already taken is not), or a port taken has gone.
+    void port_seen(const QString &device);
+    void port_gone(const QString &device);
     // Every stage message of every worker, "ans" included.
     void stage(const QString &device, const QString &tag, int value);
     // Each upgrade as it ends. A search that passed over ports carries
@@ -114,6 +118,7 @@ private:
     int probes = 1;
     std::function<QStringList()> candidates; // set while watching
     QSet<QString> tried; // left alone until gone
+    QSet<QString> taken_names; // of the tried, those taken as a port of their own
     QTimer scan;
     Counts tally;
     QStringList left_without_firmware;

@@ -1,0 +1,220 @@
+#include "slottile.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+// geometry, as parts of the tile's height
+constexpr double kRadius = 0.08;
+constexpr double kMargin = 0.07;
+constexpr double kNameSize = 0.13;
+constexpr double kHeadlineSize = 0.2;
+constexpr double kDetailSize = 0.1;
+constexpr double kBarHeight = 0.1;
+constexpr int kMinTextPixels = 11;
+constexpr int kMaxHeadlinePixels = 64;
+constexpr int kMutedBorder = 1;
+constexpr int kBorder = 3;
+
+struct Colours
+{
+    QColor fill;
+    QColor border;
+    QColor text;
+};
+
+Colours colours_of(SlotBoard::State state)
+{
+    switch (state) {
+    case SlotBoard::State::Empty:
+        return {QColor(0xf2, 0xf2, 0xf2), QColor(0xb0, 0xb0, 0xb0), QColor(0x80, 0x80, 0x80)};
+    case SlotBoard::State::Probing:
+        return {QColor(0xe3, 0xee, 0xfa), QColor(0x6a, 0x9c, 0xd8), QColor(0x1d, 0x3f, 0x6e)};
+    case SlotBoard::State::Upgrading:
+        return {QColor(0x2f, 0x6f, 0xc0), QColor(0x1d, 0x4f, 0x90), Qt::white};
+    case SlotBoard::State::Done:
+        return {QColor(0x2e, 0x8b, 0x3e), QColor(0x1e, 0x63, 0x2b), Qt::white};
+    case SlotBoard::State::Failed:
+        return {QColor(0xc6, 0x28, 0x28), QColor(0x8e, 0x16, 0x16), Qt::white};
+    case SlotBoard::State::NotABox:
+        return {QColor(0xfa, 0xfa, 0xfa), QColor(0xdd, 0xdd, 0xdd), QColor(0x99, 0x99, 0x99)};
+    }
+    return {};
+}
+
+int pixels(double share, int height, int most = kMaxHeadlinePixels)
+{
+    return qBound(kMinTextPixels, int(share * height), most);
+}
+
+// The text, cut at a word and ended with an ellipsis, so that it fits in
+// room when wrapped. The tooltip has all of it.
+QString fitted(const QFontMetrics &metrics, const QString &text, const QRect &room)
+{
+    const auto fits = [&](const QString &candidate) {
+        return metrics.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, candidate).height()
+            <= room.height();
+    };
+    if (fits(text))
+        return text;
+    QString cut = text;
+    while (!cut.isEmpty()) {
+        const int space = cut.lastIndexOf(QLatin1Char(' '));
+        cut = space > 0 ? cut.left(space) : cut.left(cut.size() - 1);
+        if (fits(cut + QStringLiteral("…")))
+            return cut + QStringLiteral("…");
+    }
+    return QString();
+}
+} // namespace
+
+bool SlotTile::Face::operator==(const Face &other) const
+{
+    return state == other.state && name == other.name && symbol == other.symbol
+        && headline == other.headline && detail == other.detail && percent == other.percent
+        && instruction == other.instruction;
+}
+
+SlotTile::SlotTile(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Language language)
+{
+    using namespace station_text;
+    Face face;
+    face.state = slot.state;
+    face.name = slot.device.section(QLatin1Char('/'), -1);
+    const QString seconds = QStringLiteral("%1 s").arg(int(slot.shown_seconds()));
+    switch (slot.state) {
+    case SlotBoard::State::Empty:
+        face.symbol = QStringLiteral("○");
+        face.headline = kEmpty.in(language);
+        break;
+    case SlotBoard::State::Probing:
+        face.symbol = QStringLiteral("…");
+        face.headline = kProbing.in(language);
+        break;
+    case SlotBoard::State::Upgrading:
+        face.symbol = QStringLiteral("↻");
+        face.headline = step(slot.step, language);
+        face.detail = seconds;
+        face.percent = slot.percent;
+        break;
+    case SlotBoard::State::Done:
+        face.symbol = QStringLiteral("✓");
+        face.headline = kDone.in(language);
+        face.detail = seconds;
+        break;
+    case SlotBoard::State::Failed:
+        face.symbol = QStringLiteral("✗");
+        face.headline = kFailedIn.in(language).arg(step(slot.step, language));
+        face.detail = reason(slot.reason, language);
+        face.instruction = kTryAgain.in(language);
+        break;
+    case SlotBoard::State::NotABox:
+        face.symbol = QStringLiteral("–");
+        face.headline = kNotABox.in(language);
+        break;
+    }
+    return face;
+}
+
+bool SlotTile::show_face(const Face &next)
+{
+    if (next == face)
+        return false;
+    face = next;
+    QStringList lines {face.name, face.headline, face.detail, face.instruction};
+    lines.removeAll(QString());
+    setToolTip(lines.join(QLatin1Char('\n')));
+    update();
+    return true;
+}
+
+void SlotTile::paintEvent(QPaintEvent *)
+{
+    const Colours colours = colours_of(face.state);
+    const int h = height();
+    const bool muted = face.state == SlotBoard::State::NotABox;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const int border = muted ? kMutedBorder : kBorder;
+    const QRectF card = QRectF(rect()).adjusted(border, border, -border, -border);
+    QPen pen(colours.border, border);
+    if (face.state == SlotBoard::State::Empty)
+        pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(colours.fill);
+    painter.drawRoundedRect(card, kRadius * h, kRadius * h);
+    painter.setPen(colours.text);
+
+    const int margin = int(kMargin * h) + border;
+    QRect inner = rect().adjusted(margin, margin, -margin, -margin);
+    QFont font = painter.font();
+
+    if (muted) {
+        // one line: a small chip among the ports that answer nothing
+        font.setPixelSize(pixels(0.45, h, 16));
+        painter.setFont(font);
+        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft,
+            painter.fontMetrics().elidedText(
+                face.symbol + QLatin1Char(' ') + face.name + QStringLiteral("  ") + face.headline,
+                Qt::ElideMiddle, inner.width()));
+        return;
+    }
+
+    // top line: symbol and the port's name
+    font.setPixelSize(pixels(kNameSize, h));
+    font.setBold(true);
+    painter.setFont(font);
+    const int name_height = painter.fontMetrics().height();
+    const QRect top(inner.left(), inner.top(), inner.width(), name_height);
+    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(
+            face.symbol + QLatin1Char(' ') + face.name, Qt::ElideLeft, top.width()));
+    inner.setTop(top.bottom() + margin / 2);
+
+    // the state in large words
+    font.setPixelSize(pixels(kHeadlineSize, h));
+    painter.setFont(font);
+    const int headline_height = painter.fontMetrics().height();
+    const QRect headline(inner.left(), inner.top(), inner.width(), headline_height);
+    painter.drawText(headline, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(face.headline, Qt::ElideRight, headline.width()));
+    inner.setTop(headline.bottom() + margin / 2);
+
+    if (face.percent >= 0) {
+        const int bar_height = qMax(4, int(kBarHeight * h));
+        const QRectF bar(inner.left(), inner.top(), inner.width(), bar_height);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.border);
+        painter.drawRoundedRect(bar, bar_height / 2.0, bar_height / 2.0);
+        painter.setBrush(colours.text);
+        painter.drawRoundedRect(
+            QRectF(bar.topLeft(), QSizeF(bar.width() * face.percent / 100.0, bar.height())),
+            bar_height / 2.0, bar_height / 2.0);
+        painter.setPen(colours.text);
+        inner.setTop(int(bar.bottom()) + margin / 2);
+    }
+
+    font.setPixelSize(pixels(kDetailSize, h, 28));
+    if (!face.instruction.isEmpty()) {
+        painter.setFont(font);
+        const int line = painter.fontMetrics().height();
+        const QRect bottom(inner.left(), inner.bottom() - line, inner.width(), line);
+        painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
+            painter.fontMetrics().elidedText(face.instruction, Qt::ElideRight, bottom.width()));
+        inner.setBottom(bottom.top() - margin / 4);
+    }
+    font.setBold(false);
+    painter.setFont(font);
+    QString detail = face.detail;
+    if (face.percent >= 0)
+        detail = QStringLiteral("%1%   %2").arg(face.percent).arg(face.detail);
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        fitted(painter.fontMetrics(), detail, inner));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "slotboard.h"
+#include "stationtexts.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+// One port of the station: its state in colour, a symbol and words, so
+// that nothing depends on colour alone. Repaints only when what it shows
+// has changed.
+class SlotTile : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What a tile shows; equal faces need no repaint.
+    struct Face
+    {
+        SlotBoard::State state = SlotBoard::State::Empty;
+        QString name; // the port's own name, the last part of its path
+        QString symbol;
+        QString headline; // the state in words
+        QString detail; // the reason, or the seconds
+        QString instruction; // what the operator does now, at the bottom
+        int percent = -1; // a progress bar while upgrading
+
+        bool operator==(const Face &other) const;
+        bool operator!=(const Face &other) const { return !(*this == other); }
+    };
+
+    explicit SlotTile(QWidget *parent = nullptr);
+
+    static Face face_of(const SlotBoard::Slot &slot, station_text::Language language);
+    // True when it changed, and a repaint is on its way.
+    bool show_face(const Face &face);
+    const Face &shown() const { return face; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Face face;
+};

@@ -1,0 +1,282 @@
+#include "stationwindow.h"
+
+#include "exitstatus.h"
+#include "pathnames.h"
+#include "station.h"
+#include "tilegrid.h"
+#include "yieldchart.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+constexpr int kSideWidth = 380;
+constexpr int kHeaderPixels = 20;
+constexpr int kBannerPixels = 22;
+constexpr int kShownHashDigits = 12;
+constexpr QSize kStartSize(1280, 800);
+
+QString bold_count(const QString &word, const QString &value)
+{
+    return QStringLiteral("%1 <b>%2</b>").arg(word.toHtmlEscaped(), value);
+}
+} // namespace
+
+StationWindow::StationWindow(Station &station, RecordLog &log, const ImageFacts &image,
+    station_text::Language language, QWidget *parent)
+    : QMainWindow(parent)
+    , station(station)
+    , log(log)
+    , image(image)
+    , current(language)
+{
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->addWidget(build_header());
+    banner = new QLabel(central);
+    banner->setObjectName(QStringLiteral("banner"));
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setStyleSheet(QStringLiteral(
+        "background: #f0b400; color: black; padding: 6px; font-size: %1px; font-weight: bold;")
+                              .arg(kBannerPixels));
+    banner->hide();
+    column->addWidget(banner);
+    auto *row = new QHBoxLayout;
+    grid = new TileGrid(board, central);
+    row->addWidget(grid, 1);
+    row->addWidget(build_side());
+    column->addLayout(row, 1);
+    setCentralWidget(central);
+    resize(kStartSize);
+
+    auto *full_screen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(full_screen, &QShortcut::activated, this,
+        [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+
+    connect(&station, &Station::port_seen, &board, &SlotBoard::port_seen);
+    connect(&station, &Station::port_gone, &board, &SlotBoard::port_gone);
+    connect(&station, &Station::stage, &board, &SlotBoard::stage);
+    connect(&station, &Station::finished, this, &StationWindow::ended);
+    connect(&station, &Station::done, this, &StationWindow::station_done, Qt::QueuedConnection);
+    connect(&board, &SlotBoard::counts_changed, this, [this] {
+        counts_dirty = true;
+        failures_dirty = true;
+    });
+    connect(&tick, &QTimer::timeout, this, &StationWindow::refresh);
+    tick.start(kRefreshMs);
+    retranslate();
+}
+
+StationWindow::~StationWindow() = default;
+
+QWidget *StationWindow::build_header()
+{
+    auto *header = new QWidget(this);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    image_label = new QLabel(header);
+    image_label->setObjectName(QStringLiteral("image"));
+    counts_label = new QLabel(header);
+    counts_label->setObjectName(QStringLiteral("counts"));
+    const QString header_style = QStringLiteral("font-size: %1px;").arg(kHeaderPixels);
+    image_label->setStyleSheet(header_style);
+    counts_label->setStyleSheet(header_style);
+    language_label = new QLabel(header);
+    languages = new QComboBox(header);
+    languages->setObjectName(QStringLiteral("languages"));
+    languages->addItem(QStringLiteral("中文"));
+    languages->addItem(QStringLiteral("English"));
+    languages->setCurrentIndex(current);
+    connect(languages, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this](int index) { set_language(station_text::Language(index)); });
+    row->addWidget(image_label);
+    row->addStretch(1);
+    row->addWidget(counts_label);
+    row->addSpacing(24);
+    row->addWidget(language_label);
+    row->addWidget(languages);
+    return header;
+}
+
+QWidget *StationWindow::build_side()
+{
+    auto *side = new QWidget(this);
+    side->setFixedWidth(kSideWidth);
+    auto *column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    failures_title = new QLabel(side);
+    failures_title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    failures = new QListWidget(side);
+    failures->setObjectName(QStringLiteral("failures"));
+    failures->setWordWrap(true);
+    failures->setAlternatingRowColors(true);
+    failures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chart = new YieldChart(side);
+    column->addWidget(failures_title);
+    column->addWidget(failures, 1);
+    column->addWidget(chart);
+    return side;
+}
+
+void StationWindow::set_language(station_text::Language language)
+{
+    if (language == current)
+        return;
+    current = language;
+    if (languages->currentIndex() != language)
+        languages->setCurrentIndex(language);
+    retranslate();
+}
+
+void StationWindow::retranslate()
+{
+    using namespace station_text;
+    setWindowTitle(kTitle.in(current));
+    language_label->setText(kLanguage.in(current));
+    failures_title->setText(kFailures.in(current));
+    image_label->setText(
+        QStringLiteral("%1: <b>%2</b>  %3  sha256 %4")
+            .arg(kImage.in(current), image.name.section(QLatin1Char('/'), -1).toHtmlEscaped(),
+                image.identity.toHtmlEscaped(), image.sha256.left(kShownHashDigits)));
+    grid->set_language(current);
+    chart->set_language(current);
+    counts_dirty = true;
+    failures_dirty = true;
+    refresh();
+}
+
+void StationWindow::ended(const Result &result)
+{
+    board.finished(result);
+    for (const Result &port : ports_of(result)) {
+        QString problem;
+        if (log.append(port, &problem))
+            continue;
+        ++lost_records;
+        // the records are a station's proof: a lost one is said where it can be
+        std::fprintf(stderr, "tova-station: %s: the record of %s (%s) was not written: %s\n",
+            qPrintable(log.file_name()), qPrintable(pathnames::printable(port.device)),
+            qPrintable(outcome_word(port.outcome)), qPrintable(problem));
+    }
+}
+
+void StationWindow::refresh()
+{
+    repaints += grid->refresh();
+    if (counts_dirty)
+        show_counts();
+    if (failures_dirty)
+        show_failures();
+    chart->show_figures(board.per_ten_minutes(QDateTime::currentDateTime()));
+    show_banner();
+}
+
+void StationWindow::show_counts()
+{
+    using namespace station_text;
+    counts_dirty = false;
+    const int yield = board.yield_percent();
+    counts_label->setText(
+        QStringList {bold_count(kUpgraded.in(current), QString::number(board.upgraded())),
+            bold_count(kFailed.in(current), QString::number(board.failed())),
+            bold_count(kNoBox.in(current), QString::number(board.no_box())),
+            bold_count(kYield.in(current),
+                yield < 0 ? QStringLiteral("–") : QStringLiteral("%1 %").arg(yield)),
+            bold_count(kLastHour.in(current),
+                QString::number(board.last_hour(QDateTime::currentDateTime())))}
+            .join(QStringLiteral(" &nbsp; ")));
+}
+
+void StationWindow::show_failures()
+{
+    failures_dirty = false;
+    failures->clear();
+    // time, slot and step on the first line, the reason below
+    for (const SlotBoard::Failure &failure : board.failures()) {
+        auto *item = new QListWidgetItem(
+            QStringLiteral("%1   %2   %3\n%4")
+                .arg(failure.time.toString(QStringLiteral("HH:mm:ss")),
+                    pathnames::printable(failure.device).section(QLatin1Char('/'), -1),
+                    station_text::step(failure.step, current),
+                    station_text::reason(failure.reason, current)),
+            failures);
+        item->setToolTip(pathnames::printable(failure.device));
+    }
+}
+
+void StationWindow::show_banner()
+{
+    using namespace station_text;
+    if (station.taking_new_boxes() || closable) {
+        banner->hide();
+        return;
+    }
+    const int running = station.running();
+    QString text = running == 1 ? kFinishingOne.in(current) : kFinishing.in(current).arg(running);
+    if (station.stop_requests() == 1)
+        text += QStringLiteral(" — ") + kCloseAgain.in(current);
+    banner->setText(text);
+    banner->show();
+}
+
+void StationWindow::closeEvent(QCloseEvent *event)
+{
+    if (closable) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    station.request_stop();
+    refresh();
+}
+
+void StationWindow::close_by_signal()
+{
+    by_signal = true;
+    close();
+}
+
+void StationWindow::station_done()
+{
+    closable = true;
+    tick.stop();
+    refresh();
+    for (const QString &device : station.abandoned())
+        std::fprintf(stderr,
+            "tova-station: %s: abandoned; the box is left without working firmware. Upgrade it "
+            "again to repair it.\n",
+            qPrintable(pathnames::printable(device)));
+    if (!station.abandoned().isEmpty() && !by_signal) {
+        using namespace station_text;
+        QStringList names;
+        for (const QString &device : station.abandoned())
+            names << pathnames::printable(device);
+        QMessageBox box(QMessageBox::Warning, kAbandonedTitle.in(current),
+            kAbandoned.in(current) + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')),
+            QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("abandoned"));
+        box.exec();
+    }
+    close();
+}
+
+int StationWindow::exit_status() const
+{
+    const Station::Counts &counts = station.counts();
+    int status = exit_status::kSuccess;
+    if (counts.stopped > 0 || !station.abandoned().isEmpty())
+        status = exit_status::kStopped;
+    else if (counts.failed_after_stop > 0)
+        status = exit_status::kFailed;
+    if (status == exit_status::kSuccess && lost_records > 0)
+        status = exit_status::kFailed;
+    return status;
+}

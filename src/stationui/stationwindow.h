@@ -1,0 +1,85 @@
+#pragma once
+
+#include "records.h"
+#include "slotboard.h"
+#include "stationtexts.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class Station;
+class TileGrid;
+class YieldChart;
+
+// The window of a production station: the image, the counts, a tile for
+// each slot, the last failures and a chart of the shift, in Chinese or
+// English. Closing it follows the rules of a station at a terminal: the
+// first close lets the running upgrades finish, the second abandons them.
+class StationWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRefreshMs = 100; // at most ten repaints a second
+
+    StationWindow(Station &station, RecordLog &log, const ImageFacts &image,
+        station_text::Language language, QWidget *parent = nullptr);
+    ~StationWindow() override;
+
+    // A close asked for by a stop signal: the same rules, but the boxes
+    // left without firmware are named on standard error alone, since no
+    // one may be there to close a dialog.
+    void close_by_signal();
+
+    void set_language(station_text::Language language);
+    station_text::Language language() const { return current; }
+    // How the program ends, once closed: 0 when every upgrade waited for
+    // after a close succeeded, 130 when any was stopped or abandoned, else 1;
+    // 1 also when a record was lost.
+    int exit_status() const;
+
+    const SlotBoard &slot_board() const { return board; }
+    TileGrid *tile_grid() const { return grid; }
+    // Repaints counted since the start, for the cost figures.
+    int tile_repaints() const { return repaints; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void ended(const Result &result);
+    void station_done();
+    void refresh();
+    void show_counts();
+    void show_failures();
+    void show_banner();
+    void retranslate();
+    QWidget *build_header();
+    QWidget *build_side();
+
+    Station &station;
+    RecordLog &log;
+    const ImageFacts image;
+    station_text::Language current;
+    SlotBoard board;
+    QTimer tick;
+    bool counts_dirty = true;
+    bool failures_dirty = true;
+    bool closable = false;
+    bool by_signal = false;
+    int lost_records = 0;
+    int repaints = 0;
+
+    QLabel *image_label = nullptr;
+    QLabel *counts_label = nullptr;
+    QLabel *banner = nullptr;
+    QLabel *language_label = nullptr;
+    QLabel *failures_title = nullptr;
+    QComboBox *languages = nullptr;
+    QListWidget *failures = nullptr;
+    TileGrid *grid = nullptr;
+    YieldChart *chart = nullptr;
+};

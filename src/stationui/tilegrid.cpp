@@ -1,0 +1,109 @@
+#include "tilegrid.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+TileGrid::TileGrid(const SlotBoard &board, QWidget *parent)
+    : QWidget(parent)
+    , board(board)
+{
+    setMinimumSize(320, 200);
+}
+
+void TileGrid::set_language(station_text::Language next)
+{
+    language = next;
+    refresh();
+    update(); // the hint, when no box has come yet
+}
+
+int TileGrid::refresh()
+{
+    QStringList now_large;
+    QStringList now_chips;
+    int repainted = 0;
+    for (const SlotBoard::Slot &slot : board.all()) {
+        const bool chip = !slot.a_box;
+        if (chip && slot.state == SlotBoard::State::Empty) {
+            if (SlotTile *gone = tiles.take(slot.device))
+                delete gone;
+            continue;
+        }
+        (chip ? now_chips : now_large) << slot.device;
+        SlotTile *&tile = tiles[slot.device];
+        if (!tile) {
+            tile = new SlotTile(this);
+            tile->show();
+        }
+        repainted += tile->show_face(SlotTile::face_of(slot, language));
+    }
+    if (now_large != large || now_chips != chips) {
+        large = now_large;
+        chips = now_chips;
+        relayout();
+        update();
+    }
+    return repainted;
+}
+
+void TileGrid::resizeEvent(QResizeEvent *)
+{
+    relayout();
+}
+
+void TileGrid::relayout()
+{
+    const int width = this->width();
+    const int per_row = qMax(1, (width - kGap) / (kChipWidth + kGap));
+    const int chip_rows = (int(chips.size()) + per_row - 1) / per_row;
+    const int chips_top = height() - chip_rows * (kChipHeight + kGap);
+    for (int i = 0; i < chips.size(); ++i) {
+        const int row = i / per_row;
+        const int column = i % per_row;
+        tiles.value(chips[i])->setGeometry(kGap + column * (kChipWidth + kGap),
+            chips_top + row * (kChipHeight + kGap), kChipWidth, kChipHeight);
+    }
+
+    const int count = int(large.size());
+    if (count == 0)
+        return;
+    const int room_height = chips_top - kGap;
+    // the number of columns that gives the largest tiles
+    int best_columns = 1;
+    double best = -1;
+    for (int columns = 1; columns <= count; ++columns) {
+        const int rows = (count + columns - 1) / columns;
+        const double tile_width = double(width - kGap * (columns + 1)) / columns;
+        const double tile_height
+            = qMin(double(room_height - kGap * rows) / rows, tile_width * kMostHeightPerWidth);
+        const double size = qMin(tile_width * kMostHeightPerWidth, tile_height);
+        if (size > best) {
+            best = size;
+            best_columns = columns;
+        }
+    }
+    const int rows = (count + best_columns - 1) / best_columns;
+    const int tile_width = (width - kGap * (best_columns + 1)) / best_columns;
+    const int tile_height
+        = int(qMin(double(room_height - kGap * rows) / rows, tile_width * kMostHeightPerWidth));
+    for (int i = 0; i < count; ++i) {
+        const int row = i / best_columns;
+        const int column = i % best_columns;
+        tiles.value(large[i])->setGeometry(kGap + column * (tile_width + kGap),
+            kGap + row * (tile_height + kGap), tile_width, qMax(tile_height, kChipHeight));
+    }
+}
+
+void TileGrid::paintEvent(QPaintEvent *)
+{
+    if (!large.isEmpty())
+        return;
+    QPainter painter(this);
+    QFont font = painter.font();
+    font.setPixelSize(qBound(14, height() / 14, 40));
+    painter.setFont(font);
+    painter.setPen(QColor(0x88, 0x88, 0x88));
+    painter.drawText(rect().adjusted(kGap, kGap, -kGap, -(kChipHeight + 2 * kGap)),
+        Qt::AlignCenter | Qt::TextWordWrap, station_text::kWaitingForBoxes.in(language));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "slotboard.h"
+#include "slottile.h"
+#include "stationtexts.h"
+
+#include <QHash>
+#include <QWidget>
+
+// The slots as tiles that fill the widget, reflowed when it is resized.
+// A port where a box once answered keeps a large tile, in its place, after
+// the box is unplugged; ports that answer nothing are small chips below.
+class TileGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kGap = 10;
+    static constexpr int kChipHeight = 28;
+    static constexpr int kChipWidth = 240;
+    static constexpr double kMostHeightPerWidth = 0.55;
+
+    TileGrid(const SlotBoard &board, QWidget *parent = nullptr);
+
+    void set_language(station_text::Language language);
+    // Brings every tile up to the board; repaints only those that changed.
+    // Returns how many did.
+    int refresh();
+
+    // the tile of a device, or nullptr
+    SlotTile *tile_of(const QString &device) const { return tiles.value(device); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void relayout();
+
+    const SlotBoard &board;
+    station_text::Language language = station_text::English;
+    QHash<QString, SlotTile *> tiles;
+    QStringList large; // in order
+    QStringList chips;
+};

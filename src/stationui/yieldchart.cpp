@@ -1,0 +1,94 @@
+#include "yieldchart.h"
+
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+constexpr int kMargin = 8;
+constexpr int kTitleHeight = 20;
+constexpr int kAxisHeight = 16;
+constexpr int kBarGap = 3;
+constexpr int kSwatch = 10;
+const QColor kOk(0x2e, 0x8b, 0x3e);
+const QColor kFailed(0xc6, 0x28, 0x28);
+const QColor kAxis(0x88, 0x88, 0x88);
+} // namespace
+
+YieldChart::YieldChart(QWidget *parent)
+    : QWidget(parent)
+{
+    setMinimumHeight(120);
+}
+
+void YieldChart::set_language(station_text::Language next)
+{
+    language = next;
+    update();
+}
+
+void YieldChart::show_figures(const std::array<SlotBoard::Bucket, SlotBoard::kBuckets> &buckets)
+{
+    const bool same = std::equal(buckets.begin(), buckets.end(), figures.begin(),
+        [](const SlotBoard::Bucket &a, const SlotBoard::Bucket &b) {
+            return a.ok == b.ok && a.failed == b.failed;
+        });
+    if (same)
+        return;
+    figures = buckets;
+    update();
+}
+
+void YieldChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(Qt::black);
+    const QRect title(kMargin, kMargin, width() - 2 * kMargin, kTitleHeight);
+    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, station_text::kChart.in(language));
+    // the legend, on the right of a line of its own
+    const QRect legend(kMargin, title.bottom() + 2, width() - 2 * kMargin, kTitleHeight);
+    int right = legend.right();
+    for (const auto &entry : {std::make_pair(kFailed.lighter(170), station_text::kFailed),
+             std::make_pair(kOk, station_text::kChartOk)}) {
+        const QString word = entry.second.in(language);
+        const int word_width = painter.fontMetrics().horizontalAdvance(word);
+        painter.drawText(QRect(right - word_width, legend.top(), word_width, legend.height()),
+            Qt::AlignVCenter, word);
+        right -= word_width + kSwatch + 4;
+        painter.fillRect(
+            QRect(right, legend.center().y() - kSwatch / 2, kSwatch, kSwatch), entry.first);
+        right -= 3 * kSwatch;
+    }
+
+    const QRect plot(kMargin, legend.bottom() + kMargin, width() - 2 * kMargin,
+        height() - legend.bottom() - 2 * kMargin - kAxisHeight);
+    int most = 1;
+    for (const SlotBoard::Bucket &bucket : figures)
+        most = qMax(most, bucket.ok + bucket.failed);
+    const double bar_width = double(plot.width()) / SlotBoard::kBuckets;
+    for (int i = 0; i < SlotBoard::kBuckets; ++i) {
+        const SlotBoard::Bucket &bucket = figures[size_t(i)];
+        const double left = plot.left() + i * bar_width + kBarGap / 2.0;
+        const double ok_height = double(plot.height()) * bucket.ok / most;
+        const double failed_height = double(plot.height()) * bucket.failed / most;
+        painter.fillRect(
+            QRectF(left, plot.bottom() - ok_height, bar_width - kBarGap, ok_height), kOk);
+        painter.setPen(kFailed);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF failed(
+            left, plot.bottom() - ok_height - failed_height, bar_width - kBarGap, failed_height);
+        painter.fillRect(failed, kFailed.lighter(170));
+        if (bucket.failed > 0)
+            painter.drawRect(failed);
+    }
+    painter.setPen(kAxis);
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    const QRect axis(plot.left(), plot.bottom() + 2, plot.width(), kAxisHeight);
+    painter.drawText(axis, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("-2 h"));
+    painter.drawText(axis, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("-1 h"));
+    painter.drawText(axis, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    painter.setPen(Qt::black);
+    painter.drawText(
+        plot.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(most));
+}

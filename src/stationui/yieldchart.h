@@ -1,0 +1,30 @@
+#pragma once
+
+#include "slotboard.h"
+#include "stationtexts.h"
+
+#include <QWidget>
+
+#include <array>
+
+// Boxes per ten minutes over the last two hours, ok and failed stacked.
+class YieldChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit YieldChart(QWidget *parent = nullptr);
+
+    void set_language(station_text::Language language);
+    // Repaints when the figures differ from those shown.
+    void show_figures(const std::array<SlotBoard::Bucket, SlotBoard::kBuckets> &buckets);
+
+    QSize sizeHint() const override { return {320, 160}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::array<SlotBoard::Bucket, SlotBoard::kBuckets> figures {};
+    station_text::Language language = station_text::English;
+};

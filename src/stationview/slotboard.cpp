@@ -1,0 +1,167 @@
+#include "slotboard.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace {
+constexpr qint64 kHourSeconds = 3600;
+} // namespace
+
+double SlotBoard::Slot::shown_seconds() const
+{
+    const bool running = state == State::Upgrading || state == State::Probing;
+    return running && clock.isValid() ? double(clock.elapsed()) / 1000.0 : seconds;
+}
+
+SlotBoard::SlotBoard(QObject *parent)
+    : QObject(parent)
+{
+}
+
+int SlotBoard::index_of(const QString &device) const
+{
+    for (size_t i = 0; i < ports.size(); ++i) {
+        if (ports[i].device == device)
+            return int(i);
+    }
+    return -1;
+}
+
+void SlotBoard::port_seen(const QString &device)
+{
+    int index = index_of(device);
+    if (index < 0) {
+        QCollator natural;
+        natural.setNumericMode(true);
+        Slot slot;
+        slot.device = device;
+        const auto at = std::upper_bound(ports.begin(), ports.end(), slot,
+            [&](const Slot &a, const Slot &b) { return natural.compare(a.device, b.device) < 0; });
+        index = int(at - ports.begin());
+        ports.insert(at, std::move(slot));
+        Q_EMIT reordered();
+    }
+    Slot &slot = ports[size_t(index)];
+    slot.state = State::Probing;
+    slot.step.clear();
+    slot.percent = 0;
+    slot.reason.clear();
+    slot.clock.start();
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::port_gone(const QString &device)
+{
+    const int index = index_of(device);
+    if (index < 0)
+        return;
+    Slot &slot = ports[size_t(index)];
+    if (slot.state == State::Probing || slot.state == State::Upgrading)
+        ++slot.runs_gone; // its end, when it comes, is counted but not shown here
+    slot.state = State::Empty;
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::stage(const QString &device, const QString &tag, int value)
+{
+    const int index = index_of(device);
+    if (index < 0 || tag == QLatin1String("ans"))
+        return;
+    Slot &slot = ports[size_t(index)];
+    if (slot.state != State::Probing && slot.state != State::Upgrading)
+        return; // a box unplugged: the tile shows the slot, not the old upgrade
+    if (tag == QLatin1String("found")) {
+        slot.state = State::Probing;
+    } else {
+        slot.state = State::Upgrading;
+        slot.a_box = true;
+        slot.step = step_name(tag);
+        slot.percent = value;
+    }
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::finished(const Result &result)
+{
+    for (const Result &port : ports_of(result))
+        count(port);
+    const int index = index_of(result.device);
+    if (index < 0)
+        return;
+    Slot &slot = ports[size_t(index)];
+    if (slot.runs_gone > 0) {
+        --slot.runs_gone;
+        return;
+    }
+    slot.seconds = result.seconds;
+    switch (result.outcome) {
+    case Outcome::Upgraded:
+        slot.state = State::Done;
+        slot.a_box = true;
+        break;
+    case Outcome::NoBox:
+        slot.state = State::NotABox;
+        break;
+    case Outcome::Failed:
+    case Outcome::Stopped:
+        slot.state = State::Failed;
+        slot.step = result.step;
+        slot.reason = result.reason;
+        // a port that could not be searched is one to look at, box or not
+        slot.a_box = true;
+        break;
+    }
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::count(const Result &result)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    switch (result.outcome) {
+    case Outcome::Upgraded:
+        ++counts.ok;
+        ended.append({now, true});
+        break;
+    case Outcome::NoBox:
+        ++no_boxes;
+        break;
+    case Outcome::Failed:
+    case Outcome::Stopped:
+        ++counts.failed;
+        ended.append({now, false});
+        recent.prepend({now, result.device, result.step, result.reason});
+        if (recent.size() > kFailuresKept)
+            recent.removeLast();
+        break;
+    }
+    Q_EMIT counts_changed();
+}
+
+int SlotBoard::yield_percent() const
+{
+    const int answered = counts.ok + counts.failed;
+    return answered == 0 ? -1 : qRound(100.0 * counts.ok / answered);
+}
+
+int SlotBoard::last_hour(const QDateTime &now) const
+{
+    return int(std::count_if(ended.begin(), ended.end(), [&](const QPair<QDateTime, bool> &end) {
+        return end.first.secsTo(now) < kHourSeconds && end.first <= now;
+    }));
+}
+
+std::array<SlotBoard::Bucket, SlotBoard::kBuckets> SlotBoard::per_ten_minutes(
+    const QDateTime &now) const
+{
+    std::array<Bucket, kBuckets> buckets {};
+    const qint64 span = qint64(kBucketMinutes) * 60;
+    for (const QPair<QDateTime, bool> &end : ended) {
+        const qint64 ago = end.first.secsTo(now);
+        if (ago < 0 || ago >= span * kBuckets)
+            continue;
+        Bucket &bucket = buckets[size_t(kBuckets - 1 - ago / span)];
+        (end.second ? bucket.ok : bucket.failed) += 1;
+    }
+    return buckets;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "result.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// What a station shows of each port, and of the shift so far, as the
+// engine reports it. No widgets: the window draws it.
+class SlotBoard : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State { Empty, Probing, Upgrading, Done, Failed, NotABox };
+
+    struct Slot
+    {
+        QString device;
+        State state = State::Probing;
+        QString step; // by its name: while upgrading, and where it failed
+        int percent = 0;
+        QString reason; // failed: the engine's words
+        double seconds = 0; // taken, once ended
+        bool a_box = false; // a box answered here once: a tile of the grid for good
+        QElapsedTimer clock; // since its box was taken
+        int runs_gone = 0; // upgrades still running for a box that was unplugged
+
+        // seconds so far while it runs, else those taken
+        double shown_seconds() const;
+    };
+
+    struct Failure
+    {
+        QDateTime time; // local
+        QString device;
+        QString step;
+        QString reason;
+    };
+
+    struct Bucket
+    {
+        int ok = 0;
+        int failed = 0;
+    };
+    static constexpr int kFailuresKept = 10;
+    static constexpr int kBucketMinutes = 10;
+    static constexpr int kBuckets = 12; // two hours
+
+    explicit SlotBoard(QObject *parent = nullptr);
+
+    void port_seen(const QString &device);
+    void port_gone(const QString &device);
+    void stage(const QString &device, const QString &tag, int value);
+    void finished(const Result &result);
+
+    // By slot, in the natural order of their names ("tty-2" before "tty-10").
+    const std::vector<Slot> &all() const { return ports; }
+
+    int upgraded() const { return counts.ok; }
+    int failed() const { return counts.failed; }
+    int no_box() const { return no_boxes; }
+    // Of the boxes that answered, the share upgraded, in percent; -1 before any.
+    int yield_percent() const;
+    // Boxes that ended (upgraded or failed) in the hour before now.
+    int last_hour(const QDateTime &now) const;
+    // Newest first.
+    const QList<Failure> &failures() const { return recent; }
+    // Boxes ended per ten minutes, oldest first, the last one ending at now.
+    std::array<Bucket, kBuckets> per_ten_minutes(const QDateTime &now) const;
+
+Q_SIGNALS:
+    // A slot's contents changed; its index stays valid until `reordered`.
+    void changed(int index);
+    // A slot was added: indexes moved.
+    void reordered();
+    void counts_changed();
+
+private:
+    int index_of(const QString &device) const;
+    void count(const Result &result);
+
+    std::vector<Slot> ports;
+    Bucket counts;
+    int no_boxes = 0;
+    QList<Failure> recent;
+    QList<QPair<QDateTime, bool>> ended; // when each box ended, and whether ok
+};

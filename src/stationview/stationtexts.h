@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+// The station window's own catalogue: each text in Simplified Chinese and
+// in English, UTF-8.
+namespace station_text {
+
+enum Language { Chinese = 0, English = 1 };
+
+struct Entry
+{
+    const char *texts[2];
+
+    QString in(Language language) const { return QString::fromUtf8(texts[language]); }
+};
+
+// A zh* locale gives Chinese, any other English.
+Language for_locale(const QString &locale_name);
+
+inline constexpr Entry kTitle {{"Tova 生产工位", "Tova station"}};
+inline constexpr Entry kLanguage {{"语言", "Language"}};
+inline constexpr Entry kImage {{"镜像", "Image"}};
+inline constexpr Entry kUpgraded {{"已升级", "upgraded"}};
+inline constexpr Entry kFailed {{"失败", "failed"}};
+inline constexpr Entry kNoBox {{"无设备", "no box"}};
+inline constexpr Entry kYield {{"良率", "yield"}};
+inline constexpr Entry kLastHour {{"近一小时", "last hour"}};
+inline constexpr Entry kFailures {{"最近的失败", "Last failures"}};
+inline constexpr Entry kChart {{"每 10 分钟（近 2 小时）", "Per 10 minutes (last 2 hours)"}};
+inline constexpr Entry kChartOk {{"成功", "ok"}};
+inline constexpr Entry kWaitingForBoxes {
+    {"请插入设备（按住存储键）", "Plug in boxes (storage key held)"}};
+
+// tile states
+inline constexpr Entry kEmpty {{"空", "empty"}};
+inline constexpr Entry kProbing {{"探测中", "probing"}};
+inline constexpr Entry kDone {{"成功，请拔下", "OK, unplug"}};
+// %1: the step
+inline constexpr Entry kFailedIn {{"%1 失败", "%1 failed"}};
+inline constexpr Entry kTryAgain {{"请拔下后重试", "unplug and try again"}};
+inline constexpr Entry kNotABox {{"非设备", "not a box"}};
+
+// %1: how many
+inline constexpr Entry kFinishing {{"正在完成 %1 个升级", "finishing %1 upgrades"}};
+inline constexpr Entry kFinishingOne {{"正在完成 1 个升级", "finishing 1 upgrade"}};
+inline constexpr Entry kCloseAgain {{"再次关闭将放弃它们", "close again to abandon them"}};
+inline constexpr Entry kAbandonedTitle {{"升级已放弃", "Upgrades abandoned"}};
+inline constexpr Entry kAbandoned {{"以下设备没有完整的固件，请重新升级：",
+    "These boxes are left without complete firmware; upgrade them again:"}};
+
+// A step by its name ("search" ... "restart").
+QString step(const QString &name, Language language);
+// The engine's reason in the language; technical detail (hex bytes, block
+// addresses) stays as it is. A reason it does not know stays in English.
+QString reason(const QString &english, Language language);
+
+} // namespace station_text

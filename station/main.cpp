@@ -1,0 +1,73 @@
+// tova-station: the window of a production station, on the station engine.
+
+#include "exitstatus.h"
+#include "firmwareimage.h"
+#include "options.h"
+#include "platform.h"
+#include "portlist.h"
+#include "records.h"
+#include "station.h"
+#include "stationtexts.h"
+#include "stationwindow.h"
+#include "upgradejob.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <cstdio>
+
+namespace {
+int unusable(const QString &problem)
+{
+    std::fprintf(stderr, "tova-station: %s\n", qPrintable(problem));
+    return exit_status::kUsage;
+}
+
+// The job and the log, checked before any port is touched; or the problem.
+QString prepare(const StationOptions &options, UpgradeJob *job, RecordLog *log)
+{
+    job->fast_reads = options.fast;
+    job->image_name = options.image;
+    QString problem;
+    if (options.image.isEmpty() ? !load_built_in_image(job, &problem)
+                                : !firmware::load_image(options.image, &job->image, &problem))
+        return problem;
+    if (!options.log.isEmpty() && !log->open(options.log, &problem))
+        return problem;
+    log->set_image(describe_image(job->image_name, job->image));
+    return QString();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    platform::keep_standard_streams();
+    platform::ignore_write_signals();
+    platform::raise_open_file_limit();
+    platform::skip_gl_integration();
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(background);
+    QApplication::setApplicationName(QStringLiteral("tova-station"));
+
+    StationOptions options;
+    const int parsed = parse_station_options(QApplication::arguments(), &options);
+    if (parsed >= 0)
+        return parsed;
+    UpgradeJob job;
+    RecordLog log;
+    const QString problem = prepare(options, &job, &log);
+    if (!problem.isEmpty())
+        return unusable(problem);
+
+    Station station(job);
+    StationWindow window(station, log, describe_image(job.image_name, job.image),
+        station_text::for_locale(QLocale::system().name()));
+    // SIGINT, SIGTERM and SIGHUP close the window, by the same rules
+    StopSignals stop_signals;
+    QObject::connect(
+        &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);
+    station.watch([&] { return portlist::present(options.ports, options.glob); });
+    window.show();
+    QApplication::exec();
+    return window.exit_status();
+}

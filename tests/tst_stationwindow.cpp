@@ -1,0 +1,453 @@
+// tova-station: the operator's window on the station engine. Tiles for the
+// ports, their states, places and counts, both languages, the close rules,
+// and records equal to those of tovaflash --watch. Virtual boxes behind
+// links in a folder of the test's own; offscreen.
+
+#include "hub.h"
+#include "records.h"
+#include "slottile.h"
+#include "station.h"
+#include "stationwindow.h"
+#include "testimage.h"
+#include "tilegrid.h"
+#include "toolrun.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+constexpr int kRunMs = 60000;
+using State = SlotBoard::State;
+
+// A station and its window over one hub, as tova-station makes them.
+struct StationUnderTest
+{
+    StationUnderTest(const Hub &hub, const UpgradeJob &job)
+        : station(job)
+        , window(station, log, describe_image(job.image_name, job.image), station_text::English)
+    {
+        log.set_image(describe_image(job.image_name, job.image));
+        QObject::connect(&window.slot_board(), &SlotBoard::changed, &window, [this](int index) {
+            const SlotBoard::Slot &slot = window.slot_board().all()[size_t(index)];
+            QList<State> &seen = states[slot.device];
+            if (seen.isEmpty() || seen.last() != slot.state)
+                seen << slot.state;
+        });
+        const QString glob = hub.glob();
+        station.watch([glob] { return portlist_present(glob); });
+        window.show();
+    }
+
+    static QStringList portlist_present(const QString &glob);
+
+    const SlotTile *tile(const QString &device) const
+    {
+        return window.tile_grid()->tile_of(device);
+    }
+    State state(const QString &device) const
+    {
+        for (const SlotBoard::Slot &slot : window.slot_board().all()) {
+            if (slot.device == device)
+                return slot.state;
+        }
+        return State::Empty;
+    }
+    bool wait_for(const QString &device, State wanted)
+    {
+        // the tile shows it once the window has refreshed
+        return QTest::qWaitFor(
+            [&] { return tile(device) && tile(device)->shown().state == wanted; }, kRunMs);
+    }
+
+    RecordLog log;
+    Station station;
+    StationWindow window;
+    QHash<QString, QList<State>> states; // each device's states, in turn
+};
+} // namespace
+
+Q_DECLARE_METATYPE(SlotBoard::State)
+
+#include "portlist.h"
+
+QStringList StationUnderTest::portlist_present(const QString &glob)
+{
+    return portlist::present({}, glob);
+}
+
+class TestStationWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void tiles_take_the_states_data();
+    void tiles_take_the_states();
+    void tiles_keep_their_places();
+    void counts_and_yield();
+    void a_language_switch_redraws_every_text();
+    void close_rules_data();
+    void close_rules();
+    void the_program_data();
+    void the_program();
+    void records_equal_those_of_tovaflash_watch();
+
+private:
+    SmallImageFile small;
+    UpgradeJob job;
+};
+
+void TestStationWindow::initTestCase()
+{
+    QVERIFY(small.dir.isValid());
+    job.image_name = small.path;
+    job.image = small.bytes;
+    job.fast_reads = true;
+}
+
+void TestStationWindow::tiles_take_the_states_data()
+{
+    QTest::addColumn<BoxFaults>("faults");
+    QTest::addColumn<QList<State>>("states"); // as they come
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<bool>("large");
+
+    QTest::newRow("a good box: OK, unplug")
+        << BoxFaults() << QList<State> {State::Probing, State::Upgrading, State::Done}
+        << "OK, unplug"
+        << " s" << true;
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    QTest::newRow("a wrong identity: failed in info")
+        << other << QList<State> {State::Probing, State::Upgrading, State::Failed} << "info failed"
+        << "wrong identity: the box reports 'SOMEONE-ELSE!'" << true;
+    BoxFaults silent;
+    silent.silent = true;
+    QTest::newRow("a silent device: not a box, a small chip")
+        << silent << QList<State> {State::Probing, State::NotABox} << "not a box"
+        << "" << false;
+    BoxFaults hangup;
+    hangup.hangup_block = 3;
+    QTest::newRow("a box that hangs up: failed in write, then gone")
+        << hangup << QList<State> {State::Probing, State::Upgrading, State::Failed, State::Empty}
+        << "empty"
+        << "" << true;
+}
+
+void TestStationWindow::tiles_take_the_states()
+{
+    QFETCH(BoxFaults, faults);
+    QFETCH(QList<State>, states);
+    QFETCH(QString, headline);
+    QFETCH(QString, detail);
+    QFETCH(bool, large);
+
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug("a", faults));
+    const QString device = hub.link("a");
+    StationUnderTest ui(hub, job);
+    const bool reached = ui.wait_for(device, states.last());
+    QCOMPARE(ui.states.value(device), states);
+    QVERIFY(reached);
+    const SlotTile::Face &face = ui.tile(device)->shown();
+    QCOMPARE(face.headline, headline);
+    QVERIFY2(face.detail.contains(detail), qPrintable(face.detail));
+    QCOMPARE(face.name, QStringLiteral("tty-a"));
+    QCOMPARE(ui.tile(device)->height() > TileGrid::kChipHeight, large);
+    if (states.contains(State::Failed))
+        QCOMPARE(face.state == State::Failed, !face.instruction.isEmpty());
+}
+
+// A box plugged in later gets a tile; an unplugged box's tile goes empty
+// and keeps its place, and the next box there takes it.
+void TestStationWindow::tiles_keep_their_places()
+{
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug("1") && hub.plug("3"));
+    StationUnderTest ui(hub, job);
+    QVERIFY(ui.wait_for(hub.link("1"), State::Done));
+    QVERIFY(ui.wait_for(hub.link("3"), State::Done));
+
+    VirtualBox *later = hub.plug("2");
+    QVERIFY(later);
+    QVERIFY(ui.wait_for(hub.link("2"), State::Done));
+    QCOMPARE(later->restarts(), 1);
+    const QRect first = ui.tile(hub.link("1"))->geometry();
+    const QRect second = ui.tile(hub.link("2"))->geometry();
+    const QRect third = ui.tile(hub.link("3"))->geometry();
+    // by slot, in reading order
+    const auto before = [](const QRect &a, const QRect &b) {
+        return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
+    };
+    QVERIFY(before(first, second) && before(second, third));
+
+    hub.unplug("2");
+    QVERIFY(ui.wait_for(hub.link("2"), State::Empty));
+    QCOMPARE(ui.tile(hub.link("2"))->geometry(), second);
+    QCOMPARE(ui.tile(hub.link("3"))->geometry(), third);
+
+    VirtualBox *next = hub.plug("2");
+    QVERIFY(next);
+    QVERIFY(ui.wait_for(hub.link("2"), State::Done));
+    QCOMPARE(next->restarts(), 1);
+    QCOMPARE(ui.tile(hub.link("2"))->geometry(), second);
+}
+
+void TestStationWindow::counts_and_yield()
+{
+    Hub hub(small.bytes);
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    BoxFaults silent;
+    silent.silent = true;
+    QVERIFY(hub.plug("a") && hub.plug("b") && hub.plug("c") && hub.plug("d", other)
+        && hub.plug("e", silent));
+    StationUnderTest ui(hub, job);
+    const SlotBoard &board = ui.window.slot_board();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return board.upgraded() + board.failed() + board.no_box() == 5; }, kRunMs));
+    QCOMPARE(board.upgraded(), 3);
+    QCOMPARE(board.failed(), 1);
+    QCOMPARE(board.no_box(), 1);
+    QCOMPARE(board.yield_percent(), 75);
+    const QDateTime now = QDateTime::currentDateTime();
+    QCOMPARE(board.last_hour(now), 4);
+    QCOMPARE(board.last_hour(now.addSecs(3601)), 0);
+    const auto buckets = board.per_ten_minutes(now);
+    QCOMPARE(buckets.back().ok, 3);
+    QCOMPARE(buckets.back().failed, 1);
+    QCOMPARE(board.per_ten_minutes(now.addSecs(600))[SlotBoard::kBuckets - 2].ok, 3);
+
+    // what the operator reads
+    auto *counts = ui.window.findChild<QLabel *>(QStringLiteral("counts"));
+    QVERIFY(counts);
+    QVERIFY(QTest::qWaitFor([&] { return counts->text().contains("yield <b>75 %</b>"); }, kRunMs));
+    QVERIFY2(counts->text().contains("upgraded <b>3</b>")
+            && counts->text().contains("failed <b>1</b>")
+            && counts->text().contains("no box <b>1</b>")
+            && counts->text().contains("last hour <b>4</b>"),
+        qPrintable(counts->text()));
+    auto *failures = ui.window.findChild<QListWidget *>(QStringLiteral("failures"));
+    QVERIFY(failures);
+    QCOMPARE(failures->count(), 1);
+    QVERIFY2(failures->item(0)->text().contains("tty-d   info\nwrong identity"),
+        qPrintable(failures->item(0)->text()));
+}
+
+// Switched while a box is upgrading: every text of the window follows.
+void TestStationWindow::a_language_switch_redraws_every_text()
+{
+    Hub hub(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 4000; // still erasing while the language changes
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    VirtualBox *box = hub.plug("a", slow);
+    QVERIFY(box && hub.plug("b", other));
+    StationUnderTest ui(hub, job);
+    QVERIFY(ui.wait_for(hub.link("b"), State::Failed));
+    QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(0xF1) > 0; }, kRunMs));
+    QVERIFY(ui.wait_for(hub.link("a"), State::Upgrading));
+
+    ui.window.set_language(station_text::Chinese);
+    QTest::qWait(2 * StationWindow::kRefreshMs);
+    QCOMPARE(ui.window.windowTitle(), QStringLiteral("Tova 生产工位"));
+    QCOMPARE(ui.tile(hub.link("a"))->shown().headline, QStringLiteral("擦除"));
+    QCOMPARE(ui.tile(hub.link("b"))->shown().headline, QStringLiteral("信息 失败"));
+    QVERIFY(ui.tile(hub.link("b"))
+                ->shown()
+                .detail.startsWith(QStringLiteral("型号不符：设备报告 'SOMEONE-ELSE!'")));
+    QCOMPARE(ui.tile(hub.link("b"))->shown().instruction, QStringLiteral("请拔下后重试"));
+    // no English word of the catalogue is left in any label or list
+    QStringList texts;
+    for (const QLabel *label : ui.window.findChildren<QLabel *>())
+        texts << label->text();
+    const auto *failures = ui.window.findChild<QListWidget *>(QStringLiteral("failures"));
+    for (int i = 0; i < failures->count(); ++i)
+        texts << failures->item(i)->text();
+    const QString all = texts.join('\n');
+    for (const char *english : {"Image", "upgraded", "failed", "no box", "yield", "last hour",
+             "Language", "Last failures", "wrong identity", "info"})
+        QVERIFY2(!all.contains(QLatin1String(english)), english);
+    QVERIFY(all.contains(QStringLiteral("已升级")) && all.contains(QStringLiteral("最近的失败")));
+
+    ui.window.set_language(station_text::English);
+    QTest::qWait(2 * StationWindow::kRefreshMs);
+    QCOMPARE(ui.tile(hub.link("b"))->shown().headline, QStringLiteral("info failed"));
+    QVERIFY(ui.wait_for(hub.link("a"), State::Done));
+}
+
+void TestStationWindow::close_rules_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("closes");
+    QTest::addColumn<int>("status");
+    QTest::newRow("idle: it closes at once, 0") << false << 1 << 0;
+    QTest::newRow("upgrading, one close: the upgrade finishes, 0") << true << 1 << 0;
+    QTest::newRow("upgrading, two closes: abandoned and named, 130") << true << 2 << 130;
+}
+
+void TestStationWindow::close_rules()
+{
+    QFETCH(bool, running);
+    QFETCH(int, closes);
+    QFETCH(int, status);
+    Hub hub(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 2000;
+    VirtualBox *box = hub.plug("a", slow);
+    QVERIFY(box);
+    StationUnderTest ui(hub, job);
+    if (running)
+        QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(0xF1) > 0; }, kRunMs));
+    else
+        QVERIFY(ui.wait_for(hub.link("a"), State::Done));
+
+    // the dialog that names the abandoned boxes, read and closed
+    QString dialog;
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            dialog = box->text();
+            box->accept();
+        }
+    });
+    reader.start(50);
+
+    ui.window.close();
+    auto *banner = ui.window.findChild<QLabel *>(QStringLiteral("banner"));
+    if (running) {
+        QVERIFY(ui.window.isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return banner->isVisible(); }, kRunMs));
+        QVERIFY2(banner->text().startsWith("finishing 1 upgrade"), qPrintable(banner->text()));
+        QVERIFY(!ui.station.taking_new_boxes());
+    }
+    if (closes == 2)
+        ui.window.close();
+    QVERIFY(QTest::qWaitFor([&] { return !ui.window.isVisible(); }, kRunMs));
+    QCOMPARE(ui.window.exit_status(), status);
+    QCOMPARE(box->restarts(), status == 0 ? 1 : 0);
+    if (closes == 2) {
+        QVERIFY2(dialog.contains(hub.link("a")), qPrintable(dialog));
+        QVERIFY(dialog.contains("without complete firmware"));
+    } else {
+        QVERIFY(dialog.isEmpty());
+    }
+}
+
+void TestStationWindow::the_program_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("--version") << QStringList {"--version"} << 0 << "tova-station ";
+    QTest::newRow("--help") << QStringList {"--help"} << 0 << "--ports-glob";
+    QTest::newRow("an image that is no image")
+        << QStringList {"--image", "/etc/hostname", "--ports-glob", "/nowhere/*"} << 2 << "";
+    QTest::newRow("a log that is a directory") << QStringList {"--log", "/tmp", "--ports-glob",
+        "/nowhere/*"} << 2 << "cannot open the log";
+    QTest::newRow("an empty glob") << QStringList {"--ports-glob", ""} << 2 << "needs a pattern";
+    QTest::newRow("idle, SIGTERM: 0") << QStringList {"SIGTERM"} << 0 << "";
+    QTest::newRow("upgrading, two SIGTERMs: named, 130")
+        << QStringList {"SIGTERM", "SIGTERM"} << 130 << "abandoned";
+}
+
+// The program itself: its refusals before any port, and the stop signals,
+// which close the window by the same rules.
+void TestStationWindow::the_program()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+    Hub hub(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 3000;
+    VirtualBox *box = hub.plug("a", slow);
+    QVERIFY(box);
+    const int signals_to_send = int(arguments.count("SIGTERM"));
+    if (signals_to_send > 0)
+        arguments = QStringList {"--ports-glob", hub.glob(), "--image", small.path, "--fast"};
+    Watched run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.process.setProcessEnvironment(environment);
+    run.process.start(QStringLiteral(TOVA_STATION_PATH), arguments);
+    if (signals_to_send == 1) {
+        QTest::qWait(1000);
+        run.signal(SIGTERM);
+    } else if (signals_to_send == 2) {
+        QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(0xF1) > 0; }, kRunMs));
+        run.signal(SIGTERM);
+        QTest::qWait(500);
+        QCOMPARE(run.process.state(), QProcess::Running); // the first lets it finish
+        run.signal(SIGTERM);
+    }
+    QCOMPARE(run.finish(), status);
+    QVERIFY2((run.out + run.err).contains(says.toUtf8()), (run.out + run.err).constData());
+    if (status == 2)
+        QVERIFY(box->frames().empty());
+    if (signals_to_send == 2)
+        QVERIFY(run.err.contains(hub.link("a").toUtf8() + ": abandoned"));
+}
+
+// The same boxes, once through the window and once through tovaflash
+// --watch: the same records, field for field, times aside.
+void TestStationWindow::records_equal_those_of_tovaflash_watch()
+{
+    Hub hub(small.bytes);
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    BoxFaults silent;
+    silent.silent = true;
+    const auto plug_all
+        = [&] { return hub.plug("a") && hub.plug("b", other) && hub.plug("c", silent); };
+    QList<QJsonObject> records[2];
+    const QStringList programs {QStringLiteral(TOVA_STATION_PATH), QStringLiteral(TOVAFLASH_PATH)};
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(plug_all());
+        const QString log = hub.dir.filePath(QStringLiteral("log-%1.jsonl").arg(i));
+        Watched run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        run.process.setProcessEnvironment(environment);
+        QStringList arguments {
+            "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log};
+        if (i == 1)
+            arguments.prepend(QStringLiteral("--watch"));
+        run.process.start(programs[i], arguments);
+        int not_json = 0;
+        QVERIFY(QTest::qWaitFor([&] { return records_in(log, &not_json).size() == 3; }, kRunMs));
+        run.signal(SIGTERM);
+        QCOMPARE(run.finish(), 0);
+        for (QJsonObject record : records_in(log, &not_json)) {
+            record.remove(QStringLiteral("time"));
+            record.remove(QStringLiteral("seconds"));
+            records[i] << record;
+        }
+        std::sort(
+            records[i].begin(), records[i].end(), [](const QJsonObject &a, const QJsonObject &b) {
+                return a.value("device").toString() < b.value("device").toString();
+            });
+        for (const char *name : {"a", "b", "c"})
+            hub.unplug(name);
+        QTest::qWait(600);
+    }
+    QCOMPARE(records[0].size(), 3);
+    QCOMPARE(records[0], records[1]);
+}
+
+QTEST_MAIN(TestStationWindow)
+#include "tst_stationwindow.moc"

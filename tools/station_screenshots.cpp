@@ -1,0 +1,120 @@
+// Renders the station window with eight virtual boxes in mixed states, in
+// both languages, into PNG files for the README. The upgrades are real:
+// virtual boxes behind links in a folder of its own.
+//
+//   QT_QPA_PLATFORM=offscreen station_screenshots OUTDIR
+
+#include "records.h"
+#include "station.h"
+#include "stationwindow.h"
+#include "upgradejob.h"
+#include "virtualbox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr QSize kShotSize(1280, 720);
+constexpr int kSettleMs = 60000;
+
+struct Plugged
+{
+    QString name;
+    BoxFaults faults;
+    LineModel line;
+    bool unplug_after = false; // taken out once ended: an empty slot
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(background);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: station_screenshots OUTDIR\n";
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    UpgradeJob job;
+    QString problem;
+    if (!load_built_in_image(&job, &problem)) {
+        QTextStream(stderr) << problem << "\n";
+        return 1;
+    }
+    job.fast_reads = true;
+
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("KalvoTovaV0.9");
+    BoxFaults hangup;
+    hangup.hangup_block = 40;
+    BoxFaults silent;
+    silent.silent = true;
+    LineModel slow;
+    slow.baud = 38400; // still writing when the picture is taken
+    const std::vector<Plugged> hub {{QStringLiteral("usb-hub-1"), {}, {}, false},
+        {QStringLiteral("usb-hub-2"), {}, slow, false},
+        {QStringLiteral("usb-hub-3"), other, {}, false},
+        {QStringLiteral("usb-hub-4"), {}, {}, false},
+        {QStringLiteral("usb-hub-5"), hangup, {}, false},
+        {QStringLiteral("usb-hub-6"), {}, slow, false}, {QStringLiteral("usb-hub-7"), {}, {}, true},
+        {QStringLiteral("usb-modem"), silent, {}, false}};
+
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<VirtualBox>> boxes;
+    for (const Plugged &port : hub) {
+        boxes.push_back(std::make_unique<VirtualBox>(job.image, port.faults, port.line));
+        if (!boxes.back()->start())
+            return 1;
+        QFile::link(boxes.back()->device_path(), dir.filePath(port.name));
+    }
+
+    Station station(job);
+    RecordLog log;
+    log.set_image(describe_image(job.image_name, job.image));
+    StationWindow window(
+        station, log, describe_image(job.image_name, job.image), station_text::English);
+    window.resize(kShotSize);
+    station.watch([&] {
+        QStringList present;
+        for (const Plugged &port : hub) {
+            if (QFile::exists(dir.filePath(port.name)))
+                present << dir.filePath(port.name);
+        }
+        return present;
+    });
+    window.show();
+
+    // the quick ones have ended and the slow ones are writing
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const Station::Counts &counts = station.counts();
+            return counts.upgraded >= 3 && counts.failed >= 2 && counts.no_box >= 1;
+        },
+        kSettleMs);
+    if (!settled)
+        return 1;
+    for (const Plugged &port : hub) {
+        if (port.unplug_after)
+            QFile::remove(dir.filePath(port.name));
+    }
+    QTest::qWait(1500);
+
+    bool ok = true;
+    for (const auto language : {station_text::Chinese, station_text::English}) {
+        window.set_language(language);
+        QTest::qWait(2 * StationWindow::kRefreshMs);
+        const QString name = language == station_text::Chinese ? QStringLiteral("station-zh")
+                                                               : QStringLiteral("station-en");
+        ok = window.grab().save(out.filePath(name + QStringLiteral(".png"))) && ok;
+    }
+    station.request_stop();
+    station.request_stop();
+    return ok ? 0 : 1;
+}
