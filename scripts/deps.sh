@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qtbase5-dev libqt5serialport5-dev
-    xvfb xauth
+    xvfb xauth x11-utils
     fonts-wqy-microhei fonts-liberation
     dpkg-dev file lintian desktop-file-utils appstream
     clang-format clang-tidy

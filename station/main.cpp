@@ -12,6 +12,7 @@
 #include "upgradejob.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cstdio>
@@ -44,21 +45,25 @@ int main(int argc, char *argv[])
     platform::keep_standard_streams();
     platform::ignore_write_signals();
     platform::raise_open_file_limit();
-    platform::skip_gl_integration();
-    QApplication app(argc, argv);
-    Q_INIT_RESOURCE(background);
-    QApplication::setApplicationName(QStringLiteral("tova-station"));
-
     StationOptions options;
-    const int parsed = parse_station_options(QApplication::arguments(), &options);
-    if (parsed >= 0)
-        return parsed;
     UpgradeJob job;
     RecordLog log;
-    const QString problem = prepare(options, &job, &log);
-    if (!problem.isEmpty())
-        return unusable(problem);
+    {
+        // options, image and log are settled before any window: --help,
+        // --version and the refusals need no display
+        QCoreApplication setup(argc, argv);
+        Q_INIT_RESOURCE(background);
+        const int parsed = parse_station_options(QCoreApplication::arguments(), &options);
+        if (parsed >= 0)
+            return parsed;
+        const QString problem = prepare(options, &job, &log);
+        if (!problem.isEmpty())
+            return unusable(problem);
+    }
 
+    platform::skip_gl_integration();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tova-station"));
     Station station(job);
     StationWindow window(station, log, describe_image(job.image_name, job.image),
         station_text::for_locale(QLocale::system().name()));

@@ -27,17 +27,18 @@ lintian --fail-on error --allow-root "$deb"
 echo "== unpacked"
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-desktop-file-validate "$root/usr/share/applications/tovaupdate.desktop"
+desktop-file-validate "$root/usr/share/applications/tovaupdate.desktop" \
+    "$root/usr/share/applications/tova-station.desktop"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 for size in 48 128 256; do
     file "$root/usr/share/icons/hicolor/${size}x${size}/apps/tovaupdate.png" \
         | grep -q "PNG image data, $size x $size"
 done
-for page in TovaUpdate tovaflash tova-boxsim; do
+for page in TovaUpdate tovaflash tova-station tova-boxsim; do
     [[ -s "$root/usr/share/man/man1/$page.1.gz" ]]
 done
 bash -n "$root/usr/share/bash-completion/completions/tovaflash"
-for program in TovaUpdate tovaflash tova-boxsim; do
+for program in TovaUpdate tovaflash tova-station tova-boxsim; do
     if file "$root/usr/bin/$program" | grep -q "not stripped"; then
         echo "FAIL: $program is not stripped"
         exit 1
@@ -46,7 +47,7 @@ done
 "$(dirname "$0")/no_gui_libraries.sh" "$root/usr/bin/tovaflash" "$root/usr/bin/tova-boxsim"
 
 echo "== --version"
-for program in tovaflash tova-boxsim; do
+for program in tovaflash tova-station tova-boxsim; do
     said=$("$root/usr/bin/$program" --version)
     echo "$said"
     [[ "$said" == "$program ${version%-*}" ]]

@@ -34,7 +34,7 @@ public:
 
     static Face face_of(const SlotBoard::Slot &slot, station_text::Language language);
     // True when it changed, and a repaint is on its way.
-    bool show_face(const Face &face);
+    bool show_face(const Face &next);
     const Face &shown() const { return face; }
 
 protected:

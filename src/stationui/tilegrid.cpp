@@ -26,8 +26,7 @@ int TileGrid::refresh()
     for (const SlotBoard::Slot &slot : board.all()) {
         const bool chip = !slot.a_box;
         if (chip && slot.state == SlotBoard::State::Empty) {
-            if (SlotTile *gone = tiles.take(slot.device))
-                delete gone;
+            delete tiles.take(slot.device);
             continue;
         }
         (chip ? now_chips : now_large) << slot.device;

@@ -22,7 +22,7 @@ public:
 
     TileGrid(const SlotBoard &board, QWidget *parent = nullptr);
 
-    void set_language(station_text::Language language);
+    void set_language(station_text::Language next);
     // Brings every tile up to the board; repaints only those that changed.
     // Returns how many did.
     int refresh();

@@ -15,7 +15,7 @@ class YieldChart : public QWidget
 public:
     explicit YieldChart(QWidget *parent = nullptr);
 
-    void set_language(station_text::Language language);
+    void set_language(station_text::Language next);
     // Repaints when the figures differ from those shown.
     void show_figures(const std::array<SlotBoard::Bucket, SlotBoard::kBuckets> &buckets);
 

@@ -1,0 +1,296 @@
+// Figures for the two windows, under Xvfb: the time from starting each
+// program to its first window on the screen, with and without Qt's GL
+// integration; whether TovaUpdate's window looks the same either way; and
+// the station window's own processor time while 64 boxes upgrade at once.
+// Printed, not asserted.
+//
+//   bench_windows [STARTS]     (needs Xvfb and xwininfo)
+
+#include "records.h"
+#include "upgradejob.h"
+#include "virtualbox.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QThread>
+
+#include <algorithm>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+constexpr int kDisplay = 77;
+constexpr int kStationBoxes = 64;
+constexpr int kShownWaitMs = 10000;
+constexpr int kRunMs = 120000;
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QString display()
+{
+    return QStringLiteral(":%1").arg(kDisplay);
+}
+
+// The window of that title, once it is viewable: its id, or 0.
+quint64 viewable_window(const QString &title)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {"-display", display(), "-name", title});
+    if (!info.waitForFinished(2000) || info.exitCode() != 0)
+        return 0;
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    if (!text.contains(QLatin1String("Map State: IsViewable")))
+        return 0;
+    const int at = text.indexOf(QLatin1String("Window id: "));
+    return at < 0 ? 0 : text.mid(at + 11).section(QLatin1Char(' '), 0, 0).toULongLong(nullptr, 16);
+}
+
+struct Started
+{
+    double ms = -1; // until the window was viewable
+    quint64 window = 0;
+};
+
+Started start_and_see(QProcess &program, const QString &path, const QStringList &arguments,
+    const QString &title, const QString &gl)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    if (!gl.isEmpty())
+        environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), gl);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    program.start(path, arguments);
+    Started started;
+    while (clock.elapsed() < kShownWaitMs) {
+        started.window = viewable_window(title);
+        if (started.window != 0) {
+            started.ms = double(clock.nsecsElapsed()) / 1e6;
+            break;
+        }
+    }
+    return started;
+}
+
+void end(QProcess &program)
+{
+    program.terminate();
+    if (!program.waitForFinished(5000))
+        program.kill();
+    program.waitForFinished(5000);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+void first_windows(const QString &bin, int starts, const QString &empty_glob)
+{
+    struct Program
+    {
+        QString name;
+        QStringList arguments;
+        QString title;
+    };
+    const Program programs[] = {{QStringLiteral("TovaUpdate"), {}, QStringLiteral("KalvoTova")},
+        {QStringLiteral("tova-station"), {"--ports-glob", empty_glob},
+            QStringLiteral("Tova station")}};
+    out() << "first window, from exec to viewable, median of " << starts << " starts:\n";
+    for (const Program &program : programs) {
+        for (const QString &gl : {QString(), QStringLiteral("xcb_glx")}) {
+            std::vector<double> times;
+            for (int i = 0; i < starts; ++i) {
+                QProcess process;
+                const Started started = start_and_see(process,
+                    bin + QLatin1Char('/') + program.name, program.arguments, program.title, gl);
+                end(process);
+                if (started.ms >= 0)
+                    times.push_back(started.ms);
+            }
+            out() << QStringLiteral("  %1 %2: %3 ms (%4 of %5 seen)\n")
+                         .arg(program.name, -12)
+                         .arg(gl.isEmpty() ? QStringLiteral("as shipped (no GL)")
+                                           : QStringLiteral("with GL (xcb_glx)"),
+                             -20)
+                         .arg(median(times), 0, 'f', 0)
+                         .arg(times.size())
+                         .arg(starts);
+            out().flush();
+        }
+    }
+}
+
+QImage window_picture(const QString &bin, const QString &gl)
+{
+    QProcess process;
+    const Started started = start_and_see(
+        process, bin + QStringLiteral("/TovaUpdate"), {}, QStringLiteral("KalvoTova"), gl);
+    QImage picture;
+    if (started.window != 0) {
+        QTest::qWait(500); // painted
+        picture = QGuiApplication::primaryScreen()->grabWindow(WId(started.window)).toImage();
+    }
+    end(process);
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+void same_pictures(const QString &bin)
+{
+    const QImage without = window_picture(bin, QString());
+    const QImage with = window_picture(bin, QStringLiteral("xcb_glx"));
+    int differ = 0;
+    if (without.size() == with.size()) {
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x)
+                differ += without.pixel(x, y) != with.pixel(x, y);
+        }
+    }
+    out() << QStringLiteral("TovaUpdate's window, %1x%2, without and with GL: %3\n")
+                 .arg(with.width())
+                 .arg(with.height())
+                 .arg(without.size() != with.size() || with.isNull()
+                         ? QStringLiteral("sizes differ")
+                         : differ == 0 ? QStringLiteral("identical to the pixel")
+                                       : QStringLiteral("%1 pixels differ").arg(differ));
+}
+
+// processor seconds of a process so far, from /proc
+double cpu_seconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = stat.readAll().split(')').last().split(' ');
+    // after the name: state is field 1; utime and stime are 12 and 13
+    return (fields.value(12).toDouble() + fields.value(13).toDouble())
+        / double(::sysconf(_SC_CLK_TCK));
+}
+
+struct Cost
+{
+    int records = 0;
+    double wall = 0; // seconds from the window (or the start) to the last record
+    double cpu = 0; // processor seconds of the program meanwhile
+    double window_ms = -1;
+};
+
+// One program upgrading 64 virtual boxes at once: tova-station, or
+// tovaflash --watch for what the engine itself costs.
+Cost upgrade_all(const QString &bin, bool window, int baud)
+{
+    Cost cost;
+    UpgradeJob job;
+    QString problem;
+    if (!load_built_in_image(&job, &problem)) {
+        out() << problem << "\n";
+        return cost;
+    }
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<VirtualBox>> boxes;
+    for (int i = 0; i < kStationBoxes; ++i) {
+        LineModel line;
+        line.baud = baud;
+        boxes.push_back(std::make_unique<VirtualBox>(job.image, BoxFaults(), line));
+        if (!boxes.back()->start())
+            return cost;
+        QFile::link(boxes.back()->device_path(),
+            dir.filePath(QStringLiteral("tty-%1").arg(i, 2, 10, QLatin1Char('0'))));
+    }
+    const QString log = dir.filePath(QStringLiteral("log.jsonl"));
+    const QStringList arguments {
+        "--fast", "--ports-glob", dir.filePath(QStringLiteral("tty-*")), "--log", log};
+    QProcess program;
+    QElapsedTimer clock;
+    clock.start();
+    if (window) {
+        cost.window_ms = start_and_see(program, bin + QStringLiteral("/tova-station"), arguments,
+            QStringLiteral("Tova station"), QString())
+                             .ms;
+        clock.start();
+    } else {
+        program.start(bin + QStringLiteral("/tovaflash"), QStringList {"--watch"} + arguments);
+        program.waitForStarted();
+    }
+    const double cpu_before = cpu_seconds(program.processId());
+    const auto records = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+    };
+    if (!QTest::qWaitFor([&] { return records() >= kStationBoxes; }, kRunMs))
+        out() << "not every box ended in time\n";
+    cost.cpu = cpu_seconds(program.processId()) - cpu_before;
+    cost.wall = double(clock.elapsed()) / 1000.0;
+    cost.records = records();
+    end(program);
+    return cost;
+}
+
+void station_cost(const QString &bin)
+{
+    for (const int baud : {0, 38400}) {
+        const Cost station = upgrade_all(bin, true, baud);
+        const Cost engine = upgrade_all(bin, false, baud);
+        out() << QStringLiteral("%1 boxes upgrading at once (--fast, %2 line, full image):\n"
+                                "  tova-station: %3 records in %4 s, %5 processor s, %6 % of one "
+                                "core (window up after %7 ms)\n"
+                                "  tovaflash --watch, the engine alone: %8 records in %9 s, %10 "
+                                "processor s, %11 % of one core\n")
+                     .arg(kStationBoxes)
+                     .arg(baud == 0 ? QStringLiteral("instant") : QStringLiteral("38400 baud"))
+                     .arg(station.records)
+                     .arg(station.wall, 0, 'f', 1)
+                     .arg(station.cpu, 0, 'f', 2)
+                     .arg(100.0 * station.cpu / station.wall, 0, 'f', 1)
+                     .arg(station.window_ms, 0, 'f', 0)
+                     .arg(engine.records)
+                     .arg(engine.wall, 0, 'f', 1)
+                     .arg(engine.cpu, 0, 'f', 2)
+                     .arg(100.0 * engine.cpu / engine.wall, 0, 'f', 1);
+        out().flush();
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QProcess xvfb;
+    xvfb.start(
+        QStringLiteral("Xvfb"), {display(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(kDisplay);
+    for (int i = 0; i < 100 && !QFile::exists(socket); ++i)
+        QThread::msleep(50);
+    qputenv("DISPLAY", display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    Q_INIT_RESOURCE(background);
+    const int starts = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 12;
+    const QString bin = QCoreApplication::applicationDirPath();
+    QTemporaryDir empty;
+
+    first_windows(bin, starts, empty.filePath(QStringLiteral("none-*")));
+    same_pictures(bin);
+    station_cost(bin);
+    xvfb.terminate();
+    xvfb.waitForFinished(5000);
+    return 0;
+}
