@@ -97,6 +97,7 @@ private Q_SLOTS:
     void tiles_take_the_states();
     void tiles_keep_their_places();
     void counts_and_yield();
+    void sixteen_tiles_read_from_two_metres();
     void a_language_switch_redraws_every_text();
     void close_rules_data();
     void close_rules();
@@ -245,6 +246,28 @@ void TestStationWindow::counts_and_yield()
     QCOMPARE(failures->count(), 1);
     QVERIFY2(failures->item(0)->text().contains("tty-d   info\nwrong identity"),
         qPrintable(failures->item(0)->text()));
+}
+
+// Full screen at 1920 x 1080 with 16 slots: the state's words are at least
+// 36 pixels high, about 10 mm on a 24-inch screen, what an eye reads at 2 m.
+void TestStationWindow::sixteen_tiles_read_from_two_metres()
+{
+    constexpr int kSlots = 16;
+    constexpr int kReadablePixels = 36;
+    Hub hub(small.bytes);
+    for (int i = 0; i < kSlots; ++i)
+        QVERIFY(hub.plug(QString::number(10 + i)));
+    StationUnderTest ui(hub, job);
+    ui.window.resize(1920, 1080);
+    for (int i = 0; i < kSlots; ++i)
+        QVERIFY(ui.wait_for(hub.link(QString::number(10 + i)), State::Done));
+    QTest::qWait(2 * StationWindow::kRefreshMs);
+    for (int i = 0; i < kSlots; ++i) {
+        const SlotTile *tile = ui.tile(hub.link(QString::number(10 + i)));
+        QVERIFY2(tile->headline_pixels() >= kReadablePixels,
+            qPrintable(QString::number(tile->headline_pixels())));
+        QVERIFY(ui.window.tile_grid()->rect().contains(tile->geometry()));
+    }
 }
 
 // Switched while a box is upgrading: every text of the window follows.

@@ -134,6 +134,11 @@ bool SlotTile::show_face(const Face &next)
     return true;
 }
 
+int SlotTile::headline_pixels() const
+{
+    return pixels(kHeadlineSize, height());
+}
+
 void SlotTile::paintEvent(QPaintEvent *)
 {
     const Colours colours = colours_of(face.state);
@@ -179,7 +184,7 @@ void SlotTile::paintEvent(QPaintEvent *)
     inner.setTop(top.bottom() + margin / 2);
 
     // the state in large words
-    font.setPixelSize(pixels(kHeadlineSize, h));
+    font.setPixelSize(headline_pixels());
     painter.setFont(font);
     const int headline_height = painter.fontMetrics().height();
     const QRect headline(inner.left(), inner.top(), inner.width(), headline_height);

@@ -36,6 +36,8 @@ public:
     // True when it changed, and a repaint is on its way.
     bool show_face(const Face &next);
     const Face &shown() const { return face; }
+    // The pixel height of the state's words at the tile's present size.
+    int headline_pixels() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
