@@ -21,6 +21,16 @@ foreach(size 48 128 256)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME tovaupdate.png)
 endforeach()
+# the station as a service: the unit (not enabled), its settings (a
+# conffile), the rotation of the records and an example udev rule
+install(FILES packaging/service/tovaflash-station.service
+    DESTINATION lib/systemd/system)
+install(FILES packaging/service/tovaflash-station.default
+    DESTINATION /etc/default RENAME tovaflash-station)
+install(FILES packaging/service/tovaupdate.logrotate
+    DESTINATION /etc/logrotate.d RENAME tovaupdate)
+install(FILES packaging/service/60-tovaupdate.rules
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tovaupdate/examples)
 install(FILES packaging/tovaflash.bash-completion
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tovaflash)
 
@@ -77,6 +87,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${TOVA_DEB_RELEASE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+configure_file(packaging/service/conffiles ${generated}/conffiles COPYONLY)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${generated}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOVA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -33,9 +33,14 @@ QString prepare(const StationOptions &options, UpgradeJob *job, RecordLog *log)
     if (options.image.isEmpty() ? !load_built_in_image(job, &problem)
                                 : !firmware::load_image(options.image, &job->image, &problem))
         return problem;
+    const ImageFacts facts = describe_image(job->image_name, job->image);
+    if (!options.expect_sha256.isEmpty() && facts.sha256 != options.expect_sha256)
+        return image_hash_problem(facts.sha256, options.expect_sha256);
     if (!options.log.isEmpty() && !log->open(options.log, &problem))
         return problem;
-    log->set_image(describe_image(job->image_name, job->image));
+    if (options.journal)
+        log->send_to_journal(QStringLiteral("tova-station"));
+    log->set_image(facts);
     return QString();
 }
 } // namespace
@@ -71,7 +76,8 @@ int main(int argc, char *argv[])
     StopSignals stop_signals;
     QObject::connect(
         &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);
-    station.watch([&] { return portlist::present(options.ports, options.glob); });
+    station.watch(
+        [&] { return options.usb.admitted(portlist::present(options.ports, options.glob)); });
     window.show();
     QApplication::exec();
     return window.exit_status();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "usbslot.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,9 @@ struct StationOptions
     QString image;
     QString log;
     bool fast = false;
+    UsbFilter usb;
+    bool journal = false;
+    QString expect_sha256; // lower-case hex, or empty
 };
 
 // Parses the command line. Returns -1 to go on, or the exit status after

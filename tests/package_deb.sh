@@ -46,6 +46,24 @@ for program in TovaUpdate tovaflash tova-station tova-boxsim; do
 done
 "$(dirname "$0")/no_gui_libraries.sh" "$root/usr/bin/tovaflash" "$root/usr/bin/tova-boxsim"
 
+echo "== the station as a service"
+unit="$root/usr/lib/systemd/system/tovaflash-station.service"
+for file in "$unit" "$root/etc/default/tovaflash-station" "$root/etc/logrotate.d/tovaupdate" \
+    "$root/usr/share/doc/tovaupdate/examples/60-tovaupdate.rules"; do
+    [[ -s "$file" ]] || { echo "FAIL: $file is missing"; exit 1; }
+done
+dpkg-deb -e "$deb" "$work/control"
+diff <(sort "$work/control/conffiles") \
+    <(printf '%s\n' /etc/default/tovaflash-station /etc/logrotate.d/tovaupdate)
+# verify checks that the command exists: the unpacked one stands in for /usr/bin's
+mkdir "$work/unit"
+sed "s|/usr/bin/tovaflash|$root/usr/bin/tovaflash|" "$unit" >"$work/unit/tovaflash-station.service"
+systemd-analyze verify --man=no "$work/unit/tovaflash-station.service"
+systemd-analyze security --offline=true --threshold=25 "$unit" | tail -n1
+if command -v logrotate >/dev/null; then
+    logrotate --debug "$root/etc/logrotate.d/tovaupdate" 2>&1 | grep -q "rotating pattern"
+fi
+
 echo "== --version"
 for program in tovaflash tova-station tova-boxsim; do
     said=$("$root/usr/bin/$program" --version)

@@ -7,7 +7,6 @@
 namespace flashreport {
 
 namespace {
-    const char *const kWithoutFirmware = "the box is left without working firmware";
 
     // What to check, for the cause at hand.
     QString hint(const Result &result)
@@ -40,26 +39,6 @@ namespace {
         return QStringLiteral("Reconnect the box with its storage key held and try again.");
     }
 } // namespace
-
-QString result_line(const Result &result)
-{
-    const QString device = pathnames::printable(result.device);
-    switch (result.outcome) {
-    case Outcome::Upgraded:
-        return QStringLiteral("%1 ok %2").arg(device).arg(result.seconds, 0, 'f', 1);
-    case Outcome::NoBox:
-        return QStringLiteral("%1 no box").arg(device);
-    case Outcome::Stopped:
-        return QStringLiteral("%1 stopped %2%3")
-            .arg(device, result.step,
-                result.without_firmware ? QStringLiteral(": ") + kWithoutFirmware : QString());
-    case Outcome::Failed:
-        break;
-    }
-    return QStringLiteral("%1 failed %2: %3%4")
-        .arg(device, result.step, result.reason,
-            result.without_firmware ? QStringLiteral("; ") + kWithoutFirmware : QString());
-}
 
 QString failure_line(const Result &result)
 {
@@ -104,9 +83,14 @@ QString count_of(int count, const QString &noun)
 void write_record(RecordLog &log, const Result &result)
 {
     QString problem;
-    if (log.append(result, &problem))
-        return;
+    const bool written = log.append(result, &problem);
     QTextStream &err = error_stream();
+    const QString journal = log.journal_problem();
+    if (!journal.isEmpty())
+        err << "tovaflash: " << journal << "\n";
+    err.flush();
+    if (written)
+        return;
     err << "tovaflash: " << log.file_name() << ": the record of "
         << (result.device.isEmpty() ? QStringLiteral("the search")
                                     : pathnames::printable(result.device))

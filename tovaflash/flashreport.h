@@ -9,10 +9,6 @@ class RecordLog;
 // What tovaflash tells a person and a script about how a port ended.
 namespace flashreport {
 
-// "DEVICE ok 27.2", "DEVICE failed STEP: REASON", "DEVICE no box" or
-// "DEVICE stopped STEP".
-QString result_line(const Result &result);
-
 // The line for a person after a failed upgrade: the device, the step, the
 // true reason, what became of the box, and what to check.
 QString failure_line(const Result &result);

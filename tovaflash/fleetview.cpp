@@ -47,7 +47,7 @@ void FleetView::ended(const Result &result)
 {
     clear_status();
     for (const Result &port : ports_of(result)) {
-        out.line(flashreport::result_line(port));
+        out.line(result_line(port));
         flashreport::write_record(log, port);
     }
     refresh();
@@ -72,10 +72,11 @@ void FleetView::refresh()
     QList<LiveStatus::Row> rows;
     for (const Progress &now : station.progress())
         rows << LiveStatus::Row {pathnames::printable(now.device),
-            QStringLiteral("  %1  %2%  %3 s")
-                .arg(now.step, -7)
-                .arg(now.percent, 3)
-                .arg(now.seconds, 5, 'f', 1)};
+            (now.slot.isEmpty() ? QString() : QStringLiteral("  slot ") + now.slot)
+                + QStringLiteral("  %1  %2%  %3 s")
+                      .arg(now.step, -7)
+                      .arg(now.percent, 3)
+                      .arg(now.seconds, 5, 'f', 1)};
     const Station::Counts &counts = station.counts();
     status->show(rows,
         QStringLiteral("running %1, waiting %2, upgraded %3, failed %4, no box %5")

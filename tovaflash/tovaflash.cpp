@@ -31,10 +31,12 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     Station station(job);
     FleetView view(station, out, log);
     if (options.mode == Options::Watch) {
-        station.watch([&] { return portlist::present(options.ports, options.glob); });
+        station.watch(
+            [&] { return options.usb.admitted(portlist::present(options.ports, options.glob)); });
         return view.run(true);
     }
-    const QStringList devices = portlist::candidates(options.ports, options.glob);
+    const QStringList devices
+        = options.usb.admitted(portlist::candidates(options.ports, options.glob));
     if (devices.isEmpty())
         return say_unusable(QStringLiteral("no serial port to upgrade"), exit_status::kFailed);
     station.start_each(devices);
@@ -45,8 +47,8 @@ int run_one_box(const UpgradeJob &job, const Options &options, StageOutput &out,
 {
     // none given: the system's serial ports
     std::optional<QStringList> ports;
-    if (!options.ports.isEmpty() || !options.glob.isEmpty())
-        ports = portlist::candidates(options.ports, options.glob);
+    if (!options.ports.isEmpty() || !options.glob.isEmpty() || options.usb.active())
+        ports = options.usb.admitted(portlist::candidates(options.ports, options.glob));
     return run_single_box(job, ports, out, log);
 }
 
@@ -64,11 +66,17 @@ int run(const Options &options, bool output_open)
     if (options.image.isEmpty() ? !load_built_in_image(&job, &problem)
                                 : !firmware::load_image(options.image, &job.image, &problem))
         return say_unusable(problem, exit_status::kUsage);
+    const ImageFacts facts = describe_image(job.image_name, job.image);
+    if (!options.expect_sha256.isEmpty() && facts.sha256 != options.expect_sha256)
+        return say_unusable(
+            image_hash_problem(facts.sha256, options.expect_sha256), exit_status::kUsage);
     RecordLog log;
+    if (options.journal)
+        log.send_to_journal(QStringLiteral("tovaflash"));
     if (!options.log.isEmpty() && !log.open(options.log, &problem))
         return say_unusable(
             problem + QStringLiteral("\nTry 'tovaflash --help'."), exit_status::kUsage);
-    log.set_image(describe_image(job.image_name, job.image));
+    log.set_image(facts);
 
     StageOutput out(output_open);
     const int status = options.mode == Options::OneBox ? run_one_box(job, options, out, log)

@@ -342,11 +342,18 @@ bool MySerial::app_info()
 
     if (!pause(info_pause_ms))
         return false;
-    if (attempts(cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte,
-            identity))
+    const bool matched = attempts(
+        cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte, identity);
+    const bool answered
+        = reply_tests(last_reply, cmd_dict.value(QStringLiteral("info"))) == Exchange::Accepted
+        && last_reply.size() >= kIdentityFirstByte + firmware::kIdentitySize;
+    if (answered) {
+        outcome.box_answered_info = true;
+        outcome.box_identity = last_reply.mid(kIdentityFirstByte, firmware::kIdentitySize);
+    }
+    if (matched)
         return true;
-    if (last_exchange == Exchange::Mismatch
-        && reply_tests(last_reply, cmd_dict.value(QStringLiteral("info"))) == Exchange::Accepted)
+    if (last_exchange == Exchange::Mismatch && answered)
         return fail(
             QStringLiteral("wrong identity: the box reports %1, the image is for %2")
                 .arg(bytes_as_text(last_reply.mid(kIdentityFirstByte, firmware::kIdentitySize)),

@@ -87,6 +87,8 @@ public:
         bool stopped = false; // ended by stop() or stop_before_erase()
         bool erase_begun = false; // the box's flash may have changed
         int retries = 0; // attempts made again after one that got no valid reply
+        QByteArray box_identity; // what the box reported to the info request
+        bool box_answered_info = false; // a whole reply to it came
     };
     const Report &report() const { return outcome; }
 

@@ -2,6 +2,7 @@
 
 #include "boxcmd.h"
 #include "pathnames.h"
+#include "usbslot.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -171,6 +172,12 @@ void list(QTextStream &out, const QString &glob)
             if (size > 0)
                 out << " -> "
                     << pathnames::printable(pathnames::from_bytes(QByteArray(target, int(size))));
+            const UsbSlot usb = usb_slot_of(path);
+            if (usb.found()) {
+                out << "  slot " << usb.slot << "  usb " << usb.usb_id;
+                if (usb.has_serial)
+                    out << "  serial " << pathnames::printable(usb.usb_serial);
+            }
             out << "\n";
         }
         return;
@@ -180,6 +187,9 @@ void list(QTextStream &out, const QString &glob)
         out << "no serial ports\n";
     for (const PortFacts &port : ports) {
         out << port.device;
+        const UsbSlot usb = usb_slot_of(port.device);
+        if (usb.found())
+            out << "  slot " << usb.slot;
         if (!port.description.isEmpty())
             out << "  " << port.description;
         if (!port.manufacturer.isEmpty())

@@ -1,12 +1,15 @@
 #include "records.h"
 
 #include "firmwareimage.h"
+#include "journal.h"
 #include "pathnames.h"
 #include "platform.h"
+#include "version.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSysInfo>
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes)
 {
@@ -19,6 +22,13 @@ ImageFacts describe_image(const QString &name, const QByteArray &bytes)
     if (firmware::prepare(bytes, firmware::kAppAddress, &prepared, &problem))
         facts.identity = firmware::identity_text(prepared.identity);
     return facts;
+}
+
+QString image_hash_problem(const QString &actual, const QString &expected)
+{
+    return QStringLiteral("the image's SHA-256 is %1, not the expected %2: refused before any "
+                          "port is opened")
+        .arg(actual, expected);
 }
 
 bool RecordLog::open(const QString &log_path, QString *problem)
@@ -44,6 +54,17 @@ QByteArray RecordLog::json_line(const Result &result, const ImageFacts &image)
         {QStringLiteral("image_sha256"), image.sha256},
         {QStringLiteral("identity"), image.identity},
     };
+    const auto text_or_null = [](bool has, const QString &text) {
+        return has ? QJsonValue(text) : QJsonValue(QJsonValue::Null);
+    };
+    object.insert(QStringLiteral("slot"), text_or_null(result.usb.found(), result.usb.slot));
+    object.insert(QStringLiteral("usb_id"), text_or_null(result.usb.found(), result.usb.usb_id));
+    object.insert(QStringLiteral("usb_serial"),
+        text_or_null(result.usb.found() && result.usb.has_serial, result.usb.usb_serial));
+    object.insert(QStringLiteral("box_identity"),
+        text_or_null(result.box_answered_info, firmware::identity_text(result.box_identity)));
+    object.insert(QStringLiteral("host"), QSysInfo::machineHostName());
+    object.insert(QStringLiteral("version"), QStringLiteral(TOVA_VERSION));
     if (result.outcome == Outcome::Failed || result.outcome == Outcome::Stopped) {
         object.insert(QStringLiteral("step"), result.step);
         object.insert(QStringLiteral("without_firmware"), result.without_firmware);
@@ -53,8 +74,21 @@ QByteArray RecordLog::json_line(const Result &result, const ImageFacts &image)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
+QString RecordLog::journal_problem()
+{
+    if (journal_trouble.isEmpty() || journal_trouble_said)
+        return QString();
+    journal_trouble_said = true;
+    return journal_trouble;
+}
+
 bool RecordLog::append(const Result &result, QString *problem)
 {
+    QString why;
+    // a journal that is not there is said once; each record still tries it
+    if (!journal_identifier.isEmpty() && !journal::send(result, image, journal_identifier, &why)
+        && journal_trouble.isEmpty())
+        journal_trouble = QStringLiteral("the systemd journal took no record: %1").arg(why);
     if (path.isEmpty() || platform::append_line(path, json_line(result, image), problem))
         return true;
     ++lost_records;

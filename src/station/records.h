@@ -16,6 +16,9 @@ struct ImageFacts
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes);
 
+// Why an image whose SHA-256 is not the one expected is refused, naming both.
+QString image_hash_problem(const QString &actual, const QString &expected);
+
 // --log FILE: one JSON object per line, appended whole or not at all and
 // made durable as each box ends. The path is opened anew for each record,
 // so a log renamed away or deleted is created again at the next one.
@@ -29,8 +32,14 @@ public:
     bool is_open() const { return !path.isEmpty(); }
     QString file_name() const { return path; }
 
-    // True when the record was written, or no log was asked for.
+    // Each record also goes to the systemd journal, under this identifier.
+    void send_to_journal(const QString &identifier) { journal_identifier = identifier; }
+
+    // True when the record was written, or no log was asked for. A record
+    // the journal did not take does not count here: see journal_problem.
     bool append(const Result &result, QString *problem);
+    // Why the journal took no record, once, the first time; then empty.
+    QString journal_problem();
     // Records that could not be written.
     int lost() const { return lost_records; }
 
@@ -40,4 +49,7 @@ private:
     QString path;
     ImageFacts image;
     int lost_records = 0;
+    QString journal_identifier;
+    QString journal_trouble;
+    bool journal_trouble_said = false;
 };

@@ -1,5 +1,7 @@
 #include "result.h"
 
+#include "pathnames.h"
+
 QString outcome_word(Outcome outcome)
 {
     switch (outcome) {
@@ -32,4 +34,26 @@ QString step_name(const QString &tag)
     if (tag == QLatin1String("ok"))
         return QStringLiteral("restart");
     return tag;
+}
+
+QString result_line(const Result &result)
+{
+    static const QString without_firmware
+        = QStringLiteral("the box is left without working firmware");
+    const QString device = pathnames::printable(result.device);
+    switch (result.outcome) {
+    case Outcome::Upgraded:
+        return QStringLiteral("%1 ok %2").arg(device).arg(result.seconds, 0, 'f', 1);
+    case Outcome::NoBox:
+        return QStringLiteral("%1 no box").arg(device);
+    case Outcome::Stopped:
+        return QStringLiteral("%1 stopped %2%3")
+            .arg(device, result.step,
+                result.without_firmware ? QStringLiteral(": ") + without_firmware : QString());
+    case Outcome::Failed:
+        break;
+    }
+    return QStringLiteral("%1 failed %2: %3%4")
+        .arg(device, result.step, result.reason,
+            result.without_firmware ? QStringLiteral("; ") + without_firmware : QString());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "usbslot.h"
+
+#include <QByteArray>
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
@@ -37,6 +40,9 @@ struct Result
     int blocks = 0;
     quint32 block_address = 0;
     bool without_firmware = false; // its erase began and it did not end upgraded
+    UsbSlot usb; // the USB device behind the port, when it has one
+    bool box_answered_info = false;
+    QByteArray box_identity; // what the box reported to the info request
     // A search through several ports: each one passed over, as a result of its own.
     std::vector<Result> passed_over;
 };
@@ -47,10 +53,15 @@ Q_DECLARE_METATYPE(Result)
 // port its search passed over, then its own port, when it has one.
 std::vector<Result> ports_of(const Result &result);
 
+// "DEVICE ok 27.2", "DEVICE failed STEP: REASON", "DEVICE no box" or
+// "DEVICE stopped STEP": one line, the device's name made printable.
+QString result_line(const Result &result);
+
 // What a live display shows of one running upgrade.
 struct Progress
 {
     QString device;
+    QString slot; // the USB path, when known
     QString step; // by its name
     int percent = 0;
     double seconds = 0; // since it started

@@ -14,6 +14,7 @@ Result passed_over_port(const MySerial::PassedOver &port)
     result.outcome = port.opened ? Outcome::NoBox : Outcome::Failed;
     result.step = step_name(QStringLiteral("found"));
     result.reason = port.reason;
+    result.usb = usb_slot_of(port.device);
     return result;
 }
 } // namespace
@@ -23,6 +24,7 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
     : QObject(parent)
     , worker(std::make_unique<MySerial>(job.image_name))
     , given(ports && ports->size() == 1 ? ports->first() : QString())
+    , given_usb(given.isEmpty() ? UsbSlot() : usb_slot_of(given))
 {
     worker->set_image(job.image);
     worker->set_fast_reads(job.fast_reads);
@@ -83,7 +85,8 @@ QString UpgradeRun::device() const
 
 Progress UpgradeRun::progress() const
 {
-    return {device(), step_name(last_tag), last_value, double(clock.elapsed()) / 1000.0};
+    return {device(), given_usb.slot, step_name(last_tag), last_value,
+        double(clock.elapsed()) / 1000.0};
 }
 
 Result UpgradeRun::result() const
@@ -94,6 +97,11 @@ Result UpgradeRun::result() const
     result.start = start_time;
     result.seconds = double(clock.nsecsElapsed()) / 1e9;
     result.retries = report.retries;
+    result.usb = !given.isEmpty() ? given_usb
+        : result.device.isEmpty() ? UsbSlot()
+                                  : usb_slot_of(result.device);
+    result.box_answered_info = report.box_answered_info;
+    result.box_identity = report.box_identity;
     if (!start_problem.isEmpty()) {
         result.step = step_name(QStringLiteral("found"));
         result.reason = start_problem;
@@ -124,8 +132,11 @@ Result UpgradeRun::result() const
     }
     if (report.step == QLatin1String("found") && worker->com.isEmpty()) {
         // no box on the one port given: that port's own cause
-        if (report.passed_over.size() == 1 && !given.isEmpty())
-            return result.passed_over.front();
+        if (report.passed_over.size() == 1 && !given.isEmpty()) {
+            Result port = result.passed_over.front();
+            port.usb = given_usb;
+            return port;
+        }
         result.outcome = Outcome::NoBox;
         return result;
     }

@@ -1,5 +1,7 @@
 #include "slottile.h"
 
+#include "pathnames.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -86,7 +88,9 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
     using namespace station_text;
     Face face;
     face.state = slot.state;
-    face.name = slot.device.section(QLatin1Char('/'), -1);
+    face.name = pathnames::printable(slot.device).section(QLatin1Char('/'), -1);
+    if (!slot.slot.isEmpty())
+        face.name += QStringLiteral("  ·  ") + slot.slot;
     const QString seconds = QStringLiteral("%1 s").arg(int(slot.shown_seconds()));
     switch (slot.state) {
     case SlotBoard::State::Empty:

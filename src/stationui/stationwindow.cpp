@@ -158,7 +158,11 @@ void StationWindow::ended(const Result &result)
     board.finished(result);
     for (const Result &port : ports_of(result)) {
         QString problem;
-        if (log.append(port, &problem))
+        const bool written = log.append(port, &problem);
+        const QString journal = log.journal_problem();
+        if (!journal.isEmpty())
+            std::fprintf(stderr, "tova-station: %s\n", qPrintable(journal));
+        if (written)
             continue;
         ++lost_records;
         // the records are a station's proof: a lost one is said where it can be

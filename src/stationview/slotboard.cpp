@@ -1,5 +1,7 @@
 #include "slotboard.h"
 
+#include "usbslot.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -36,8 +38,10 @@ void SlotBoard::port_seen(const QString &device)
         natural.setNumericMode(true);
         Slot slot;
         slot.device = device;
+        slot.slot = usb_slot_of(device).slot;
+        const auto key = [](const Slot &s) { return s.slot.isEmpty() ? s.device : s.slot; };
         const auto at = std::upper_bound(ports.begin(), ports.end(), slot,
-            [&](const Slot &a, const Slot &b) { return natural.compare(a.device, b.device) < 0; });
+            [&](const Slot &a, const Slot &b) { return natural.compare(key(a), key(b)) < 0; });
         index = int(at - ports.begin());
         ports.insert(at, std::move(slot));
         Q_EMIT reordered();

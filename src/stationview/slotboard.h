@@ -23,6 +23,7 @@ public:
     struct Slot
     {
         QString device;
+        QString slot; // the USB path, when the port has a USB device
         State state = State::Probing;
         QString step; // by its name: while upgrading, and where it failed
         int percent = 0;
@@ -60,7 +61,8 @@ public:
     void stage(const QString &device, const QString &tag, int value);
     void finished(const Result &result);
 
-    // By slot, in the natural order of their names ("tty-2" before "tty-10").
+    // By slot: the USB path where there is one, else the port's name, in
+    // natural order ("1-1.2" before "1-1.10", "tty-2" before "tty-10").
     const std::vector<Slot> &all() const { return ports; }
 
     int upgraded() const { return counts.ok; }

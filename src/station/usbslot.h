@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The USB device behind a port, as the kernel publishes it under /sys:
+// which physical slot of which hub a box is in, and what it is.
+struct UsbSlot
+{
+    QString slot; // the kernel's USB path, e.g. "1-1.3"; empty: no USB parent
+    QString usb_id; // "vvvv:pppp", lower-case hex
+    QString usb_serial; // the device's serial number, if it has one
+    bool has_serial = false;
+
+    bool found() const { return !slot.isEmpty(); }
+};
+
+// From the port's device number: /sys/dev/char/MAJOR:MINOR, followed up to
+// the first folder that has idVendor. A pseudo-terminal or a built-in UART
+// has none. TOVA_SYSFS_ROOT moves /sys, for tests. Opens nothing but files
+// under it.
+UsbSlot usb_slot_of(const QString &device);
+
+// Which ports a station takes: --usb-id (any of them) and --usb-serial.
+struct UsbFilter
+{
+    QStringList usb_ids; // "vvvv:pppp", lower-case
+    QString usb_serial;
+
+    bool active() const { return !usb_ids.isEmpty() || !usb_serial.isEmpty(); }
+    bool admits(const QString &device) const;
+    QStringList admitted(const QStringList &devices) const;
+};
+
+// Why a --usb-id value cannot be used, or empty.
+QString usb_id_problem(const QString &value);

@@ -1,0 +1,350 @@
+// A station PC as a service: the physical slot of each box from sysfs, the
+// ports a station takes by USB id or serial number, records in the systemd
+// journal, and an image pinned by its SHA-256. Virtual boxes behind links,
+// and a fake sysfs tree that gives some of them a USB device.
+
+#include "hub.h"
+#include "journal.h"
+#include "testimage.h"
+#include "toolrun.h"
+#include "version.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QSysInfo>
+#include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kRunMs = 60000;
+const char *const kJournalSocket = "/run/systemd/journal/socket";
+
+// A sysfs tree of the test's own, where a port may lead to a USB device.
+class FakeSysfs
+{
+public:
+    QString root() const { return dir.path(); }
+
+    // The device behind DEVICE is the USB device SLOT with these facts.
+    bool add(const QString &device, const QString &slot, const QString &vendor,
+        const QString &product, const QString &serial = QString())
+    {
+        struct stat info
+        {
+        };
+        if (::stat(QFile::encodeName(device).constData(), &info) != 0)
+            return false;
+        const QString usb = QStringLiteral("devices/pci0000:00/0000:00:14.0/usb1/1-1/") + slot;
+        const QString tty = usb + QStringLiteral("/%1:1.0/tty/ttyACM%2").arg(slot).arg(count++);
+        QDir here(dir.path());
+        if (!here.mkpath(tty) || !here.mkpath(QStringLiteral("dev/char")))
+            return false;
+        write(usb + QStringLiteral("/idVendor"), vendor);
+        write(usb + QStringLiteral("/idProduct"), product);
+        if (!serial.isEmpty())
+            write(usb + QStringLiteral("/serial"), serial);
+        const QString entry
+            = QStringLiteral("dev/char/%1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
+        return QFile::link(QStringLiteral("../../") + tty, dir.filePath(entry));
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TOVA_SYSFS_ROOT"), dir.path());
+        return environment;
+    }
+
+private:
+    void write(const QString &name, const QString &text)
+    {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8() + '\n');
+    }
+
+    QTemporaryDir dir;
+    int count = 0;
+};
+
+ToolRun run_with(
+    const QProcessEnvironment &environment, const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    ToolRun run;
+    if (!process.waitForFinished(kRunMs) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QHash<QString, QJsonObject> records_by_device(const QString &log)
+{
+    int not_json = 0;
+    QHash<QString, QJsonObject> records;
+    for (const QJsonObject &record : records_in(log, &not_json))
+        records.insert(record.value("device").toString(), record);
+    return records;
+}
+
+bool journal_takes_entries()
+{
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, kJournalSocket, sizeof address.sun_path - 1);
+    const bool up
+        = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return up;
+}
+} // namespace
+
+class TestService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void slots_in_records_and_listings();
+    void ports_taken_by_usb_data();
+    void ports_taken_by_usb();
+    void records_in_the_journal();
+    void a_journal_that_is_gone_is_said_once();
+    void a_pinned_image_data();
+    void a_pinned_image();
+
+private:
+    SmallImageFile small;
+    QProcess journald; // when no journal runs, the test's own
+};
+
+void TestService::initTestCase()
+{
+    QVERIFY(small.dir.isValid());
+    if (journal_takes_entries() || ::geteuid() != 0)
+        return;
+    journald.start(QStringLiteral("/lib/systemd/systemd-journald"), QStringList());
+    if (!QTest::qWaitFor([] { return journal_takes_entries(); }, 10000))
+        qWarning("systemd-journald did not start: the journal's tests are skipped");
+}
+
+void TestService::cleanupTestCase()
+{
+    if (journald.state() != QProcess::NotRunning) {
+        journald.terminate();
+        journald.waitForFinished(5000);
+    }
+}
+
+// Three boxes: one in slot 1-1.3 with a serial number, one in 1-1.4
+// without, and one with no USB device at all (nulls).
+void TestService::slots_in_records_and_listings()
+{
+    Hub hub(small.bytes);
+    VirtualBox *a = hub.plug("a");
+    VirtualBox *b = hub.plug("b");
+    VirtualBox *c = hub.plug("c");
+    QVERIFY(a && b && c);
+    FakeSysfs sysfs;
+    QVERIFY(sysfs.add(a->device_path(), "1-1.3", "1A86", "55D4", "BOX0042"));
+    QVERIFY(sysfs.add(b->device_path(), "1-1.4", "1a86", "55d4"));
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const ToolRun run = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
+    QCOMPARE(run.status, 0);
+
+    const QHash<QString, QJsonObject> records = records_by_device(log);
+    QCOMPARE(records.size(), 3);
+    const QJsonObject first = records.value(hub.link("a"));
+    QCOMPARE(first.value("slot").toString(), QStringLiteral("1-1.3"));
+    QCOMPARE(first.value("usb_id").toString(), QStringLiteral("1a86:55d4"));
+    QCOMPARE(first.value("usb_serial").toString(), QStringLiteral("BOX0042"));
+    QCOMPARE(first.value("box_identity").toString(), first.value("identity").toString());
+    QCOMPARE(first.value("host").toString(), QSysInfo::machineHostName());
+    QCOMPARE(first.value("version").toString(), QStringLiteral(TOVA_VERSION));
+    const QJsonObject second = records.value(hub.link("b"));
+    QCOMPARE(second.value("slot").toString(), QStringLiteral("1-1.4"));
+    QVERIFY(second.value("usb_serial").isNull());
+    const QJsonObject third = records.value(hub.link("c"));
+    for (const char *field : {"slot", "usb_id", "usb_serial"})
+        QVERIFY2(third.value(field).isNull(), field);
+
+    const ToolRun listed = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
+        {"--list-ports", "--ports-glob", hub.glob()});
+    QCOMPARE(listed.out.size(), 3);
+    QVERIFY2(listed.out[0].endsWith("  slot 1-1.3  usb 1a86:55d4  serial BOX0042"),
+        qPrintable(listed.out[0]));
+    QVERIFY2(listed.out[1].endsWith("  slot 1-1.4  usb 1a86:55d4"), qPrintable(listed.out[1]));
+    QVERIFY(!listed.out[2].contains("slot"));
+}
+
+void TestService::ports_taken_by_usb_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("taken"); // the boxes touched, by name
+    QTest::addColumn<int>("status");
+    QTest::newRow("--usb-id, in any case") << QStringList {"--usb-id", "1A86:55D4"} << "ab" << 0;
+    QTest::newRow("two ids") << QStringList {"--usb-id", "1a86:55d4", "--usb-id", "0403:6001"}
+                             << "abc" << 0;
+    QTest::newRow("--usb-serial picks one box")
+        << QStringList {"--usb-serial", "BOX0042"} << "a" << 0;
+    QTest::newRow("an id no port has: none, 1") << QStringList {"--usb-id", "0000:0000"} << "" << 1;
+    QTest::newRow("a malformed id: usage, 2") << QStringList {"--usb-id", "1a86"} << "" << 2;
+}
+
+// Ports whose USB device is not the box's are never opened.
+void TestService::ports_taken_by_usb()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, taken);
+    QFETCH(int, status);
+    Hub hub(small.bytes);
+    VirtualBox *boxes[] = {hub.plug("a"), hub.plug("b"), hub.plug("c"), hub.plug("d")};
+    for (VirtualBox *box : boxes)
+        QVERIFY(box);
+    FakeSysfs sysfs;
+    QVERIFY(sysfs.add(boxes[0]->device_path(), "1-1.1", "1a86", "55d4", "BOX0042"));
+    QVERIFY(sysfs.add(boxes[1]->device_path(), "1-1.2", "1a86", "55d4", "BOX0043"));
+    QVERIFY(sysfs.add(boxes[2]->device_path(), "1-1.3", "0403", "6001"));
+    // d: a pseudo-terminal with no USB device
+    const ToolRun run = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
+        QStringList {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path}
+            + options);
+    QCOMPARE(run.status, status);
+    for (int i = 0; i < 4; ++i) {
+        const bool wanted = taken.contains(QLatin1Char('a' + i));
+        QCOMPARE(boxes[i]->restarts(), wanted ? 1 : 0);
+        if (!wanted)
+            QVERIFY(boxes[i]->frames().empty());
+    }
+}
+
+// One entry for each port, with the record's facts as fields.
+void TestService::records_in_the_journal()
+{
+    if (!journal_takes_entries())
+        QSKIP("no journal here, and none could be started (needs root)");
+    Hub hub(small.bytes);
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    VirtualBox *good = hub.plug("good");
+    QVERIFY(good && hub.plug("wrong", other));
+    FakeSysfs sysfs;
+    QVERIFY(sysfs.add(good->device_path(), "1-1.7", "1a86", "55d4", "BOX0007"));
+    const ToolRun run = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(!run.err.contains("journal"), qPrintable(run.err));
+
+    const QString sha256 = QString::fromLatin1(
+        QCryptographicHash::hash(small.bytes, QCryptographicHash::Sha256).toHex());
+    QHash<QString, QJsonObject> entries;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QProcess journalctl;
+            journalctl.start(QStringLiteral("journalctl"),
+                {"--no-pager", "-o", "json", "--all", "TOVA_IMAGE_SHA256=" + sha256,
+                    "SYSLOG_IDENTIFIER=tovaflash"});
+            journalctl.waitForFinished(10000);
+            for (const QByteArray &line : journalctl.readAllStandardOutput().split('\n')) {
+                const QJsonObject entry = QJsonDocument::fromJson(line).object();
+                if (entry.value("TOVA_DEVICE").toString().startsWith(hub.dir.path()))
+                    entries.insert(entry.value("TOVA_DEVICE").toString(), entry);
+            }
+            return entries.size() == 2;
+        },
+        kRunMs));
+    const QJsonObject ok = entries.value(hub.link("good"));
+    QCOMPARE(ok.value("MESSAGE").toString(), run.out.filter(hub.link("good")).value(0));
+    QCOMPARE(ok.value("PRIORITY").toString(), QStringLiteral("6"));
+    QCOMPARE(ok.value("MESSAGE_ID").toString(), journal::message_id(Outcome::Upgraded));
+    QCOMPARE(ok.value("TOVA_RESULT").toString(), QStringLiteral("ok"));
+    QCOMPARE(ok.value("TOVA_SLOT").toString(), QStringLiteral("1-1.7"));
+    QCOMPARE(ok.value("TOVA_USB_ID").toString(), QStringLiteral("1a86:55d4"));
+    QCOMPARE(ok.value("TOVA_USB_SERIAL").toString(), QStringLiteral("BOX0007"));
+    QCOMPARE(ok.value("TOVA_IMAGE").toString(), small.path);
+    QVERIFY(!ok.contains("TOVA_STEP") && !ok.contains("TOVA_REASON"));
+    const QJsonObject failed = entries.value(hub.link("wrong"));
+    QCOMPARE(failed.value("PRIORITY").toString(), QStringLiteral("3"));
+    QCOMPARE(failed.value("MESSAGE_ID").toString(), journal::message_id(Outcome::Failed));
+    QCOMPARE(failed.value("TOVA_STEP").toString(), QStringLiteral("info"));
+    QVERIFY(failed.value("TOVA_REASON").toString().startsWith("wrong identity"));
+    QVERIFY(!failed.contains("TOVA_SLOT") && !failed.contains("TOVA_USB_ID"));
+}
+
+// With no journal to take them, the records go on to the log and the
+// trouble is said once.
+void TestService::a_journal_that_is_gone_is_said_once()
+{
+    if (journald.state() != QProcess::Running)
+        QSKIP("the system's own journal runs here; the test stops only one it started");
+    journald.terminate();
+    QVERIFY(journald.waitForFinished(10000));
+    QVERIFY(!journal_takes_entries());
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug("a") && hub.plug("b"));
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path, "--log",
+            log});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err.count("the systemd journal took no record"), 1);
+    QCOMPARE(records_by_device(log).size(), 2);
+}
+
+void TestService::a_pinned_image_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("status");
+    QTest::newRow("tovaflash, the right hash: upgraded") << TOVAFLASH_PATH << true << 0;
+    QTest::newRow("tovaflash, another hash: refused, 2") << TOVAFLASH_PATH << false << 2;
+    QTest::newRow("tova-station, another hash: refused, 2") << TOVA_STATION_PATH << false << 2;
+}
+
+void TestService::a_pinned_image()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, right);
+    QFETCH(int, status);
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    const QString actual = QString::fromLatin1(
+        QCryptographicHash::hash(small.bytes, QCryptographicHash::Sha256).toHex());
+    const QString expected = right ? actual.toUpper() : QString(64, QLatin1Char('0'));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QStringList arguments {
+        "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--expect-sha256", expected};
+    if (program == QLatin1String(TOVAFLASH_PATH))
+        arguments.prepend(QStringLiteral("--all"));
+    const ToolRun run = run_with(environment, program, arguments);
+    QCOMPARE(run.status, status);
+    QCOMPARE(box->restarts(), right ? 1 : 0);
+    if (!right) {
+        QVERIFY(box->frames().empty());
+        QVERIFY2(run.err.contains(actual) && run.err.contains(expected), qPrintable(run.err));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestService)
+#include "tst_service.moc"
