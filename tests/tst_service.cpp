@@ -3,6 +3,7 @@
 // journal, and an image pinned by its SHA-256. Virtual boxes behind links,
 // and a fake sysfs tree that gives some of them a USB device.
 
+#include "fakesysfs.h"
 #include "hub.h"
 #include "journal.h"
 #include "testimage.h"
@@ -29,54 +30,6 @@
 namespace {
 constexpr int kRunMs = 60000;
 const char *const kJournalSocket = "/run/systemd/journal/socket";
-
-// A sysfs tree of the test's own, where a port may lead to a USB device.
-class FakeSysfs
-{
-public:
-    QString root() const { return dir.path(); }
-
-    // The device behind DEVICE is the USB device SLOT with these facts.
-    bool add(const QString &device, const QString &slot, const QString &vendor,
-        const QString &product, const QString &serial = QString())
-    {
-        struct stat info
-        {
-        };
-        if (::stat(QFile::encodeName(device).constData(), &info) != 0)
-            return false;
-        const QString usb = QStringLiteral("devices/pci0000:00/0000:00:14.0/usb1/1-1/") + slot;
-        const QString tty = usb + QStringLiteral("/%1:1.0/tty/ttyACM%2").arg(slot).arg(count++);
-        QDir here(dir.path());
-        if (!here.mkpath(tty) || !here.mkpath(QStringLiteral("dev/char")))
-            return false;
-        write(usb + QStringLiteral("/idVendor"), vendor);
-        write(usb + QStringLiteral("/idProduct"), product);
-        if (!serial.isEmpty())
-            write(usb + QStringLiteral("/serial"), serial);
-        const QString entry
-            = QStringLiteral("dev/char/%1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
-        return QFile::link(QStringLiteral("../../") + tty, dir.filePath(entry));
-    }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TOVA_SYSFS_ROOT"), dir.path());
-        return environment;
-    }
-
-private:
-    void write(const QString &name, const QString &text)
-    {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(text.toUtf8() + '\n');
-    }
-
-    QTemporaryDir dir;
-    int count = 0;
-};
 
 ToolRun run_with(
     const QProcessEnvironment &environment, const QString &program, const QStringList &arguments)

@@ -2,12 +2,40 @@
 
 #include "usbslot.h"
 
-#include <QCollator>
-
 #include <algorithm>
 
 namespace {
 constexpr qint64 kHourSeconds = 3600;
+
+// "1-1.2" before "1-1.10", "tty-9" before "tty-10": runs of digits compare
+// as numbers, the rest as text
+bool naturally_before(const QString &a, const QString &b)
+{
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            int end_a = i;
+            int end_b = j;
+            while (end_a < a.size() && a[end_a].isDigit())
+                ++end_a;
+            while (end_b < b.size() && b[end_b].isDigit())
+                ++end_b;
+            const qulonglong x = a.mid(i, end_a - i).toULongLong();
+            const qulonglong y = b.mid(j, end_b - j).toULongLong();
+            if (x != y)
+                return x < y;
+            i = end_a;
+            j = end_b;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
 } // namespace
 
 double SlotBoard::Slot::shown_seconds() const
@@ -34,14 +62,12 @@ void SlotBoard::port_seen(const QString &device)
 {
     int index = index_of(device);
     if (index < 0) {
-        QCollator natural;
-        natural.setNumericMode(true);
         Slot slot;
         slot.device = device;
         slot.slot = usb_slot_of(device).slot;
         const auto key = [](const Slot &s) { return s.slot.isEmpty() ? s.device : s.slot; };
         const auto at = std::upper_bound(ports.begin(), ports.end(), slot,
-            [&](const Slot &a, const Slot &b) { return natural.compare(key(a), key(b)) < 0; });
+            [&](const Slot &a, const Slot &b) { return naturally_before(key(a), key(b)); });
         index = int(at - ports.begin());
         ports.insert(at, std::move(slot));
         Q_EMIT reordered();
