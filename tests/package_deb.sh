@@ -61,7 +61,9 @@ sed "s|/usr/bin/tovaflash|$root/usr/bin/tovaflash|" "$unit" >"$work/unit/tovafla
 systemd-analyze verify --man=no "$work/unit/tovaflash-station.service"
 systemd-analyze security --offline=true --threshold=25 "$unit" | tail -n1
 if command -v logrotate >/dev/null; then
-    logrotate --debug "$root/etc/logrotate.d/tovaupdate" 2>&1 | grep -q "rotating pattern"
+    # read whole first: grep -q would end the pipe early, and pipefail with it
+    rotation=$(logrotate --debug "$root/etc/logrotate.d/tovaupdate" 2>&1)
+    grep -q "rotating pattern" <<<"$rotation"
 fi
 
 echo "== --version"

@@ -1,0 +1,91 @@
+#include "portoptions.h"
+
+#include "portlist.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace {
+QString sha256_problem(const QString &value)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    return form.match(value).hasMatch()
+        ? QString()
+        : QStringLiteral("--expect-sha256 '%1': give the image's SHA-256 as 64 hex digits, as "
+                         "sha256sum prints it")
+              .arg(value);
+}
+} // namespace
+
+PortOptions::PortOptions()
+    : port(QStringLiteral("port"),
+        QStringLiteral("Use only DEVICE (repeatable, in the order given)."),
+        QStringLiteral("DEVICE"))
+    , glob(QStringLiteral("ports-glob"),
+          QStringLiteral("Use the devices whose paths match PATTERN, sorted, instead of the "
+                         "system's serial ports (wildcards in the last part of the path only)."),
+          QStringLiteral("PATTERN"))
+    , image(QStringLiteral("image"),
+          QStringLiteral("Write FILE instead of the built-in image: a regular file of at most "
+                         "1 MiB, read once and checked before any port is opened."),
+          QStringLiteral("FILE"))
+    , fast(QStringLiteral("fast"),
+          QStringLiteral("End each read as soon as the box's reply is complete instead of "
+                         "waiting out the 70 ms read window. Safe with a box that answers each "
+                         "command only once it has carried it out."))
+    , log(QStringLiteral("log"), QStringLiteral("Append one JSON record per port tried to FILE."),
+          QStringLiteral("FILE"))
+    , usb_id(QStringLiteral("usb-id"),
+          QStringLiteral("Use only ports whose USB device has this vendor:product id "
+                         "(repeatable), as --list-ports shows it."),
+          QStringLiteral("VVVV:PPPP"))
+    , usb_serial(QStringLiteral("usb-serial"),
+          QStringLiteral("Use only the port whose USB device has this serial number."),
+          QStringLiteral("SERIAL"))
+    , journal(
+          QStringLiteral("journal"), QStringLiteral("Send each record to the systemd journal too."))
+    , expect_sha256(QStringLiteral("expect-sha256"),
+          QStringLiteral("Refuse an image whose SHA-256 is not HEX, before any port is opened."),
+          QStringLiteral("HEX"))
+{
+}
+
+QList<QCommandLineOption> PortOptions::all() const
+{
+    return {port, glob, image, fast, log, usb_id, usb_serial, journal, expect_sha256};
+}
+
+QString PortOptions::problem(const QCommandLineParser &parser) const
+{
+    for (const QCommandLineOption *once : {&image, &glob, &log, &usb_serial, &expect_sha256}) {
+        if (parser.values(*once).size() > 1)
+            return QStringLiteral("--%1 may be given once").arg(once->names().first());
+    }
+    if (parser.values(port).contains(QString()))
+        return QStringLiteral("--port needs a device");
+    for (const QString &id : parser.values(usb_id)) {
+        if (!usb_id_problem(id).isEmpty())
+            return usb_id_problem(id);
+    }
+    if (parser.isSet(usb_serial) && parser.value(usb_serial).isEmpty())
+        return QStringLiteral("--usb-serial needs a serial number");
+    if (parser.isSet(expect_sha256) && !sha256_problem(parser.value(expect_sha256)).isEmpty())
+        return sha256_problem(parser.value(expect_sha256));
+    if (parser.isSet(glob))
+        return portlist::glob_problem(parser.value(glob));
+    return QString();
+}
+
+void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) const
+{
+    choice->ports = parser.values(port);
+    choice->glob = parser.value(glob);
+    choice->image = parser.value(image);
+    choice->log = parser.value(log);
+    choice->fast = parser.isSet(fast);
+    for (const QString &id : parser.values(usb_id))
+        choice->usb.usb_ids << id.toLower();
+    choice->usb.usb_serial = parser.value(usb_serial);
+    choice->journal = parser.isSet(journal);
+    choice->expect_sha256 = parser.value(expect_sha256).toLower();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "usbslot.h"
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+
+// What a front end of the station was asked to use: the ports, the image,
+// the log and what guards them. tovaflash and tova-station share it.
+struct PortChoice
+{
+    QStringList ports; // --port, in the order given
+    QString glob; // --ports-glob
+    QString image; // --image, or empty for the built-in image
+    QString log; // --log
+    bool fast = false;
+    UsbFilter usb; // --usb-id, --usb-serial
+    bool journal = false;
+    QString expect_sha256; // lower-case hex, or empty
+};
+
+// Those options on a command line, with the help texts both programs show.
+class PortOptions
+{
+public:
+    PortOptions();
+
+    QList<QCommandLineOption> all() const;
+    // A usage problem with the values given, or empty.
+    QString problem(const QCommandLineParser &parser) const;
+    void read(const QCommandLineParser &parser, PortChoice *choice) const;
+
+private:
+    QCommandLineOption port;
+    QCommandLineOption glob;
+    QCommandLineOption image;
+    QCommandLineOption fast;
+    QCommandLineOption log;
+    QCommandLineOption usb_id;
+    QCommandLineOption usb_serial;
+    QCommandLineOption journal;
+    QCommandLineOption expect_sha256;
+};
