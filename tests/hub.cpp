@@ -53,6 +53,13 @@ QStringList Hub::lock_files_left() const
         .entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::System);
 }
 
+QProcessEnvironment offscreen_environment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
 QList<QJsonObject> records_in(const QString &path, int *not_json)
 {
     QFile file(path);

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -34,6 +35,10 @@ private:
     QByteArray image;
     std::vector<std::unique_ptr<VirtualBox>> boxes;
 };
+
+// This process's environment, with windows drawn offscreen: for a window
+// program the test starts.
+QProcessEnvironment offscreen_environment();
 
 // The JSON records in a log, and how many of its lines are not JSON.
 QList<QJsonObject> records_in(const QString &path, int *not_json);

@@ -284,13 +284,11 @@ void TestService::a_pinned_image()
     const QString actual = QString::fromLatin1(
         QCryptographicHash::hash(small.bytes, QCryptographicHash::Sha256).toHex());
     const QString expected = right ? actual.toUpper() : QString(64, QLatin1Char('0'));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QStringList arguments {
         "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--expect-sha256", expected};
     if (program == QLatin1String(TOVAFLASH_PATH))
         arguments.prepend(QStringLiteral("--all"));
-    const ToolRun run = run_with(environment, program, arguments);
+    const ToolRun run = run_with(offscreen_environment(), program, arguments);
     QCOMPARE(run.status, status);
     QCOMPARE(box->restarts(), right ? 1 : 0);
     if (!right) {

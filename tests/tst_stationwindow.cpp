@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -430,9 +429,7 @@ void TestStationWindow::the_program()
     if (signals_to_send > 0)
         arguments = QStringList {"--ports-glob", hub.glob(), "--image", small.path, "--fast"};
     Watched run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    run.process.setProcessEnvironment(environment);
+    run.process.setProcessEnvironment(offscreen_environment());
     run.process.start(QStringLiteral(TOVA_STATION_PATH), arguments);
     if (signals_to_send == 1) {
         QTest::qWait(1000);
@@ -469,9 +466,7 @@ void TestStationWindow::records_equal_those_of_tovaflash_watch()
         QVERIFY(plug_all());
         const QString log = hub.dir.filePath(QStringLiteral("log-%1.jsonl").arg(i));
         Watched run;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        run.process.setProcessEnvironment(environment);
+        run.process.setProcessEnvironment(offscreen_environment());
         QStringList arguments {
             "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log};
         if (i == 1)

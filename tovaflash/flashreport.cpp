@@ -82,19 +82,9 @@ QString count_of(int count, const QString &noun)
 
 void write_record(RecordLog &log, const Result &result)
 {
-    QString problem;
-    const bool written = log.append(result, &problem);
     QTextStream &err = error_stream();
-    const QString journal = log.journal_problem();
-    if (!journal.isEmpty())
-        err << "tovaflash: " << journal << "\n";
-    err.flush();
-    if (written)
-        return;
-    err << "tovaflash: " << log.file_name() << ": the record of "
-        << (result.device.isEmpty() ? QStringLiteral("the search")
-                                    : pathnames::printable(result.device))
-        << " (" << outcome_word(result.outcome) << ") was not written: " << problem << "\n";
+    for (const QString &line : log.record(result))
+        err << "tovaflash: " << line << "\n";
     err.flush();
 }
 

@@ -1,6 +1,5 @@
 #include "fleetview.h"
 
-#include "exitstatus.h"
 #include "flashreport.h"
 #include "pathnames.h"
 #include "records.h"
@@ -30,17 +29,10 @@ FleetView::FleetView(Station &station, StageOutput &out, RecordLog &log)
 
 FleetView::~FleetView() = default;
 
-int FleetView::run(bool watching)
+int FleetView::run()
 {
     QCoreApplication::exec();
-
-    const Station::Counts &counts = station.counts();
-    if (counts.stopped > 0 || !station.abandoned().isEmpty())
-        return finish(exit_status::kStopped);
-    if (watching)
-        return finish(counts.failed_after_stop == 0 ? exit_status::kSuccess : exit_status::kFailed);
-    const bool answered = counts.upgraded + counts.failed > 0;
-    return finish(answered && counts.failed == 0 ? exit_status::kSuccess : exit_status::kFailed);
+    return finish(station.exit_status());
 }
 
 void FleetView::ended(const Result &result)

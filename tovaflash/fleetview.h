@@ -24,11 +24,8 @@ public:
     FleetView(Station &station, StageOutput &out, RecordLog &log);
     ~FleetView() override;
 
-    // Runs until the station is done. The exit status: --all (watching
-    // false) 0 when at least one box answered and each one that answered
-    // was upgraded; --watch 0 when each upgrade waited for after a stop
-    // succeeded; 130 when anything was stopped, else 1.
-    int run(bool watching);
+    // Runs until the station is done; returns its exit status.
+    int run();
 
 private:
     void ended(const Result &result);

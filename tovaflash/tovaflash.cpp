@@ -33,14 +33,14 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     if (options.mode == Options::Watch) {
         station.watch(
             [&] { return options.usb.admitted(portlist::present(options.ports, options.glob)); });
-        return view.run(true);
+        return view.run();
     }
     const QStringList devices
         = options.usb.admitted(portlist::candidates(options.ports, options.glob));
     if (devices.isEmpty())
         return say_unusable(QStringLiteral("no serial port to upgrade"), exit_status::kFailed);
     station.start_each(devices);
-    return view.run(false);
+    return view.run();
 }
 
 int run_one_box(const UpgradeJob &job, const Options &options, StageOutput &out, RecordLog &log)

@@ -109,8 +109,7 @@ namespace {
         QString device;
         QString description;
         QString manufacturer;
-        QString usb_ids; // "vvvv:pppp"
-        QString serial_number;
+        UsbSlot usb;
     };
 
     QString sysfs_value(const QDir &dir, const QString &name)
@@ -141,19 +140,13 @@ namespace {
                                        .section(QLatin1Char('/'), -1);
             if (!driver.isEmpty())
                 facts.description = QStringLiteral("driver ") + driver;
-            QDir up(device.canonicalFilePath());
-            for (int level = 0; level < 6 && !up.isRoot(); ++level) {
-                if (up.exists(QStringLiteral("idVendor"))) {
-                    facts.usb_ids = sysfs_value(up, QStringLiteral("idVendor")) + QLatin1Char(':')
-                        + sysfs_value(up, QStringLiteral("idProduct"));
-                    facts.manufacturer = sysfs_value(up, QStringLiteral("manufacturer"));
-                    const QString product = sysfs_value(up, QStringLiteral("product"));
-                    if (!product.isEmpty())
-                        facts.description = product;
-                    facts.serial_number = sysfs_value(up, QStringLiteral("serial"));
-                    break;
-                }
-                up.cdUp();
+            facts.usb = usb_slot_of(facts.device);
+            if (facts.usb.found()) {
+                const QDir usb(facts.usb.folder);
+                facts.manufacturer = sysfs_value(usb, QStringLiteral("manufacturer"));
+                const QString product = sysfs_value(usb, QStringLiteral("product"));
+                if (!product.isEmpty())
+                    facts.description = product;
             }
             ports << facts;
         }
@@ -187,17 +180,16 @@ void list(QTextStream &out, const QString &glob)
         out << "no serial ports\n";
     for (const PortFacts &port : ports) {
         out << port.device;
-        const UsbSlot usb = usb_slot_of(port.device);
-        if (usb.found())
-            out << "  slot " << usb.slot;
+        if (port.usb.found())
+            out << "  slot " << port.usb.slot;
         if (!port.description.isEmpty())
             out << "  " << port.description;
         if (!port.manufacturer.isEmpty())
             out << "  (" << port.manufacturer << ")";
-        if (!port.usb_ids.isEmpty())
-            out << "  usb " << port.usb_ids;
-        if (!port.serial_number.isEmpty())
-            out << "  serial " << port.serial_number;
+        if (port.usb.found())
+            out << "  usb " << port.usb.usb_id;
+        if (!port.usb.usb_serial.isEmpty())
+            out << "  serial " << port.usb.usb_serial;
         out << "\n";
     }
 }

@@ -82,6 +82,23 @@ QString RecordLog::journal_problem()
     return journal_trouble;
 }
 
+QStringList RecordLog::record(const Result &result)
+{
+    QString problem;
+    const bool written = append(result, &problem);
+    QStringList said;
+    const QString journal = journal_problem();
+    if (!journal.isEmpty())
+        said << journal;
+    if (!written)
+        said << QStringLiteral("%1: the record of %2 (%3) was not written: %4")
+                    .arg(path,
+                        result.device.isEmpty() ? QStringLiteral("the search")
+                                                : pathnames::printable(result.device),
+                        outcome_word(result.outcome), problem);
+    return said;
+}
+
 bool RecordLog::append(const Result &result, QString *problem)
 {
     QString why;

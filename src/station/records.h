@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // What every record names of the image that was written.
 struct ImageFacts
@@ -36,16 +37,21 @@ public:
     void send_to_journal(const QString &identifier) { journal_identifier = identifier; }
 
     // True when the record was written, or no log was asked for. A record
-    // the journal did not take does not count here: see journal_problem.
+    // the journal did not take does not count here.
     bool append(const Result &result, QString *problem);
-    // Why the journal took no record, once, the first time; then empty.
-    QString journal_problem();
+    // Appends the record, and returns what a person must be told of it: the
+    // record when it was not written, and, the first time, why the journal
+    // took none. Empty when all went well.
+    QStringList record(const Result &result);
     // Records that could not be written.
     int lost() const { return lost_records; }
 
     static QByteArray json_line(const Result &result, const ImageFacts &image);
 
 private:
+    // Why the journal took no record, once, the first time; then empty.
+    QString journal_problem();
+
     QString path;
     ImageFacts image;
     int lost_records = 0;

@@ -1,5 +1,6 @@
 #include "station.h"
 
+#include "exitstatus.h"
 #include "platform.h"
 #include "portlist.h"
 #include "upgraderun.h"
@@ -256,6 +257,16 @@ void Station::look()
         if (taken_names.remove(device))
             Q_EMIT port_gone(device);
     }
+}
+
+int Station::exit_status() const
+{
+    if (tally.stopped > 0 || !left_without_firmware.isEmpty())
+        return exit_status::kStopped;
+    if (candidates)
+        return tally.failed_after_stop == 0 ? exit_status::kSuccess : exit_status::kFailed;
+    const bool answered = tally.upgraded + tally.failed > 0;
+    return answered && tally.failed == 0 ? exit_status::kSuccess : exit_status::kFailed;
 }
 
 void Station::check_done()

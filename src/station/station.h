@@ -55,6 +55,11 @@ public:
     bool taking_new_boxes() const { return stops == 0; }
 
     const Counts &counts() const { return tally; }
+    // How a front end ends once the station is done: 130 when anything was
+    // stopped or abandoned; watching, 0 when each upgrade waited for after a
+    // stop succeeded; every port at once, 0 when at least one box answered
+    // and each one that answered was upgraded; else 1.
+    int exit_status() const;
     int running() const { return int(runs.size()); }
     // Ports that wait: for descriptors a running upgrade will free, or for
     // another program to let go of them.

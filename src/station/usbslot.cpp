@@ -46,6 +46,7 @@ UsbSlot usb_slot_of(const QString &device)
         const QDir dir(path);
         if (dir.exists(QStringLiteral("idVendor"))) {
             usb.slot = dir.dirName();
+            usb.folder = path;
             usb.usb_id = (value_in(dir, "idVendor") + QLatin1Char(':') + value_in(dir, "idProduct"))
                              .toLower();
             usb.usb_serial = value_in(dir, "serial", &usb.has_serial);

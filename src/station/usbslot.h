@@ -11,6 +11,7 @@ struct UsbSlot
     QString usb_id; // "vvvv:pppp", lower-case hex
     QString usb_serial; // the device's serial number, if it has one
     bool has_serial = false;
+    QString folder; // the USB device's folder under /sys, for further facts
 
     bool found() const { return !slot.isEmpty(); }
 };

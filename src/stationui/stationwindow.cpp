@@ -156,19 +156,10 @@ void StationWindow::retranslate()
 void StationWindow::ended(const Result &result)
 {
     board.finished(result);
+    // the records are a station's proof: a lost one is said where it can be
     for (const Result &port : ports_of(result)) {
-        QString problem;
-        const bool written = log.append(port, &problem);
-        const QString journal = log.journal_problem();
-        if (!journal.isEmpty())
-            std::fprintf(stderr, "tova-station: %s\n", qPrintable(journal));
-        if (written)
-            continue;
-        ++lost_records;
-        // the records are a station's proof: a lost one is said where it can be
-        std::fprintf(stderr, "tova-station: %s: the record of %s (%s) was not written: %s\n",
-            qPrintable(log.file_name()), qPrintable(pathnames::printable(port.device)),
-            qPrintable(outcome_word(port.outcome)), qPrintable(problem));
+        for (const QString &line : log.record(port))
+            std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
     }
 }
 
@@ -274,13 +265,6 @@ void StationWindow::station_done()
 
 int StationWindow::exit_status() const
 {
-    const Station::Counts &counts = station.counts();
-    int status = exit_status::kSuccess;
-    if (counts.stopped > 0 || !station.abandoned().isEmpty())
-        status = exit_status::kStopped;
-    else if (counts.failed_after_stop > 0)
-        status = exit_status::kFailed;
-    if (status == exit_status::kSuccess && lost_records > 0)
-        status = exit_status::kFailed;
-    return status;
+    const int status = station.exit_status();
+    return status == exit_status::kSuccess && log.lost() > 0 ? exit_status::kFailed : status;
 }

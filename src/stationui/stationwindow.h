@@ -70,7 +70,6 @@ private:
     bool failures_dirty = true;
     bool closable = false;
     bool by_signal = false;
-    int lost_records = 0;
     int repaints = 0;
 
     QLabel *image_label = nullptr;
