@@ -19,6 +19,8 @@ namespace {
 constexpr int kExitUsage = 2;
 constexpr int kFaultyBlock = 100;
 const char *const kSteps = "search, info, write, check, restart";
+// what parse_options returns for --start
+constexpr int kPressAtOnce = 1000;
 
 // a box that makes the given step fail
 bool faults_for(const QString &step, BoxFaults *faults)
@@ -38,16 +40,11 @@ bool faults_for(const QString &step, BoxFaults *faults)
         return false;
     return true;
 }
-} // namespace
 
-int main(int argc, char *argv[])
+// The step to fail at, or empty; the exit status when the command line
+// ends the program here (--help, --version, a usage error), else -1.
+int parse_options(QString *fail_step)
 {
-    platform::skip_gl_integration();
-    QApplication app(argc, argv);
-    Q_INIT_RESOURCE(background);
-    QCoreApplication::setApplicationName(QStringLiteral("tova-demo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TOVA_VERSION));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("TovaUpdate against a virtual box: press the upgrade button and watch."));
@@ -75,6 +72,32 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "tova-demo: --fail-at takes one of " << kSteps << "\n";
         return kExitUsage;
     }
+    *fail_step = parser.value(fail_at);
+    return parser.isSet(start) ? kPressAtOnce : -1;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QString fail_step;
+    bool press_at_once = false;
+    {
+        // --help, --version and usage errors need no display
+        QCoreApplication setup(argc, argv);
+        const int parsed = parse_options(&fail_step);
+        press_at_once = parsed == kPressAtOnce;
+        if (parsed >= 0 && !press_at_once)
+            return parsed;
+    }
+    BoxFaults faults;
+    if (!fail_step.isEmpty())
+        faults_for(fail_step, &faults);
+
+    platform::skip_gl_integration();
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(background);
+    QCoreApplication::setApplicationName(QStringLiteral("tova-demo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOVA_VERSION));
 
     UpgradeJob image;
     QString problem;
@@ -95,11 +118,12 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.set_worker_ports({box.device_path()});
-    // a stop signal closes it like the exit button: after the upgrade's result
+    // a stop signal closes it like the exit button: after the upgrade's
+    // result, and a result on show is closed with it
     StopSignals stop_signals;
-    QObject::connect(&stop_signals, &StopSignals::received, &window, &QWidget::close);
+    QObject::connect(&stop_signals, &StopSignals::received, &window, &MainWindow::close_by_signal);
     window.show();
-    if (parser.isSet(start))
+    if (press_at_once)
         QTimer::singleShot(0, window.pushButton_start, &QPushButton::click);
     return QApplication::exec();
 }

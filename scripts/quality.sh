@@ -4,11 +4,12 @@
 # with compile commands, as scripts/test.sh does. Any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-folders=(src tovaflash boxsim demo tovaupdate tools bench tests)
-mapfile -t sources < <(find "${folders[@]}" -name '*.cpp' -o -name '*.h' | sort)
+# every C++ file git tracks, and those about to be added
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | sort)
 echo "== clang-format over ${#sources[@]} files"
 clang-format --dry-run -Werror "${sources[@]}"
 echo "== clang-tidy over every compiled file"
+mapfile -t folders < <(printf '%s\n' "${sources[@]}" | cut -d/ -f1 | sort -u)
 pattern="$PWD/($(IFS='|'; echo "${folders[*]}"))/"
 run-clang-tidy -quiet -p build -j "$(nproc)" "$pattern" > build/clang-tidy.log 2>&1 || {
     sed 's/\x1b\[[0-9;]*m//g' build/clang-tidy.log | grep -E "(warning|error): " >&2

@@ -80,5 +80,7 @@ int main(int argc, char *argv[])
         [&] { return options.usb.admitted(portlist::present(options.ports, options.glob)); });
     window.show();
     QApplication::exec();
+    for (const QString &line : log.finish())
+        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
     return window.exit_status();
 }

@@ -1,6 +1,9 @@
 // The station engine on its own, through its signals: typed results, taken
 // once each worker's thread has ended, and its stop policy.
 
+#include "hub.h"
+#include "portlist.h"
+#include "serialline.h"
 #include "station.h"
 #include "testimage.h"
 #include "virtualbox.h"
@@ -48,6 +51,8 @@ private Q_SLOTS:
     void stop_policy();
     void workers_go_in_waves_data();
     void workers_go_in_waves();
+    void a_port_gone_while_it_waited_leaves_no_record();
+    void a_station_holds_a_box_it_upgraded_until_it_goes();
 
 private:
     SmallImageFile small;
@@ -244,6 +249,60 @@ void TestEngine::workers_go_in_waves()
         QCOMPARE(boxes.boxes[size_t(i)]->restarts(), waited ? 0 : 1);
     }
     QCOMPARE(station.counts().stopped, stop ? 3 : 0);
+}
+
+// A station under a tight descriptor limit: a box unplugged while its port
+// waited for a wave was never touched, and is neither recorded nor counted.
+void TestEngine::a_port_gone_while_it_waited_leaves_no_record()
+{
+    Hub hub(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 500; // the second box waits a while
+    QVERIFY(hub.plug("1", slow) && hub.plug("2") && hub.plug("3"));
+    Station station(job);
+    station.set_worker_limit(1);
+    QSignalSpy finished(&station, &Station::finished);
+    QSignalSpy gone(&station, &Station::port_gone);
+    // one look only: the queue is not cleaned by a scan before the wave ends
+    station.watch([&] { return portlist::present({}, hub.glob()); }, 3600 * 1000);
+    QVERIFY(
+        QTest::qWaitFor([&] { return station.running() == 1 && station.waiting() == 2; }, kRunMs));
+    hub.unplug("2");
+    QVERIFY(
+        QTest::qWaitFor([&] { return finished.size() == 2 && station.running() == 0; }, kRunMs));
+    QTest::qWait(200); // nothing more comes
+
+    QCOMPARE(finished.size(), 2);
+    QCOMPARE(result_of(finished, hub.link("1")).outcome, Outcome::Upgraded);
+    QCOMPARE(result_of(finished, hub.link("3")).outcome, Outcome::Upgraded);
+    QCOMPARE(station.counts().upgraded, 2);
+    QCOMPARE(station.counts().failed, 0);
+    QCOMPARE(gone.size(), 1);
+    QCOMPARE(gone.first().first().toString(), hub.link("2"));
+}
+
+// A box a station has upgraded stays locked while it is plugged in: no
+// other program, by any name of it, takes it for a new box. Unplugged, it
+// is let go.
+void TestEngine::a_station_holds_a_box_it_upgraded_until_it_goes()
+{
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("1");
+    QVERIFY(box);
+    Station station(job);
+    QSignalSpy finished(&station, &Station::finished);
+    station.watch([&] { return portlist::present({}, hub.glob()); }, 100);
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kRunMs));
+    QCOMPARE(result_of(finished, hub.link("1")).outcome, Outcome::Upgraded);
+    QCOMPARE(station.held(), 1);
+
+    SerialLine other;
+    QVERIFY(!other.open(box->device_path())); // another name of the same box
+    QVERIFY(other.was_busy());
+
+    hub.unplug("1");
+    QVERIFY(QTest::qWaitFor([&] { return station.held() == 0; }, kRunMs));
+    QVERIFY2(other.open(box->device_path()), qPrintable(other.problem()));
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void unusable_images();
     void release_check_data();
     void release_check();
+    void identity_text_data();
+    void identity_text();
 };
 
 void TestImage::resource_is_the_release_file_uncompressed()
@@ -148,6 +150,24 @@ void TestImage::release_check()
     QFETCH(bool, usable);
     const QString problem = firmware::release_problem(raw);
     QVERIFY2(problem.isEmpty() == usable, qPrintable(problem));
+}
+
+// Identity bytes as text: one text for each byte sequence
+void TestImage::identity_text_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("printable") << QByteArrayLiteral("KalvoTovaV1.7") << "KalvoTovaV1.7";
+    QTest::newRow("control byte") << QByteArrayLiteral("A\x0a") << "A\\x0a";
+    QTest::newRow("the text of a control byte") << QByteArrayLiteral("A\\x0a") << "A\\\\x0a";
+    QTest::newRow("high byte") << QByteArrayLiteral("\xff") << "\\xff";
+}
+
+void TestImage::identity_text()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(firmware::identity_text(bytes), text);
 }
 
 QTEST_GUILESS_MAIN(TestImage)

@@ -4,6 +4,7 @@
 #include "ModProgress.h"
 #include "TovaUpdate.h"
 #include "dialogwatcher.h"
+#include "page_login.h"
 #include "platform.h"
 #include "stagelog.h"
 #include "testimage.h"
@@ -124,6 +125,8 @@ private Q_SLOTS:
     void program_ends_on_a_stop_signal_data();
     void program_ends_on_a_stop_signal();
     void demo_waits_for_its_upgrade_on_a_stop_signal();
+    void stop_signal_closes_the_result_on_show_data();
+    void stop_signal_closes_the_result_on_show();
     void escape_in_the_ready_view_ends_the_program();
     void screen_shows_the_whole_card_while_parts_change();
 
@@ -426,7 +429,7 @@ void TestMainWindow::close_during_upgrade_waits_for_the_final_message()
     auto window = window_for({box.device_path()});
     // as the program wires them
     StopSignals stop_signals;
-    connect(&stop_signals, &StopSignals::received, window.get(), &QWidget::close);
+    connect(&stop_signals, &StopSignals::received, window.get(), &MainWindow::close_by_signal);
     DialogWatcher dialogs;
 
     QTest::mouseClick(window->pushButton_start, Qt::LeftButton);
@@ -494,6 +497,40 @@ void TestMainWindow::demo_waits_for_its_upgrade_on_a_stop_signal()
     demo.kill();
     demo.waitForFinished(10000);
     remove_port_locks_of(pid);
+}
+
+// Once the result is on show nothing runs: a stop signal closes it and the
+// program ends with 0, where a shutdown would otherwise wait for its timeout.
+void TestMainWindow::stop_signal_closes_the_result_on_show_data()
+{
+    QTest::addColumn<int>("signal_number");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestMainWindow::stop_signal_closes_the_result_on_show()
+{
+    QFETCH(int, signal_number);
+    auto window = window_for({}); // no port: the search fails at once
+    StopSignals stop_signals;
+    connect(&stop_signals, &StopSignals::received, window.get(), &MainWindow::close_by_signal);
+    // the dialog runs modally: signal from inside its loop, once it shows
+    bool signalled = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!signalled && window->LoginWindow && window->LoginWindow->isVisible()) {
+            signalled = true;
+            ::kill(::getpid(), signal_number);
+        }
+    });
+    poll.start(20);
+    QTest::mouseClick(window->pushButton_start, Qt::LeftButton);
+    QTimer::singleShot(kUpgradeMs, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(signalled);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->LoginWindow->isVisible());
+    QVERIFY(!window->serial_thread);
 }
 
 void TestMainWindow::escape_in_the_ready_view_ends_the_program()

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void slots_in_records_and_listings();
+    void device_strings_are_shown_escaped();
     void ports_taken_by_usb_data();
     void ports_taken_by_usb();
     void records_in_the_journal();
@@ -147,6 +148,33 @@ void TestService::slots_in_records_and_listings()
         qPrintable(listed.out[0]));
     QVERIFY2(listed.out[1].endsWith("  slot 1-1.4  usb 1a86:55d4"), qPrintable(listed.out[1]));
     QVERIFY(!listed.out[2].contains("slot"));
+}
+
+// A USB device's own strings may hold anything: listed escaped, never
+// clearing the screen or forging a line; an id that is not 4 + 4 hex digits
+// reaches no record.
+void TestService::device_strings_are_shown_escaped()
+{
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    FakeSysfs sysfs;
+    QVERIFY(sysfs.add(box->device_path(), "1-1.3", "1a86\x1b[2J", "55d4", "\x1b[2J\nFORGED"));
+    const ToolRun listed = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
+        {"--list-ports", "--ports-glob", hub.glob()});
+    QCOMPARE(listed.status, 0);
+    QCOMPARE(listed.out.size(), 1);
+    QVERIFY2(listed.out[0].endsWith("  slot 1-1.3  serial \\x1b[2J\\nFORGED"),
+        qPrintable(listed.out[0]));
+
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const ToolRun run = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
+    QCOMPARE(run.status, 0);
+    const QJsonObject record = records_by_device(log).value(hub.link("a"));
+    QCOMPARE(record.value("slot").toString(), QStringLiteral("1-1.3"));
+    QVERIFY(record.value("usb_id").isNull());
+    QCOMPARE(record.value("usb_serial").toString(), QStringLiteral("\x1b[2J\nFORGED"));
 }
 
 void TestService::ports_taken_by_usb_data()

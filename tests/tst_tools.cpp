@@ -3,10 +3,13 @@
 #include "stagelog.h"
 #include "testimage.h"
 #include "toolrun.h"
+#include "version.h"
 #include "virtualbox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -78,6 +81,8 @@ private Q_SLOTS:
     void boxsim_refuses_bad_options_data();
     void boxsim_refuses_bad_options();
     void boxsim_ends_on_a_signal_during_start_up();
+    void help_and_version_only_print_data();
+    void help_and_version_only_print();
 
 private:
     SmallImageFile small;
@@ -400,6 +405,43 @@ void TestTools::boxsim_ends_on_a_signal_during_start_up()
         ::kill(pid_t(boxsim.processId()), signal_number); // before or after it offers its device
         QVERIFY(boxsim.waitForFinished(kRunMs));
     }
+}
+
+// Every program's --help and --version print and end it: without a display,
+// and without writing a file where it runs.
+void TestTools::help_and_version_only_print_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option");
+    for (const char *program :
+        {"tovaflash", "tova-station", "tova-boxsim", "tova-demo", "make_standin_image",
+            "imagecheck", "draw_icon", "draw_pictures", "screenshots", "station_screenshots"}) {
+        for (const char *option : {"--help", "--version"})
+            QTest::addRow("%s %s", program, option) << program << option;
+    }
+}
+
+void TestTools::help_and_version_only_print()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    QTemporaryDir here;
+    QVERIFY(here.isValid());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(here.path());
+    process.start(QDir(QStringLiteral(PROGRAMS_DIR)).filePath(program), {option});
+    QVERIFY(process.waitForFinished(kRunMs));
+    const QByteArray out = process.readAllStandardOutput();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QVERIFY(!out.trimmed().isEmpty());
+    if (option == QLatin1String("--version"))
+        QVERIFY2(out.contains(TOVA_VERSION), out.constData());
+    QCOMPARE(QDir(here.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestTools)

@@ -3,6 +3,7 @@
 //
 //   draw_icon OUTDIR     (writes tovaupdate-48.png, -128.png, -256.png)
 
+#include "helpoption.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -44,6 +45,10 @@ QImage icon(int size)
 
 int main(int argc, char *argv[])
 {
+    const int handled = help_or_version(argc, argv, "draw_icon OUTDIR",
+        "Draws the application icon at 48, 128 and 256 pixels into OUTDIR.");
+    if (handled >= 0)
+        return handled;
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc != 2) {

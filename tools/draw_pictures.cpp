@@ -3,6 +3,7 @@
 //
 //   draw_pictures OUTDIR
 
+#include "helpoption.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -87,6 +88,10 @@ QImage result_picture(const std::vector<QLineF> &strokes)
 
 int main(int argc, char *argv[])
 {
+    const int handled = help_or_version(
+        argc, argv, "draw_pictures OUTDIR", "Draws exit.png, ok.png and err.png into OUTDIR.");
+    if (handled >= 0)
+        return handled;
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc != 2) {

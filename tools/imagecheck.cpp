@@ -5,6 +5,7 @@
 
 #include "ModLanguage.h"
 #include "firmwareimage.h"
+#include "helpoption.h"
 #include "version.h"
 
 #include <QRegularExpression>
@@ -22,6 +23,11 @@ QString title_version(const QString &title)
 
 int main(int argc, char **argv)
 {
+    const int handled = help_or_version(argc, argv, "imagecheck IMAGE [VERSION]",
+        "Fails when IMAGE could never upgrade a box, or the catalogue's title names another "
+        "version.");
+    if (handled >= 0)
+        return handled;
     QTextStream err(stderr);
     if (argc != 2 && argc != 3) {
         err << "usage: imagecheck IMAGE [VERSION]\n";

@@ -6,6 +6,7 @@
 //
 //   make_standin_image OUT.bin
 
+#include "helpoption.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,10 @@ void put_u32(std::vector<uint8_t> &image, size_t offset, uint32_t value)
 
 int main(int argc, char **argv)
 {
+    const int handled = help_or_version(argc, argv, "make_standin_image OUT.bin",
+        "Writes the stand-in application image to OUT.bin.");
+    if (handled >= 0)
+        return handled;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUT.bin\n", argv[0]);
         return 2;

@@ -5,6 +5,7 @@
 
 #include "ModProgress.h"
 #include "TovaUpdate.h"
+#include "helpoption.h"
 #include "page_login.h"
 
 #include <QApplication>
@@ -33,6 +34,10 @@ bool save(QWidget &window, const QDir &out, const QString &name)
 
 int main(int argc, char *argv[])
 {
+    const int handled = help_or_version(argc, argv, "screenshots OUTDIR",
+        "Renders the main window and the result dialogs into PNG files in OUTDIR.");
+    if (handled >= 0)
+        return handled;
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
     if (argc != 2) {

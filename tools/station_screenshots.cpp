@@ -4,6 +4,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen station_screenshots OUTDIR
 
+#include "helpoption.h"
 #include "records.h"
 #include "station.h"
 #include "stationwindow.h"
@@ -35,6 +36,10 @@ struct Plugged
 
 int main(int argc, char *argv[])
 {
+    const int handled = help_or_version(argc, argv, "station_screenshots OUTDIR",
+        "Renders the station window with eight virtual boxes into PNG files in OUTDIR.");
+    if (handled >= 0)
+        return handled;
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
     if (argc != 2) {

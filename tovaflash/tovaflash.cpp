@@ -81,6 +81,9 @@ int run(const Options &options, bool output_open)
     StageOutput out(output_open);
     const int status = options.mode == Options::OneBox ? run_one_box(job, options, out, log)
                                                        : run_fleet(job, options, out, log);
+    for (const QString &line : log.finish())
+        error_stream() << "tovaflash: " << line << "\n";
+    error_stream().flush();
     if (log.lost() == 0)
         return status;
     // a station's records are its proof: a lost one is no success

@@ -12,10 +12,14 @@ namespace {
 QString identity_text(const QByteArray &bytes)
 {
     QString text;
-    for (const char byte : bytes)
-        text += byte >= 0x20 && byte < 0x7F
-            ? QString(QLatin1Char(byte))
-            : QStringLiteral("\\x%1").arg(quint8(byte), 2, 16, QLatin1Char('0'));
+    for (const char byte : bytes) {
+        if (byte == '\\')
+            text += QStringLiteral("\\\\"); // so that the text \x0a and the byte 0x0a differ
+        else if (byte >= 0x20 && byte < 0x7F)
+            text += QLatin1Char(byte);
+        else
+            text += QStringLiteral("\\x%1").arg(quint8(byte), 2, 16, QLatin1Char('0'));
+    }
     return text;
 }
 

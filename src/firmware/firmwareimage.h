@@ -41,8 +41,8 @@ QString release_problem(const QByteArray &raw, quint32 app_address = kAppAddress
 // one-line reason that names the file.
 bool load_image(const QString &path, QByteArray *raw, QString *problem);
 
-// Identity bytes as text: printable ones as they are, each other byte as
-// the four characters \xNN. "KalvoTovaV1.7"
+// Identity bytes as text: printable ones as they are, a backslash as \\,
+// each other byte as the four characters \xNN. "KalvoTovaV1.7"
 QString identity_text(const QByteArray &bytes);
 
 quint32 read_u32(const QByteArray &data, int offset);

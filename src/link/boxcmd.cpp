@@ -176,6 +176,11 @@ MySerial::Exchange MySerial::reply_bytes(
     return reply.mid(first, expected.size()) == expected ? Exchange::Accepted : Exchange::Mismatch;
 }
 
+PortHold MySerial::hold_port() const
+{
+    return serial ? serial->hold() : PortHold();
+}
+
 bool MySerial::send_cmd(quint8 cmd, const QByteArray &payload)
 {
     return !stopping() && serial && serial->write_all(build_frame(cmd, payload));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "serialline.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -11,8 +13,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-
-class SerialLine;
 
 // The worker that carries out one upgrade of the box: search, boot, info,
 // erase, write, check and restart, reported as stage messages.
@@ -91,6 +91,9 @@ public:
         bool box_answered_info = false; // a whole reply to it came
     };
     const Report &report() const { return outcome; }
+    // The box's port kept locked past this worker, once its thread has
+    // finished; empty when no port is open.
+    PortHold hold_port() const;
 
     // The frame codec. adhead and dehead work in place and return their argument.
     static QByteArray &adhead(QByteArray &frame);

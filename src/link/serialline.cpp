@@ -12,6 +12,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 constexpr qint32 kBaudRate = 38400;
@@ -91,8 +95,14 @@ QString open_problem(const QSerialPort &port, const QString &device, bool *busy)
 
 // A name that is not UTF-8 cannot reach the port through Qt: the device it
 // leads to, by a name that can. Empty, with why, when there is none.
-QString openable_name(const QString &device, QString *why)
+QString openable_name(const QString &given, QString *why)
 {
+    // Qt would put /dev/ before a relative name
+    QString device = pathnames::absolute(given);
+    if (device.isEmpty()) {
+        *why = QStringLiteral("cannot be opened: the working folder cannot be read");
+        return QString();
+    }
     if (!pathnames::has_raw_bytes(device))
         return device;
     char *real = ::realpath(pathnames::to_bytes(device).constData(), nullptr);
@@ -138,6 +148,17 @@ bool SerialLine::open(const QString &device)
         port.reset();
         return false;
     }
+    // The lock file is keyed by name, and root passes the exclusive open:
+    // a lock on the device itself is shared by every name it has.
+    if (::flock(int(port->handle()), LOCK_EX | LOCK_NB) != 0) {
+        busy = errno == EWOULDBLOCK;
+        why = busy ? kBusy
+                   : QStringLiteral("cannot be locked: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        port->close();
+        port.reset();
+        return false;
+    }
     failed = false;
     why.clear();
     return true;
@@ -158,6 +179,34 @@ void SerialLine::fail()
     // ioctl for device", "Resource error"): it is the line that has gone
     why = port->error() == QSerialPort::TimeoutError ? QStringLiteral("the port stopped sending")
                                                      : QStringLiteral("the line closed (hang-up)");
+}
+
+PortHold SerialLine::hold() const
+{
+    if (!is_open())
+        return PortHold();
+    return PortHold(::fcntl(int(port->handle()), F_DUPFD_CLOEXEC, 0));
+}
+
+PortHold::PortHold(PortHold &&other) noexcept
+    : fd(std::exchange(other.fd, -1))
+{
+}
+
+PortHold &PortHold::operator=(PortHold &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        fd = std::exchange(other.fd, -1);
+    }
+    return *this;
+}
+
+void PortHold::release()
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
 }
 
 bool SerialLine::is_open() const

@@ -8,6 +8,29 @@
 
 class QSerialPort;
 
+// A box's port kept locked after its line has closed, so that no other
+// program (and no other name of it) opens the box; let go when destroyed.
+class PortHold
+{
+public:
+    PortHold() = default;
+    explicit PortHold(int descriptor)
+        : fd(descriptor)
+    {
+    }
+    ~PortHold() { release(); }
+    PortHold(PortHold &&other) noexcept;
+    PortHold &operator=(PortHold &&other) noexcept;
+    PortHold(const PortHold &) = delete;
+    PortHold &operator=(const PortHold &) = delete;
+
+    bool holds() const { return fd >= 0; }
+    void release();
+
+private:
+    int fd = -1;
+};
+
 // One serial port as the device link uses it: 38400 baud, 8N1, no flow
 // control, every wait bounded. Create and use it in one thread only.
 // Any failure of the port is final: later calls fail at once instead of
@@ -26,6 +49,8 @@ public:
     // Whether the port has failed since it was opened (a hang-up, a device
     // that went away).
     bool has_failed() const { return failed; }
+    // The open port's lock, to outlive the line; empty when it is not open.
+    PortHold hold() const;
     // Whether the last open failed because another program holds the port.
     bool was_busy() const { return busy; }
     // Why the last open failed, or how the port failed, in a few words.

@@ -1,5 +1,8 @@
 #include "pathnames.h"
 
+#include <climits>
+#include <unistd.h>
+
 namespace pathnames {
 
 namespace {
@@ -121,6 +124,19 @@ QString printable(const QString &name)
             shown += c;
     }
     return shown;
+}
+
+QString absolute(const QString &name)
+{
+    if (name.startsWith(QLatin1Char('/')))
+        return name;
+    char here[PATH_MAX];
+    if (!::getcwd(here, sizeof here))
+        return QString();
+    QByteArray path(here);
+    if (!path.endsWith('/'))
+        path += '/';
+    return from_bytes(path + to_bytes(name));
 }
 
 } // namespace pathnames

@@ -15,6 +15,11 @@ QByteArray to_bytes(const QString &name);
 // Whether the name holds bytes that are not UTF-8.
 bool has_raw_bytes(const QString &name);
 
+// The name as a path from the root: a relative one is taken from the
+// working folder, exactly as given ("pts/10" in /tmp is "/tmp/pts/10",
+// never "/dev/pts/10"). Empty when the working folder cannot be read.
+QString absolute(const QString &name);
+
 // The name as UTF-8 text: each byte that is not UTF-8 as the four
 // characters \xNN. For records, which are JSON and must be valid UTF-8.
 QString as_text(const QString &name);

@@ -18,16 +18,13 @@
 
 namespace portlist {
 
-namespace {
-    // a link that leads nowhere is no port
-    bool exists(const QString &path)
+bool is_present(const QString &path)
+{
+    struct stat info
     {
-        struct stat info
-        {
-        };
-        return ::stat(pathnames::to_bytes(path).constData(), &info) == 0;
-    }
-} // namespace
+    };
+    return ::stat(pathnames::to_bytes(path).constData(), &info) == 0;
+}
 
 QStringList matching(const QString &pattern)
 {
@@ -74,7 +71,7 @@ QStringList present(const QStringList &given, const QString &glob)
     // a link whose device has gone is no port
     QStringList devices;
     for (const QString &device : candidates(given, glob)) {
-        if (exists(device))
+        if (is_present(device))
             devices << device;
     }
     return devices;
@@ -115,7 +112,8 @@ namespace {
     QString sysfs_value(const QDir &dir, const QString &name)
     {
         QFile file(dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed()
+        // a device's own strings, byte for byte: shown escaped
+        return file.open(QIODevice::ReadOnly) ? pathnames::from_bytes(file.read(256).trimmed())
                                               : QString();
     }
 
@@ -167,7 +165,7 @@ void list(QTextStream &out, const QString &glob)
                     << pathnames::printable(pathnames::from_bytes(QByteArray(target, int(size))));
             const UsbSlot usb = usb_slot_of(path);
             if (usb.found()) {
-                out << "  slot " << usb.slot << "  usb " << usb.usb_id;
+                out << "  slot " << pathnames::printable(usb.slot) << "  usb " << usb.usb_id;
                 if (usb.has_serial)
                     out << "  serial " << pathnames::printable(usb.usb_serial);
             }
@@ -178,18 +176,21 @@ void list(QTextStream &out, const QString &glob)
     const QList<PortFacts> ports = system_port_facts();
     if (ports.isEmpty())
         out << "no serial ports\n";
+    // every string here comes from a device or a file: none may move the
+    // cursor or forge a line
+    using pathnames::printable;
     for (const PortFacts &port : ports) {
-        out << port.device;
+        out << printable(port.device);
         if (port.usb.found())
-            out << "  slot " << port.usb.slot;
+            out << "  slot " << printable(port.usb.slot);
         if (!port.description.isEmpty())
-            out << "  " << port.description;
+            out << "  " << printable(port.description);
         if (!port.manufacturer.isEmpty())
-            out << "  (" << port.manufacturer << ")";
-        if (port.usb.found())
+            out << "  (" << printable(port.manufacturer) << ")";
+        if (port.usb.found() && !port.usb.usb_id.isEmpty())
             out << "  usb " << port.usb.usb_id;
         if (!port.usb.usb_serial.isEmpty())
-            out << "  serial " << port.usb.usb_serial;
+            out << "  serial " << printable(port.usb.usb_serial);
         out << "\n";
     }
 }

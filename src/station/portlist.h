@@ -19,6 +19,10 @@ QStringList candidates(const QStringList &given, const QString &glob);
 // The candidates that exist now: a station's look at its hub.
 QStringList present(const QStringList &given, const QString &glob);
 
+// Whether the path leads to something now: a link whose device has gone
+// is no port.
+bool is_present(const QString &path);
+
 // What tells devices apart: the device number a path leads to, or the path
 // itself when it leads to no device. Two links to one box have the same.
 QString device_identity(const QString &path);

@@ -1,5 +1,6 @@
 #include "portoptions.h"
 
+#include "pathnames.h"
 #include "portlist.h"
 
 #include <QCommandLineParser>
@@ -63,6 +64,10 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
     }
     if (parser.values(port).contains(QString()))
         return QStringLiteral("--port needs a device");
+    if (pathnames::absolute(QStringLiteral(".")).isEmpty()
+        && (parser.isSet(port) || parser.isSet(glob)))
+        return QStringLiteral("the working folder cannot be read: give --port and --ports-glob "
+                              "as paths from /");
     for (const QString &id : parser.values(usb_id)) {
         if (!usb_id_problem(id).isEmpty())
             return usb_id_problem(id);
@@ -78,8 +83,11 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
 
 void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) const
 {
-    choice->ports = parser.values(port);
-    choice->glob = parser.value(glob);
+    // a relative name is the path given, from the working folder: the serial
+    // library would take "pts/10" for /dev/pts/10
+    for (const QString &device : parser.values(port))
+        choice->ports << pathnames::absolute(device);
+    choice->glob = parser.isSet(glob) ? pathnames::absolute(parser.value(glob)) : QString();
     choice->image = parser.value(image);
     choice->log = parser.value(log);
     choice->fast = parser.isSet(fast);

@@ -31,6 +31,15 @@ QString image_hash_problem(const QString &actual, const QString &expected)
         .arg(actual, expected);
 }
 
+RecordLog::RecordLog() = default;
+RecordLog::~RecordLog() = default;
+
+void RecordLog::send_to_journal(const QString &identifier)
+{
+    journal_identifier = identifier;
+    journal = std::make_unique<JournalQueue>();
+}
+
 bool RecordLog::open(const QString &log_path, QString *problem)
 {
     const QString why = platform::append_problem(log_path);
@@ -57,10 +66,13 @@ QByteArray RecordLog::json_line(const Result &result, const ImageFacts &image)
     const auto text_or_null = [](bool has, const QString &text) {
         return has ? QJsonValue(text) : QJsonValue(QJsonValue::Null);
     };
-    object.insert(QStringLiteral("slot"), text_or_null(result.usb.found(), result.usb.slot));
-    object.insert(QStringLiteral("usb_id"), text_or_null(result.usb.found(), result.usb.usb_id));
+    object.insert(QStringLiteral("slot"),
+        text_or_null(result.usb.found(), pathnames::as_text(result.usb.slot)));
+    object.insert(QStringLiteral("usb_id"),
+        text_or_null(result.usb.found() && !result.usb.usb_id.isEmpty(), result.usb.usb_id));
     object.insert(QStringLiteral("usb_serial"),
-        text_or_null(result.usb.found() && result.usb.has_serial, result.usb.usb_serial));
+        text_or_null(result.usb.found() && result.usb.has_serial,
+            pathnames::as_text(result.usb.usb_serial)));
     object.insert(QStringLiteral("box_identity"),
         text_or_null(result.box_answered_info, firmware::identity_text(result.box_identity)));
     object.insert(QStringLiteral("host"), QSysInfo::machineHostName());
@@ -74,12 +86,19 @@ QByteArray RecordLog::json_line(const Result &result, const ImageFacts &image)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-QString RecordLog::journal_problem()
+QString RecordLog::journal_problem(int still_waiting)
 {
-    if (journal_trouble.isEmpty() || journal_trouble_said)
+    if (!journal || journal_trouble_said)
+        return QString();
+    QString why = journal->problem();
+    if (why.isEmpty() && journal->dropped() > 0)
+        why = QStringLiteral("it did not keep up, and %1 were dropped").arg(journal->dropped());
+    if (why.isEmpty() && still_waiting > 0)
+        why = QStringLiteral("the last %1 were still waiting for it at the end").arg(still_waiting);
+    if (why.isEmpty())
         return QString();
     journal_trouble_said = true;
-    return journal_trouble;
+    return QStringLiteral("the systemd journal took no record: %1").arg(why);
 }
 
 QStringList RecordLog::record(const Result &result)
@@ -87,27 +106,35 @@ QStringList RecordLog::record(const Result &result)
     QString problem;
     const bool written = append(result, &problem);
     QStringList said;
-    const QString journal = journal_problem();
-    if (!journal.isEmpty())
-        said << journal;
     if (!written)
         said << QStringLiteral("%1: the record of %2 (%3) was not written: %4")
                     .arg(path,
                         result.device.isEmpty() ? QStringLiteral("the search")
                                                 : pathnames::printable(result.device),
                         outcome_word(result.outcome), problem);
+    const QString journal_said = journal_problem();
+    if (!journal_said.isEmpty())
+        said << journal_said;
     return said;
+}
+
+QStringList RecordLog::finish()
+{
+    if (!journal)
+        return QStringList();
+    const int still_waiting = journal->drain(kJournalDrainMs);
+    const QString said = journal_problem(still_waiting);
+    return said.isEmpty() ? QStringList() : QStringList {said};
 }
 
 bool RecordLog::append(const Result &result, QString *problem)
 {
-    QString why;
-    // a journal that is not there is said once; each record still tries it
-    if (!journal_identifier.isEmpty() && !journal::send(result, image, journal_identifier, &why)
-        && journal_trouble.isEmpty())
-        journal_trouble = QStringLiteral("the systemd journal took no record: %1").arg(why);
-    if (path.isEmpty() || platform::append_line(path, json_line(result, image), problem))
-        return true;
-    ++lost_records;
-    return false;
+    // the file first: the journal may stall, the file is the proof
+    const bool written
+        = path.isEmpty() || platform::append_line(path, json_line(result, image), problem);
+    if (journal)
+        journal->post(journal::entry(result, image, journal_identifier));
+    if (!written)
+        ++lost_records;
+    return written;
 }

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class JournalQueue;
+
 // What every record names of the image that was written.
 struct ImageFacts
 {
@@ -28,13 +32,19 @@ class RecordLog
 public:
     // False, with the reason, when path is no regular file and none can be
     // created there (a FIFO, a device or a directory is refused).
+    RecordLog();
+    ~RecordLog();
+    RecordLog(const RecordLog &) = delete;
+    RecordLog &operator=(const RecordLog &) = delete;
+
     bool open(const QString &path, QString *problem);
     void set_image(const ImageFacts &facts) { image = facts; }
     bool is_open() const { return !path.isEmpty(); }
     QString file_name() const { return path; }
 
-    // Each record also goes to the systemd journal, under this identifier.
-    void send_to_journal(const QString &identifier) { journal_identifier = identifier; }
+    // Each record also goes to the systemd journal, under this identifier,
+    // once it is in the file, and never waiting for the journal.
+    void send_to_journal(const QString &identifier);
 
     // True when the record was written, or no log was asked for. A record
     // the journal did not take does not count here.
@@ -43,19 +53,25 @@ public:
     // record when it was not written, and, the first time, why the journal
     // took none. Empty when all went well.
     QStringList record(const Result &result);
+    // At the end: waits a moment for the journal to take what is on its way,
+    // and returns what a person must still be told of it.
+    QStringList finish();
     // Records that could not be written.
     int lost() const { return lost_records; }
 
     static QByteArray json_line(const Result &result, const ImageFacts &image);
 
+    // How long the end waits for the journal.
+    static constexpr int kJournalDrainMs = 1000;
+
 private:
     // Why the journal took no record, once, the first time; then empty.
-    QString journal_problem();
+    QString journal_problem(int still_waiting = 0);
 
     QString path;
     ImageFacts image;
     int lost_records = 0;
     QString journal_identifier;
-    QString journal_trouble;
+    std::unique_ptr<JournalQueue> journal;
     bool journal_trouble_said = false;
 };

@@ -62,7 +62,7 @@ void Station::start(const std::optional<QStringList> &ports)
                     .arg(platform::open_file_limit()));
         return;
     }
-    if (running() < max_workers)
+    if (running() < worker_budget())
         launch(ports);
     else
         queue.push_back(ports);
@@ -82,9 +82,16 @@ void Station::launch(const std::optional<QStringList> &ports)
 
 void Station::launch_waiting()
 {
-    while (!queue.empty() && running() < max_workers && stops == 0) {
+    while (!queue.empty() && running() < worker_budget() && stops == 0) {
         const std::optional<QStringList> next = queue.front();
         queue.pop_front();
+        // a port that went while it waited was never touched: no record, no count
+        if (candidates && next && !portlist::is_present(next->value(0))) {
+            tried.remove(next->value(0));
+            if (taken_names.remove(next->value(0)))
+                Q_EMIT port_gone(next->value(0));
+            continue;
+        }
         launch(next);
     }
 }
@@ -94,6 +101,10 @@ void Station::ended(UpgradeRun *run, const Result &result)
     const auto found = runs.find(run);
     if (found == runs.end())
         return;
+    // A station keeps a box it upgraded locked until it is unplugged, so
+    // that no second station takes it for a new one.
+    if (candidates && result.outcome == Outcome::Upgraded && tried.contains(result.device))
+        held_ports[result.device] = run->keep_port();
     // destroyed after this slot: the run's own signal is still being delivered
     found->second.release()->deleteLater();
     runs.erase(found);
@@ -130,6 +141,8 @@ void Station::retry_busy(const QString &device, int ticket)
     if (stops > 0 || busy.value(device) != ticket)
         return;
     busy.remove(device);
+    if (candidates && !portlist::is_present(device))
+        return; // gone meanwhile: the next look forgets it
     start(QStringList {device});
 }
 
@@ -219,6 +232,7 @@ void Station::look()
     for (auto it = tried.begin(); it != tried.end();) {
         if (!here.contains(*it)) {
             gone << *it;
+            held_ports.erase(*it);
             it = tried.erase(it);
         } else {
             ++it;
@@ -257,6 +271,12 @@ void Station::look()
         if (taken_names.remove(device))
             Q_EMIT port_gone(device);
     }
+}
+
+int Station::worker_budget() const
+{
+    // a held port is one descriptor; the spare ones cover a few
+    return max_workers - held() / kWorkerDescriptors;
 }
 
 int Station::exit_status() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "result.h"
+#include "serialline.h"
 #include "upgradejob.h"
 
 #include <QMap>
@@ -61,6 +62,8 @@ public:
     // and each one that answered was upgraded; else 1.
     int exit_status() const;
     int running() const { return int(runs.size()); }
+    // Watching: ports of boxes upgraded, kept locked until they have gone.
+    int held() const { return int(held_ports.size()); }
     // Ports that wait: for descriptors a running upgrade will free, or for
     // another program to let go of them.
     int waiting() const { return int(queue.size() + busy.size()); }
@@ -112,6 +115,8 @@ private:
     void count(const Result &result);
     void look();
     void check_done();
+    // What the limit on open files leaves for workers beside the held ports.
+    int worker_budget() const;
 
     const UpgradeJob job;
     std::map<UpgradeRun *, std::unique_ptr<UpgradeRun>> runs;
@@ -124,6 +129,7 @@ private:
     std::function<QStringList()> candidates; // set while watching
     QSet<QString> tried; // left alone until gone
     QSet<QString> taken_names; // of the tried, those taken as a port of their own
+    std::map<QString, PortHold> held_ports; // upgraded, locked until gone
     QTimer scan;
     Counts tally;
     QStringList left_without_firmware;

@@ -78,6 +78,11 @@ void UpgradeRun::abandon()
     worker->stop();
 }
 
+PortHold UpgradeRun::keep_port() const
+{
+    return worker->hold_port();
+}
+
 QString UpgradeRun::device() const
 {
     return given.isEmpty() ? worker->com : given;

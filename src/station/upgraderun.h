@@ -1,6 +1,7 @@
 #pragma once
 
 #include "result.h"
+#include "serialline.h"
 #include "upgradejob.h"
 
 #include <QElapsedTimer>
@@ -33,6 +34,9 @@ public:
     // Whether the one port given could not be opened because another
     // program held it. Once finished.
     bool port_was_busy() const;
+
+    // The box's port kept locked past this run, once finished.
+    PortHold keep_port() const;
 
     // The port given, or the box's port once the search found it.
     QString device() const;

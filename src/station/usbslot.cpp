@@ -23,7 +23,8 @@ QString value_in(const QDir &dir, const char *name, bool *present = nullptr)
     const bool opened = file.open(QIODevice::ReadOnly);
     if (present)
         *present = opened;
-    return opened ? QString::fromUtf8(file.read(256)).trimmed() : QString();
+    // byte for byte: a device's own strings are shown escaped, never decoded
+    return opened ? pathnames::from_bytes(file.read(256).trimmed()) : QString();
 }
 } // namespace
 
@@ -47,8 +48,12 @@ UsbSlot usb_slot_of(const QString &device)
         if (dir.exists(QStringLiteral("idVendor"))) {
             usb.slot = dir.dirName();
             usb.folder = path;
-            usb.usb_id = (value_in(dir, "idVendor") + QLatin1Char(':') + value_in(dir, "idProduct"))
-                             .toLower();
+            const QString id
+                = (value_in(dir, "idVendor") + QLatin1Char(':') + value_in(dir, "idProduct"))
+                      .toLower();
+            // anything but 4 + 4 hex digits is not known, and reaches no record
+            if (usb_id_problem(id).isEmpty())
+                usb.usb_id = id;
             usb.usb_serial = value_in(dir, "serial", &usb.has_serial);
             return usb;
         }

@@ -8,7 +8,7 @@
 struct UsbSlot
 {
     QString slot; // the kernel's USB path, e.g. "1-1.3"; empty: no USB parent
-    QString usb_id; // "vvvv:pppp", lower-case hex
+    QString usb_id; // "vvvv:pppp", lower-case hex; empty when the device says otherwise
     QString usb_serial; // the device's serial number, if it has one
     bool has_serial = false;
     QString folder; // the USB device's folder under /sys, for further facts

@@ -46,6 +46,7 @@ double SlotBoard::Slot::shown_seconds() const
 
 SlotBoard::SlotBoard(QObject *parent)
     : QObject(parent)
+    , by_second(size_t(kSpanSeconds))
 {
 }
 
@@ -147,11 +148,14 @@ void SlotBoard::finished(const Result &result)
 
 void SlotBoard::count(const Result &result)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    Second &second = by_second[size_t(now % kSpanSeconds)];
+    if (second.second != now)
+        second = Second {now, Bucket()};
     switch (result.outcome) {
     case Outcome::Upgraded:
         ++counts.ok;
-        ended.append({now, true});
+        ++second.ended.ok;
         break;
     case Outcome::NoBox:
         ++no_boxes;
@@ -159,8 +163,8 @@ void SlotBoard::count(const Result &result)
     case Outcome::Failed:
     case Outcome::Stopped:
         ++counts.failed;
-        ended.append({now, false});
-        recent.prepend({now, result.device, result.step, result.reason});
+        ++second.ended.failed;
+        recent.prepend({QDateTime::currentDateTime(), result.device, result.step, result.reason});
         if (recent.size() > kFailuresKept)
             recent.removeLast();
         break;
@@ -176,22 +180,29 @@ int SlotBoard::yield_percent() const
 
 int SlotBoard::last_hour(const QDateTime &now) const
 {
-    return int(std::count_if(ended.begin(), ended.end(), [&](const QPair<QDateTime, bool> &end) {
-        return end.first.secsTo(now) < kHourSeconds && end.first <= now;
-    }));
+    const qint64 at = now.toSecsSinceEpoch();
+    int boxes = 0;
+    for (const Second &second : by_second) {
+        const qint64 ago = at - second.second;
+        if (second.second >= 0 && ago >= 0 && ago < kHourSeconds)
+            boxes += second.ended.ok + second.ended.failed;
+    }
+    return boxes;
 }
 
 std::array<SlotBoard::Bucket, SlotBoard::kBuckets> SlotBoard::per_ten_minutes(
     const QDateTime &now) const
 {
     std::array<Bucket, kBuckets> buckets {};
+    const qint64 at = now.toSecsSinceEpoch();
     const qint64 span = qint64(kBucketMinutes) * 60;
-    for (const QPair<QDateTime, bool> &end : ended) {
-        const qint64 ago = end.first.secsTo(now);
-        if (ago < 0 || ago >= span * kBuckets)
+    for (const Second &second : by_second) {
+        const qint64 ago = at - second.second;
+        if (second.second < 0 || ago < 0 || ago >= span * kBuckets)
             continue;
         Bucket &bucket = buckets[size_t(kBuckets - 1 - ago / span)];
-        (end.second ? bucket.ok : bucket.failed) += 1;
+        bucket.ok += second.ended.ok;
+        bucket.failed += second.ended.failed;
     }
     return buckets;
 }

@@ -92,5 +92,13 @@ private:
     Bucket counts;
     int no_boxes = 0;
     QList<Failure> recent;
-    QList<QPair<QDateTime, bool>> ended; // when each box ended, and whether ok
+    // Boxes ended in each second of the chart's span, a ring indexed by the
+    // second since the epoch: as large after a million boxes as after one.
+    struct Second
+    {
+        qint64 second = -1;
+        Bucket ended;
+    };
+    static constexpr int kSpanSeconds = kBuckets * kBucketMinutes * 60;
+    std::vector<Second> by_second;
 };

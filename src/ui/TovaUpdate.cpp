@@ -108,6 +108,16 @@ void MainWindow::language_changed(int language)
     label_copyright->setText(infoCopyright.text(language));
 }
 
+void MainWindow::close_by_signal()
+{
+    if (LoginWindow && LoginWindow->isVisible()) {
+        close_after_upgrade = true;
+        LoginWindow->reject();
+        return;
+    }
+    close();
+}
+
 bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::UpdateRequest)

@@ -40,6 +40,9 @@ public Q_SLOTS:
     void state_changed();
     void msg_display(const QString &tag, int value);
     void language_changed(int language);
+    // A stop signal: closes like the exit button, and closes a result on
+    // show, since nothing runs then.
+    void close_by_signal();
 
 protected:
     bool event(QEvent *event) override;
