@@ -1,27 +1,34 @@
-// Times `tovaflash --all` upgrading 1, 4, 8 and 16 virtual boxes at once
-// with the built-in image, the real pauses and standard reads, and prints
-// the wall time, its ratio to one box's protocol floor, tovaflash's CPU time
-// per box and boxes per hour.
+// Times `tovaflash --all` upgrading many virtual boxes at once with the
+// built-in image, and prints the wall time, its ratio to one box, tovaflash's
+// CPU time per box, boxes per hour and the attempts made again.
+//
+// Two tables: 1, 4, 8 and 16 boxes on an instant line with the real pauses
+// and standard reads (the ratio is to one box's protocol floor); then 1, 64
+// and 256 boxes on a true 38400-baud line with --fast (the ratio is to one
+// box on that line). A retry there is told apart by the boxes' own record of
+// when each reply left: after a reply that left too late for its window it
+// is the box's (a virtual box shares the machine; a real one never is late),
+// after replies that all left in time it is the program's.
 //
 //   bench_station [TOVAFLASH]     (default: tovaflash beside this program)
 
+#include "hub.h"
+#include "latereplies.h"
 #include "upgradejob.h"
 #include "virtualbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 
-#include <memory>
 #include <sys/resource.h>
-#include <vector>
 
 namespace {
 constexpr double kOneBoxFloorSeconds = 1.0 + 373 * 0.070;
+constexpr int kReadWindowMs = 70;
 
 double children_cpu_seconds()
 {
@@ -29,6 +36,57 @@ double children_cpu_seconds()
     getrusage(RUSAGE_CHILDREN, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Row
+{
+    double seconds = 0;
+    double cpu_per_box = 0;
+    int upgraded = 0;
+    int status = -1;
+    int retries = 0; // as the records count them
+    int box_repeats = 0; // frames sent again after a reply that left too late
+    int program_repeats = 0; // frames sent again after replies that left in time
+};
+
+Row upgrade_all(const QString &tovaflash, const QByteArray &image, int count,
+    const LineModel &line, bool fast)
+{
+    Row row;
+    QTemporaryDir hub;
+    std::vector<std::unique_ptr<VirtualBox>> boxes;
+    for (int i = 0; i < count; ++i) {
+        boxes.push_back(std::make_unique<VirtualBox>(image, BoxFaults(), line));
+        if (!boxes.back()->start())
+            return row;
+        QFile::link(boxes.back()->device_path(),
+            hub.filePath(QStringLiteral("tty-%1").arg(i, 3, 10, QLatin1Char('0'))));
+    }
+    const QString log = hub.filePath(QStringLiteral("log.jsonl"));
+    QStringList arguments {"--all", "--ports-glob", hub.filePath(QStringLiteral("tty-*")), "--log",
+        log};
+    if (fast)
+        arguments << QStringLiteral("--fast");
+    const double cpu_before = children_cpu_seconds();
+    QElapsedTimer wall;
+    wall.start();
+    QProcess process;
+    process.start(tovaflash, arguments);
+    process.waitForFinished(-1);
+    row.seconds = double(wall.nsecsElapsed()) / 1e9;
+    row.cpu_per_box = (children_cpu_seconds() - cpu_before) / count;
+    row.status = process.exitCode();
+    int not_json = 0;
+    for (const QJsonObject &record : records_in(log, &not_json)) {
+        row.upgraded += record.value("result").toString() == QLatin1String("ok");
+        row.retries += record.value("retries").toInt();
+    }
+    for (const auto &box : boxes) {
+        const Repeats repeats = repeats_of(*box, kReadWindowMs);
+        row.box_repeats += repeats.excused.size();
+        row.program_repeats += repeats.unexplained.size();
+    }
+    return row;
 }
 } // namespace
 
@@ -46,41 +104,47 @@ int main(int argc, char *argv[])
     if (!load_built_in_image(&built_in, &problem))
         return 1;
     const QByteArray image = built_in.image;
-
-    out << "boxes  wall_s  ratio_to_one_box_floor  cpu_s_per_box  core_%_per_box  boxes_per_hour"
-           "  upgraded\n";
     int failures = 0;
+
+    out << "instant line, standard reads\n"
+           "boxes  wall_s  ratio_to_one_box_floor  cpu_s_per_box  core_%_per_box  boxes_per_hour"
+           "  upgraded\n";
     for (int count : {1, 4, 8, 16}) {
-        QTemporaryDir hub;
-        std::vector<std::unique_ptr<VirtualBox>> boxes;
-        for (int i = 0; i < count; ++i) {
-            boxes.push_back(std::make_unique<VirtualBox>(image));
-            if (!boxes.back()->start())
-                return 1;
-            QFile::link(boxes.back()->device_path(),
-                hub.filePath(QStringLiteral("tty-%1").arg(i, 2, 10, QLatin1Char('0'))));
-        }
-        const double cpu_before = children_cpu_seconds();
-        QElapsedTimer wall;
-        wall.start();
-        QProcess process;
-        process.start(tovaflash, {"--all", "--ports-glob", hub.filePath(QStringLiteral("tty-*"))});
-        process.waitForFinished(-1);
-        const double seconds = double(wall.nsecsElapsed()) / 1e9;
-        const double cpu_per_box = (children_cpu_seconds() - cpu_before) / count;
-        const int upgraded = QString::fromUtf8(process.readAllStandardOutput())
-                                 .split('\n', Qt::SkipEmptyParts)
-                                 .filter(QStringLiteral(" ok "))
-                                 .size();
-        failures += upgraded != count || process.exitCode() != 0;
+        const Row row = upgrade_all(tovaflash, image, count, LineModel(), false);
+        failures += row.upgraded != count || row.status != 0;
         out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7/%8\n")
                    .arg(count, 5)
-                   .arg(seconds, 6, 'f', 2)
-                   .arg(seconds / kOneBoxFloorSeconds, 22, 'f', 4)
-                   .arg(cpu_per_box, 13, 'f', 3)
-                   .arg(100 * cpu_per_box / seconds, 14, 'f', 3)
-                   .arg(3600.0 * count / seconds, 14, 'f', 0)
-                   .arg(upgraded, 8)
+                   .arg(row.seconds, 6, 'f', 2)
+                   .arg(row.seconds / kOneBoxFloorSeconds, 22, 'f', 4)
+                   .arg(row.cpu_per_box, 13, 'f', 3)
+                   .arg(100 * row.cpu_per_box / row.seconds, 14, 'f', 3)
+                   .arg(3600.0 * count / row.seconds, 14, 'f', 0)
+                   .arg(row.upgraded, 8)
+                   .arg(count);
+        out.flush();
+    }
+
+    LineModel line;
+    line.baud = 38400;
+    out << "\n38400 baud, --fast\n"
+           "boxes  wall_s  ratio_to_one_box  cpu_s_per_box  boxes_per_hour  retries"
+           "  box_late  program_late  upgraded\n";
+    double one_box = 0;
+    for (int count : {1, 64, 256}) {
+        const Row row = upgrade_all(tovaflash, image, count, line, true);
+        failures += row.upgraded != count || row.status != 0;
+        if (count == 1)
+            one_box = row.seconds;
+        out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9/%10\n")
+                   .arg(count, 5)
+                   .arg(row.seconds, 6, 'f', 2)
+                   .arg(row.seconds / one_box, 16, 'f', 4)
+                   .arg(row.cpu_per_box, 13, 'f', 3)
+                   .arg(3600.0 * count / row.seconds, 14, 'f', 0)
+                   .arg(row.retries, 7)
+                   .arg(row.box_repeats, 8)
+                   .arg(row.program_repeats, 12)
+                   .arg(row.upgraded, 8)
                    .arg(count);
         out.flush();
     }

@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "portlist.h"
 #include "records.h"
+#include "servicenotify.h"
 #include "station.h"
 #include "stationtexts.h"
 #include "stationwindow.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -76,8 +78,10 @@ int main(int argc, char *argv[])
     StopSignals stop_signals;
     QObject::connect(
         &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);
+    ServiceNotifier service(station);
     station.watch(
         [&] { return options.usb.admitted(portlist::present(options.ports, options.glob)); });
+    QTimer::singleShot(0, &service, &ServiceNotifier::ready);
     window.show();
     QApplication::exec();
     for (const QString &line : log.finish())

@@ -8,11 +8,13 @@
 #include "toolrun.h"
 #include "virtualbox.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QSerialPort>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +63,9 @@ private Q_SLOTS:
     void a_name_that_is_not_utf8();
     void a_name_too_long_for_a_lock_file();
     void a_thread_that_cannot_be_started();
+    void a_relative_port_is_the_path_given_data();
+    void a_relative_port_is_the_path_given();
+    void two_stations_over_other_names_of_the_same_boxes();
 
 private:
     SmallImageFile small;
@@ -355,6 +360,94 @@ void TestHostile::a_thread_that_cannot_be_started()
         }
     }
     QVERIFY2(without_thread > 0, run.out.constData());
+}
+
+void TestHostile::a_relative_port_is_the_path_given_data()
+{
+    QTest::addColumn<QStringList>("options"); // NAME: the relative name
+    QTest::newRow("one box") << QStringList {"--port", "NAME"};
+    QTest::newRow("every port at once") << QStringList {"--all", "--port", "NAME"};
+    QTest::newRow("a glob") << QStringList {"--all", "--ports-glob", "pts/*"};
+    QTest::newRow("a station") << QStringList {"--watch", "--port", "NAME"};
+}
+
+// In a folder where pts/N leads to box A, "--port pts/N" is box A, never
+// /dev/pts/N, which is box B here.
+void TestHostile::a_relative_port_is_the_path_given()
+{
+    QFETCH(QStringList, options);
+    VirtualBox a(small.bytes);
+    VirtualBox b(small.bytes);
+    QVERIFY(a.start() && b.start());
+    QVERIFY(b.device_path().startsWith("/dev/pts/"));
+    QTemporaryDir here;
+    const QString name = b.device_path().mid(5); // pts/N
+    QVERIFY(QDir(here.path()).mkdir(QStringLiteral("pts")));
+    QVERIFY(QFile::link(a.device_path(), here.filePath(name)));
+    options.replaceInStrings(QStringLiteral("NAME"), name);
+    const QString log = here.filePath(QStringLiteral("log.jsonl"));
+
+    Watched run;
+    run.process.setWorkingDirectory(here.path());
+    run.process.start(QStringLiteral(TOVAFLASH_PATH),
+        options + QStringList {"--fast", "--image", small.path, "--log", log});
+    if (options.contains(QStringLiteral("--watch"))) {
+        QVERIFY(QTest::qWaitFor([&] { return a.restarts() == 1; }, kRunMs));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return records_of(log, here.filePath(name), "ok") == 1; }, kRunMs));
+        run.signal(SIGTERM);
+    }
+    QCOMPARE(run.finish(), 0);
+    QCOMPARE(a.restarts(), 1);
+    QVERIFY(b.frames().empty());
+    QCOMPARE(records_of(log, here.filePath(name), "ok"), 1);
+}
+
+// Two stations whose folders hold other names of the same boxes, started
+// together: each box is written by one of them, once, and the other finds
+// it busy as long as it is plugged in.
+void TestHostile::two_stations_over_other_names_of_the_same_boxes()
+{
+    Hub hub(small.bytes);
+    QTemporaryDir other;
+    std::vector<VirtualBox *> boxes;
+    for (const char *name : {"a", "b", "c", "d"}) {
+        boxes.push_back(hub.plug(name));
+        QVERIFY(boxes.back());
+        QVERIFY(QFile::link(boxes.back()->device_path(), other.filePath(name)));
+    }
+    const QString logs[] = {
+        hub.dir.filePath(QStringLiteral("one.jsonl")), other.filePath(QStringLiteral("two.jsonl"))};
+    const QString globs[] = {hub.glob(), other.filePath(QStringLiteral("?"))};
+    Watched runs[2];
+    for (int i = 0; i < 2; ++i)
+        runs[i].process.start(QStringLiteral(TOVAFLASH_PATH),
+            {"--watch", "--fast", "--ports-glob", globs[i], "--image", small.path, "--log",
+                logs[i]});
+    const auto all_records = [&] {
+        QList<QJsonObject> all;
+        for (const QString &log : logs) {
+            int not_json = 0;
+            all += records_in(log, &not_json);
+        }
+        return all;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return all_records().size() >= 4; }, kRunMs));
+    // past a busy port's retry: the held boxes stay untouched
+    QTest::qWait(2 * 2000 + 500);
+    for (Watched &run : runs)
+        run.signal(SIGTERM);
+    for (Watched &run : runs)
+        QCOMPARE(run.finish(), 0);
+
+    const QList<QJsonObject> records = all_records();
+    QCOMPARE(records.size(), 4);
+    for (const QJsonObject &record : records)
+        QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
+    for (VirtualBox *box : boxes) {
+        QCOMPARE(box->frames_with_command(0xF1), 1); // erased once
+        QCOMPARE(box->restarts(), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

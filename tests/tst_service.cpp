@@ -6,6 +6,7 @@
 #include "fakesysfs.h"
 #include "hub.h"
 #include "journal.h"
+#include "ownjournal.h"
 #include "testimage.h"
 #include "toolrun.h"
 #include "version.h"
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTest>
 
@@ -29,7 +31,6 @@
 
 namespace {
 constexpr int kRunMs = 60000;
-const char *const kJournalSocket = "/run/systemd/journal/socket";
 
 ToolRun run_with(
     const QProcessEnvironment &environment, const QString &program, const QStringList &arguments)
@@ -55,18 +56,6 @@ QHash<QString, QJsonObject> records_by_device(const QString &log)
     return records;
 }
 
-bool journal_takes_entries()
-{
-    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, kJournalSocket, sizeof address.sun_path - 1);
-    const bool up
-        = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return up;
-}
 } // namespace
 
 class TestService : public QObject
@@ -75,37 +64,25 @@ class TestService : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void slots_in_records_and_listings();
     void device_strings_are_shown_escaped();
     void ports_taken_by_usb_data();
     void ports_taken_by_usb();
     void records_in_the_journal();
     void a_journal_that_is_gone_is_said_once();
+    void a_stalled_journal_holds_nothing_up_data();
+    void a_stalled_journal_holds_nothing_up();
+    void a_service_systemd_can_watch();
     void a_pinned_image_data();
     void a_pinned_image();
 
 private:
     SmallImageFile small;
-    QProcess journald; // when no journal runs, the test's own
 };
 
 void TestService::initTestCase()
 {
     QVERIFY(small.dir.isValid());
-    if (journal_takes_entries() || ::geteuid() != 0)
-        return;
-    journald.start(QStringLiteral("/lib/systemd/systemd-journald"), QStringList());
-    if (!QTest::qWaitFor([] { return journal_takes_entries(); }, 10000))
-        qWarning("systemd-journald did not start: the journal's tests are skipped");
-}
-
-void TestService::cleanupTestCase()
-{
-    if (journald.state() != QProcess::NotRunning) {
-        journald.terminate();
-        journald.waitForFinished(5000);
-    }
 }
 
 // Three boxes: one in slot 1-1.3 with a serial number, one in 1-1.4
@@ -221,8 +198,10 @@ void TestService::ports_taken_by_usb()
 // One entry for each port, with the record's facts as fields.
 void TestService::records_in_the_journal()
 {
-    if (!journal_takes_entries())
-        QSKIP("no journal here, and none could be started (needs root)");
+    OwnJournal journal;
+    QString why;
+    if (!journal.start(&why))
+        QSKIP(qPrintable(why));
     Hub hub(small.bytes);
     BoxFaults other;
     other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
@@ -230,8 +209,9 @@ void TestService::records_in_the_journal()
     QVERIFY(good && hub.plug("wrong", other));
     FakeSysfs sysfs;
     QVERIFY(sysfs.add(good->device_path(), "1-1.7", "1a86", "55d4", "BOX0007"));
-    const ToolRun run = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
-        {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path});
+    const ToolRun run = run_with(sysfs.environment(), journal.inside(),
+        journal.inside(QStringLiteral(TOVAFLASH_PATH),
+            {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path}));
     QCOMPARE(run.status, 1);
     QVERIFY2(!run.err.contains("journal"), qPrintable(run.err));
 
@@ -240,16 +220,9 @@ void TestService::records_in_the_journal()
     QHash<QString, QJsonObject> entries;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            QProcess journalctl;
-            journalctl.start(QStringLiteral("journalctl"),
-                {"--no-pager", "-o", "json", "--all", "TOVA_IMAGE_SHA256=" + sha256,
-                    "SYSLOG_IDENTIFIER=tovaflash"});
-            journalctl.waitForFinished(10000);
-            for (const QByteArray &line : journalctl.readAllStandardOutput().split('\n')) {
-                const QJsonObject entry = QJsonDocument::fromJson(line).object();
-                if (entry.value("TOVA_DEVICE").toString().startsWith(hub.dir.path()))
-                    entries.insert(entry.value("TOVA_DEVICE").toString(), entry);
-            }
+            for (const QJsonObject &entry : journal.entries(
+                     {"TOVA_IMAGE_SHA256=" + sha256, "SYSLOG_IDENTIFIER=tovaflash"}))
+                entries.insert(entry.value("TOVA_DEVICE").toString(), entry);
             return entries.size() == 2;
         },
         kRunMs));
@@ -275,20 +248,111 @@ void TestService::records_in_the_journal()
 // trouble is said once.
 void TestService::a_journal_that_is_gone_is_said_once()
 {
-    if (journald.state() != QProcess::Running)
-        QSKIP("the system's own journal runs here; the test stops only one it started");
-    journald.terminate();
-    QVERIFY(journald.waitForFinished(10000));
-    QVERIFY(!journal_takes_entries());
+    OwnJournal journal;
+    QString why;
+    if (!journal.start(&why))
+        QSKIP(qPrintable(why));
+    journal.leave_dead_socket();
+    QVERIFY(!journal.takes_entries());
     Hub hub(small.bytes);
     QVERIFY(hub.plug("a") && hub.plug("b"));
     const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
-    const ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH),
-        {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path, "--log",
-            log});
+    const ToolRun run = run_with(QProcessEnvironment::systemEnvironment(), journal.inside(),
+        journal.inside(QStringLiteral(TOVAFLASH_PATH),
+            {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path,
+                "--log", log}));
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err.count("the systemd journal took no record"), 1);
     QCOMPARE(records_by_device(log).size(), 2);
+}
+
+void TestService::a_stalled_journal_holds_nothing_up_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("tovaflash --watch") << TOVAFLASH_PATH;
+    QTest::newRow("tova-station") << TOVA_STATION_PATH;
+}
+
+// A journal that has stopped reading, its socket's queue full: each record
+// is in the file all the same, a stop signal ends the station at once, and
+// the trouble is said once.
+void TestService::a_stalled_journal_holds_nothing_up()
+{
+    QFETCH(QString, program);
+    OwnJournal journal;
+    QString why;
+    if (!journal.start(&why))
+        QSKIP(qPrintable(why));
+    Hub hub(small.bytes);
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(hub.plug(QString::number(i)));
+    QVERIFY(journal.stall_and_fill() > 0);
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    QStringList arguments {"--fast", "--journal", "--ports-glob", hub.glob(), "--image",
+        small.path, "--log", log};
+    if (program == QLatin1String(TOVAFLASH_PATH))
+        arguments.prepend(QStringLiteral("--watch"));
+    Watched run;
+    run.process.setProcessEnvironment(offscreen_environment());
+    run.process.start(journal.inside(), journal.inside(program, arguments));
+    QVERIFY(QTest::qWaitFor([&] { return records_by_device(log).size() == 8; }, kRunMs));
+    run.signal(SIGTERM);
+    QCOMPARE(run.finish(10000), 0);
+    QCOMPARE(run.err.count("the systemd journal took no record"), 1);
+    QCOMPARE(records_by_device(log).size(), 8);
+    journal.resume();
+}
+
+// Type=notify: ready once it watches, its counts as status, a watchdog
+// ping from the event loop and a word when it stops, through the socket
+// systemd would hold.
+void TestService::a_service_systemd_can_watch()
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("notify")));
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    QStringList said;
+    const auto hear = [&] {
+        char datagram[4096];
+        ssize_t size = 0;
+        while ((size = ::recv(fd, datagram, sizeof datagram, 0)) > 0)
+            said += QString::fromUtf8(datagram, int(size)).split('\n');
+    };
+
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug("a"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NOTIFY_SOCKET"), QFile::decodeName(path));
+    environment.insert(QStringLiteral("WATCHDOG_USEC"), QStringLiteral("200000"));
+    Watched run;
+    run.process.setProcessEnvironment(environment);
+    run.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path});
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            hear();
+            return said.contains("STATUS=upgraded 1, failed 0, no box 0, stopped 0; running 0, "
+                                 "waiting 0");
+        },
+        kRunMs));
+    QCOMPARE(said.count("READY=1"), 1);
+    QVERIFY(said.indexOf("READY=1") < said.indexOf(QRegularExpression("STATUS=upgraded 1.*")));
+    const int pings = said.count("WATCHDOG=1");
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            hear();
+            return said.count("WATCHDOG=1") >= pings + 3;
+        },
+        kRunMs));
+    run.signal(SIGTERM);
+    QCOMPARE(run.finish(), 0);
+    hear();
+    QVERIFY(said.contains("STOPPING=1"));
+    ::close(fd);
 }
 
 void TestService::a_pinned_image_data()

@@ -10,6 +10,7 @@
 #include "platform.h"
 #include "portlist.h"
 #include "records.h"
+#include "servicenotify.h"
 #include "singlebox.h"
 #include "stageoutput.h"
 #include "station.h"
@@ -17,6 +18,7 @@
 #include "version.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 int say_unusable(const QString &problem, int status)
@@ -31,8 +33,11 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     Station station(job);
     FleetView view(station, out, log);
     if (options.mode == Options::Watch) {
+        ServiceNotifier service(station);
         station.watch(
             [&] { return options.usb.admitted(portlist::present(options.ports, options.glob)); });
+        // after the first look at the ports
+        QTimer::singleShot(0, &service, &ServiceNotifier::ready);
         return view.run();
     }
     const QStringList devices

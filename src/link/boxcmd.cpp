@@ -322,8 +322,10 @@ bool MySerial::app_boot()
 {
     disp_msg_value(QStringLiteral("boot"), 4);
     serial = std::make_unique<SerialLine>();
-    if (!serial->open(com))
+    if (!serial->open(com)) {
+        outcome.boot_busy = serial->was_busy();
         return fail(serial->problem());
+    }
     if (!attempts(cmd_dict.value(QStringLiteral("test")), default_payload()))
         return fail(last_exchange_problem(QStringLiteral("the test command")));
     return true;

@@ -89,6 +89,7 @@ public:
         int retries = 0; // attempts made again after one that got no valid reply
         QByteArray box_identity; // what the box reported to the info request
         bool box_answered_info = false; // a whole reply to it came
+        bool boot_busy = false; // the box's port, let go after its probe, was taken meanwhile
     };
     const Report &report() const { return outcome; }
     // The box's port kept locked past this worker, once its thread has

@@ -165,7 +165,9 @@ void list(QTextStream &out, const QString &glob)
                     << pathnames::printable(pathnames::from_bytes(QByteArray(target, int(size))));
             const UsbSlot usb = usb_slot_of(path);
             if (usb.found()) {
-                out << "  slot " << pathnames::printable(usb.slot) << "  usb " << usb.usb_id;
+                out << "  slot " << pathnames::printable(usb.slot);
+                if (!usb.usb_id.isEmpty())
+                    out << "  usb " << usb.usb_id;
                 if (usb.has_serial)
                     out << "  serial " << pathnames::printable(usb.usb_serial);
             }

@@ -181,6 +181,7 @@ int Station::request_stop()
 {
     ++stops;
     scan.stop();
+    Q_EMIT stop_requested(stops);
     // the ports that wait were never touched: they end here, stopped
     const QString reason = QStringLiteral("stopped on request");
     while (!queue.empty()) {
@@ -189,11 +190,15 @@ int Station::request_stop()
         for (const QString &device : ports.value_or(QStringList {QString()}))
             not_started(device, Outcome::Stopped, reason);
     }
-    const QStringList held = busy.keys();
+    // a station retries a busy port silently, and ends so: another program
+    // has the box, which may be another station's, upgraded and held
+    const QStringList others = busy.keys();
     busy.clear();
     busy_retries.clear();
-    for (const QString &device : held)
-        not_started(device, Outcome::Stopped, reason);
+    if (!candidates) {
+        for (const QString &device : others)
+            not_started(device, Outcome::Stopped, reason);
+    }
 
     int going_on = 0;
     for (const auto &run : runs) {

@@ -100,6 +100,8 @@ Q_SIGNALS:
     // their results; when it found no box on several ports, its own result
     // has no device.
     void finished(const Result &result);
+    // A stop request has been taken: the first, or the one that abandons.
+    void stop_requested(int requests);
     // Nothing runs and nothing more will start.
     void done();
 

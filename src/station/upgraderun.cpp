@@ -64,8 +64,8 @@ void UpgradeRun::start()
 bool UpgradeRun::port_was_busy() const
 {
     const MySerial::Report &report = worker->report();
-    return !given.isEmpty() && !report.stopped && report.passed_over.size() == 1
-        && report.passed_over.front().busy;
+    const bool at_probe = report.passed_over.size() == 1 && report.passed_over.front().busy;
+    return !given.isEmpty() && !report.stopped && (at_probe || report.boot_busy);
 }
 
 bool UpgradeRun::stop_before_erase()

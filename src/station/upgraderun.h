@@ -32,7 +32,8 @@ public:
     void abandon();
 
     // Whether the one port given could not be opened because another
-    // program held it. Once finished.
+    // program held it, at its probe or, taken between, at its boot step.
+    // Once finished.
     bool port_was_busy() const;
 
     // The box's port kept locked past this run, once finished.

@@ -1,0 +1,143 @@
+#include "ownjournal.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kStartMs = 10000;
+
+// A fresh /run/systemd/journal and /run/log, and a fresh /var/log/journal
+// where the machine keeps one: journald writes only into the namespace.
+const char *const kNamespaceScript
+    = "set -e; mkdir -p /run/systemd/journal /run/log; "
+      "mount -t tmpfs tmpfs /run/systemd/journal; mount -t tmpfs tmpfs /run/log; "
+      "if [ -d /var/log/journal ]; then mount -t tmpfs tmpfs /var/log/journal; fi; "
+      "exec /lib/systemd/systemd-journald";
+
+sockaddr_un address_of(const QString &path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(path).constData(),
+        sizeof address.sun_path - 1);
+    return address;
+}
+} // namespace
+
+OwnJournal::~OwnJournal()
+{
+    stop();
+}
+
+bool OwnJournal::start(QString *why)
+{
+    if (::geteuid() != 0) {
+        *why = QStringLiteral("needs root, for a mount namespace of its own");
+        return false;
+    }
+    journald.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    journald.start(QStringLiteral("unshare"),
+        {"--mount", "--propagation", "private", "--", "/bin/sh", "-c", kNamespaceScript});
+    if (!journald.waitForStarted(kStartMs)) {
+        *why = QStringLiteral("unshare cannot be started");
+        return false;
+    }
+    if (!QTest::qWaitFor([this] { return takes_entries(); }, kStartMs)) {
+        *why = QStringLiteral("systemd-journald did not start in its namespace");
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void OwnJournal::stop()
+{
+    if (journald.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(journald.processId()), SIGCONT);
+    journald.kill();
+    journald.waitForFinished(kStartMs);
+}
+
+QString OwnJournal::socket_path() const
+{
+    // the namespace's own /run, seen through its process
+    return QStringLiteral("/proc/%1/root/run/systemd/journal/socket").arg(journald.processId());
+}
+
+bool OwnJournal::takes_entries() const
+{
+    if (journald.state() != QProcess::Running)
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = address_of(socket_path());
+    const bool up = fd >= 0
+        && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return up;
+}
+
+int OwnJournal::stall_and_fill()
+{
+    ::kill(pid_t(journald.processId()), SIGSTOP);
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const sockaddr_un address = address_of(socket_path());
+    if (fd < 0
+        || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+        return 0;
+    const QByteArray entry("MESSAGE=filling the queue\nSYSLOG_IDENTIFIER=tova-test\n");
+    int taken = 0;
+    while (taken < 100000 && ::send(fd, entry.constData(), size_t(entry.size()), 0) >= 0)
+        ++taken;
+    ::close(fd);
+    return errno == EAGAIN ? taken : 0;
+}
+
+void OwnJournal::leave_dead_socket()
+{
+    // a socket file nobody reads from: connecting is refused
+    QFile::remove(socket_path());
+    const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = address_of(socket_path());
+    if (fd >= 0)
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void OwnJournal::resume()
+{
+    ::kill(pid_t(journald.processId()), SIGCONT);
+}
+
+QStringList OwnJournal::inside(const QString &program, const QStringList &arguments) const
+{
+    return QStringList {QStringLiteral("--mount=/proc/%1/ns/mnt").arg(journald.processId()),
+               QStringLiteral("--"), program}
+    + arguments;
+}
+
+QList<QJsonObject> OwnJournal::entries(const QStringList &matches) const
+{
+    QProcess journalctl;
+    journalctl.start(inside(),
+        inside(QStringLiteral("journalctl"),
+            QStringList {"--no-pager", "-o", "json", "--all"} + matches));
+    journalctl.waitForFinished(kStartMs);
+    QList<QJsonObject> found;
+    for (const QByteArray &line : journalctl.readAllStandardOutput().split('\n')) {
+        const QJsonObject entry = QJsonDocument::fromJson(line).object();
+        if (!entry.isEmpty())
+            found << entry;
+    }
+    return found;
+}
