@@ -14,9 +14,13 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 constexpr int kSlots = 64;
-constexpr int kRefreshes = 200;
+constexpr int kRefreshes = 100;
+constexpr int kBatches = 15;
 
 // resident memory, in KiB
 long resident_kib()
@@ -31,20 +35,26 @@ long resident_kib()
     return -1;
 }
 
-// microseconds for one refresh's questions to the board
+// microseconds for one refresh's questions to the board: the median of
+// several batches, so that a moment's preemption does not count
 double refresh_us(const SlotBoard &board)
 {
-    QElapsedTimer clock;
-    clock.start();
+    std::vector<double> batches;
     qint64 sink = 0;
-    for (int i = 0; i < kRefreshes; ++i) {
-        const QDateTime now = QDateTime::currentDateTime();
-        sink += board.yield_percent() + board.last_hour(now);
-        for (const SlotBoard::Bucket &bucket : board.per_ten_minutes(now))
-            sink += bucket.ok + bucket.failed;
-        sink += board.failures().size() + qint64(board.all().size());
+    for (int batch = 0; batch < kBatches; ++batch) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < kRefreshes; ++i) {
+            const QDateTime now = QDateTime::currentDateTime();
+            sink += board.yield_percent() + board.last_hour(now);
+            for (const SlotBoard::Bucket &bucket : board.per_ten_minutes(now))
+                sink += bucket.ok + bucket.failed;
+            sink += board.failures().size() + qint64(board.all().size());
+        }
+        batches.push_back(double(clock.nsecsElapsed()) / 1e3 / kRefreshes);
     }
-    const double us = double(clock.nsecsElapsed()) / 1e3 / kRefreshes;
+    std::nth_element(batches.begin(), batches.begin() + kBatches / 2, batches.end());
+    const double us = batches[size_t(kBatches / 2)];
     return sink >= 0 ? us : -us;
 }
 } // namespace

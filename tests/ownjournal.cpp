@@ -26,8 +26,8 @@ sockaddr_un address_of(const QString &path)
 {
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, QFile::encodeName(path).constData(),
-        sizeof address.sun_path - 1);
+    std::strncpy(
+        address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path - 1);
     return address;
 }
 } // namespace
@@ -91,8 +91,7 @@ int OwnJournal::stall_and_fill()
     ::kill(pid_t(journald.processId()), SIGSTOP);
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const sockaddr_un address = address_of(socket_path());
-    if (fd < 0
-        || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
         return 0;
     const QByteArray entry("MESSAGE=filling the queue\nSYSLOG_IDENTIFIER=tova-test\n");
     int taken = 0;

@@ -220,8 +220,8 @@ void TestService::records_in_the_journal()
     QHash<QString, QJsonObject> entries;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            for (const QJsonObject &entry : journal.entries(
-                     {"TOVA_IMAGE_SHA256=" + sha256, "SYSLOG_IDENTIFIER=tovaflash"}))
+            for (const QJsonObject &entry :
+                journal.entries({"TOVA_IMAGE_SHA256=" + sha256, "SYSLOG_IDENTIFIER=tovaflash"}))
                 entries.insert(entry.value("TOVA_DEVICE").toString(), entry);
             return entries.size() == 2;
         },
@@ -288,8 +288,8 @@ void TestService::a_stalled_journal_holds_nothing_up()
         QVERIFY(hub.plug(QString::number(i)));
     QVERIFY(journal.stall_and_fill() > 0);
     const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
-    QStringList arguments {"--fast", "--journal", "--ports-glob", hub.glob(), "--image",
-        small.path, "--log", log};
+    QStringList arguments {
+        "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path, "--log", log};
     if (program == QLatin1String(TOVAFLASH_PATH))
         arguments.prepend(QStringLiteral("--watch"));
     Watched run;
