@@ -49,8 +49,8 @@ struct Row
     int program_repeats = 0; // frames sent again after replies that left in time
 };
 
-Row upgrade_all(const QString &tovaflash, const QByteArray &image, int count,
-    const LineModel &line, bool fast)
+Row upgrade_all(
+    const QString &tovaflash, const QByteArray &image, int count, const LineModel &line, bool fast)
 {
     Row row;
     QTemporaryDir hub;
@@ -63,8 +63,8 @@ Row upgrade_all(const QString &tovaflash, const QByteArray &image, int count,
             hub.filePath(QStringLiteral("tty-%1").arg(i, 3, 10, QLatin1Char('0'))));
     }
     const QString log = hub.filePath(QStringLiteral("log.jsonl"));
-    QStringList arguments {"--all", "--ports-glob", hub.filePath(QStringLiteral("tty-*")), "--log",
-        log};
+    QStringList arguments {
+        "--all", "--ports-glob", hub.filePath(QStringLiteral("tty-*")), "--log", log};
     if (fast)
         arguments << QStringLiteral("--fast");
     const double cpu_before = children_cpu_seconds();
