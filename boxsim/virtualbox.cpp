@@ -104,37 +104,54 @@ QByteArray VirtualBox::identity_of(const QByteArray &image)
     return image.mid(int(block) + kIdentityOffset, kIdentitySize);
 }
 
+namespace {
+bool fail_with(QString *error, const char *what)
+{
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(
+            QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+} // namespace
+
 bool VirtualBox::start(QString *error)
 {
-    auto fail = [error](const char *what) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(
-                QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    };
     // close-on-exec: a program the test starts must not hold the line open
     master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0)
-        return fail("posix_openpt");
+        return fail_with(error, "posix_openpt");
+    if (::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        return fail_with(error, "unlockpt");
+    return serve_pty(QString(), error);
+}
+
+bool VirtualBox::start_on(int pty_master, const QString &node, QString *error)
+{
+    master = ::fcntl(pty_master, F_DUPFD_CLOEXEC, 0);
+    if (master < 0)
+        return fail_with(error, "dup");
+    return serve_pty(node, error);
+}
+
+bool VirtualBox::serve_pty(const QString &node, QString *error)
+{
     // raw at once, before anyone opens the other side: no echo, no line editing
     termios tio {};
     if (::tcgetattr(master, &tio) != 0)
-        return fail("tcgetattr");
+        return fail_with(error, "tcgetattr");
     ::cfmakeraw(&tio);
     if (::tcsetattr(master, TCSANOW, &tio) != 0)
-        return fail("tcsetattr");
-    if (::grantpt(master) != 0 || ::unlockpt(master) != 0)
-        return fail("unlockpt");
+        return fail_with(error, "tcsetattr");
     char name[128];
     if (::ptsname_r(master, name, sizeof name) != 0)
-        return fail("ptsname");
-    path = QString::fromLocal8Bit(name);
+        return fail_with(error, "ptsname");
+    path = node.isEmpty() ? QString::fromLocal8Bit(name) : node;
     slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (slave < 0)
-        return fail("open slave");
+        return fail_with(error, "open slave");
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     if (::pipe2(wake, O_CLOEXEC) != 0)
-        return fail("pipe");
+        return fail_with(error, "pipe");
     worker = std::thread([this] { serve(); });
     ask_for_real_time();
     return true;

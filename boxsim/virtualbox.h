@@ -97,6 +97,9 @@ public:
     // Opens the pseudo-terminal and starts answering. False with a reason
     // when the system has no pseudo-terminal to give.
     bool start(QString *error = nullptr);
+    // Answers on a pseudo-terminal made elsewhere (a mocked device node),
+    // whose master is given; device_path() is then the node's name.
+    bool start_on(int pty_master, const QString &node, QString *error = nullptr);
     void stop();
 
     // Wake at least every millisecond, so that a stall of the box's own
@@ -147,6 +150,7 @@ private:
         Clock::duration read_stall {}; // how late the box read its bytes
     };
 
+    bool serve_pty(const QString &node, QString *error);
     void serve();
     void feed(const char *data, int size);
     void push_data(quint8 byte);

@@ -11,6 +11,7 @@ packages=(
     dpkg-dev file lintian desktop-file-utils appstream
     clang-format clang-tidy
     libsystemd-dev systemd logrotate
+    umockdev libumockdev-dev
 )
 
 missing=()

@@ -1,9 +1,7 @@
-// A station PC as a service: the physical slot of each box from sysfs, the
-// ports a station takes by USB id or serial number, records in the systemd
-// journal, and an image pinned by its SHA-256. Virtual boxes behind links,
-// and a fake sysfs tree that gives some of them a USB device.
+// A station PC as a service: records in the systemd journal (a journald of
+// the test's own), what systemd hears from the service, and an image pinned
+// by its SHA-256. Virtual boxes behind links.
 
-#include "fakesysfs.h"
 #include "hub.h"
 #include "journal.h"
 #include "ownjournal.h"
@@ -64,10 +62,6 @@ class TestService : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void slots_in_records_and_listings();
-    void device_strings_are_shown_escaped();
-    void ports_taken_by_usb_data();
-    void ports_taken_by_usb();
     void records_in_the_journal();
     void a_journal_that_is_gone_is_said_once();
     void a_stalled_journal_holds_nothing_up_data();
@@ -85,116 +79,6 @@ void TestService::initTestCase()
     QVERIFY(small.dir.isValid());
 }
 
-// Three boxes: one in slot 1-1.3 with a serial number, one in 1-1.4
-// without, and one with no USB device at all (nulls).
-void TestService::slots_in_records_and_listings()
-{
-    Hub hub(small.bytes);
-    VirtualBox *a = hub.plug("a");
-    VirtualBox *b = hub.plug("b");
-    VirtualBox *c = hub.plug("c");
-    QVERIFY(a && b && c);
-    FakeSysfs sysfs;
-    QVERIFY(sysfs.add(a->device_path(), "1-1.3", "1A86", "55D4", "BOX0042"));
-    QVERIFY(sysfs.add(b->device_path(), "1-1.4", "1a86", "55d4"));
-    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
-    const ToolRun run = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
-        {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
-    QCOMPARE(run.status, 0);
-
-    const QHash<QString, QJsonObject> records = records_by_device(log);
-    QCOMPARE(records.size(), 3);
-    const QJsonObject first = records.value(hub.link("a"));
-    QCOMPARE(first.value("slot").toString(), QStringLiteral("1-1.3"));
-    QCOMPARE(first.value("usb_id").toString(), QStringLiteral("1a86:55d4"));
-    QCOMPARE(first.value("usb_serial").toString(), QStringLiteral("BOX0042"));
-    QCOMPARE(first.value("box_identity").toString(), first.value("identity").toString());
-    QCOMPARE(first.value("host").toString(), QSysInfo::machineHostName());
-    QCOMPARE(first.value("version").toString(), QStringLiteral(TOVA_VERSION));
-    const QJsonObject second = records.value(hub.link("b"));
-    QCOMPARE(second.value("slot").toString(), QStringLiteral("1-1.4"));
-    QVERIFY(second.value("usb_serial").isNull());
-    const QJsonObject third = records.value(hub.link("c"));
-    for (const char *field : {"slot", "usb_id", "usb_serial"})
-        QVERIFY2(third.value(field).isNull(), field);
-
-    const ToolRun listed = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
-        {"--list-ports", "--ports-glob", hub.glob()});
-    QCOMPARE(listed.out.size(), 3);
-    QVERIFY2(listed.out[0].endsWith("  slot 1-1.3  usb 1a86:55d4  serial BOX0042"),
-        qPrintable(listed.out[0]));
-    QVERIFY2(listed.out[1].endsWith("  slot 1-1.4  usb 1a86:55d4"), qPrintable(listed.out[1]));
-    QVERIFY(!listed.out[2].contains("slot"));
-}
-
-// A USB device's own strings may hold anything: listed escaped, never
-// clearing the screen or forging a line; an id that is not 4 + 4 hex digits
-// reaches no record.
-void TestService::device_strings_are_shown_escaped()
-{
-    Hub hub(small.bytes);
-    VirtualBox *box = hub.plug("a");
-    QVERIFY(box);
-    FakeSysfs sysfs;
-    QVERIFY(sysfs.add(box->device_path(), "1-1.3", "1a86\x1b[2J", "55d4", "\x1b[2J\nFORGED"));
-    const ToolRun listed = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
-        {"--list-ports", "--ports-glob", hub.glob()});
-    QCOMPARE(listed.status, 0);
-    QCOMPARE(listed.out.size(), 1);
-    QVERIFY2(listed.out[0].endsWith("  slot 1-1.3  serial \\x1b[2J\\nFORGED"),
-        qPrintable(listed.out[0]));
-
-    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
-    const ToolRun run = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
-        {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
-    QCOMPARE(run.status, 0);
-    const QJsonObject record = records_by_device(log).value(hub.link("a"));
-    QCOMPARE(record.value("slot").toString(), QStringLiteral("1-1.3"));
-    QVERIFY(record.value("usb_id").isNull());
-    QCOMPARE(record.value("usb_serial").toString(), QStringLiteral("\x1b[2J\nFORGED"));
-}
-
-void TestService::ports_taken_by_usb_data()
-{
-    QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QString>("taken"); // the boxes touched, by name
-    QTest::addColumn<int>("status");
-    QTest::newRow("--usb-id, in any case") << QStringList {"--usb-id", "1A86:55D4"} << "ab" << 0;
-    QTest::newRow("two ids") << QStringList {"--usb-id", "1a86:55d4", "--usb-id", "0403:6001"}
-                             << "abc" << 0;
-    QTest::newRow("--usb-serial picks one box")
-        << QStringList {"--usb-serial", "BOX0042"} << "a" << 0;
-    QTest::newRow("an id no port has: none, 1") << QStringList {"--usb-id", "0000:0000"} << "" << 1;
-    QTest::newRow("a malformed id: usage, 2") << QStringList {"--usb-id", "1a86"} << "" << 2;
-}
-
-// Ports whose USB device is not the box's are never opened.
-void TestService::ports_taken_by_usb()
-{
-    QFETCH(QStringList, options);
-    QFETCH(QString, taken);
-    QFETCH(int, status);
-    Hub hub(small.bytes);
-    VirtualBox *boxes[] = {hub.plug("a"), hub.plug("b"), hub.plug("c"), hub.plug("d")};
-    for (VirtualBox *box : boxes)
-        QVERIFY(box);
-    FakeSysfs sysfs;
-    QVERIFY(sysfs.add(boxes[0]->device_path(), "1-1.1", "1a86", "55d4", "BOX0042"));
-    QVERIFY(sysfs.add(boxes[1]->device_path(), "1-1.2", "1a86", "55d4", "BOX0043"));
-    QVERIFY(sysfs.add(boxes[2]->device_path(), "1-1.3", "0403", "6001"));
-    // d: a pseudo-terminal with no USB device
-    const ToolRun run = run_with(sysfs.environment(), QStringLiteral(TOVAFLASH_PATH),
-        QStringList {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path}
-            + options);
-    QCOMPARE(run.status, status);
-    for (int i = 0; i < 4; ++i) {
-        const bool wanted = taken.contains(QLatin1Char('a' + i));
-        QCOMPARE(boxes[i]->restarts(), wanted ? 1 : 0);
-        if (!wanted)
-            QVERIFY(boxes[i]->frames().empty());
-    }
-}
-
 // One entry for each port, with the record's facts as fields.
 void TestService::records_in_the_journal()
 {
@@ -207,9 +91,7 @@ void TestService::records_in_the_journal()
     other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
     VirtualBox *good = hub.plug("good");
     QVERIFY(good && hub.plug("wrong", other));
-    FakeSysfs sysfs;
-    QVERIFY(sysfs.add(good->device_path(), "1-1.7", "1a86", "55d4", "BOX0007"));
-    const ToolRun run = run_with(sysfs.environment(), journal.inside(),
+    const ToolRun run = run_with(QProcessEnvironment::systemEnvironment(), journal.inside(),
         journal.inside(QStringLiteral(TOVAFLASH_PATH),
             {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path}));
     QCOMPARE(run.status, 1);
@@ -231,9 +113,6 @@ void TestService::records_in_the_journal()
     QCOMPARE(ok.value("PRIORITY").toString(), QStringLiteral("6"));
     QCOMPARE(ok.value("MESSAGE_ID").toString(), journal::message_id(Outcome::Upgraded));
     QCOMPARE(ok.value("TOVA_RESULT").toString(), QStringLiteral("ok"));
-    QCOMPARE(ok.value("TOVA_SLOT").toString(), QStringLiteral("1-1.7"));
-    QCOMPARE(ok.value("TOVA_USB_ID").toString(), QStringLiteral("1a86:55d4"));
-    QCOMPARE(ok.value("TOVA_USB_SERIAL").toString(), QStringLiteral("BOX0007"));
     QCOMPARE(ok.value("TOVA_IMAGE").toString(), small.path);
     QVERIFY(!ok.contains("TOVA_STEP") && !ok.contains("TOVA_REASON"));
     const QJsonObject failed = entries.value(hub.link("wrong"));

@@ -3,7 +3,6 @@
 // and records equal to those of tovaflash --watch. Virtual boxes behind
 // links in a folder of the test's own; offscreen.
 
-#include "fakesysfs.h"
 #include "hub.h"
 #include "records.h"
 #include "slottile.h"
@@ -97,7 +96,6 @@ private Q_SLOTS:
     void tiles_take_the_states();
     void tiles_keep_their_places();
     void counts_and_yield();
-    void tiles_follow_the_usb_slots();
     void sixteen_tiles_read_from_two_metres();
     void a_language_switch_redraws_every_text();
     void close_rules_data();
@@ -247,30 +245,6 @@ void TestStationWindow::counts_and_yield()
     QCOMPARE(failures->count(), 1);
     QVERIFY2(failures->item(0)->text().contains("tty-d   info\nwrong identity"),
         qPrintable(failures->item(0)->text()));
-}
-
-// Where the ports have USB devices, the tiles are in the order of their
-// slots, not of their names, and each names its slot.
-void TestStationWindow::tiles_follow_the_usb_slots()
-{
-    Hub hub(small.bytes);
-    VirtualBox *a = hub.plug("a");
-    VirtualBox *b = hub.plug("b");
-    QVERIFY(a && b);
-    FakeSysfs sysfs;
-    QVERIFY(sysfs.add(a->device_path(), "1-1.10", "1a86", "55d4"));
-    QVERIFY(sysfs.add(b->device_path(), "1-1.2", "1a86", "55d4"));
-    qputenv("TOVA_SYSFS_ROOT", QFile::encodeName(sysfs.root()));
-    StationUnderTest ui(hub, job);
-    const bool upgraded
-        = ui.wait_for(hub.link("a"), State::Done) && ui.wait_for(hub.link("b"), State::Done);
-    qunsetenv("TOVA_SYSFS_ROOT");
-    QVERIFY(upgraded);
-    const std::vector<SlotBoard::Slot> &all = ui.window.slot_board().all();
-    QCOMPARE(all.size(), size_t(2));
-    QCOMPARE(all[0].device, hub.link("b")); // 1-1.2 before 1-1.10
-    QCOMPARE(ui.tile(hub.link("a"))->shown().name, QStringLiteral("tty-a  ·  1-1.10"));
-    QCOMPARE(ui.tile(hub.link("b"))->shown().name, QStringLiteral("tty-b  ·  1-1.2"));
 }
 
 // Full screen at 1920 x 1080 with 16 slots: the state's words are at least

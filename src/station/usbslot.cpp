@@ -11,11 +11,7 @@
 #include <sys/sysmacros.h>
 
 namespace {
-QString sysfs_root()
-{
-    const QString moved = qEnvironmentVariable("TOVA_SYSFS_ROOT");
-    return moved.isEmpty() ? QStringLiteral("/sys") : QDir::cleanPath(moved);
-}
+const char *const kSysfs = "/sys";
 
 QString value_in(const QDir &dir, const char *name, bool *present = nullptr)
 {
@@ -36,9 +32,9 @@ UsbSlot usb_slot_of(const QString &device)
     };
     if (::stat(pathnames::to_bytes(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
         return usb;
-    const QString root = QFileInfo(sysfs_root()).canonicalFilePath();
+    const QString root = QFileInfo(QLatin1String(kSysfs)).canonicalFilePath();
     const QString entry = QStringLiteral("%1/dev/char/%2:%3")
-                              .arg(sysfs_root())
+                              .arg(QLatin1String(kSysfs))
                               .arg(major(info.st_rdev))
                               .arg(minor(info.st_rdev));
     QString path = QFileInfo(entry).canonicalFilePath();

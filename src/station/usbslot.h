@@ -18,8 +18,7 @@ struct UsbSlot
 
 // From the port's device number: /sys/dev/char/MAJOR:MINOR, followed up to
 // the first folder that has idVendor. A pseudo-terminal or a built-in UART
-// has none. TOVA_SYSFS_ROOT moves /sys, for tests. Opens nothing but files
-// under it.
+// has none. Opens nothing but files under /sys.
 UsbSlot usb_slot_of(const QString &device);
 
 // Which ports a station takes: --usb-id (any of them) and --usb-serial.

@@ -1,0 +1,294 @@
+// A station PC as it runs: USB boxes as /dev/ttyACMn under /sys/class/tty,
+// in their slots, plugged and unplugged, found by the default search with
+// no --port. The station is mocked (umockdev); every test first checks that
+// the programs it starts see its mocked ports and nothing of the machine's.
+
+#include "TovaUpdate.h"
+#include "dialogwatcher.h"
+#include "hub.h"
+#include "ownjournal.h"
+#include "portlist.h"
+#include "records.h"
+#include "slottile.h"
+#include "station.h"
+#include "stationtexts.h"
+#include "stationwindow.h"
+#include "testimage.h"
+#include "tilegrid.h"
+#include "usbstation.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+constexpr int kRunMs = 60000;
+
+// Stops the test unless the programs see the mocked ports alone.
+#define REQUIRE_ONLY_MOCKED_PORTS(station)                                                         \
+    do {                                                                                           \
+        QString why;                                                                               \
+        if (!(station).valid(&why))                                                                \
+            QFAIL(qPrintable(why));                                                                \
+        QString listing;                                                                           \
+        if (!(station).lists_only_mocked_ports(QStringLiteral(TOVAFLASH_PATH), &listing))          \
+            QFAIL(qPrintable(QStringLiteral("the programs would see more than the mocked "         \
+                                            "station; they list:\n")                               \
+                + listing));                                                                       \
+    } while (false)
+
+struct Run
+{
+    int status = -1;
+    QStringList out;
+    QString err;
+};
+
+Run run_in(const UsbStation &station, const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(station.environment());
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(kRunMs) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+} // namespace
+
+class TestUsbStation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void listing_names_each_port_as_the_system_has_it();
+    void default_search_takes_the_first_box();
+    void window_program_finds_the_box_by_itself();
+    void records_name_each_box_slot();
+    void ports_taken_by_usb_data();
+    void ports_taken_by_usb();
+    void journal_entries_name_the_slot();
+    void station_window_tiles_follow_the_slots();
+
+private:
+    SmallImageFile small;
+};
+
+void TestUsbStation::initTestCase()
+{
+    QVERIFY(small.dir.isValid());
+}
+
+// Slot, product, maker, ids and serial, in the system's order; a USB
+// device's own strings escaped.
+void TestUsbStation::listing_names_each_port_as_the_system_has_it()
+{
+    UsbStation station;
+    UsbDevice odd;
+    odd.serial = QStringLiteral("\x1b[2J\nFORGED");
+    odd.vendor = QStringLiteral("1a86\x1b[2J");
+    QVERIFY(!station.plug("1-1.3", small.bytes, UsbDevice {"1a86", "55d3", "BOX0042"}).isEmpty());
+    QVERIFY(!station.plug("1-1.4", small.bytes, odd).isEmpty());
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    const Run run = run_in(station, QStringLiteral(TOVAFLASH_PATH), {"--list-ports"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out,
+        QStringList({"/dev/ttyACM0  slot 1-1.3  Tova box  (Kalvo)  usb 1a86:55d3  serial BOX0042",
+            "/dev/ttyACM1  slot 1-1.4  Tova box  (Kalvo)  serial \\x1b[2J\\nFORGED"}));
+}
+
+// With no --port: the system's ports in its order, a device that answers
+// nothing passed over, the box after it upgraded.
+void TestUsbStation::default_search_takes_the_first_box()
+{
+    UsbStation station;
+    QVERIFY(!station.plug("1-1.1", QByteArray()).isEmpty()); // no box
+    QVERIFY(!station.plug("1-1.2", small.bytes).isEmpty());
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    const QString log = small.dir.filePath(QStringLiteral("search.jsonl"));
+    const Run run = run_in(
+        station, QStringLiteral(TOVAFLASH_PATH), {"--fast", "--image", small.path, "--log", log});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(station.box("1-1.2")->restarts(), 1);
+    QVERIFY(station.box("1-1.1")->frames_with_command(0x01) >= 1);
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.last().value("device").toString(), QStringLiteral("/dev/ttyACM1"));
+    QCOMPARE(records.last().value("slot").toString(), QStringLiteral("1-1.2"));
+    QCOMPARE(records.last().value("result").toString(), QStringLiteral("ok"));
+}
+
+// The window program, as its user runs it: the button, and the box found on
+// whichever port answers.
+void TestUsbStation::window_program_finds_the_box_by_itself()
+{
+    UsbStation station;
+    QVERIFY(!station.plug("1-1.1", QByteArray()).isEmpty());
+    QVERIFY(!station.plug("1-1.2", small.bytes).isEmpty());
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    // this process is the program here: it sees the testbed as they do
+    QCOMPARE(MySerial::system_ports(), station.nodes());
+    MainWindow window;
+    window.filename = small.path;
+    window.show();
+    DialogWatcher dialogs;
+    QTest::mouseClick(window.pushButton_start, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !dialogs.seen.isEmpty(); }, kRunMs));
+    QCOMPARE(station.box("1-1.2")->restarts(), 1);
+    QVERIFY(station.box("1-1.1")->restarts() == 0);
+}
+
+// Every record names the box's slot, ids and serial; an id that is not
+// 4 + 4 hex digits reaches none.
+void TestUsbStation::records_name_each_box_slot()
+{
+    UsbStation station;
+    UsbDevice odd;
+    odd.vendor = QStringLiteral("1a86\x1b[2J");
+    odd.serial = QStringLiteral("\x1b[2J\nFORGED");
+    QVERIFY(!station.plug("1-1.3", small.bytes, UsbDevice {"1A86", "55D4", "BOX0042"}).isEmpty());
+    QVERIFY(!station.plug("1-1.4", small.bytes).isEmpty());
+    QVERIFY(!station.plug("1-1.5", small.bytes, odd).isEmpty());
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    const QString log = small.dir.filePath(QStringLiteral("slots.jsonl"));
+    QFile::remove(log);
+    const Run run = run_in(station, QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--fast", "--image", small.path, "--log", log});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    int not_json = 0;
+    QHash<QString, QJsonObject> records;
+    for (const QJsonObject &record : records_in(log, &not_json))
+        records.insert(record.value("slot").toString(), record);
+    QCOMPARE(records.size(), 3);
+    const QJsonObject first = records.value("1-1.3");
+    QCOMPARE(first.value("device").toString(), QStringLiteral("/dev/ttyACM0"));
+    QCOMPARE(first.value("usb_id").toString(), QStringLiteral("1a86:55d4"));
+    QCOMPARE(first.value("usb_serial").toString(), QStringLiteral("BOX0042"));
+    QCOMPARE(first.value("box_identity").toString(), first.value("identity").toString());
+    QVERIFY(records.value("1-1.4").value("usb_serial").isNull());
+    const QJsonObject third = records.value("1-1.5");
+    QVERIFY(third.value("usb_id").isNull());
+    QCOMPARE(third.value("usb_serial").toString(), odd.serial);
+}
+
+void TestUsbStation::ports_taken_by_usb_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("taken"); // the boxes touched, by slot's last digit
+    QTest::addColumn<int>("status");
+    QTest::newRow("--usb-id, in any case") << QStringList {"--usb-id", "1A86:55D3"} << "12" << 0;
+    QTest::newRow("two ids") << QStringList {"--usb-id", "1a86:55d3", "--usb-id", "0403:6001"}
+                             << "123" << 0;
+    QTest::newRow("--usb-serial picks one box")
+        << QStringList {"--usb-serial", "BOX0042"} << "1" << 0;
+    QTest::newRow("an id no port has: none, 1") << QStringList {"--usb-id", "0000:0000"} << "" << 1;
+    QTest::newRow("a station by serial")
+        << QStringList {"--watch", "--usb-serial", "BOX0043"} << "2" << 0;
+}
+
+// Ports whose USB device is not the box's are never opened, in the default
+// search of every mode.
+void TestUsbStation::ports_taken_by_usb()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, taken);
+    QFETCH(int, status);
+    UsbStation station;
+    QVERIFY(!station.plug("1-1.1", small.bytes, UsbDevice {"1a86", "55d3", "BOX0042"}).isEmpty());
+    QVERIFY(!station.plug("1-1.2", small.bytes, UsbDevice {"1a86", "55d3", "BOX0043"}).isEmpty());
+    QVERIFY(!station.plug("1-1.3", small.bytes, UsbDevice {"0403", "6001", QString()}).isEmpty());
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    if (!options.contains("--watch"))
+        options.prepend(QStringLiteral("--all"));
+    QProcess process;
+    process.setProcessEnvironment(station.environment());
+    process.start(
+        QStringLiteral(TOVAFLASH_PATH), QStringList {"--fast", "--image", small.path} + options);
+    if (options.contains("--watch")) {
+        QVERIFY(QTest::qWaitFor([&] { return station.box("1-1.2")->restarts() == 1; }, kRunMs));
+        QTest::qWait(1000); // the others stay untouched while it watches
+        ::kill(pid_t(process.processId()), SIGTERM);
+    }
+    QVERIFY(process.waitForFinished(kRunMs));
+    QCOMPARE(process.exitCode(), status);
+    for (int i = 1; i <= 3; ++i) {
+        VirtualBox *box = station.box(QStringLiteral("1-1.%1").arg(i));
+        const bool wanted = taken.contains(QString::number(i));
+        QCOMPARE(box->restarts(), wanted ? 1 : 0);
+        if (!wanted)
+            QVERIFY(box->frames().empty());
+    }
+}
+
+// The journal's entries carry the slot, the ids and the serial too.
+void TestUsbStation::journal_entries_name_the_slot()
+{
+    OwnJournal journal;
+    QString why;
+    if (!journal.start(&why))
+        QSKIP(qPrintable(why));
+    UsbStation station;
+    QVERIFY(!station.plug("1-1.7", small.bytes, UsbDevice {"1a86", "55d4", "BOX0007"}).isEmpty());
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    const Run run = run_in(station, journal.inside(),
+        journal.inside(QStringLiteral(TOVAFLASH_PATH),
+            {"--all", "--fast", "--journal", "--image", small.path}));
+    QCOMPARE(run.status, 0);
+    QList<QJsonObject> entries;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            entries = journal.entries({"SYSLOG_IDENTIFIER=tovaflash", "TOVA_SLOT=1-1.7"});
+            return !entries.isEmpty();
+        },
+        kRunMs));
+    QCOMPARE(entries.first().value("TOVA_DEVICE").toString(), QStringLiteral("/dev/ttyACM0"));
+    QCOMPARE(entries.first().value("TOVA_USB_ID").toString(), QStringLiteral("1a86:55d4"));
+    QCOMPARE(entries.first().value("TOVA_USB_SERIAL").toString(), QStringLiteral("BOX0007"));
+}
+
+// The station window's tiles follow the slots, not the ports' names, and
+// each names its slot.
+void TestUsbStation::station_window_tiles_follow_the_slots()
+{
+    UsbStation station;
+    QVERIFY(!station.plug("1-1.10", small.bytes).isEmpty()); // ttyACM0
+    QVERIFY(!station.plug("1-1.2", small.bytes).isEmpty()); // ttyACM1
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    UpgradeJob job;
+    job.image_name = small.path;
+    job.image = small.bytes;
+    job.fast_reads = true;
+    RecordLog log;
+    Station engine(job);
+    StationWindow window(
+        engine, log, describe_image(job.image_name, job.image), station_text::English);
+    engine.watch([] { return portlist::present({}, {}); });
+    window.show();
+    const SlotBoard &board = window.slot_board();
+    QVERIFY(QTest::qWaitFor([&] { return board.upgraded() == 2; }, kRunMs));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const SlotTile *tile = window.tile_grid()->tile_of("/dev/ttyACM1");
+            return tile && tile->shown().state == SlotBoard::State::Done;
+        },
+        kRunMs));
+    QCOMPARE(board.all().size(), size_t(2));
+    QCOMPARE(board.all()[0].device, QStringLiteral("/dev/ttyACM1")); // 1-1.2 before 1-1.10
+    QCOMPARE(window.tile_grid()->tile_of("/dev/ttyACM0")->shown().name,
+        QStringLiteral("ttyACM0  ·  1-1.10"));
+    QCOMPARE(window.tile_grid()->tile_of("/dev/ttyACM1")->shown().name,
+        QStringLiteral("ttyACM1  ·  1-1.2"));
+}
+
+QTEST_MAIN(TestUsbStation)
+#include "tst_usbstation.moc"

@@ -1,0 +1,175 @@
+#include "usbstation.h"
+
+#include <QMap>
+#include <QProcess>
+
+// glib names a field "signals", a keyword to Qt
+#undef signals
+#include <umockdev.h>
+
+namespace {
+constexpr int kListMs = 30000;
+const char *const kHub = "/devices/pci0000:00/0000:00:14.0/usb1/1-1";
+constexpr int kAcmMajor = 166;
+
+bool plain(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// The device, its interface and its tty in umockdev's description format.
+// The device's own strings, which may hold anything, are set apart.
+QByteArray description(
+    const QString &slot, int number, const UsbDevice &device, QStringList *syspaths)
+{
+    const QString usb = QStringLiteral("%1/%2").arg(QLatin1String(kHub), slot);
+    const QString interface = QStringLiteral("%1/%2:1.0").arg(usb, slot);
+    const QString tty = QStringLiteral("%1/tty/ttyACM%2").arg(interface).arg(number);
+    *syspaths = QStringList {QStringLiteral("/sys") + usb, QStringLiteral("/sys") + interface,
+        QStringLiteral("/sys") + tty};
+    QString ids;
+    if (plain(device.vendor + device.product))
+        ids += QStringLiteral("E: ID_VENDOR_ID=%1\nE: ID_MODEL_ID=%2\n")
+                   .arg(device.vendor, device.product);
+    if (!device.serial.isEmpty() && plain(device.serial))
+        ids += QStringLiteral("E: ID_SERIAL_SHORT=%1\n").arg(device.serial);
+    QString text;
+    text += QStringLiteral("P: %1\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DRIVER=usb\n")
+                .arg(usb);
+    text += ids;
+    text
+        += QStringLiteral("\nP: %1\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nE: DRIVER=cdc_acm\n"
+                          "A: bInterfaceClass=02\nA: bInterfaceNumber=00\n"
+                          "L: driver=../../../../../../../bus/usb/drivers/cdc_acm\n")
+               .arg(interface);
+    text += QStringLiteral("\nP: %1\nN: ttyACM%2\nE: SUBSYSTEM=tty\nE: DEVNAME=/dev/ttyACM%2\n"
+                           "E: MAJOR=%3\nE: MINOR=%2\nA: dev=%3:%2\nL: device=../../../%4:1.0\n")
+                .arg(tty)
+                .arg(number)
+                .arg(kAcmMajor)
+                .arg(slot);
+    text += ids;
+    return text.toUtf8();
+}
+} // namespace
+
+UsbStation::UsbStation()
+    : testbed(umockdev_testbed_new())
+{
+}
+
+UsbStation::~UsbStation()
+{
+    while (!plugged.empty())
+        unplug(plugged.begin()->first);
+    g_object_unref(testbed);
+}
+
+bool UsbStation::valid(QString *why) const
+{
+    if (!umockdev_in_mock_environment()) {
+        *why = QStringLiteral("not run under umockdev-wrapper: the machine's own ports would "
+                              "be seen");
+        return false;
+    }
+    if (qEnvironmentVariableIsEmpty("UMOCKDEV_DIR")) {
+        *why = QStringLiteral("the testbed is not in the environment");
+        return false;
+    }
+    return true;
+}
+
+QString UsbStation::plug(const QString &slot, const QByteArray &image, const UsbDevice &device,
+    const BoxFaults &faults, const LineModel &line)
+{
+    Plugged entry;
+    const int number = next_number++;
+    GError *error = nullptr;
+    if (!umockdev_testbed_add_from_string(
+            testbed, description(slot, number, device, &entry.syspaths).constData(), &error)) {
+        qWarning("umockdev: %s", error->message);
+        g_error_free(error);
+        return QString();
+    }
+    const QByteArray usb = entry.syspaths.first().toUtf8();
+    const auto attribute = [&](const char *name, const QString &value) {
+        umockdev_testbed_set_attribute(testbed, usb.constData(), name, value.toUtf8().constData());
+    };
+    attribute("idVendor", device.vendor);
+    attribute("idProduct", device.product);
+    attribute("product", device.product_name);
+    attribute("manufacturer", device.manufacturer);
+    if (!device.serial.isEmpty())
+        attribute("serial", device.serial);
+    entry.node = QStringLiteral("/dev/ttyACM%1").arg(number);
+    const int master = umockdev_testbed_get_dev_fd(testbed, entry.node.toUtf8().constData());
+    // a device that is no box: its line is open, and says nothing
+    BoxFaults silent;
+    silent.silent = true;
+    entry.box = std::make_unique<VirtualBox>(
+        image.isEmpty() ? QByteArray(1, '\0') : image, image.isEmpty() ? silent : faults, line);
+    if (master < 0 || !entry.box->start_on(master, entry.node))
+        return QString();
+    umockdev_testbed_uevent(testbed, entry.syspaths.last().toUtf8().constData(), "add");
+    const QString node = entry.node;
+    plugged[slot] = std::move(entry);
+    return node;
+}
+
+void UsbStation::unplug(const QString &slot)
+{
+    const auto found = plugged.find(slot);
+    if (found == plugged.end())
+        return;
+    const QStringList &paths = found->second.syspaths;
+    umockdev_testbed_uevent(testbed, paths.last().toUtf8().constData(), "remove");
+    for (auto path = paths.crbegin(); path != paths.crend(); ++path)
+        umockdev_testbed_remove_device(testbed, path->toUtf8().constData());
+    found->second.box->stop();
+    plugged.erase(found);
+}
+
+VirtualBox *UsbStation::box(const QString &slot) const
+{
+    const auto found = plugged.find(slot);
+    return found == plugged.end() ? nullptr : found->second.box.get();
+}
+
+QString UsbStation::node(const QString &slot) const
+{
+    const auto found = plugged.find(slot);
+    return found == plugged.end() ? QString() : found->second.node;
+}
+
+QStringList UsbStation::nodes() const
+{
+    QMap<int, QString> by_number;
+    for (const auto &entry : plugged)
+        by_number.insert(entry.second.node.mid(11).toInt(), entry.second.node);
+    return by_number.values();
+}
+
+QProcessEnvironment UsbStation::environment() const
+{
+    return QProcessEnvironment::systemEnvironment();
+}
+
+bool UsbStation::lists_only_mocked_ports(const QString &tovaflash, QString *listing) const
+{
+    QProcess list;
+    list.setProcessEnvironment(environment());
+    list.start(tovaflash, {QStringLiteral("--list-ports")});
+    if (!list.waitForFinished(kListMs))
+        return false;
+    *listing = QString::fromUtf8(list.readAllStandardOutput());
+    QStringList listed;
+    for (const QString &line : listing->split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        listed << line.section(QLatin1Char(' '), 0, 0);
+    if (listed == QStringList {QStringLiteral("no")}) // "no serial ports"
+        listed.clear();
+    return list.exitCode() == 0 && listed == nodes();
+}

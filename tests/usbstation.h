@@ -1,0 +1,72 @@
+#pragma once
+
+#include "virtualbox.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+struct _UMockdevTestbed;
+
+// What a USB box says of itself.
+struct UsbDevice
+{
+    QString vendor = QStringLiteral("1a86");
+    QString product = QStringLiteral("55d3");
+    QString serial; // none when empty
+    QString product_name = QStringLiteral("Tova box");
+    QString manufacturer = QStringLiteral("Kalvo");
+};
+
+// A station PC with a hub of USB boxes, mocked (umockdev): each box a CDC ACM
+// device in the slot given, with its vendor and product ids, serial number,
+// interface, driver and /dev/ttyACMn node, and a virtual box on the other
+// end of that node; plugging and unplugging are uevents. The machine's own
+// devices are hidden from every program started with environment().
+//
+// The test program runs under umockdev-wrapper. A program it starts sees the
+// testbed only through UMOCKDEV_DIR in its environment, which exists once
+// the station does: take environment() from the station, never from a copy
+// made before it.
+class UsbStation
+{
+public:
+    UsbStation();
+    ~UsbStation();
+    UsbStation(const UsbStation &) = delete;
+    UsbStation &operator=(const UsbStation &) = delete;
+
+    // False, with why, when no mocked station can be made here.
+    bool valid(QString *why) const;
+
+    // A box in SLOT ("1-1.3") under the next free ttyACM number; its node.
+    // With image empty, a CDC ACM device that is no box: it answers nothing.
+    QString plug(const QString &slot, const QByteArray &image,
+        const UsbDevice &device = UsbDevice(), const BoxFaults &faults = BoxFaults(),
+        const LineModel &line = LineModel());
+    void unplug(const QString &slot);
+    VirtualBox *box(const QString &slot) const;
+    QString node(const QString &slot) const;
+    QStringList nodes() const; // of every device plugged in, by ttyACM number
+
+    // This process's environment now, the testbed in it.
+    QProcessEnvironment environment() const;
+    // Runs `tovaflash --list-ports` in environment() and checks that it lists
+    // exactly the mocked ports; else false, with what it listed.
+    bool lists_only_mocked_ports(const QString &tovaflash, QString *listing) const;
+
+private:
+    struct Plugged
+    {
+        QString node;
+        QStringList syspaths; // the device, its interface, its tty: removed last to first
+        std::unique_ptr<VirtualBox> box;
+    };
+
+    _UMockdevTestbed *testbed = nullptr;
+    int next_number = 0;
+    std::map<QString, Plugged> plugged; // by slot
+};
