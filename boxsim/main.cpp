@@ -10,12 +10,16 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <pthread.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kExitUsage = 2;
@@ -77,6 +81,12 @@ struct Options
         "Work MS milliseconds on each command before answering (default 0).", "MS"};
     const QCommandLineOption late {
         QStringLiteral("late"), "Answer command CMD (hex) MS milliseconds late.", "CMD:MS"};
+    const QCommandLineOption reenumerate {QStringLiteral("reenumerate"),
+        "After answering the restart, leave the bus as a USB box does when it resets, and\n"
+        "come back MS milliseconds later as a new device, running its firmware.",
+        "MS"};
+    const QCommandLineOption link {QStringLiteral("link"),
+        "Keep a symbolic link at PATH to the box's device, under which it comes back.", "PATH"};
     const QCommandLineOption verbose {QStringLiteral("verbose"),
         "Print every frame received, and when each reply left against the line model,\n"
         "on standard error."};
@@ -89,8 +99,9 @@ struct Options
             "fault given as J:K holds for the block's first K attempts (without K: always)."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({image, silent, identity, write_status, no_reply, bad_checksum,
-            erase_delay, no_restart, split, stray, hangup, baud, busy, late, verbose});
+        parser.addOptions(
+            {image, silent, identity, write_status, no_reply, bad_checksum, erase_delay, no_restart,
+                split, stray, hangup, baud, busy, late, reenumerate, link, verbose});
     }
 
     QString block_faults(BoxFaults *faults) const;
@@ -156,6 +167,11 @@ QString Options::reply_faults(BoxFaults *faults) const
         if (faults->stray_bytes.isEmpty())
             return QStringLiteral("--stray takes CMD:HEX");
     }
+    if (parser.isSet(reenumerate)) {
+        faults->reenumerate_ms = parser.value(reenumerate).toInt(&ok);
+        if (!ok || faults->reenumerate_ms < 0 || faults->reenumerate_ms > 60000)
+            return QStringLiteral("--reenumerate takes 0 to 60000");
+    }
     if (parser.isSet(late)) {
         if (!command_and_rest(parser.value(late), &faults->late_command, &rest))
             return QStringLiteral("--late takes CMD:MS");
@@ -197,8 +213,22 @@ void print_traffic(VirtualBox &box)
     box.watch_stalls(true);
 }
 
+// Points the link at the device, replacing what it pointed at in one step.
+bool point_link(const QString &link, const QString &device)
+{
+    // made beside it under a hidden name, which no glob of its name matches
+    const QFileInfo where(link);
+    const QByteArray at = QFile::encodeName(link);
+    const QByteArray fresh
+        = QFile::encodeName(where.path() + QStringLiteral("/.") + where.fileName() + ".new");
+    ::unlink(fresh.constData());
+    return ::symlink(QFile::encodeName(device).constData(), fresh.constData()) == 0
+        && ::rename(fresh.constData(), at.constData()) == 0;
+}
+
 // Serves until SIGINT or SIGTERM.
-int serve(const QByteArray &image, const BoxFaults &faults, const LineModel &line, bool verbose)
+int serve(const QByteArray &image, const BoxFaults &faults, const LineModel &line, bool verbose,
+    const QString &link)
 {
     // block them before the box's thread starts, so that it inherits the mask
     sigset_t stop_signals;
@@ -215,10 +245,23 @@ int serve(const QByteArray &image, const BoxFaults &faults, const LineModel &lin
         QTextStream(stderr) << "tova-boxsim: " << error << "\n";
         return 1;
     }
+    // each new device on a line of its own, as it comes back
+    box.on_back = [link](const QString &device) {
+        if (!link.isEmpty())
+            point_link(link, device);
+        QTextStream(stdout) << device << Qt::endl;
+    };
+    if (!link.isEmpty() && !point_link(link, box.device_path())) {
+        QTextStream(stderr) << "tova-boxsim: cannot make the link " << link << "\n";
+        box.stop();
+        return 1;
+    }
     QTextStream(stdout) << box.device_path() << Qt::endl;
     int signal_number = 0;
     sigwait(&stop_signals, &signal_number);
     box.stop();
+    if (!link.isEmpty())
+        QFile::remove(link);
     return 0;
 }
 } // namespace
@@ -256,5 +299,6 @@ int main(int argc, char *argv[])
         if (!found.isEmpty())
             return usage_error(found);
     }
-    return serve(job.image, faults, line, options.parser.isSet(options.verbose));
+    return serve(job.image, faults, line, options.parser.isSet(options.verbose),
+        options.parser.value(options.link));
 }

@@ -21,6 +21,8 @@ constexpr int kIdentitySize = 13;
 constexpr int kBlockSize = 128;
 constexpr std::chrono::milliseconds kIdlePoll(50);
 constexpr std::chrono::milliseconds kStallWatchTick(1);
+// a box resets this long after its reply to the restart has gone out
+constexpr std::chrono::milliseconds kResetTime(20);
 // above every ordinary thread, below the kernel's own real-time threads
 constexpr int kRealTimePriority = 10;
 
@@ -116,6 +118,7 @@ bool fail_with(QString *error, const char *what)
 
 bool VirtualBox::start(QString *error)
 {
+    own_pty = true;
     // close-on-exec: a program the test starts must not hold the line open
     master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master < 0)
@@ -123,6 +126,12 @@ bool VirtualBox::start(QString *error)
     if (::grantpt(master) != 0 || ::unlockpt(master) != 0)
         return fail_with(error, "unlockpt");
     return serve_pty(QString(), error);
+}
+
+QString VirtualBox::device_path() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return path;
 }
 
 bool VirtualBox::start_on(int pty_master, const QString &node, QString *error)
@@ -145,11 +154,16 @@ bool VirtualBox::serve_pty(const QString &node, QString *error)
     char name[128];
     if (::ptsname_r(master, name, sizeof name) != 0)
         return fail_with(error, "ptsname");
-    path = node.isEmpty() ? QString::fromLocal8Bit(name) : node;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        path = node.isEmpty() ? QString::fromLocal8Bit(name) : node;
+    }
     slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (slave < 0)
         return fail_with(error, "open slave");
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    if (wake[0] >= 0)
+        return true; // back on the bus: the thread serves on
     if (::pipe2(wake, O_CLOEXEC) != 0)
         return fail_with(error, "pipe");
     worker = std::thread([this] { serve(); });
@@ -189,7 +203,43 @@ void VirtualBox::hang_up()
     hangup_done = true;
 }
 
+void VirtualBox::leave_bus()
+{
+    hang_up();
+    ++departures;
+}
+
+bool VirtualBox::come_back()
+{
+    // off the bus, but a stop still ends the wait at once
+    pollfd stop {wake[0], POLLIN, 0};
+    if (::poll(&stop, 1, faults.reenumerate_ms) != 0)
+        return false;
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0
+        || !serve_pty(QString(), nullptr))
+        return false;
+    // a new device: nothing of the old line is left
+    pending_start = in_frame = false;
+    pending.clear();
+    arriving.clear();
+    hangup_done = false;
+    ++returns;
+    if (on_back)
+        on_back(device_path());
+    return true;
+}
+
 void VirtualBox::serve()
+{
+    for (;;) {
+        serve_line();
+        if (!(own_pty && departures.load() > returns.load() && come_back()))
+            return;
+    }
+}
+
+void VirtualBox::serve_line()
 {
     char buffer[4096];
     last_look = Clock::now();
@@ -202,6 +252,8 @@ void VirtualBox::serve()
             wait = std::min(wait, std::chrono::nanoseconds(arriving.front().due - Clock::now()));
         if (stall_watch)
             wait = std::min(wait, std::chrono::nanoseconds(kStallWatchTick));
+        if (leave_at)
+            wait = std::min(wait, std::chrono::nanoseconds(*leave_at - Clock::now()));
         wait = std::max(wait, std::chrono::nanoseconds(0));
         const timespec timeout {time_t(wait.count() / 1000000000), long(wait.count() % 1000000000)};
         pollfd fds[2] = {{master, POLLIN, 0}, {wake[0], POLLIN, 0}};
@@ -227,6 +279,10 @@ void VirtualBox::serve()
             handle_arrived();
         if (master >= 0)
             flush_due();
+        if (leave_at && Clock::now() >= *leave_at) {
+            leave_at.reset();
+            leave_bus();
+        }
     }
 }
 
@@ -504,7 +560,16 @@ void VirtualBox::flush_due()
         write_all(master, write.bytes);
         if (write.timing >= 0)
             note_piece_left(write);
+        // it resets as a USB device does, once its reply has gone out
+        if (write.last && faults.reenumerate_ms >= 0 && answers_restart(write.timing))
+            leave_at = Clock::now() + kResetTime;
     }
+}
+
+bool VirtualBox::answers_restart(int timing) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return timing >= 0 && timings[size_t(timing)].command == 0xF4;
 }
 
 void VirtualBox::note_piece_left(const PendingWrite &write)

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct BoxFaults
     quint8 overlong_command = 0; // the reply's length byte promises one byte more than it has
     quint8 stall_command = 0; // the box's own thread is held up once, before it answers this ...
     int stall_ms = 0; // ... this long, as a busy machine may hold it: not part of the line model
+    // Once its restart reply has left, the box leaves the bus as a USB device
+    // does when it resets, and comes back this much later as a new device
+    // running its firmware, which answers a probe like a box. -1: it stays.
+    int reenumerate_ms = -1;
 };
 
 // The line between the PC and the box. The default is instant: every byte
@@ -107,7 +112,14 @@ public:
     // Set it before start().
     void watch_stalls(bool on) { stall_watch = on; }
 
-    QString device_path() const { return path; }
+    QString device_path() const;
+    // How often it has left the bus after a restart, and come back.
+    int left_bus() const { return departures.load(); }
+    int came_back() const { return returns.load(); }
+    // Called on the box's own thread when it has come back, with its new
+    // device path. A box started on a pseudo-terminal made elsewhere
+    // (start_on) does not come back by itself: its owner makes the new device.
+    std::function<void(const QString &)> on_back;
     QByteArray identity() const { return identity_bytes; }
     // The frames kept, oldest first, and how many older ones were let go.
     std::vector<ReceivedFrame> frames() const;
@@ -152,6 +164,9 @@ private:
 
     bool serve_pty(const QString &node, QString *error);
     void serve();
+    // One line's life: until it is stopped, hangs up or leaves the bus.
+    void serve_line();
+    bool answers_restart(int timing) const;
     void feed(const char *data, int size);
     void push_data(quint8 byte);
     void handle(const ReceivedFrame &received);
@@ -169,6 +184,10 @@ private:
     void handle_arrived();
     Clock::duration line_time(qint64 bytes) const;
     void hang_up();
+    void leave_bus();
+    // Waits out the time off the bus and opens a new pseudo-terminal; false
+    // when stopped meanwhile or none could be had.
+    bool come_back();
 
     const BoxFaults faults;
     const LineModel line;
@@ -179,6 +198,10 @@ private:
     int wake[2] = {-1, -1};
     std::thread worker;
     std::atomic<bool> hangup_done {false};
+    std::atomic<int> departures {0};
+    std::atomic<int> returns {0};
+    bool own_pty = false; // made by start(): the box can come back by itself
+    std::optional<Clock::time_point> leave_at; // a reset under way: off the bus then
     bool stall_watch = false;
     bool real_time_granted = false;
 

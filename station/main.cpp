@@ -79,6 +79,7 @@ int main(int argc, char *argv[])
     QObject::connect(
         &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);
     ServiceNotifier service(station);
+    station.set_restart_settle(options.restart_settle_ms);
     station.watch(
         [&] { return options.usb.admitted(portlist::present(options.ports, options.glob)); });
     QTimer::singleShot(0, &service, &ServiceNotifier::ready);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 
 Hub::Hub(const QByteArray &image)
     : image(image)
@@ -21,6 +22,13 @@ VirtualBox *Hub::plug(const QString &name, const BoxFaults &faults, bool missing
     if (!missing) {
         boxes.push_back(std::make_unique<VirtualBox>(image, faults));
         box = boxes.back().get();
+        // a box that comes back as a new device does so under its name here
+        box->on_back = [place = link(name), fresh = dir.filePath(QStringLiteral(".new-") + name)](
+                           const QString &device) {
+            QFile::remove(fresh);
+            QFile::link(device, fresh);
+            ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(place).constData());
+        };
         if (!box->start())
             return nullptr;
         target = box->device_path();

@@ -107,10 +107,11 @@ void OwnJournal::leave_dead_socket()
     QFile::remove(socket_path());
     const int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const sockaddr_un address = address_of(socket_path());
-    if (fd >= 0)
-        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
-    if (fd >= 0)
-        ::close(fd);
+    if (fd < 0)
+        return;
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+        qWarning("the dead journal's socket could not be made: %s", std::strerror(errno));
+    ::close(fd);
 }
 
 void OwnJournal::resume()

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void workers_go_in_waves();
     void a_port_gone_while_it_waited_leaves_no_record();
     void a_station_holds_a_box_it_upgraded_until_it_goes();
+    void a_box_back_from_its_restart_is_not_taken_again();
 
 private:
     SmallImageFile small;
@@ -303,6 +304,31 @@ void TestEngine::a_station_holds_a_box_it_upgraded_until_it_goes()
     hub.unplug("1");
     QVERIFY(QTest::qWaitFor([&] { return station.held() == 0; }, kRunMs));
     QVERIFY2(other.open(box->device_path()), qPrintable(other.problem()));
+}
+
+// A box without a USB device that leaves after its restart and comes back
+// under its name within the settle time is the box just upgraded.
+void TestEngine::a_box_back_from_its_restart_is_not_taken_again()
+{
+    Hub hub(small.bytes);
+    BoxFaults restarts;
+    restarts.reenumerate_ms = 600;
+    VirtualBox *box = hub.plug("1", restarts);
+    QVERIFY(box);
+    Station station(job);
+    QSignalSpy finished(&station, &Station::finished);
+    QSignalSpy back(&station, &Station::box_back);
+    QSignalSpy gone(&station, &Station::port_gone);
+    station.watch([&] { return portlist::present({}, hub.glob()); }, 100);
+    QVERIFY(QTest::qWaitFor([&] { return box->came_back() == 1; }, kRunMs));
+    QVERIFY(QTest::qWaitFor([&] { return back.size() == 1; }, kRunMs));
+    QTest::qWait(1000);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(result_of(finished, hub.link("1")).outcome, Outcome::Upgraded);
+    QCOMPARE(back.first().at(0).toString(), hub.link("1"));
+    QCOMPARE(gone.size(), 0); // its slot still says done
+    QCOMPARE(box->restarts(), 1);
+    QCOMPARE(station.counts().upgraded, 1);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void boxsim_refuses_bad_options_data();
     void boxsim_refuses_bad_options();
     void boxsim_ends_on_a_signal_during_start_up();
+    void boxsim_comes_back_after_its_restart();
     void help_and_version_only_print_data();
     void help_and_version_only_print();
 
@@ -405,6 +407,42 @@ void TestTools::boxsim_ends_on_a_signal_during_start_up()
         ::kill(pid_t(boxsim.processId()), signal_number); // before or after it offers its device
         QVERIFY(boxsim.waitForFinished(kRunMs));
     }
+}
+
+// tova-boxsim --reenumerate: the box leaves at its restart and comes back as a
+// new device under its link; a station upgrades it once.
+void TestTools::boxsim_comes_back_after_its_restart()
+{
+    QTemporaryDir hub;
+    const QString link = hub.filePath(QStringLiteral("box"));
+    QProcess boxsim;
+    boxsim.start(QStringLiteral(BOXSIM_PATH),
+        {"--image", small.path, "--reenumerate", "300", "--link", link});
+    QVERIFY(QTest::qWaitFor([&] { return boxsim.canReadLine(); }, 10000));
+    const QString first = QString::fromUtf8(boxsim.readLine()).trimmed();
+    QCOMPARE(QFile::symLinkTarget(link), first);
+
+    const QString log = hub.filePath(QStringLiteral("log.jsonl"));
+    QProcess station;
+    station.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--fast", "--ports-glob", hub.filePath(QStringLiteral("b*")), "--image",
+            small.path, "--log", log});
+    QVERIFY(QTest::qWaitFor([&] { return boxsim.canReadLine(); }, kRunMs));
+    const QString second = QString::fromUtf8(boxsim.readLine()).trimmed();
+    QVERIFY(second.startsWith(QLatin1String("/dev/pts/")));
+    QCOMPARE(QFile::symLinkTarget(link), second);
+    QTest::qWait(2000); // the station looks at it again, and leaves it
+    ::kill(pid_t(station.processId()), SIGTERM);
+    QVERIFY(station.waitForFinished(kRunMs));
+    QCOMPARE(station.exitCode(), 0);
+    QFile records(log);
+    QVERIFY(records.open(QIODevice::ReadOnly));
+    QCOMPARE(records.readAll().count("\"result\":\"ok\""), 1);
+
+    ::kill(pid_t(boxsim.processId()), SIGTERM);
+    QVERIFY(boxsim.waitForFinished(10000));
+    QCOMPARE(boxsim.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(link) && !QFileInfo(link).isSymLink());
 }
 
 // Every program's --help and --version print and end it: without a display,

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void ports_taken_by_usb();
     void journal_entries_name_the_slot();
     void station_window_tiles_follow_the_slots();
+    void a_box_that_restarts_is_upgraded_once_data();
+    void a_box_that_restarts_is_upgraded_once();
 
 private:
     SmallImageFile small;
@@ -288,6 +290,60 @@ void TestUsbStation::station_window_tiles_follow_the_slots()
         QStringLiteral("ttyACM0  ·  1-1.10"));
     QCOMPARE(window.tile_grid()->tile_of("/dev/ttyACM1")->shown().name,
         QStringLiteral("ttyACM1  ·  1-1.2"));
+}
+
+void TestUsbStation::a_box_that_restarts_is_upgraded_once_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<int>("away_ms"); // off the bus after its restart
+    QTest::addColumn<QString>("settle"); // --restart-settle
+    QTest::addColumn<int>("upgrades");
+    QTest::newRow("its serial: the same box, however long it was away")
+        << "BOX0042" << 1500 << "0.5" << 1;
+    QTest::newRow("no serial, back within the settle time: the same box")
+        << QString() << 500 << "5" << 1;
+    QTest::newRow("no serial, back after it: taken for a new box")
+        << QString() << 1500 << "0.5" << 2;
+}
+
+// A box resets into its new firmware at the restart: it leaves the bus and
+// comes back at the same slot under another ttyACM number, and answers a
+// probe like a box. A station upgrades it once and records it once; the box
+// that came back is not even probed.
+void TestUsbStation::a_box_that_restarts_is_upgraded_once()
+{
+    QFETCH(QString, serial);
+    QFETCH(int, away_ms);
+    QFETCH(QString, settle);
+    QFETCH(int, upgrades);
+    UsbStation station;
+    BoxFaults restarts;
+    restarts.reenumerate_ms = away_ms;
+    UsbDevice device;
+    device.serial = serial;
+    QVERIFY(!station.plug("1-1.3", small.bytes, device, restarts).isEmpty());
+    station.follow_restart("1-1.3", away_ms);
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    const QString log = small.dir.filePath(QStringLiteral("restarts.jsonl"));
+    QFile::remove(log);
+    QProcess process;
+    process.setProcessEnvironment(station.environment());
+    process.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--fast", "--image", small.path, "--log", log, "--restart-settle", settle});
+    QVERIFY(QTest::qWaitFor([&] { return station.comebacks("1-1.3") == 1; }, kRunMs));
+    QTest::qWait(3000); // looks at the ports, and an upgrade's time
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(kRunMs));
+    QCOMPARE(process.exitCode(), 0);
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(records.size(), upgrades);
+    for (const QJsonObject &record : records)
+        QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
+    if (upgrades == 1) {
+        QCOMPARE(station.node("1-1.3"), QStringLiteral("/dev/ttyACM1")); // another number
+        QVERIFY(station.box("1-1.3")->frames().empty());
+    }
 }
 
 QTEST_MAIN(TestUsbStation)

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QTimer>
 
 // glib names a field "signals", a keyword to Qt
 #undef signals
@@ -59,6 +60,7 @@ QByteArray description(
 
 UsbStation::UsbStation()
     : testbed(umockdev_testbed_new())
+    , timers(std::make_unique<QObject>())
 {
 }
 
@@ -115,7 +117,11 @@ QString UsbStation::plug(const QString &slot, const QByteArray &image, const Usb
     if (master < 0 || !entry.box->start_on(master, entry.node))
         return QString();
     umockdev_testbed_uevent(testbed, entry.syspaths.last().toUtf8().constData(), "add");
-    const QString node = entry.node;
+    entry.image = image;
+    entry.device = device;
+    entry.faults = faults;
+    entry.line = line;
+    QString node = entry.node;
     plugged[slot] = std::move(entry);
     return node;
 }
@@ -131,6 +137,37 @@ void UsbStation::unplug(const QString &slot)
         umockdev_testbed_remove_device(testbed, path->toUtf8().constData());
     found->second.box->stop();
     plugged.erase(found);
+}
+
+void UsbStation::follow_restart(const QString &slot, int ms)
+{
+    auto *watch = new QTimer(timers.get());
+    QObject::connect(watch, &QTimer::timeout, timers.get(), [this, slot, ms, watch] {
+        // the box may leave the bus any moment: looked at often
+        const auto found = plugged.find(slot);
+        if (found == plugged.end() || found->second.box->left_bus() == 0)
+            return;
+        watch->stop();
+        const Plugged &was = found->second;
+        const QByteArray image = was.image;
+        const UsbDevice device = was.device;
+        BoxFaults faults = was.faults;
+        faults.reenumerate_ms = -1;
+        const LineModel line = was.line;
+        const int comebacks = was.comebacks + 1;
+        unplug(slot);
+        QTimer::singleShot(ms, timers.get(), [=] {
+            plug(slot, image, device, faults, line);
+            plugged[slot].comebacks = comebacks;
+        });
+    });
+    watch->start(5);
+}
+
+int UsbStation::comebacks(const QString &slot) const
+{
+    const auto found = plugged.find(slot);
+    return found == plugged.end() ? 0 : found->second.comebacks;
 }
 
 VirtualBox *UsbStation::box(const QString &slot) const

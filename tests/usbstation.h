@@ -2,6 +2,7 @@
 
 #include "virtualbox.h"
 
+#include <QObject>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,12 @@ public:
         const UsbDevice &device = UsbDevice(), const BoxFaults &faults = BoxFaults(),
         const LineModel &line = LineModel());
     void unplug(const QString &slot);
+    // Makes the box in SLOT come back as a new device (the next ttyACM
+    // number, the same slot and facts) MS after it leaves the bus at its
+    // restart (BoxFaults::reenumerate_ms). The box that comes back stays on
+    // the bus at its own restart.
+    void follow_restart(const QString &slot, int ms);
+    int comebacks(const QString &slot) const;
     VirtualBox *box(const QString &slot) const;
     QString node(const QString &slot) const;
     QStringList nodes() const; // of every device plugged in, by ttyACM number
@@ -61,6 +68,11 @@ public:
 private:
     struct Plugged
     {
+        QByteArray image;
+        UsbDevice device;
+        BoxFaults faults;
+        LineModel line;
+        int comebacks = 0;
         QString node;
         QStringList syspaths; // the device, its interface, its tty: removed last to first
         std::unique_ptr<VirtualBox> box;
@@ -69,4 +81,5 @@ private:
     _UMockdevTestbed *testbed = nullptr;
     int next_number = 0;
     std::map<QString, Plugged> plugged; // by slot
+    std::unique_ptr<QObject> timers; // the context of its timers
 };

@@ -34,6 +34,7 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     FleetView view(station, out, log);
     if (options.mode == Options::Watch) {
         ServiceNotifier service(station);
+        station.set_restart_settle(options.restart_settle_ms);
         station.watch(
             [&] { return options.usb.admitted(portlist::present(options.ports, options.glob)); });
         // after the first look at the ports

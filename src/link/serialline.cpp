@@ -257,7 +257,10 @@ bool SerialLine::read_window(int max_bytes, int window_ms, QByteArray *out,
         }
         if (port->error() != QSerialPort::TimeoutError) {
             fail();
-            return false;
+            // what had come before the line failed is the box's all the same,
+            // as a reply to the restart from a box that resets at once
+            *out = port->read(max_bytes);
+            return !out->isEmpty();
         }
         port->clearError();
         if (wait_ms == 0)

@@ -62,7 +62,8 @@ public:
     // Reads up to max_bytes: returns as soon as that many have arrived, or
     // when window_ms have passed since the call, with whatever arrived; or,
     // when `complete` is given, as soon as it holds for the bytes so far.
-    // False only when the port failed.
+    // False when the port failed with nothing received: bytes that came
+    // before it failed are returned, and the next call fails.
     bool read_window(int max_bytes, int window_ms, QByteArray *out,
         const std::function<bool(const QByteArray &)> &complete = nullptr);
 

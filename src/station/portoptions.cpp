@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 namespace {
+constexpr int kMaxSettleSeconds = 600;
+
 QString sha256_problem(const QString &value)
 {
     static const QRegularExpression form(QStringLiteral("^[0-9a-fA-F]{64}$"));
@@ -48,17 +50,25 @@ PortOptions::PortOptions()
     , expect_sha256(QStringLiteral("expect-sha256"),
           QStringLiteral("Refuse an image whose SHA-256 is not HEX, before any port is opened."),
           QStringLiteral("HEX"))
+    , restart_settle(QStringLiteral("restart-settle"),
+          QStringLiteral("Watching: a box without a USB serial number that leaves after its "
+                         "upgrade and comes back to its slot within SECONDS (default 5) is the "
+                         "box just upgraded, restarting, and is not upgraded again. A box "
+                         "swapped faster than that is taken for the same one."),
+          QStringLiteral("SECONDS"))
 {
 }
 
 QList<QCommandLineOption> PortOptions::all() const
 {
-    return {port, glob, image, fast, log, usb_id, usb_serial, journal, expect_sha256};
+    return {
+        port, glob, image, fast, log, usb_id, usb_serial, journal, expect_sha256, restart_settle};
 }
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption *once : {&image, &glob, &log, &usb_serial, &expect_sha256}) {
+    for (const QCommandLineOption *once :
+        {&image, &glob, &log, &usb_serial, &expect_sha256, &restart_settle}) {
         if (parser.values(*once).size() > 1)
             return QStringLiteral("--%1 may be given once").arg(once->names().first());
     }
@@ -76,6 +86,12 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
         return QStringLiteral("--usb-serial needs a serial number");
     if (parser.isSet(expect_sha256) && !sha256_problem(parser.value(expect_sha256)).isEmpty())
         return sha256_problem(parser.value(expect_sha256));
+    if (parser.isSet(restart_settle)) {
+        bool ok = false;
+        const double seconds = parser.value(restart_settle).toDouble(&ok);
+        if (!ok || seconds < 0 || seconds > kMaxSettleSeconds)
+            return QStringLiteral("--restart-settle takes 0 to %1 seconds").arg(kMaxSettleSeconds);
+    }
     if (parser.isSet(glob))
         return portlist::glob_problem(parser.value(glob));
     return QString();
@@ -96,4 +112,6 @@ void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) con
     choice->usb.usb_serial = parser.value(usb_serial);
     choice->journal = parser.isSet(journal);
     choice->expect_sha256 = parser.value(expect_sha256).toLower();
+    if (parser.isSet(restart_settle))
+        choice->restart_settle_ms = qRound(parser.value(restart_settle).toDouble() * 1000);
 }

@@ -21,6 +21,9 @@ struct PortChoice
     UsbFilter usb; // --usb-id, --usb-serial
     bool journal = false;
     QString expect_sha256; // lower-case hex, or empty
+    int restart_settle_ms = kRestartSettleMs; // --restart-settle
+
+    static constexpr int kRestartSettleMs = 5000;
 };
 
 // Those options on a command line, with the help texts both programs show.
@@ -44,4 +47,5 @@ private:
     QCommandLineOption usb_serial;
     QCommandLineOption journal;
     QCommandLineOption expect_sha256;
+    QCommandLineOption restart_settle;
 };

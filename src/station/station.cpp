@@ -105,6 +105,20 @@ void Station::ended(UpgradeRun *run, const Result &result)
     // that no second station takes it for a new one.
     if (candidates && result.outcome == Outcome::Upgraded && tried.contains(result.device))
         held_ports[result.device] = run->keep_port();
+    // and knows it again when it comes back after its restart as a new device;
+    // so too a box whose image was written and checked, and which went
+    // before its answer to the restart was read
+    const bool checked = result.outcome == Outcome::Failed
+        && result.step == step_name(QStringLiteral("ok")) && !result.without_firmware;
+    if (candidates && (result.outcome == Outcome::Upgraded || checked)) {
+        Upgraded &box = upgraded_at[place_of(result.device, result.usb)];
+        box = Upgraded();
+        box.device = result.device;
+        box.serial = result.usb.usb_serial;
+        box.has_serial = result.usb.has_serial;
+        if (!tried.contains(result.device))
+            left_after_upgrade(result.device); // gone before its end was taken
+    }
     // destroyed after this slot: the run's own signal is still being delivered
     found->second.release()->deleteLater();
     runs.erase(found);
@@ -268,14 +282,67 @@ void Station::look()
         if (!taken.contains(identity)) {
             taken.insert(identity);
             taken_names.insert(device);
+            if (came_back(device))
+                continue;
             Q_EMIT port_seen(device);
             start(QStringList {device});
         }
     }
     for (const QString &device : qAsConst(gone)) {
-        if (taken_names.remove(device))
+        if (!left_after_upgrade(device) && taken_names.remove(device))
             Q_EMIT port_gone(device);
     }
+    // a box upgraded and gone for longer than a restart takes has been unplugged
+    for (Upgraded &box : upgraded_at) {
+        if (box.gone && !box.gone_said && box.since_gone.elapsed() > restart_settle_ms) {
+            box.gone_said = true;
+            if (taken_names.remove(box.device))
+                Q_EMIT port_gone(box.device);
+        }
+    }
+}
+
+QString Station::place_of(const QString &device, const UsbSlot &usb)
+{
+    return usb.found() ? usb.slot : device;
+}
+
+bool Station::left_after_upgrade(const QString &device)
+{
+    for (Upgraded &box : upgraded_at) {
+        if (box.device == device && !box.gone) {
+            box.gone = true;
+            box.gone_said = false;
+            box.since_gone.start();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Station::came_back(const QString &device)
+{
+    const UsbSlot usb = usb_slot_of(device);
+    const auto found = upgraded_at.find(place_of(device, usb));
+    if (found == upgraded_at.end() || !found->gone)
+        return false;
+    // the same box when its serial number says so; without one, when it came
+    // back as soon as a box that restarts does
+    const bool same = found->has_serial ? usb.has_serial && usb.usb_serial == found->serial
+                                        : found->since_gone.elapsed() <= restart_settle_ms;
+    if (!same) {
+        if (!found->gone_said && taken_names.remove(found->device))
+            Q_EMIT port_gone(found->device);
+        upgraded_at.erase(found);
+        return false;
+    }
+    const QString was = found->device;
+    if (!found->gone_said)
+        taken_names.remove(was);
+    found->device = device;
+    found->gone = false;
+    Q_EMIT box_back(device, was);
+    return true;
 }
 
 int Station::worker_budget() const

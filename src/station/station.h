@@ -4,6 +4,8 @@
 #include "serialline.h"
 #include "upgradejob.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QSet>
@@ -53,6 +55,9 @@ public:
     // upgrade at its next exchange. Returns how many upgrades go on.
     int request_stop();
     int stop_requests() const { return stops; }
+    // Watching: how long a box without a USB serial number may be off the bus
+    // after its upgrade and still be the box just upgraded when it comes back.
+    void set_restart_settle(int ms) { restart_settle_ms = ms; }
     bool taking_new_boxes() const { return stops == 0; }
 
     const Counts &counts() const { return tally; }
@@ -100,6 +105,9 @@ Q_SIGNALS:
     // their results; when it found no box on several ports, its own result
     // has no device.
     void finished(const Result &result);
+    // Watching: a box upgraded here left the bus as it restarted and has
+    // come back under another name: the same box, not taken again.
+    void box_back(const QString &device, const QString &was);
     // A stop request has been taken: the first, or the one that abandons.
     void stop_requested(int requests);
     // Nothing runs and nothing more will start.
@@ -119,6 +127,12 @@ private:
     void check_done();
     // What the limit on open files leaves for workers beside the held ports.
     int worker_budget() const;
+    // Where a port is: its USB slot, or its name where it has none.
+    static QString place_of(const QString &device, const UsbSlot &usb);
+    // A port gone that was a box upgraded here: it may be restarting.
+    bool left_after_upgrade(const QString &device);
+    // A new port where a box upgraded here has left: true when it is that box.
+    bool came_back(const QString &device);
 
     const UpgradeJob job;
     std::map<UpgradeRun *, std::unique_ptr<UpgradeRun>> runs;
@@ -132,6 +146,17 @@ private:
     QSet<QString> tried; // left alone until gone
     QSet<QString> taken_names; // of the tried, those taken as a port of their own
     std::map<QString, PortHold> held_ports; // upgraded, locked until gone
+    struct Upgraded
+    {
+        QString device; // its name now, or when it left
+        QString serial;
+        bool has_serial = false;
+        bool gone = false;
+        bool gone_said = false; // its port_gone has been sent
+        QElapsedTimer since_gone;
+    };
+    QHash<QString, Upgraded> upgraded_at; // watching: by place
+    int restart_settle_ms = 5000;
     QTimer scan;
     Counts tally;
     QStringList left_without_firmware;

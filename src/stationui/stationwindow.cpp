@@ -63,6 +63,7 @@ StationWindow::StationWindow(Station &station, RecordLog &log, const ImageFacts 
 
     connect(&station, &Station::port_seen, &board, &SlotBoard::port_seen);
     connect(&station, &Station::port_gone, &board, &SlotBoard::port_gone);
+    connect(&station, &Station::box_back, &board, &SlotBoard::box_back);
     connect(&station, &Station::stage, &board, &SlotBoard::stage);
     connect(&station, &Station::finished, this, &StationWindow::ended);
     connect(&station, &Station::done, this, &StationWindow::station_done, Qt::QueuedConnection);

@@ -37,6 +37,15 @@ int TileGrid::refresh()
         }
         repainted += tile->show_face(SlotTile::face_of(slot, language));
     }
+    // a slot whose port has another name now leaves its old tile
+    for (auto it = tiles.begin(); it != tiles.end();) {
+        if (!now_large.contains(it.key()) && !now_chips.contains(it.key())) {
+            delete it.value();
+            it = tiles.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (now_large != large || now_chips != chips) {
         large = now_large;
         chips = now_chips;

@@ -94,6 +94,22 @@ void SlotBoard::port_gone(const QString &device)
     Q_EMIT changed(index);
 }
 
+void SlotBoard::box_back(const QString &device, const QString &was)
+{
+    int index = index_of(was);
+    if (index < 0) {
+        port_seen(device);
+        index = index_of(device);
+    }
+    Slot &slot = ports[size_t(index)];
+    slot.device = device;
+    slot.state = State::Done;
+    slot.a_box = true;
+    slot.runs_gone = 0;
+    Q_EMIT reordered(); // its name changed
+    Q_EMIT changed(index);
+}
+
 void SlotBoard::stage(const QString &device, const QString &tag, int value)
 {
     const int index = index_of(device);

@@ -58,6 +58,9 @@ public:
 
     void port_seen(const QString &device);
     void port_gone(const QString &device);
+    // The box upgraded on `was` came back under `device` after its restart:
+    // its slot still says done, under the new name.
+    void box_back(const QString &device, const QString &was);
     void stage(const QString &device, const QString &tag, int value);
     void finished(const Result &result);
 
