@@ -10,7 +10,7 @@ packages=(
     fonts-wqy-microhei fonts-liberation
     dpkg-dev file lintian desktop-file-utils appstream
     clang-format clang-tidy
-    libsystemd-dev systemd logrotate
+    libsystemd-dev libudev-dev systemd logrotate
     umockdev libumockdev-dev
 )
 

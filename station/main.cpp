@@ -4,13 +4,14 @@
 #include "firmwareimage.h"
 #include "options.h"
 #include "platform.h"
-#include "portlist.h"
+#include "portmonitor.h"
 #include "records.h"
 #include "servicenotify.h"
 #include "station.h"
 #include "stationtexts.h"
 #include "stationwindow.h"
 #include "upgradejob.h"
+#include "watchports.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -79,9 +80,8 @@ int main(int argc, char *argv[])
     QObject::connect(
         &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);
     ServiceNotifier service(station);
-    station.set_restart_settle(options.restart_settle_ms);
-    station.watch(
-        [&] { return options.usb.admitted(portlist::present(options.ports, options.glob)); });
+    PortMonitor monitor;
+    watch_ports(station, monitor, options);
     QTimer::singleShot(0, &service, &ServiceNotifier::ready);
     window.show();
     QApplication::exec();

@@ -59,7 +59,7 @@ diff <(sort "$work/control/conffiles") \
 mkdir "$work/unit"
 sed "s|/usr/bin/tovaflash|$root/usr/bin/tovaflash|" "$unit" >"$work/unit/tovaflash-station.service"
 systemd-analyze verify --man=no "$work/unit/tovaflash-station.service"
-systemd-analyze security --offline=true --threshold=25 "$unit" | tail -n1
+systemd-analyze security --offline=true --threshold=10 "$unit" | tail -n1
 if command -v logrotate >/dev/null; then
     # read whole first: grep -q would end the pipe early, and pipefail with it
     rotation=$(logrotate --debug "$root/etc/logrotate.d/tovaupdate" 2>&1)

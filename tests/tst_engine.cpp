@@ -54,6 +54,7 @@ private Q_SLOTS:
     void a_port_gone_while_it_waited_leaves_no_record();
     void a_station_holds_a_box_it_upgraded_until_it_goes();
     void a_box_back_from_its_restart_is_not_taken_again();
+    void a_look_when_told_between_scans();
 
 private:
     SmallImageFile small;
@@ -329,6 +330,30 @@ void TestEngine::a_box_back_from_its_restart_is_not_taken_again()
     QCOMPARE(gone.size(), 0); // its slot still says done
     QCOMPARE(box->restarts(), 1);
     QCOMPARE(station.counts().upgraded, 1);
+}
+
+// Between its scans a station looks at its ports when told, as udev tells
+// it; several words make one look.
+void TestEngine::a_look_when_told_between_scans()
+{
+    Hub hub(small.bytes);
+    Station station(job);
+    QSignalSpy seen(&station, &Station::port_seen);
+    int looks = 0;
+    station.watch(
+        [&] {
+            ++looks;
+            return portlist::present({}, hub.glob());
+        },
+        3600 * 1000);
+    QVERIFY(QTest::qWaitFor([&] { return looks == 1; }, kRunMs));
+    VirtualBox *box = hub.plug("1");
+    QVERIFY(box);
+    station.look_soon();
+    station.look_soon();
+    QVERIFY(seen.wait(kRunMs));
+    QCOMPARE(looks, 2);
+    QVERIFY(QTest::qWaitFor([&] { return box->restarts() == 1; }, kRunMs));
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

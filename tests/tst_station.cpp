@@ -224,8 +224,11 @@ void TestStation::watch_takes_boxes_as_they_come()
     VirtualBox *not_a_box = hub.plug("c", silent);
     QVERIFY(not_a_box);
     Watched station;
+    // a box swapped in 1.2 s is another box only with a settle time shorter
+    // than that: these boxes have no USB serial number to tell them apart
     station.process.start(QStringLiteral(TOVAFLASH_PATH),
-        {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path});
+        {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--restart-settle",
+            "0.5"});
 
     // a box plugged in while the first one runs is upgraded at once
     QVERIFY(QTest::qWaitFor([&] { return first->frames_with_command(0xF1) > 0; }, kRunMs));

@@ -8,6 +8,7 @@
 #include "hub.h"
 #include "ownjournal.h"
 #include "portlist.h"
+#include "portmonitor.h"
 #include "records.h"
 #include "slottile.h"
 #include "station.h"
@@ -22,6 +23,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void ports_taken_by_usb();
     void journal_entries_name_the_slot();
     void station_window_tiles_follow_the_slots();
+    void udev_announces_each_port_that_comes_and_goes();
+    void watch_without_a_glob_takes_boxes_as_they_come();
     void a_box_that_restarts_is_upgraded_once_data();
     void a_box_that_restarts_is_upgraded_once();
 
@@ -292,6 +296,60 @@ void TestUsbStation::station_window_tiles_follow_the_slots()
         QStringLiteral("ttyACM1  ·  1-1.2"));
 }
 
+// The station hears of a port from udev at once, instead of at its next scan.
+void TestUsbStation::udev_announces_each_port_that_comes_and_goes()
+{
+    UsbStation station;
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    PortMonitor monitor;
+    QVERIFY(monitor.active());
+    QSignalSpy changed(&monitor, &PortMonitor::ports_changed);
+    QVERIFY(!station.plug("1-1.3", small.bytes).isEmpty());
+    QVERIFY(changed.wait(kRunMs));
+    changed.clear();
+    station.unplug("1-1.3");
+    QVERIFY(changed.wait(kRunMs));
+    QVERIFY(PortMonitor::announces({"/dev/ttyACM0"}, QString()));
+    QVERIFY(PortMonitor::announces({}, "/dev/serial/by-id/usb-*"));
+    QVERIFY(!PortMonitor::announces({}, small.dir.filePath("tty-*")));
+}
+
+// A station over the system's ports, no glob: boxes plugged in after it
+// started are upgraded, each once; one pulled and plugged again, again.
+void TestUsbStation::watch_without_a_glob_takes_boxes_as_they_come()
+{
+    UsbStation station;
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    const QString log = small.dir.filePath(QStringLiteral("watch.jsonl"));
+    QFile::remove(log);
+    QProcess process;
+    process.setProcessEnvironment(station.environment());
+    process.start(
+        QStringLiteral(TOVAFLASH_PATH), {"--watch", "--fast", "--image", small.path, "--log", log});
+    QVERIFY(process.waitForStarted());
+    const auto records = [&] {
+        int not_json = 0;
+        return records_in(log, &not_json);
+    };
+    QVERIFY(!station.plug("1-1.1", small.bytes, UsbDevice {"1a86", "55d3", "BOX1"}).isEmpty());
+    QVERIFY(!station.plug("1-1.2", small.bytes, UsbDevice {"1a86", "55d3", "BOX2"}).isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return records().size() == 2; }, kRunMs));
+    station.unplug("1-1.1");
+    // another box in its slot at once: its serial number tells it apart
+    QVERIFY(!station.plug("1-1.1", small.bytes, UsbDevice {"1a86", "55d3", "BOX3"}).isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return records().size() == 3; }, kRunMs));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(kRunMs));
+    QCOMPARE(process.exitCode(), 0);
+    QStringList devices;
+    for (const QJsonObject &record : records()) {
+        QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
+        devices << record.value("device").toString();
+    }
+    devices.sort();
+    QCOMPARE(devices, QStringList({"/dev/ttyACM0", "/dev/ttyACM1", "/dev/ttyACM2"}));
+}
+
 void TestUsbStation::a_box_that_restarts_is_upgraded_once_data()
 {
     QTest::addColumn<QString>("serial");
@@ -330,15 +388,21 @@ void TestUsbStation::a_box_that_restarts_is_upgraded_once()
     process.setProcessEnvironment(station.environment());
     process.start(QStringLiteral(TOVAFLASH_PATH),
         {"--watch", "--fast", "--image", small.path, "--log", log, "--restart-settle", settle});
+    const auto records = [&] {
+        int not_json = 0;
+        return records_in(log, &not_json);
+    };
     QVERIFY(QTest::qWaitFor([&] { return station.comebacks("1-1.3") == 1; }, kRunMs));
-    QTest::qWait(3000); // looks at the ports, and an upgrade's time
+    QVERIFY(QTest::qWaitFor([&] { return records().size() == upgrades; }, kRunMs));
+    // past the station's safety scan, which would find what udev's word missed
+    QTest::qWait(Station::kSafetyScanMs + 1000);
     ::kill(pid_t(process.processId()), SIGTERM);
     QVERIFY(process.waitForFinished(kRunMs));
     QCOMPARE(process.exitCode(), 0);
     int not_json = 0;
-    const QList<QJsonObject> records = records_in(log, &not_json);
-    QCOMPARE(records.size(), upgrades);
-    for (const QJsonObject &record : records)
+    const QList<QJsonObject> all = records_in(log, &not_json);
+    QCOMPARE(all.size(), upgrades);
+    for (const QJsonObject &record : all)
         QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
     if (upgrades == 1) {
         QCOMPARE(station.node("1-1.3"), QStringLiteral("/dev/ttyACM1")); // another number

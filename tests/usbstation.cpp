@@ -42,6 +42,16 @@ QByteArray description(
     text += QStringLiteral("P: %1\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DRIVER=usb\n")
                 .arg(usb);
     text += ids;
+    // the kernel has a device's attributes in place before it announces it
+    const auto attribute = [&](const char *name, const QString &value) {
+        if (!value.isEmpty() && plain(value))
+            text += QStringLiteral("A: %1=%2\n").arg(QLatin1String(name), value);
+    };
+    attribute("idVendor", device.vendor);
+    attribute("idProduct", device.product);
+    attribute("product", device.product_name);
+    attribute("manufacturer", device.manufacturer);
+    attribute("serial", device.serial);
     text
         += QStringLiteral("\nP: %1\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nE: DRIVER=cdc_acm\n"
                           "A: bInterfaceClass=02\nA: bInterfaceNumber=00\n"
@@ -98,15 +108,18 @@ QString UsbStation::plug(const QString &slot, const QByteArray &image, const Usb
         return QString();
     }
     const QByteArray usb = entry.syspaths.first().toUtf8();
+    // strings no description line can hold: set apart (a test of what a
+    // listing makes of them, not of hot-plug)
     const auto attribute = [&](const char *name, const QString &value) {
-        umockdev_testbed_set_attribute(testbed, usb.constData(), name, value.toUtf8().constData());
+        if (!value.isEmpty() && !plain(value))
+            umockdev_testbed_set_attribute(
+                testbed, usb.constData(), name, value.toUtf8().constData());
     };
     attribute("idVendor", device.vendor);
     attribute("idProduct", device.product);
     attribute("product", device.product_name);
     attribute("manufacturer", device.manufacturer);
-    if (!device.serial.isEmpty())
-        attribute("serial", device.serial);
+    attribute("serial", device.serial);
     entry.node = QStringLiteral("/dev/ttyACM%1").arg(number);
     const int master = umockdev_testbed_get_dev_fd(testbed, entry.node.toUtf8().constData());
     // a device that is no box: its line is open, and says nothing
@@ -131,6 +144,7 @@ void UsbStation::unplug(const QString &slot)
     const auto found = plugged.find(slot);
     if (found == plugged.end())
         return;
+    // announced while it is there, as umockdev needs it, and removed at once
     const QStringList &paths = found->second.syspaths;
     umockdev_testbed_uevent(testbed, paths.last().toUtf8().constData(), "remove");
     for (auto path = paths.crbegin(); path != paths.crend(); ++path)

@@ -9,6 +9,7 @@
 #include "options.h"
 #include "platform.h"
 #include "portlist.h"
+#include "portmonitor.h"
 #include "records.h"
 #include "servicenotify.h"
 #include "singlebox.h"
@@ -16,6 +17,7 @@
 #include "station.h"
 #include "upgradejob.h"
 #include "version.h"
+#include "watchports.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -34,9 +36,8 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     FleetView view(station, out, log);
     if (options.mode == Options::Watch) {
         ServiceNotifier service(station);
-        station.set_restart_settle(options.restart_settle_ms);
-        station.watch(
-            [&] { return options.usb.admitted(portlist::present(options.ports, options.glob)); });
+        PortMonitor monitor;
+        watch_ports(station, monitor, options);
         // after the first look at the ports
         QTimer::singleShot(0, &service, &ServiceNotifier::ready);
         return view.run();

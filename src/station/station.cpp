@@ -239,8 +239,19 @@ QList<Progress> Station::progress() const
     return all;
 }
 
+void Station::look_soon()
+{
+    if (look_pending || !candidates)
+        return;
+    look_pending = true;
+    // udev's words come in bursts (the USB device, its interface, its tty):
+    // one look after the burst
+    QTimer::singleShot(kEventSettleMs, this, &Station::look);
+}
+
 void Station::look()
 {
+    look_pending = false;
     if (!candidates || stops > 0)
         return;
     const QStringList now = candidates();
@@ -250,7 +261,10 @@ void Station::look()
     QStringList gone;
     for (auto it = tried.begin(); it != tried.end();) {
         if (!here.contains(*it)) {
-            gone << *it;
+            // a box upgraded here may be restarting: known again if it comes
+            // back, even in this same look
+            if (!left_after_upgrade(*it))
+                gone << *it;
             held_ports.erase(*it);
             it = tried.erase(it);
         } else {
@@ -289,7 +303,7 @@ void Station::look()
         }
     }
     for (const QString &device : qAsConst(gone)) {
-        if (!left_after_upgrade(device) && taken_names.remove(device))
+        if (taken_names.remove(device))
             Q_EMIT port_gone(device);
     }
     // a box upgraded and gone for longer than a restart takes has been unplugged

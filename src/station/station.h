@@ -49,7 +49,10 @@ public:
     // for each port that has appeared. A port once tried is left alone until
     // it has gone. A first stop request takes no new boxes and lets the
     // running upgrades finish.
-    void watch(const std::function<QStringList()> &candidates, int scan_ms = 400);
+    void watch(const std::function<QStringList()> &candidates, int scan_ms = kScanMs);
+    // Watching: looks at the ports shortly, as when udev says one has come
+    // or gone. Several calls make one look.
+    void look_soon();
 
     // The first request stops as the mode says, the second abandons every
     // upgrade at its next exchange. Returns how many upgrades go on.
@@ -93,6 +96,12 @@ public:
     // A station's boxes may answer late under load: each port is probed up
     // to this many times. A search probes once.
     static constexpr int kStationProbes = 3;
+    // How often a station looks at its ports: by itself, and as a safety net
+    // where udev announces each port that comes or goes.
+    static constexpr int kScanMs = 400;
+    static constexpr int kSafetyScanMs = 5000;
+    // A look asked for waits this long for the rest of udev's words.
+    static constexpr int kEventSettleMs = 50;
 
 Q_SIGNALS:
     // Watching: a port has appeared and is taken (a second name of a device
@@ -158,6 +167,7 @@ private:
     QHash<QString, Upgraded> upgraded_at; // watching: by place
     int restart_settle_ms = 5000;
     QTimer scan;
+    bool look_pending = false;
     Counts tally;
     QStringList left_without_firmware;
     int stops = 0;
