@@ -4,7 +4,14 @@
 
 ToolRun run_tool(const QString &program, const QStringList &arguments, int timeout_ms)
 {
+    return run_tool_in(QProcessEnvironment::systemEnvironment(), program, arguments, timeout_ms);
+}
+
+ToolRun run_tool_in(const QProcessEnvironment &environment, const QString &program,
+    const QStringList &arguments, int timeout_ms)
+{
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     ToolRun run;
     if (!process.waitForFinished(timeout_ms) || process.exitStatus() != QProcess::NormalExit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -12,3 +13,6 @@ struct ToolRun
 };
 
 ToolRun run_tool(const QString &program, const QStringList &arguments, int timeout_ms = 60000);
+// The same in the environment given.
+ToolRun run_tool_in(const QProcessEnvironment &environment, const QString &program,
+    const QStringList &arguments, int timeout_ms = 60000);

@@ -30,21 +30,6 @@
 namespace {
 constexpr int kRunMs = 60000;
 
-ToolRun run_with(
-    const QProcessEnvironment &environment, const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    ToolRun run;
-    if (!process.waitForFinished(kRunMs) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
 QHash<QString, QJsonObject> records_by_device(const QString &log)
 {
     int not_json = 0;
@@ -91,7 +76,7 @@ void TestService::records_in_the_journal()
     other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
     VirtualBox *good = hub.plug("good");
     QVERIFY(good && hub.plug("wrong", other));
-    const ToolRun run = run_with(QProcessEnvironment::systemEnvironment(), journal.inside(),
+    const ToolRun run = run_tool_in(QProcessEnvironment::systemEnvironment(), journal.inside(),
         journal.inside(QStringLiteral(TOVAFLASH_PATH),
             {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path}));
     QCOMPARE(run.status, 1);
@@ -136,7 +121,7 @@ void TestService::a_journal_that_is_gone_is_said_once()
     Hub hub(small.bytes);
     QVERIFY(hub.plug("a") && hub.plug("b"));
     const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
-    const ToolRun run = run_with(QProcessEnvironment::systemEnvironment(), journal.inside(),
+    const ToolRun run = run_tool_in(QProcessEnvironment::systemEnvironment(), journal.inside(),
         journal.inside(QStringLiteral(TOVAFLASH_PATH),
             {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path,
                 "--log", log}));
@@ -259,7 +244,7 @@ void TestService::a_pinned_image()
         "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--expect-sha256", expected};
     if (program == QLatin1String(TOVAFLASH_PATH))
         arguments.prepend(QStringLiteral("--all"));
-    const ToolRun run = run_with(offscreen_environment(), program, arguments);
+    const ToolRun run = run_tool_in(offscreen_environment(), program, arguments);
     QCOMPARE(run.status, status);
     QCOMPARE(box->restarts(), right ? 1 : 0);
     if (!right) {

@@ -16,6 +16,7 @@
 #include "stationwindow.h"
 #include "testimage.h"
 #include "tilegrid.h"
+#include "toolrun.h"
 #include "usbstation.h"
 
 #include <QApplication>
@@ -44,25 +45,9 @@ constexpr int kRunMs = 60000;
                 + listing));                                                                       \
     } while (false)
 
-struct Run
+ToolRun run_in(const UsbStation &station, const QString &program, const QStringList &arguments)
 {
-    int status = -1;
-    QStringList out;
-    QString err;
-};
-
-Run run_in(const UsbStation &station, const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(station.environment());
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(kRunMs) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return run_tool_in(station.environment(), program, arguments, kRunMs);
 }
 } // namespace
 
@@ -105,7 +90,7 @@ void TestUsbStation::listing_names_each_port_as_the_system_has_it()
     QVERIFY(!station.plug("1-1.3", small.bytes, UsbDevice {"1a86", "55d3", "BOX0042"}).isEmpty());
     QVERIFY(!station.plug("1-1.4", small.bytes, odd).isEmpty());
     REQUIRE_ONLY_MOCKED_PORTS(station);
-    const Run run = run_in(station, QStringLiteral(TOVAFLASH_PATH), {"--list-ports"});
+    const ToolRun run = run_in(station, QStringLiteral(TOVAFLASH_PATH), {"--list-ports"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out,
         QStringList({"/dev/ttyACM0  slot 1-1.3  Tova box  (Kalvo)  usb 1a86:55d3  serial BOX0042",
@@ -121,7 +106,7 @@ void TestUsbStation::default_search_takes_the_first_box()
     QVERIFY(!station.plug("1-1.2", small.bytes).isEmpty());
     REQUIRE_ONLY_MOCKED_PORTS(station);
     const QString log = small.dir.filePath(QStringLiteral("search.jsonl"));
-    const Run run = run_in(
+    const ToolRun run = run_in(
         station, QStringLiteral(TOVAFLASH_PATH), {"--fast", "--image", small.path, "--log", log});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(station.box("1-1.2")->restarts(), 1);
@@ -168,7 +153,7 @@ void TestUsbStation::records_name_each_box_slot()
     REQUIRE_ONLY_MOCKED_PORTS(station);
     const QString log = small.dir.filePath(QStringLiteral("slots.jsonl"));
     QFile::remove(log);
-    const Run run = run_in(station, QStringLiteral(TOVAFLASH_PATH),
+    const ToolRun run = run_in(station, QStringLiteral(TOVAFLASH_PATH),
         {"--all", "--fast", "--image", small.path, "--log", log});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     int not_json = 0;
@@ -246,7 +231,7 @@ void TestUsbStation::journal_entries_name_the_slot()
     UsbStation station;
     QVERIFY(!station.plug("1-1.7", small.bytes, UsbDevice {"1a86", "55d4", "BOX0007"}).isEmpty());
     REQUIRE_ONLY_MOCKED_PORTS(station);
-    const Run run = run_in(station, journal.inside(),
+    const ToolRun run = run_in(station, journal.inside(),
         journal.inside(QStringLiteral(TOVAFLASH_PATH),
             {"--all", "--fast", "--journal", "--image", small.path}));
     QCOMPARE(run.status, 0);
