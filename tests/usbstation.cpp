@@ -129,7 +129,6 @@ QString UsbStation::plug(const QString &slot, const QByteArray &image, const Usb
         image.isEmpty() ? QByteArray(1, '\0') : image, image.isEmpty() ? silent : faults, line);
     if (master < 0 || !entry.box->start_on(master, entry.node))
         return QString();
-    umockdev_testbed_uevent(testbed, entry.syspaths.last().toUtf8().constData(), "add");
     entry.image = image;
     entry.device = device;
     entry.faults = faults;
