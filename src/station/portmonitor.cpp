@@ -3,7 +3,9 @@
 #include <QSocketNotifier>
 #include <QStringList>
 
+#include <fcntl.h>
 #include <libudev.h>
+#include <poll.h>
 
 PortMonitor::PortMonitor(QObject *parent)
     : QObject(parent)
@@ -20,8 +22,10 @@ PortMonitor::PortMonitor(QObject *parent)
         monitor = nullptr;
         return;
     }
-    notifier
-        = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(monitor), QSocketNotifier::Read);
+    // never a read that waits: the event loop must not hang on udev
+    const int fd = udev_monitor_get_fd(monitor);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     connect(notifier.get(), &QSocketNotifier::activated, this, &PortMonitor::read_events);
 }
 
@@ -46,8 +50,13 @@ bool PortMonitor::announces(const QStringList &ports, const QString &glob)
 
 void PortMonitor::read_events()
 {
+    // only what is there now, a message at a time
     bool changed = false;
-    while (udev_device *device = udev_monitor_receive_device(monitor)) {
+    pollfd waiting {udev_monitor_get_fd(monitor), POLLIN, 0};
+    while (::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN)) {
+        udev_device *device = udev_monitor_receive_device(monitor);
+        if (!device)
+            break;
         const char *action = udev_device_get_action(device);
         changed = changed
             || (action && (qstrcmp(action, "add") == 0 || qstrcmp(action, "remove") == 0));
