@@ -157,11 +157,6 @@ bool JournalQueue::post(QVector<QByteArray> fields)
 {
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
-        if (int(shared->waiting.size()) >= shared->capacity) {
-            ++shared->dropped;
-            return false;
-        }
-        shared->waiting.push_back(std::move(fields));
         if (!thread.joinable() && !start_failed) {
             try {
                 std::shared_ptr<Shared> state = shared;
@@ -169,17 +164,14 @@ bool JournalQueue::post(QVector<QByteArray> fields)
             } catch (const std::system_error &) {
                 // never sent from here: the journal could hold up the caller
                 start_failed = true;
-                shared->waiting.clear();
-                ++shared->dropped;
                 shared->last_problem = QStringLiteral("no thread could be started to send to it");
-                return false;
             }
         }
-        if (start_failed) {
-            shared->waiting.clear();
+        if (start_failed || int(shared->waiting.size()) >= shared->capacity) {
             ++shared->dropped;
             return false;
         }
+        shared->waiting.push_back(std::move(fields));
     }
     shared->wake.notify_one();
     return true;
