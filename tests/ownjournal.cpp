@@ -1,5 +1,6 @@
 #include "ownjournal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
@@ -121,8 +122,11 @@ void OwnJournal::resume()
 
 QStringList OwnJournal::inside(const QString &program, const QStringList &arguments) const
 {
+    // entering a mount namespace moves a program to its root folder; it keeps
+    // ours, as it would without the namespace (umockdev's preload takes a
+    // relative path from the root folder as one under /dev or /sys)
     return QStringList {QStringLiteral("--mount=/proc/%1/ns/mnt").arg(journald.processId()),
-               QStringLiteral("--"), program}
+               QStringLiteral("--wd=") + QDir::currentPath(), QStringLiteral("--"), program}
     + arguments;
 }
 

@@ -80,21 +80,30 @@ void TestUsbStation::initTestCase()
 }
 
 // Slot, product, maker, ids and serial, in the system's order; a USB
-// device's own strings escaped.
+// device's own strings escaped; udev's names for a device without strings;
+// the serial as the device has it, not as udev rewrites it.
 void TestUsbStation::listing_names_each_port_as_the_system_has_it()
 {
     UsbStation station;
     UsbDevice odd;
     odd.serial = QStringLiteral("\x1b[2J\nFORGED");
     odd.vendor = QStringLiteral("1a86\x1b[2J");
-    QVERIFY(!station.plug("1-1.3", small.bytes, UsbDevice {"1a86", "55d3", "BOX0042"}).isEmpty());
+    UsbDevice plain = usb_device("0403", "6001", "AB 12");
+    plain.product_name.clear();
+    plain.manufacturer.clear();
+    plain.vendor_from_database = QStringLiteral("Future Technology Devices International, Ltd");
+    plain.model_from_database = QStringLiteral("FT232 Serial (UART) IC");
+    QVERIFY(!station.plug("1-1.3", small.bytes, usb_device("1a86", "55d3", "BOX0042")).isEmpty());
     QVERIFY(!station.plug("1-1.4", small.bytes, odd).isEmpty());
+    QVERIFY(!station.plug("1-1.5", small.bytes, plain).isEmpty());
     REQUIRE_ONLY_MOCKED_PORTS(station);
     const ToolRun run = run_in(station, QStringLiteral(TOVAFLASH_PATH), {"--list-ports"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out,
         QStringList({"/dev/ttyACM0  slot 1-1.3  Tova box  (Kalvo)  usb 1a86:55d3  serial BOX0042",
-            "/dev/ttyACM1  slot 1-1.4  Tova box  (Kalvo)  serial \\x1b[2J\\nFORGED"}));
+            "/dev/ttyACM1  slot 1-1.4  Tova box  (Kalvo)  serial \\x1b[2J\\nFORGED",
+            "/dev/ttyACM2  slot 1-1.5  FT232 Serial (UART) IC  (Future Technology Devices "
+            "International, Ltd)  usb 0403:6001  serial AB 12"}));
 }
 
 // With no --port: the system's ports in its order, a device that answers
@@ -147,7 +156,7 @@ void TestUsbStation::records_name_each_box_slot()
     UsbDevice odd;
     odd.vendor = QStringLiteral("1a86\x1b[2J");
     odd.serial = QStringLiteral("\x1b[2J\nFORGED");
-    QVERIFY(!station.plug("1-1.3", small.bytes, UsbDevice {"1A86", "55D4", "BOX0042"}).isEmpty());
+    QVERIFY(!station.plug("1-1.3", small.bytes, usb_device("1A86", "55D4", "BOX0042")).isEmpty());
     QVERIFY(!station.plug("1-1.4", small.bytes).isEmpty());
     QVERIFY(!station.plug("1-1.5", small.bytes, odd).isEmpty());
     REQUIRE_ONLY_MOCKED_PORTS(station);
@@ -182,6 +191,9 @@ void TestUsbStation::ports_taken_by_usb_data()
                              << "123" << 0;
     QTest::newRow("--usb-serial picks one box")
         << QStringList {"--usb-serial", "BOX0042"} << "1" << 0;
+    QTest::newRow("--usb-serial as the box has it, spaces and all")
+        << QStringList {"--usb-serial", "FT 01"} << "3" << 0;
+    QTest::newRow("not as udev rewrites it") << QStringList {"--usb-serial", "FT_01"} << "" << 1;
     QTest::newRow("an id no port has: none, 1") << QStringList {"--usb-id", "0000:0000"} << "" << 1;
     QTest::newRow("a station by serial")
         << QStringList {"--watch", "--usb-serial", "BOX0043"} << "2" << 0;
@@ -195,9 +207,9 @@ void TestUsbStation::ports_taken_by_usb()
     QFETCH(QString, taken);
     QFETCH(int, status);
     UsbStation station;
-    QVERIFY(!station.plug("1-1.1", small.bytes, UsbDevice {"1a86", "55d3", "BOX0042"}).isEmpty());
-    QVERIFY(!station.plug("1-1.2", small.bytes, UsbDevice {"1a86", "55d3", "BOX0043"}).isEmpty());
-    QVERIFY(!station.plug("1-1.3", small.bytes, UsbDevice {"0403", "6001", QString()}).isEmpty());
+    QVERIFY(!station.plug("1-1.1", small.bytes, usb_device("1a86", "55d3", "BOX0042")).isEmpty());
+    QVERIFY(!station.plug("1-1.2", small.bytes, usb_device("1a86", "55d3", "BOX0043")).isEmpty());
+    QVERIFY(!station.plug("1-1.3", small.bytes, usb_device("0403", "6001", "FT 01")).isEmpty());
     REQUIRE_ONLY_MOCKED_PORTS(station);
     if (!options.contains("--watch"))
         options.prepend(QStringLiteral("--all"));
@@ -229,7 +241,7 @@ void TestUsbStation::journal_entries_name_the_slot()
     if (!journal.start(&why))
         QSKIP(qPrintable(why));
     UsbStation station;
-    QVERIFY(!station.plug("1-1.7", small.bytes, UsbDevice {"1a86", "55d4", "BOX0007"}).isEmpty());
+    QVERIFY(!station.plug("1-1.7", small.bytes, usb_device("1a86", "55d4", "BOX0007")).isEmpty());
     REQUIRE_ONLY_MOCKED_PORTS(station);
     const ToolRun run = run_in(station, journal.inside(),
         journal.inside(QStringLiteral(TOVAFLASH_PATH),
@@ -316,12 +328,12 @@ void TestUsbStation::watch_without_a_glob_takes_boxes_as_they_come()
         int not_json = 0;
         return records_in(log, &not_json);
     };
-    QVERIFY(!station.plug("1-1.1", small.bytes, UsbDevice {"1a86", "55d3", "BOX1"}).isEmpty());
-    QVERIFY(!station.plug("1-1.2", small.bytes, UsbDevice {"1a86", "55d3", "BOX2"}).isEmpty());
+    QVERIFY(!station.plug("1-1.1", small.bytes, usb_device("1a86", "55d3", "BOX1")).isEmpty());
+    QVERIFY(!station.plug("1-1.2", small.bytes, usb_device("1a86", "55d3", "BOX2")).isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return records().size() == 2; }, kRunMs));
     station.unplug("1-1.1");
     // another box in its slot at once: its serial number tells it apart
-    QVERIFY(!station.plug("1-1.1", small.bytes, UsbDevice {"1a86", "55d3", "BOX3"}).isEmpty());
+    QVERIFY(!station.plug("1-1.1", small.bytes, usb_device("1a86", "55d3", "BOX3")).isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return records().size() == 3; }, kRunMs));
     ::kill(pid_t(process.processId()), SIGTERM);
     QVERIFY(process.waitForFinished(kRunMs));

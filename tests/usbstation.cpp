@@ -36,8 +36,14 @@ QByteArray description(
     if (plain(device.vendor + device.product))
         ids += QStringLiteral("E: ID_VENDOR_ID=%1\nE: ID_MODEL_ID=%2\n")
                    .arg(device.vendor, device.product);
+    // udev's copy of the serial has its spaces rewritten
     if (!device.serial.isEmpty() && plain(device.serial))
-        ids += QStringLiteral("E: ID_SERIAL_SHORT=%1\n").arg(device.serial);
+        ids += QStringLiteral("E: ID_SERIAL_SHORT=%1\n")
+                   .arg(QString(device.serial).replace(QLatin1Char(' '), QLatin1Char('_')));
+    if (!device.vendor_from_database.isEmpty())
+        ids += QStringLiteral("E: ID_VENDOR_FROM_DATABASE=%1\n").arg(device.vendor_from_database);
+    if (!device.model_from_database.isEmpty())
+        ids += QStringLiteral("E: ID_MODEL_FROM_DATABASE=%1\n").arg(device.model_from_database);
     QString text;
     text += QStringLiteral("P: %1\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: DRIVER=usb\n")
                 .arg(usb);
@@ -67,6 +73,15 @@ QByteArray description(
     return text.toUtf8();
 }
 } // namespace
+
+UsbDevice usb_device(const QString &vendor, const QString &product, const QString &serial)
+{
+    UsbDevice device;
+    device.vendor = vendor;
+    device.product = product;
+    device.serial = serial;
+    return device;
+}
 
 UsbStation::UsbStation()
     : testbed(umockdev_testbed_new())

@@ -20,7 +20,14 @@ struct UsbDevice
     QString serial; // none when empty
     QString product_name = QStringLiteral("Tova box");
     QString manufacturer = QStringLiteral("Kalvo");
+    // what udev's hardware database knows of the ids, for a device that
+    // has no strings of its own
+    QString vendor_from_database;
+    QString model_from_database;
 };
+
+// A box with these ids and serial number, and the usual strings.
+UsbDevice usb_device(const QString &vendor, const QString &product, const QString &serial);
 
 // A station PC with a hub of USB boxes, mocked (umockdev): each box a CDC ACM
 // device in the slot given, with its vendor and product ids, serial number,

@@ -105,7 +105,6 @@ namespace {
     {
         QString device;
         QString description;
-        QString manufacturer;
         UsbSlot usb;
     };
 
@@ -139,13 +138,8 @@ namespace {
             if (!driver.isEmpty())
                 facts.description = QStringLiteral("driver ") + driver;
             facts.usb = usb_slot_of(facts.device);
-            if (facts.usb.found()) {
-                const QDir usb(facts.usb.folder);
-                facts.manufacturer = sysfs_value(usb, QStringLiteral("manufacturer"));
-                const QString product = sysfs_value(usb, QStringLiteral("product"));
-                if (!product.isEmpty())
-                    facts.description = product;
-            }
+            if (!facts.usb.product.isEmpty())
+                facts.description = facts.usb.product;
             ports << facts;
         }
         return ports;
@@ -187,8 +181,8 @@ void list(QTextStream &out, const QString &glob)
             out << "  slot " << printable(port.usb.slot);
         if (!port.description.isEmpty())
             out << "  " << printable(port.description);
-        if (!port.manufacturer.isEmpty())
-            out << "  (" << printable(port.manufacturer) << ")";
+        if (!port.usb.manufacturer.isEmpty())
+            out << "  (" << printable(port.usb.manufacturer) << ")";
         if (port.usb.found() && !port.usb.usb_id.isEmpty())
             out << "  usb " << port.usb.usb_id;
         if (!port.usb.usb_serial.isEmpty())

@@ -2,26 +2,43 @@
 
 #include "pathnames.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
+#include <libudev.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 namespace {
-const char *const kSysfs = "/sys";
-
-QString value_in(const QDir &dir, const char *name, bool *present = nullptr)
+// a device's own strings, byte for byte: shown escaped, never decoded
+QString text_of(const char *value)
 {
-    QFile file(dir.filePath(QLatin1String(name)));
-    const bool opened = file.open(QIODevice::ReadOnly);
-    if (present)
-        *present = opened;
-    // byte for byte: a device's own strings are shown escaped, never decoded
-    return opened ? pathnames::from_bytes(file.read(256).trimmed()) : QString();
+    return value ? pathnames::from_bytes(QByteArray(value).trimmed()) : QString();
 }
+
+QString attribute(udev_device *device, const char *name, bool *present = nullptr)
+{
+    const char *value = udev_device_get_sysattr_value(device, name);
+    if (present)
+        *present = value != nullptr;
+    return text_of(value);
+}
+
+QString property(udev_device *device, const char *name)
+{
+    return text_of(udev_device_get_property_value(device, name));
+}
+
+struct Udev
+{
+    udev *context = udev_new();
+    udev_device *tty = nullptr;
+    ~Udev()
+    {
+        if (tty)
+            udev_device_unref(tty);
+        if (context)
+            udev_unref(context);
+    }
+};
 } // namespace
 
 UsbSlot usb_slot_of(const QString &device)
@@ -32,29 +49,35 @@ UsbSlot usb_slot_of(const QString &device)
     };
     if (::stat(pathnames::to_bytes(device).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
         return usb;
-    const QString root = QFileInfo(QLatin1String(kSysfs)).canonicalFilePath();
-    const QString entry = QStringLiteral("%1/dev/char/%2:%3")
-                              .arg(QLatin1String(kSysfs))
-                              .arg(major(info.st_rdev))
-                              .arg(minor(info.st_rdev));
-    QString path = QFileInfo(entry).canonicalFilePath();
-    // up from the tty to its USB device, never out of the tree
-    while (!path.isEmpty() && path.startsWith(root + QLatin1Char('/'))) {
-        const QDir dir(path);
-        if (dir.exists(QStringLiteral("idVendor"))) {
-            usb.slot = dir.dirName();
-            usb.folder = path;
-            const QString id
-                = (value_in(dir, "idVendor") + QLatin1Char(':') + value_in(dir, "idProduct"))
-                      .toLower();
-            // anything but 4 + 4 hex digits is not known, and reaches no record
-            if (usb_id_problem(id).isEmpty())
-                usb.usb_id = id;
-            usb.usb_serial = value_in(dir, "serial", &usb.has_serial);
-            return usb;
-        }
-        path = QFileInfo(path).path();
+    // a context of its own: workers ask from their threads
+    Udev udev;
+    if (!udev.context)
+        return usb;
+    udev.tty = udev_device_new_from_devnum(udev.context, 'c', info.st_rdev);
+    if (!udev.tty)
+        return usb;
+    // owned by the tty's device
+    udev_device *parent = udev_device_get_parent_with_subsystem_devtype(udev.tty, "usb", "usb_device");
+    if (!parent)
+        return usb;
+    usb.slot = text_of(udev_device_get_sysname(parent));
+    QString vendor = property(udev.tty, "ID_VENDOR_ID");
+    QString product = property(udev.tty, "ID_MODEL_ID");
+    if (vendor.isEmpty() || product.isEmpty()) {
+        vendor = attribute(parent, "idVendor");
+        product = attribute(parent, "idProduct");
     }
+    const QString id = (vendor + QLatin1Char(':') + product).toLower();
+    // anything but 4 + 4 hex digits is not known, and reaches no record
+    if (usb_id_problem(id).isEmpty())
+        usb.usb_id = id;
+    usb.usb_serial = attribute(parent, "serial", &usb.has_serial);
+    usb.manufacturer = attribute(parent, "manufacturer");
+    if (usb.manufacturer.isEmpty())
+        usb.manufacturer = property(udev.tty, "ID_VENDOR_FROM_DATABASE");
+    usb.product = attribute(parent, "product");
+    if (usb.product.isEmpty())
+        usb.product = property(udev.tty, "ID_MODEL_FROM_DATABASE");
     return usb;
 }
 

@@ -3,22 +3,26 @@
 #include <QString>
 #include <QStringList>
 
-// The USB device behind a port, as the kernel publishes it under /sys:
-// which physical slot of which hub a box is in, and what it is.
+// The USB device behind a port: which physical slot of which hub a box is
+// in, and what it is.
 struct UsbSlot
 {
     QString slot; // the kernel's USB path, e.g. "1-1.3"; empty: no USB parent
     QString usb_id; // "vvvv:pppp", lower-case hex; empty when the device says otherwise
-    QString usb_serial; // the device's serial number, if it has one
+    QString usb_serial; // the device's serial number, byte for byte, if it has one
     bool has_serial = false;
-    QString folder; // the USB device's folder under /sys, for further facts
+    QString manufacturer; // the device's own string, else udev's hardware database
+    QString product;
 
     bool found() const { return !slot.isEmpty(); }
 };
 
-// From the port's device number: /sys/dev/char/MAJOR:MINOR, followed up to
-// the first folder that has idVendor. A pseudo-terminal or a built-in UART
-// has none. Opens nothing but files under /sys.
+// From the port's device number, through udev: the vendor and product as
+// udev's rules set them, else as the kernel publishes them under /sys; the
+// serial number always from /sys, since udev rewrites spaces and odd bytes in
+// its copy and --usb-serial takes the box's own. A pseudo-terminal or a
+// built-in UART has no USB parent. Opens nothing but files under /sys and
+// udev's database.
 UsbSlot usb_slot_of(const QString &device);
 
 // Which ports a station takes: --usb-id (any of them) and --usb-serial.
