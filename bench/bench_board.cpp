@@ -83,8 +83,8 @@ int main(int argc, char *argv[])
             // one box in twenty fails, with a reason, as a noisy line would
             result.outcome = fed % 20 == 0 ? Outcome::Failed : Outcome::Upgraded;
             if (result.outcome == Outcome::Failed) {
-                result.step = QStringLiteral("write");
-                result.reason = QStringLiteral("the line closed (hang-up)");
+                result.failure.fault = Fault::LineClosed;
+                result.failure.step = Step::Write;
             }
             result.seconds = 30;
             board.port_seen(result.device);

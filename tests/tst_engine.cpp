@@ -1,6 +1,7 @@
 // The station engine on its own, through its signals: typed results, taken
 // once each worker's thread has ended, and its stop policy.
 
+#include "faulttext.h"
 #include "hub.h"
 #include "portlist.h"
 #include "serialline.h"
@@ -126,9 +127,9 @@ void TestEngine::each_port_ends_in_a_typed_result()
     const Result result = result_of(finished, device);
     QCOMPARE(result.device, device);
     QCOMPARE(result.outcome, outcome);
-    QCOMPARE(result.step, step);
-    QVERIFY2(result.reason.startsWith(reason), qPrintable(result.reason));
-    QCOMPARE(result.without_firmware, without_firmware);
+    QCOMPARE(ended_in(result), step);
+    QVERIFY2(reason_of(result).startsWith(reason), qPrintable(reason_of(result)));
+    QCOMPARE(result.failure.without_firmware, without_firmware);
     QVERIFY(result.start.isValid() && result.seconds > 0);
     const Station::Counts &counts = station.counts();
     QCOMPARE(counts.upgraded + counts.failed + counts.no_box + counts.stopped, 1);
@@ -194,7 +195,7 @@ void TestEngine::stop_policy()
     QCOMPARE(finished.size(), 1);
     const Result result = result_of(finished, device);
     QCOMPARE(result.outcome, outcome);
-    QCOMPARE(result.without_firmware, without_firmware);
+    QCOMPARE(result.failure.without_firmware, without_firmware);
     QCOMPARE(station.abandoned(), without_firmware ? QStringList {device} : QStringList());
     QCOMPARE(box.frames_with_command(0xF1), in_write ? 1 : outcome == Outcome::Upgraded ? 1 : 0);
 }
@@ -304,7 +305,7 @@ void TestEngine::a_station_holds_a_box_it_upgraded_until_it_goes()
 
     hub.unplug("1");
     QVERIFY(QTest::qWaitFor([&] { return station.held() == 0; }, kRunMs));
-    QVERIFY2(other.open(box->device_path()), qPrintable(other.problem()));
+    QVERIFY2(other.open(box->device_path()), qPrintable(fault_text::code(other.failure().fault)));
 }
 
 // A box without a USB device that leaves after its restart and comes back

@@ -1,54 +1,22 @@
 #include "flashreport.h"
 
+#include "faulttext.h"
 #include "pathnames.h"
 #include "records.h"
 #include "stageoutput.h"
 
 namespace flashreport {
 
-namespace {
-
-    // What to check, for the cause at hand.
-    QString hint(const Result &result)
-    {
-        const QString &reason = result.reason;
-        if (reason.startsWith(QLatin1String("permission denied")))
-            return QStringLiteral("Add the user to the dialout group (usermod -aG dialout USER) "
-                                  "and log in again.");
-        if (reason.startsWith(QLatin1String("in use by another program")))
-            return QStringLiteral("See which program holds it with 'fuser -v %1'.")
-                .arg(pathnames::printable(result.device));
-        if (reason.contains(QLatin1String("too long for a lock file")))
-            return QStringLiteral("Open the port by a shorter name, such as a link of its own.");
-        if (reason.contains(QLatin1String("lock file")))
-            return QStringLiteral("Let the user write in the folder of the ports' lock files "
-                                  "(/var/lock).");
-        if (reason.startsWith(QLatin1String("no such device")))
-            return QStringLiteral("Is the box still connected?");
-        if (reason.startsWith(QLatin1String("the line closed")))
-            return QStringLiteral("Check the cable and the hub, then upgrade the box again.");
-        if (result.without_firmware)
-            return QStringLiteral("Upgrade it again with the right image to repair it.");
-        if (result.step == QLatin1String("search"))
-            return QStringLiteral("Is the box connected by USB while its storage key is held?");
-        if (reason.startsWith(QLatin1String("wrong identity")))
-            return QStringLiteral("Is this the right image for this box?");
-        if (result.step == QLatin1String("restart"))
-            return QStringLiteral("The image was written and checked; reconnect the box to start "
-                                  "the new firmware.");
-        return QStringLiteral("Reconnect the box with its storage key held and try again.");
-    }
-} // namespace
 
 QString failure_line(const Result &result)
 {
     QString line = result.device.isEmpty()
         ? QString()
         : pathnames::printable(result.device) + QStringLiteral(": ");
-    line += QStringLiteral("%1 failed: %2.").arg(result.step, result.reason);
-    if (result.without_firmware)
+    line += QStringLiteral("%1 failed: %2.").arg(ended_in(result), reason_of(result));
+    if (result.failure.without_firmware)
         line += QStringLiteral(" The box is left without working firmware.");
-    return line + QLatin1Char(' ') + hint(result);
+    return line + QLatin1Char(' ') + fault_text::hint(result.failure, fault_text::English);
 }
 
 QString totals_line(int upgraded, int failed, int no_box, int stopped)

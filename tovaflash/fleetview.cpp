@@ -66,7 +66,7 @@ void FleetView::refresh()
         rows << LiveStatus::Row {pathnames::printable(now.device),
             (now.slot.isEmpty() ? QString() : QStringLiteral("  slot ") + now.slot)
                 + QStringLiteral("  %1  %2%  %3 s")
-                      .arg(now.step, -7)
+                      .arg(step_name(now.step), -7)
                       .arg(now.percent, 3)
                       .arg(now.seconds, 5, 'f', 1)};
     const Station::Counts &counts = station.counts();

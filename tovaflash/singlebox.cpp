@@ -14,12 +14,13 @@ namespace {
 // "the write step (block 12 of 368, address 0x08004600)", blocks counted from 0
 QString where_it_stopped(const Result &result)
 {
-    QString text = QStringLiteral("the %1 step").arg(result.step);
-    if (result.block >= 0)
+    const Failure &where = result.failure;
+    QString text = QStringLiteral("the %1 step").arg(ended_in(result));
+    if (where.block >= 0)
         text += QStringLiteral(" (block %1 of %2, address 0x%3)")
-                    .arg(result.block)
-                    .arg(result.blocks)
-                    .arg(result.block_address, 8, 16, QLatin1Char('0'));
+                    .arg(where.block)
+                    .arg(where.blocks)
+                    .arg(where.address, 8, 16, QLatin1Char('0'));
     return text;
 }
 
@@ -58,7 +59,7 @@ private:
         status_line(
             QStringLiteral("%1  %2  %3%  %4 s")
                 .arg(device.isEmpty() ? QStringLiteral("the box") : pathnames::printable(device),
-                    step_name(tag))
+                    step_of_tag(tag) ? step_name(*step_of_tag(tag)) : tag)
                 .arg(value, 3)
                 .arg(seconds, 0, 'f', 1));
     }
@@ -92,7 +93,7 @@ private:
             break;
         case Outcome::Stopped:
             exit_status = exit_status::kStopped;
-            if (!result.without_firmware && result.step != QLatin1String("restart"))
+            if (!result.failure.without_firmware && result.failure.step != Step::Restart)
                 err << "tovaflash: " << signal_name << ": upgrade stopped before the erase; "
                     << "the box is unchanged.\n";
             else

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSerialPortInfo>
 
+#include <utility>
+
 namespace {
 constexpr quint8 kBootCommand = 0xB0;
 constexpr char kBootArgument = 0x11;
@@ -13,16 +15,11 @@ constexpr int kStatusByte = 5;
 constexpr int kWriteStatusByte = 9;
 constexpr int kIdentityFirstByte = 4;
 
-// 'KalvoTovaV1.7' (4b 61 6c ...): as text, and all as hex
-QString bytes_as_text(const QByteArray &bytes)
+Failure failure_of(Fault fault)
 {
-    return QStringLiteral("'%1' (%2)")
-        .arg(firmware::identity_text(bytes), QString::fromLatin1(bytes.toHex(' ')));
-}
-
-QString hex_address(quint32 address)
-{
-    return QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'));
+    Failure failure;
+    failure.fault = fault;
+    return failure;
 }
 
 quint8 sum_of(const QByteArray &bytes, int first, int last)
@@ -85,10 +82,11 @@ bool MySerial::stop_before_erase()
     return true;
 }
 
-void MySerial::stop()
+void MySerial::abandon()
 {
     {
         std::lock_guard<std::mutex> lock(pause_mutex);
+        abandoned = true;
         run_state = Stopping;
     }
     pause_wake.notify_all();
@@ -176,6 +174,12 @@ MySerial::Exchange MySerial::reply_bytes(
     return reply.mid(first, expected.size()) == expected ? Exchange::Accepted : Exchange::Mismatch;
 }
 
+QString MySerial::found_port() const
+{
+    std::lock_guard<std::mutex> lock(found_mutex);
+    return outcome.device;
+}
+
 PortHold MySerial::hold_port() const
 {
     return serial ? serial->hold() : PortHold();
@@ -220,28 +224,45 @@ bool MySerial::attempts(
     return false;
 }
 
-bool MySerial::fail(const QString &reason)
+bool MySerial::fail(Failure failure)
 {
-    if (outcome.reason.isEmpty()) {
-        outcome.reason = reason;
-        outcome.fault_step = outcome.step;
+    if (!outcome.failure.failed()) {
+        failure.step = outcome.step;
+        if (failure.device.isEmpty())
+            failure.device = com;
+        outcome.failure = std::move(failure);
     }
     return false;
 }
 
-QString MySerial::last_exchange_problem(const QString &what) const
+bool MySerial::fail(Fault fault)
+{
+    return fail(failure_of(fault));
+}
+
+Failure MySerial::last_exchange_problem(Fault no_reply) const
 {
     if (serial && serial->has_failed())
-        return serial->problem();
-    if (last_reply.isEmpty())
-        return QStringLiteral("no reply to %1 in three attempts").arg(what);
-    return QStringLiteral("no valid reply to %1 in three attempts; the last was %2")
-        .arg(what, QString::fromLatin1(last_reply.toHex(' ')));
+        return serial->failure();
+    Failure failure = failure_of(last_reply.isEmpty() ? no_reply : Fault::BadReply);
+    if (no_reply == Fault::NoRestartReply)
+        failure.fault = no_reply;
+    failure.reply = last_reply;
+    return failure;
+}
+
+Failure MySerial::at_block(Failure failure, int block, int blocks) const
+{
+    failure.block = block;
+    failure.blocks = blocks;
+    failure.address = app_address + quint32(block * firmware::kBlockSize);
+    return failure;
 }
 
 void MySerial::disp_msg_value(const QString &tag, int value)
 {
-    outcome.step = tag;
+    if (const std::optional<Step> step = step_of_tag(tag))
+        outcome.step = *step;
     emit state_signal(tag, value);
 }
 
@@ -268,12 +289,17 @@ bool MySerial::box_found()
         // a port that cannot be opened or fails its probe is passed over
         SerialLine line;
         QByteArray answer;
+        const auto pass_over = [&](Failure why, bool opened) {
+            why.device = device;
+            why.step = Step::Search;
+            outcome.passed_over.append({std::move(why), opened});
+        };
         if (!line.open(device)) {
-            outcome.passed_over.append({device, line.problem(), false, line.was_busy()});
+            pass_over(line.failure(), false);
             continue;
         }
         if (!this->probe(line, &answer)) {
-            outcome.passed_over.append({device, line.problem()});
+            pass_over(line.failure(), true);
             continue;
         }
         if (answer.size() == kProbeReplySize && quint8(answer[0]) == FStart
@@ -281,19 +307,20 @@ bool MySerial::box_found()
             // the box takes this as the order to stay in its loader; it does not answer
             line.write_all(build_frame(kBootCommand, QByteArray(1, kBootArgument)));
             com = device;
+            std::lock_guard<std::mutex> lock(found_mutex);
+            outcome.device = device;
             return true;
         }
-        outcome.passed_over.append({device,
-            answer.isEmpty() ? QStringLiteral("did not answer the probe")
-                             : QStringLiteral("answered the probe unlike a box: %1")
-                                   .arg(QString::fromLatin1(answer.toHex(' ')))});
+        Failure unlike = failure_of(answer.isEmpty() ? Fault::NoProbeAnswer : Fault::NotABox);
+        unlike.reply = answer;
+        pass_over(unlike, true);
     }
     if (devices.isEmpty())
-        return fail(QStringLiteral("no serial port to search"));
-    QStringList each;
+        return fail(Fault::NoPorts);
+    Failure none = failure_of(Fault::NoBoxAnswered);
     for (const PassedOver &port : qAsConst(outcome.passed_over))
-        each << QStringLiteral("%1: %2").arg(port.device, port.reason);
-    return fail(QStringLiteral("no box answered (%1)").arg(each.join(QLatin1String("; "))));
+        none.ports.push_back(port.failure);
+    return fail(none);
 }
 
 bool MySerial::probe(SerialLine &line, QByteArray *answer)
@@ -322,12 +349,10 @@ bool MySerial::app_boot()
 {
     disp_msg_value(QStringLiteral("boot"), 4);
     serial = std::make_unique<SerialLine>();
-    if (!serial->open(com)) {
-        outcome.boot_busy = serial->was_busy();
-        return fail(serial->problem());
-    }
+    if (!serial->open(com))
+        return fail(serial->failure());
     if (!attempts(cmd_dict.value(QStringLiteral("test")), default_payload()))
-        return fail(last_exchange_problem(QStringLiteral("the test command")));
+        return fail(last_exchange_problem());
     return true;
 }
 
@@ -336,16 +361,23 @@ bool MySerial::app_info()
     disp_msg_value(QStringLiteral("info"), 6);
     if (!image_bytes) {
         QFile file(file_name);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("the image cannot be read: %1").arg(file.errorString()));
+        if (!file.open(QIODevice::ReadOnly)) {
+            Failure unreadable = failure_of(Fault::ImageUnreadable);
+            unreadable.detail = file.errorString();
+            return fail(unreadable);
+        }
         image_bytes = file.readAll();
     }
     firmware::PreparedImage prepared;
     QString problem;
-    if (!firmware::prepare(*image_bytes, app_address, &prepared, &problem))
-        return fail(QStringLiteral("the image cannot be used: %1").arg(problem));
+    if (!firmware::prepare(*image_bytes, app_address, &prepared, &problem)) {
+        Failure unusable = failure_of(Fault::ImageUnusable);
+        unusable.detail = problem;
+        return fail(unusable);
+    }
     prog_data = prepared.data;
     identity = prepared.identity;
+    outcome.image_identity = identity;
 
     if (!pause(info_pause_ms))
         return false;
@@ -360,12 +392,13 @@ bool MySerial::app_info()
     }
     if (matched)
         return true;
-    if (last_exchange == Exchange::Mismatch && answered)
-        return fail(
-            QStringLiteral("wrong identity: the box reports %1, the image is for %2")
-                .arg(bytes_as_text(last_reply.mid(kIdentityFirstByte, firmware::kIdentitySize)),
-                    bytes_as_text(identity)));
-    return fail(last_exchange_problem(QStringLiteral("the info request")));
+    if (last_exchange == Exchange::Mismatch && answered) {
+        Failure wrong = failure_of(Fault::WrongIdentity);
+        wrong.box_identity = outcome.box_identity;
+        wrong.image_identity = identity;
+        return fail(wrong);
+    }
+    return fail(last_exchange_problem());
 }
 
 bool MySerial::app_erase()
@@ -404,10 +437,13 @@ bool MySerial::app_erase()
             && reply_bytes(reply, kStatusByte, QByteArray(1, '\0')) == Exchange::Accepted)
             return true;
     }
-    if (last_reply.size() > kStatusByte && reply_tests(last_reply, cmd) == Exchange::Accepted)
-        return fail(QStringLiteral("the box refused the erase with status 0x%1")
-                        .arg(quint8(last_reply[kStatusByte]), 2, 16, QLatin1Char('0')));
-    return fail(last_exchange_problem(QStringLiteral("the erase command")));
+    if (last_reply.size() > kStatusByte && reply_tests(last_reply, cmd) == Exchange::Accepted) {
+        Failure refused = failure_of(Fault::EraseRefused);
+        refused.status = quint8(last_reply[kStatusByte]);
+        refused.reply = last_reply;
+        return fail(refused);
+    }
+    return fail(last_exchange_problem());
 }
 
 bool MySerial::app_write()
@@ -449,20 +485,15 @@ MySerial::BlockEnd MySerial::write_block(int block, int blocks, int percent)
             continue; // send the block again
         const bool whole = tested == Exchange::Accepted && reply.size() > kWriteStatusByte;
         if (whole && reply.at(kWriteStatusByte) != 0) {
-            fail(QStringLiteral("the box refused block %1 of %2 (address %3) with status 0x%4")
-                     .arg(block)
-                     .arg(blocks)
-                     .arg(hex_address(address))
-                     .arg(quint8(reply[kWriteStatusByte]), 2, 16, QLatin1Char('0')));
+            Failure refused = at_block(failure_of(Fault::BlockRefused), block, blocks);
+            refused.status = quint8(reply[kWriteStatusByte]);
+            refused.reply = reply;
+            fail(refused);
             return BlockEnd::Refused;
         }
         if (serial && serial->has_failed()) {
             // the remaining blocks fail at once; the check step ends it
-            fail(QStringLiteral("%1 at block %2 of %3 (address %4)")
-                     .arg(serial->problem())
-                     .arg(block)
-                     .arg(blocks)
-                     .arg(hex_address(address)));
+            fail(at_block(serial->failure(), block, blocks));
         }
         // done, or an exchange error: either way on to the next block;
         // the check step's sum catches a block that never arrived
@@ -482,20 +513,22 @@ bool MySerial::app_check()
     const quint8 cmd = cmd_dict.value(QStringLiteral("check"));
     if (attempts(cmd, payload, kStatusByte, QByteArray(1, '\0')))
         return true;
-    if (last_exchange == Exchange::Mismatch && reply_tests(last_reply, cmd) == Exchange::Accepted)
-        return fail(QStringLiteral("checksum mismatch: the box's sum over the written image "
-                                   "differs from the image's (%1 of %2 blocks got no valid "
-                                   "reply while writing)")
-                        .arg(blocks_unanswered)
-                        .arg(prog_data.size() / firmware::kBlockSize));
-    return fail(last_exchange_problem(QStringLiteral("the check command")));
+    if (last_exchange == Exchange::Mismatch
+        && reply_tests(last_reply, cmd) == Exchange::Accepted) {
+        Failure mismatch = failure_of(Fault::ChecksumMismatch);
+        mismatch.count = blocks_unanswered;
+        mismatch.blocks = prog_data.size() / firmware::kBlockSize;
+        mismatch.reply = last_reply;
+        return fail(mismatch);
+    }
+    return fail(last_exchange_problem());
 }
 
 bool MySerial::app_reboot()
 {
     disp_msg_value(QStringLiteral("ok"), 100);
     if (!attempts(cmd_dict.value(QStringLiteral("ok")), default_payload()))
-        return fail(last_exchange_problem(QStringLiteral("the restart command")));
+        return fail(last_exchange_problem(Fault::NoRestartReply));
     return true;
 }
 
@@ -508,11 +541,21 @@ void MySerial::run()
     outcome.upgraded = result == 100;
     outcome.stopped = result == 0 && stopping();
     if (outcome.stopped) {
-        outcome.reason = QStringLiteral("stopped on request");
-    } else if (result == 0 && outcome.reason.isEmpty()) {
-        outcome.reason = QStringLiteral("failed");
+        // where it was stopped: in the step of an earlier fault, if any
+        Failure stop = failure_of(abandoned ? Fault::Abandoned : Fault::Stopped);
+        stop.step = outcome.failure.failed() ? outcome.failure.step : outcome.step;
+        stop.device = com;
+        if (outcome.block >= 0)
+            stop = at_block(stop, outcome.block, outcome.blocks);
+        outcome.failure = stop;
+    } else if (result == 0 && !outcome.failure.failed()) {
+        fail(Fault::Unknown);
     } else if (result == 100) {
-        outcome.reason.clear();
+        outcome.failure = Failure();
     }
+    // a box whose image was written and checked has working firmware, even
+    // when it did not answer the restart
+    outcome.failure.without_firmware
+        = !outcome.upgraded && outcome.erase_begun && outcome.step != Step::Restart;
     emit state_signal(QStringLiteral("ans"), result);
 }

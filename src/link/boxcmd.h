@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fault.h"
 #include "serialline.h"
+#include "step.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -64,34 +66,37 @@ public:
     bool stop_before_erase();
     // Abandons the upgrade at its next exchange or pause, whatever state the
     // box is left in. The final message follows as ("ans", 0). Any thread.
-    void stop();
+    void abandon();
 
     // How the upgrade ended, beyond its final message. Read it after the
     // thread has finished.
     struct PassedOver
     {
-        QString device;
-        QString reason;
+        Failure failure; // its device, and why it was passed over
         bool opened = true; // false: the port could not be opened at all
-        bool busy = false; // it could not be opened: another program holds it
     };
     struct Report
     {
-        QString step; // tag of the last step entered ("found" ... "ok")
-        QString fault_step; // tag of the step in which the first fault happened
-        QString reason; // why it failed, in words for a person; empty after success
+        Step step = Step::Search; // the last step entered
+        // the first fault, with its facts; the fault of the stop when stopped;
+        // none after success
+        Failure failure;
+        QString device; // the box's port, once the search found it
         QList<PassedOver> passed_over; // ports the search passed over, and why
         int block = -1; // the block being written, -1 outside the write step
         int blocks = 0; // blocks of the prepared image, once known
         bool upgraded = false; // all seven steps succeeded
-        bool stopped = false; // ended by stop() or stop_before_erase()
+        bool stopped = false; // ended by abandon() or stop_before_erase()
         bool erase_begun = false; // the box's flash may have changed
         int retries = 0; // attempts made again after one that got no valid reply
         QByteArray box_identity; // what the box reported to the info request
         bool box_answered_info = false; // a whole reply to it came
-        bool boot_busy = false; // the box's port, let go after its probe, was taken meanwhile
+        QByteArray image_identity; // what the image is for, once prepared
     };
     const Report &report() const { return outcome; }
+    // The box's port once the search has found it, else empty. Any thread,
+    // while it runs too.
+    QString found_port() const;
     // The box's port kept locked past this worker, once its thread has
     // finished; empty when no port is open.
     PortHold hold_port() const;
@@ -134,10 +139,15 @@ private:
     bool attempts(quint8 cmd, const QByteArray &payload, int first = 0,
         const QByteArray &expected = QByteArray());
     void disp_msg_value(const QString &tag, int value);
-    // Notes why the upgrade fails; the first cause noted stands.
-    bool fail(const QString &reason);
-    // What the last exchange of an attempt loop got, for a reason.
-    QString last_exchange_problem(const QString &what) const;
+    // Notes why the upgrade fails, in the step it is in; the first fault
+    // noted stands.
+    bool fail(Failure failure);
+    bool fail(Fault fault);
+    // What the last exchange of an attempt loop got: the line's own fault,
+    // no reply, or the last reply that failed its tests.
+    Failure last_exchange_problem(Fault no_reply = Fault::NoReply) const;
+    // A fault while writing block, with where it happened.
+    Failure at_block(Failure failure, int block, int blocks) const;
 
     bool box_found();
     // What the port answers to the probe, after up to probe_attempts tries;
@@ -175,6 +185,8 @@ private:
     enum RunState { Running, Erasing, Stopping };
     std::atomic<int> run_state {Running};
     std::atomic<bool> erase_started {false};
+    std::atomic<bool> abandoned {false};
+    mutable std::mutex found_mutex;
     std::mutex pause_mutex;
     std::condition_variable pause_wake;
 };

@@ -22,8 +22,6 @@ constexpr qint32 kBaudRate = 38400;
 // a 138-byte frame, fully stuffed, takes about 75 ms at 38400 baud
 constexpr int kWriteDeadlineMs = 2000;
 
-const QString kBusy = QStringLiteral("in use by another program (busy)");
-
 // The folders Qt looks in for a port's lock file, in its order: the first
 // that may be read and either holds the file or may be written.
 QString lock_file_of(const QString &device)
@@ -41,81 +39,81 @@ QString lock_file_of(const QString &device)
     return QString();
 }
 
+Failure failure_of(Fault fault, const QString &detail = QString())
+{
+    Failure failure;
+    failure.fault = fault;
+    failure.detail = detail;
+    return failure;
+}
+
 // Why the port's lock file could not be taken. Qt says "busy" for every
 // cause; only a lock held by a running program is one.
-QString lock_problem(const QString &device, bool *busy)
+Failure lock_problem(const QString &device)
 {
-    *busy = false;
     const QString file = lock_file_of(device);
     if (file.isEmpty())
-        return QStringLiteral("no folder for its lock file may be written");
+        return failure_of(Fault::NoLockFolder);
     if (QFile::encodeName(QFileInfo(file).fileName()).size() > NAME_MAX)
-        return QStringLiteral("its name is too long for a lock file");
+        return failure_of(Fault::LockNameTooLong);
     QLockFile lock(file);
     if (lock.tryLock(0)) {
         lock.unlock(); // held a moment ago, by a program that has let go of it since
-        *busy = true;
-        return kBusy;
+        return failure_of(Fault::Busy);
     }
     switch (lock.error()) {
     case QLockFile::LockFailedError:
-        *busy = true;
-        return kBusy;
+        return failure_of(Fault::Busy);
     case QLockFile::PermissionError:
-        return QStringLiteral("its lock file %1 may not be written").arg(file);
+        return failure_of(Fault::LockFileNotWritable, file);
     default:
-        return QStringLiteral("its lock file %1 cannot be made").arg(file);
+        return failure_of(Fault::LockFileNotMade, file);
     }
 }
 
 // What a person must know about a port that would not open.
-QString open_problem(const QSerialPort &port, const QString &device, bool *busy)
+Failure open_problem(const QSerialPort &port, const QString &device)
 {
-    *busy = false;
     const QString text = port.errorString();
     switch (port.error()) {
     case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("no such device");
+        return failure_of(Fault::NoSuchDevice);
     case QSerialPort::PermissionError:
         // Qt reports a lock file it could not take, and a port opened
         // exclusively by another program, as permission errors of its own wording
         if (text.contains(QLatin1String("lock"), Qt::CaseInsensitive))
-            return lock_problem(device, busy);
-        if (text.contains(QLatin1String("busy"), Qt::CaseInsensitive)) {
-            *busy = true;
-            return kBusy;
-        }
-        return QStringLiteral("permission denied (is the user in the dialout group?)");
-    case QSerialPort::OpenError:
-        return QStringLiteral("already open");
+            return lock_problem(device);
+        if (text.contains(QLatin1String("busy"), Qt::CaseInsensitive))
+            return failure_of(Fault::Busy);
+        return failure_of(Fault::NoPermission);
     default:
-        return QStringLiteral("cannot be opened: %1").arg(text);
+        return failure_of(Fault::CannotOpen, text);
     }
 }
 
 // A name that is not UTF-8 cannot reach the port through Qt: the device it
 // leads to, by a name that can. Empty, with why, when there is none.
-QString openable_name(const QString &given, QString *why)
+QString openable_name(const QString &given, Failure *why)
 {
     // Qt would put /dev/ before a relative name
     QString device = pathnames::absolute(given);
     if (device.isEmpty()) {
-        *why = QStringLiteral("cannot be opened: the working folder cannot be read");
+        *why = failure_of(Fault::NoWorkingFolder);
         return QString();
     }
     if (!pathnames::has_raw_bytes(device))
         return device;
     char *real = ::realpath(pathnames::to_bytes(device).constData(), nullptr);
     if (!real) {
-        *why = errno == ENOENT ? QStringLiteral("no such device")
-                               : QStringLiteral("cannot be opened: %1")
-                                     .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *why = errno == ENOENT
+            ? failure_of(Fault::NoSuchDevice)
+            : failure_of(Fault::CannotOpen, QString::fromLocal8Bit(std::strerror(errno)));
         return QString();
     }
     QString target = pathnames::from_bytes(QByteArray(real));
     std::free(real);
     if (pathnames::has_raw_bytes(target)) {
-        *why = QStringLiteral("cannot be opened: neither its name nor its device's is UTF-8");
+        *why = failure_of(Fault::NameNotUtf8);
         return QString();
     }
     return target;
@@ -132,7 +130,7 @@ SerialLine::~SerialLine()
 bool SerialLine::open(const QString &device)
 {
     close();
-    busy = false;
+    why = Failure();
     const QString name = openable_name(device, &why);
     if (name.isEmpty())
         return false;
@@ -144,23 +142,21 @@ bool SerialLine::open(const QString &device)
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
     if (!port->open(QIODevice::ReadWrite)) {
-        why = open_problem(*port, name, &busy);
+        why = open_problem(*port, name);
         port.reset();
         return false;
     }
     // The lock file is keyed by name, and root passes the exclusive open:
     // a lock on the device itself is shared by every name it has.
     if (::flock(int(port->handle()), LOCK_EX | LOCK_NB) != 0) {
-        busy = errno == EWOULDBLOCK;
-        why = busy ? kBusy
-                   : QStringLiteral("cannot be locked: %1")
-                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        why = errno == EWOULDBLOCK
+            ? failure_of(Fault::Busy)
+            : failure_of(Fault::CannotLock, QString::fromLocal8Bit(std::strerror(errno)));
         port->close();
         port.reset();
         return false;
     }
     failed = false;
-    why.clear();
     return true;
 }
 
@@ -177,8 +173,8 @@ void SerialLine::fail()
     failed = true;
     // after a hang-up Qt names whatever the next call ran into ("Inappropriate
     // ioctl for device", "Resource error"): it is the line that has gone
-    why = port->error() == QSerialPort::TimeoutError ? QStringLiteral("the port stopped sending")
-                                                     : QStringLiteral("the line closed (hang-up)");
+    why = failure_of(port->error() == QSerialPort::TimeoutError ? Fault::PortStoppedSending
+                                                                : Fault::LineClosed);
 }
 
 PortHold SerialLine::hold() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fault.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -52,9 +54,9 @@ public:
     // The open port's lock, to outlive the line; empty when it is not open.
     PortHold hold() const;
     // Whether the last open failed because another program holds the port.
-    bool was_busy() const { return busy; }
-    // Why the last open failed, or how the port failed, in a few words.
-    QString problem() const { return why; }
+    bool was_busy() const { return why.fault == Fault::Busy; }
+    // Why the last open failed, or how the port failed.
+    const Failure &failure() const { return why; }
 
     // Writes all bytes, waiting until they have left the program.
     bool write_all(const QByteArray &bytes);
@@ -72,6 +74,5 @@ private:
 
     std::unique_ptr<QSerialPort> port;
     bool failed = false;
-    bool busy = false;
-    QString why;
+    Failure why;
 };

@@ -1,5 +1,6 @@
 #include "journal.h"
 
+#include "faulttext.h"
 #include "pathnames.h"
 
 #include <QByteArray>
@@ -65,8 +66,9 @@ QVector<QByteArray> entry(const Result &result, const ImageFacts &image, const Q
     field("TOVA_USB_SERIAL",
         result.usb.has_serial ? pathnames::as_text(result.usb.usb_serial) : QString());
     field("TOVA_RESULT", outcome_word(result.outcome));
-    field("TOVA_STEP", result.step);
-    field("TOVA_REASON", pathnames::as_text(result.reason));
+    field("TOVA_STEP", ended_in(result));
+    field("TOVA_FAULT", fault_text::code(result.failure.fault));
+    field("TOVA_REASON", pathnames::as_text(reason_of(result)));
     field("TOVA_SECONDS", QString::number(result.seconds, 'f', 3));
     field("TOVA_IMAGE", image.name);
     field("TOVA_IMAGE_SHA256", image.sha256);

@@ -1,5 +1,6 @@
 #include "records.h"
 
+#include "faulttext.h"
 #include "firmwareimage.h"
 #include "journal.h"
 #include "pathnames.h"
@@ -78,11 +79,13 @@ QByteArray RecordLog::json_line(const Result &result, const ImageFacts &image)
     object.insert(QStringLiteral("host"), QSysInfo::machineHostName());
     object.insert(QStringLiteral("version"), QStringLiteral(TOVA_VERSION));
     if (result.outcome == Outcome::Failed || result.outcome == Outcome::Stopped) {
-        object.insert(QStringLiteral("step"), result.step);
-        object.insert(QStringLiteral("without_firmware"), result.without_firmware);
+        object.insert(QStringLiteral("step"), ended_in(result));
+        object.insert(QStringLiteral("without_firmware"), result.failure.without_firmware);
     }
-    if (!result.reason.isEmpty())
-        object.insert(QStringLiteral("reason"), pathnames::as_text(result.reason));
+    if (result.failure.failed()) {
+        object.insert(QStringLiteral("fault"), fault_text::code(result.failure.fault));
+        object.insert(QStringLiteral("reason"), pathnames::as_text(reason_of(result)));
+    }
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 

@@ -1,5 +1,6 @@
 #include "result.h"
 
+#include "faulttext.h"
 #include "pathnames.h"
 
 QString outcome_word(Outcome outcome)
@@ -27,13 +28,14 @@ std::vector<Result> ports_of(const Result &result)
     return ports;
 }
 
-QString step_name(const QString &tag)
+QString ended_in(const Result &result)
 {
-    if (tag == QLatin1String("found"))
-        return QStringLiteral("search");
-    if (tag == QLatin1String("ok"))
-        return QStringLiteral("restart");
-    return tag;
+    return result.failure.failed() ? step_name(result.failure.step) : QString();
+}
+
+QString reason_of(const Result &result)
+{
+    return fault_text::reason(result.failure, fault_text::English);
 }
 
 QString result_line(const Result &result)
@@ -48,12 +50,14 @@ QString result_line(const Result &result)
         return QStringLiteral("%1 no box").arg(device);
     case Outcome::Stopped:
         return QStringLiteral("%1 stopped %2%3")
-            .arg(device, result.step,
-                result.without_firmware ? QStringLiteral(": ") + without_firmware : QString());
+            .arg(device, ended_in(result),
+                result.failure.without_firmware ? QStringLiteral(": ") + without_firmware
+                                                : QString());
     case Outcome::Failed:
         break;
     }
     return QStringLiteral("%1 failed %2: %3%4")
-        .arg(device, result.step, result.reason,
-            result.without_firmware ? QStringLiteral("; ") + without_firmware : QString());
+        .arg(device, ended_in(result), reason_of(result),
+            result.failure.without_firmware ? QStringLiteral("; ") + without_firmware
+                                            : QString());
 }

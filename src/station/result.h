@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fault.h"
+#include "step.h"
 #include "usbslot.h"
 
 #include <QByteArray>
@@ -22,24 +24,17 @@ Q_DECLARE_METATYPE(Outcome)
 // "ok", "failed", "no box", "stopped": the words in result lines and records.
 QString outcome_word(Outcome outcome);
 
-// The step names: "search", "boot", "info", "erase", "write", "check",
-// "restart", for the worker's stage tags ("found" ... "ok").
-QString step_name(const QString &tag);
-
 // One port tried, as it ended.
 struct Result
 {
     QString device;
     Outcome outcome = Outcome::Failed;
-    QString step; // the step it ended in, by its name; empty when upgraded
-    QString reason; // in words for a person; empty when upgraded
+    // why it did not end upgraded, in which step, with the facts; none when
+    // upgraded. Its without_firmware: the erase began and it did not end upgraded.
+    Failure failure;
     QDateTime start; // UTC
     double seconds = 0;
     int retries = 0; // attempts made again
-    int block = -1; // the block being written when it ended, counted from 0
-    int blocks = 0;
-    quint32 block_address = 0;
-    bool without_firmware = false; // its erase began and it did not end upgraded
     UsbSlot usb; // the USB device behind the port, when it has one
     bool box_answered_info = false;
     QByteArray box_identity; // what the box reported to the info request
@@ -53,6 +48,11 @@ Q_DECLARE_METATYPE(Result)
 // port its search passed over, then its own port, when it has one.
 std::vector<Result> ports_of(const Result &result);
 
+// The step it ended in, by its name ("write"); empty when upgraded.
+QString ended_in(const Result &result);
+// Why, in English; empty when upgraded.
+QString reason_of(const Result &result);
+
 // "DEVICE ok 27.2", "DEVICE failed STEP: REASON", "DEVICE no box" or
 // "DEVICE stopped STEP": one line, the device's name made printable.
 QString result_line(const Result &result);
@@ -62,7 +62,7 @@ struct Progress
 {
     QString device;
     QString slot; // the USB path, when known
-    QString step; // by its name
+    Step step = Step::Search;
     int percent = 0;
     double seconds = 0; // since it started
 };

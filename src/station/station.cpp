@@ -56,10 +56,11 @@ void Station::start(const std::optional<QStringList> &ports)
 {
     if (max_workers < 1) {
         // not even one worker would get its descriptors
+        Failure too_few;
+        too_few.fault = Fault::TooFewFiles;
+        too_few.count = platform::open_file_limit();
         for (const QString &device : ports.value_or(QStringList {QString()}))
-            not_started(device, Outcome::Failed,
-                QStringLiteral("too few open files allowed (%1) to start an upgrade")
-                    .arg(platform::open_file_limit()));
+            not_started(device, Outcome::Failed, too_few);
         return;
     }
     if (running() < worker_budget())
@@ -109,7 +110,7 @@ void Station::ended(UpgradeRun *run, const Result &result)
     // so too a box whose image was written and checked, and which went
     // before its answer to the restart was read
     const bool checked = result.outcome == Outcome::Failed
-        && result.step == step_name(QStringLiteral("ok")) && !result.without_firmware;
+        && result.failure.step == Step::Restart && !result.failure.without_firmware;
     if (candidates && (result.outcome == Outcome::Upgraded || checked)) {
         Upgraded &box = upgraded_at[place_of(result.device, result.usb)];
         box = Upgraded();
@@ -126,7 +127,7 @@ void Station::ended(UpgradeRun *run, const Result &result)
         for (const Result &port : ports_of(result))
             count(port);
         Q_EMIT finished(result);
-        if (result.outcome == Outcome::Stopped && result.without_firmware)
+        if (result.outcome == Outcome::Stopped && result.failure.without_firmware)
             left_without_firmware << result.device;
     }
     launch_waiting();
@@ -160,13 +161,14 @@ void Station::retry_busy(const QString &device, int ticket)
     start(QStringList {device});
 }
 
-void Station::not_started(const QString &device, Outcome outcome, const QString &reason)
+void Station::not_started(const QString &device, Outcome outcome, const Failure &why)
 {
     Result result;
     result.device = device;
     result.outcome = outcome;
-    result.step = step_name(QStringLiteral("found"));
-    result.reason = reason;
+    result.failure = why;
+    result.failure.device = device;
+    result.failure.step = Step::Search;
     result.start = QDateTime::currentDateTimeUtc();
     count(result);
     Q_EMIT finished(result);
@@ -197,7 +199,8 @@ int Station::request_stop()
     scan.stop();
     Q_EMIT stop_requested(stops);
     // the ports that wait were never touched: they end here, stopped
-    const QString reason = QStringLiteral("stopped on request");
+    Failure reason;
+    reason.fault = Fault::Stopped;
     while (!queue.empty()) {
         const std::optional<QStringList> ports = queue.front();
         queue.pop_front();

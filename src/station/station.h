@@ -130,7 +130,7 @@ private:
     bool wait_for_busy(UpgradeRun *run, const Result &result);
     void retry_busy(const QString &device, int ticket);
     // A port that never started, as a result of its own.
-    void not_started(const QString &device, Outcome outcome, const QString &reason);
+    void not_started(const QString &device, Outcome outcome, const Failure &why);
     void count(const Result &result);
     void look();
     void check_done();

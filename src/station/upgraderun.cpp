@@ -1,7 +1,6 @@
 #include "upgraderun.h"
 
 #include "boxcmd.h"
-#include "firmwareimage.h"
 
 #include <QTimer>
 
@@ -9,12 +8,11 @@ namespace {
 Result passed_over_port(const MySerial::PassedOver &port)
 {
     Result result;
-    result.device = port.device;
+    result.device = port.failure.device;
     // a port that could not be opened is a fault to mend, not an empty slot
     result.outcome = port.opened ? Outcome::NoBox : Outcome::Failed;
-    result.step = step_name(QStringLiteral("found"));
-    result.reason = port.reason;
-    result.usb = usb_slot_of(port.device);
+    result.failure = port.failure;
+    result.usb = usb_slot_of(result.device);
     return result;
 }
 } // namespace
@@ -32,8 +30,8 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
     if (ports)
         worker->set_ports(*ports);
     connect(worker.get(), &MySerial::state_signal, this, [this](const QString &tag, int value) {
-        if (tag != QLatin1String("ans")) {
-            last_tag = tag;
+        if (const std::optional<Step> step = step_of_tag(tag)) {
+            last_step = *step;
             last_value = value;
         }
         Q_EMIT stage(tag, value);
@@ -45,7 +43,7 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
 UpgradeRun::~UpgradeRun()
 {
     disconnect(worker.get(), nullptr, this, nullptr);
-    worker->stop();
+    worker->abandon();
     worker->wait();
 }
 
@@ -57,15 +55,18 @@ void UpgradeRun::start()
     if (worker->isRunning() || worker->isFinished())
         return;
     // the system has no thread to spare: this port fails, nothing else
-    start_problem = QStringLiteral("no thread could be started for it");
+    no_thread = true;
     QTimer::singleShot(0, this, [this] { Q_EMIT finished(result()); });
 }
 
 bool UpgradeRun::port_was_busy() const
 {
     const MySerial::Report &report = worker->report();
-    const bool at_probe = report.passed_over.size() == 1 && report.passed_over.front().busy;
-    return !given.isEmpty() && !report.stopped && (at_probe || report.boot_busy);
+    const bool at_probe = report.passed_over.size() == 1
+        && report.passed_over.front().failure.fault == Fault::Busy;
+    // or the box's port, let go after its probe, was taken before its boot step
+    const bool at_boot = report.failure.fault == Fault::Busy && report.failure.step == Step::Boot;
+    return !given.isEmpty() && !report.stopped && (at_probe || at_boot);
 }
 
 bool UpgradeRun::stop_before_erase()
@@ -75,7 +76,7 @@ bool UpgradeRun::stop_before_erase()
 
 void UpgradeRun::abandon()
 {
-    worker->stop();
+    worker->abandon();
 }
 
 PortHold UpgradeRun::keep_port() const
@@ -85,13 +86,12 @@ PortHold UpgradeRun::keep_port() const
 
 QString UpgradeRun::device() const
 {
-    return given.isEmpty() ? worker->com : given;
+    return given.isEmpty() ? worker->found_port() : given;
 }
 
 Progress UpgradeRun::progress() const
 {
-    return {device(), given_usb.slot, step_name(last_tag), last_value,
-        double(clock.elapsed()) / 1000.0};
+    return {device(), given_usb.slot, last_step, last_value, double(clock.elapsed()) / 1000.0};
 }
 
 Result UpgradeRun::result() const
@@ -107,9 +107,9 @@ Result UpgradeRun::result() const
                                   : usb_slot_of(result.device);
     result.box_answered_info = report.box_answered_info;
     result.box_identity = report.box_identity;
-    if (!start_problem.isEmpty()) {
-        result.step = step_name(QStringLiteral("found"));
-        result.reason = start_problem;
+    if (no_thread) {
+        result.failure.fault = Fault::NoThread;
+        result.failure.device = result.device;
         return result;
     }
     for (const MySerial::PassedOver &port : report.passed_over) {
@@ -121,21 +121,14 @@ Result UpgradeRun::result() const
         result.outcome = Outcome::Upgraded;
         return result;
     }
-    // a hang-up while writing ends in the check step, but happened in the write
-    result.step = step_name(report.fault_step.isEmpty() ? report.step : report.fault_step);
-    result.reason = report.reason;
-    // a box whose image was written and checked has working firmware, even
-    // when it did not answer the restart
-    result.without_firmware = report.erase_begun && report.step != QLatin1String("ok");
-    result.block = report.block;
-    result.blocks = report.blocks;
-    if (report.block >= 0)
-        result.block_address = worker->app_address + quint32(report.block) * firmware::kBlockSize;
+    // a hang-up while writing ends in the check step, but happened in the
+    // write: the fault keeps its own step
+    result.failure = report.failure;
     if (report.stopped) {
         result.outcome = Outcome::Stopped;
         return result;
     }
-    if (report.step == QLatin1String("found") && worker->com.isEmpty()) {
+    if (report.step == Step::Search && report.device.isEmpty()) {
         // no box on the one port given: that port's own cause
         if (report.passed_over.size() == 1 && !given.isEmpty()) {
             Result port = result.passed_over.front();

@@ -53,10 +53,10 @@ private:
 
     std::unique_ptr<MySerial> worker;
     QString given; // the one port given, if only one
-    QString start_problem; // why its thread could not be started
+    bool no_thread = false; // its thread could not be started
     UsbSlot given_usb; // of the one port given, taken while it is there
     QDateTime start_time;
     QElapsedTimer clock;
-    QString last_tag = QStringLiteral("found");
+    Step last_step = Step::Search;
     int last_value = 0;
 };

@@ -114,8 +114,8 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
         break;
     case SlotBoard::State::Failed:
         face.symbol = QStringLiteral("✗");
-        face.headline = kFailedIn.in(language).arg(step(slot.step, language));
-        face.detail = reason(slot.reason, language);
+        face.headline = kFailedIn.in(language).arg(step(slot.failure.step, language));
+        face.detail = reason(slot.failure, language);
         face.instruction = kTryAgain.in(language);
         break;
     case SlotBoard::State::NotABox:

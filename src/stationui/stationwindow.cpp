@@ -196,13 +196,13 @@ void StationWindow::show_failures()
     failures_dirty = false;
     failures->clear();
     // time, slot and step on the first line, the reason below
-    for (const SlotBoard::Failure &failure : board.failures()) {
+    for (const SlotBoard::Failed &failure : board.failures()) {
         auto *item = new QListWidgetItem(
             QStringLiteral("%1   %2   %3\n%4")
                 .arg(failure.time.toString(QStringLiteral("HH:mm:ss")),
                     pathnames::printable(failure.device).section(QLatin1Char('/'), -1),
-                    station_text::step(failure.step, current),
-                    station_text::reason(failure.reason, current)),
+                    station_text::step(failure.failure.step, current),
+                    station_text::reason(failure.failure, current)),
             failures);
         item->setToolTip(pathnames::printable(failure.device));
     }

@@ -75,9 +75,9 @@ void SlotBoard::port_seen(const QString &device)
     }
     Slot &slot = ports[size_t(index)];
     slot.state = State::Probing;
-    slot.step.clear();
+    slot.step = Step::Search;
     slot.percent = 0;
-    slot.reason.clear();
+    slot.failure = Failure();
     slot.clock.start();
     Q_EMIT changed(index);
 }
@@ -118,12 +118,15 @@ void SlotBoard::stage(const QString &device, const QString &tag, int value)
     Slot &slot = ports[size_t(index)];
     if (slot.state != State::Probing && slot.state != State::Upgrading)
         return; // a box unplugged: the tile shows the slot, not the old upgrade
-    if (tag == QLatin1String("found")) {
+    const std::optional<Step> step = step_of_tag(tag);
+    if (!step)
+        return;
+    if (*step == Step::Search) {
         slot.state = State::Probing;
     } else {
         slot.state = State::Upgrading;
         slot.a_box = true;
-        slot.step = step_name(tag);
+        slot.step = *step;
         slot.percent = value;
     }
     Q_EMIT changed(index);
@@ -153,8 +156,7 @@ void SlotBoard::finished(const Result &result)
     case Outcome::Failed:
     case Outcome::Stopped:
         slot.state = State::Failed;
-        slot.step = result.step;
-        slot.reason = result.reason;
+        slot.failure = result.failure;
         // a port that could not be searched is one to look at, box or not
         slot.a_box = true;
         break;
@@ -180,7 +182,7 @@ void SlotBoard::count(const Result &result)
     case Outcome::Stopped:
         ++counts.failed;
         ++second.ended.failed;
-        recent.prepend({QDateTime::currentDateTime(), result.device, result.step, result.reason});
+        recent.prepend({QDateTime::currentDateTime(), result.device, result.failure});
         if (recent.size() > kFailuresKept)
             recent.removeLast();
         break;

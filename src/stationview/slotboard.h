@@ -25,9 +25,9 @@ public:
         QString device;
         QString slot; // the USB path, when the port has a USB device
         State state = State::Probing;
-        QString step; // by its name: while upgrading, and where it failed
+        Step step = Step::Search; // while upgrading
         int percent = 0;
-        QString reason; // failed: the engine's words
+        ::Failure failure; // failed: why, and in which step
         double seconds = 0; // taken, once ended
         bool a_box = false; // a box answered here once: a tile of the grid for good
         QElapsedTimer clock; // since its box was taken
@@ -37,12 +37,11 @@ public:
         double shown_seconds() const;
     };
 
-    struct Failure
+    struct Failed
     {
         QDateTime time; // local
         QString device;
-        QString step;
-        QString reason;
+        ::Failure failure;
     };
 
     struct Bucket
@@ -76,7 +75,7 @@ public:
     // Boxes that ended (upgraded or failed) in the hour before now.
     int last_hour(const QDateTime &now) const;
     // Newest first.
-    const QList<Failure> &failures() const { return recent; }
+    const QList<Failed> &failures() const { return recent; }
     // Boxes ended per ten minutes, oldest first, the last one ending at now.
     std::array<Bucket, kBuckets> per_ten_minutes(const QDateTime &now) const;
 
@@ -94,7 +93,7 @@ private:
     std::vector<Slot> ports;
     Bucket counts;
     int no_boxes = 0;
-    QList<Failure> recent;
+    QList<Failed> recent;
     // Boxes ended in each second of the chart's span, a ring indexed by the
     // second since the epoch: as large after a million boxes as after one.
     struct Second

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "faulttext.h"
+
 #include <QString>
 
 // The station window's own catalogue: each text in Simplified Chinese and
-// in English, UTF-8.
+// in English, UTF-8. A failure's words come from its code (fault_text).
 namespace station_text {
 
-enum Language { Chinese = 0, English = 1 };
+using fault_text::Chinese;
+using fault_text::English;
+using fault_text::Language;
+using fault_text::reason;
+using fault_text::step;
 
 struct Entry
 {
@@ -48,11 +54,5 @@ inline constexpr Entry kCloseAgain {{"再次关闭将放弃它们", "close again
 inline constexpr Entry kAbandonedTitle {{"升级已放弃", "Upgrades abandoned"}};
 inline constexpr Entry kAbandoned {{"以下设备没有完整的固件，请重新升级：",
     "These boxes are left without complete firmware; upgrade them again:"}};
-
-// A step by its name ("search" ... "restart").
-QString step(const QString &name, Language language);
-// The engine's reason in the language; technical detail (hex bytes, block
-// addresses) stays as it is. A reason it does not know stays in English.
-QString reason(const QString &english, Language language);
 
 } // namespace station_text

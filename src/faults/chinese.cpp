@@ -1,0 +1,184 @@
+#include "pathnames.h"
+#include "tables.h"
+
+#include <QStringList>
+
+// Simplified Chinese, UTF-8. Bytes, addresses, paths and the system's own
+// words stay as they came.
+namespace fault_text::table {
+
+namespace {
+    QString zh(const char *text)
+    {
+        return QString::fromUtf8(text);
+    }
+
+    QString command(Step step)
+    {
+        switch (step) {
+        case Step::Search:
+        case Step::Boot:
+            return zh("测试命令");
+        case Step::Info:
+            return zh("信息请求");
+        case Step::Erase:
+            return zh("擦除命令");
+        case Step::Write:
+            return zh("写入命令");
+        case Step::Check:
+            return zh("校验命令");
+        case Step::Restart:
+            return zh("重启命令");
+        }
+        return QString();
+    }
+
+    QString no_reply(const Failure &failure)
+    {
+        return zh("%1三次无应答").arg(command(failure.step));
+    }
+
+    QString bad_reply(const Failure &failure)
+    {
+        return zh("%1三次无有效应答，最后一次：%2").arg(command(failure.step), hex(failure.reply));
+    }
+
+    QString at_block(const Failure &failure)
+    {
+        if (failure.block < 0)
+            return QString();
+        return zh("：第 %1/%2 块（地址 %3）")
+            .arg(failure.block)
+            .arg(failure.blocks)
+            .arg(address(failure.address));
+    }
+
+    QString box_hint(const Failure &failure)
+    {
+        if (failure.without_firmware)
+            return zh("请用正确的镜像重新升级以修复设备。");
+        if (failure.step == Step::Search)
+            return zh("设备是否已通过 USB 连接，并按住存储键？");
+        return zh("请按住存储键重新连接设备后重试。");
+    }
+
+    QString lock_folder_hint()
+    {
+        return zh("请让用户可写入端口锁文件的目录（/var/lock）。");
+    }
+
+    QString cable_hint()
+    {
+        return zh("请检查线缆和集线器，然后重新升级设备。");
+    }
+} // namespace
+
+Words chinese(const Failure &f)
+{
+    switch (f.fault) {
+    case Fault::None:
+        return {};
+    case Fault::NoSuchDevice:
+        return {zh("设备不存在"), zh("设备是否仍然连接？")};
+    case Fault::Busy:
+        return {zh("端口被其他程序占用"),
+            zh("用 'fuser -v %1' 查看占用端口的程序。").arg(pathnames::printable(f.device))};
+    case Fault::NoPermission:
+        return {zh("无权打开端口（用户是否在 dialout 组？）"),
+            zh("请将用户加入 dialout 组（usermod -aG dialout USER）并重新登录。")};
+    case Fault::CannotOpen:
+        return {zh("无法打开端口：%1").arg(f.detail), box_hint(f)};
+    case Fault::NoWorkingFolder:
+        return {zh("无法打开端口：工作目录不可读"), zh("请用从根目录起的名称，如 /dev/ttyACM0。")};
+    case Fault::NameNotUtf8:
+        return {zh("无法打开端口：其名称与设备名称都不是 UTF-8"),
+            zh("请通过名称为 UTF-8 的链接打开端口。")};
+    case Fault::CannotLock:
+        return {zh("无法锁定端口：%1").arg(f.detail), box_hint(f)};
+    case Fault::NoLockFolder:
+        return {zh("没有可写入锁文件的目录"), lock_folder_hint()};
+    case Fault::LockNameTooLong:
+        return {zh("端口名称过长，无法建立锁文件"), zh("请用较短的名称打开端口，例如为其建立链接。")};
+    case Fault::LockFileNotWritable:
+        return {zh("无权写入锁文件 %1").arg(f.detail), lock_folder_hint()};
+    case Fault::LockFileNotMade:
+        return {zh("无法建立锁文件 %1").arg(f.detail), lock_folder_hint()};
+    case Fault::LineClosed:
+        return {zh("线路断开") + at_block(f), cable_hint()};
+    case Fault::PortStoppedSending:
+        return {zh("端口停止发送") + at_block(f), cable_hint()};
+    case Fault::NoPorts:
+        return {zh("没有可搜索的串口"), box_hint(f)};
+    case Fault::NoProbeAnswer:
+        return {zh("探测无应答"), box_hint(f)};
+    case Fault::NotABox:
+        return {zh("探测应答不像设备：%1").arg(hex(f.reply)), box_hint(f)};
+    case Fault::NoBoxAnswered: {
+        QStringList each;
+        for (const Failure &port : f.ports)
+            each << zh("%1：%2").arg(port.device, chinese(port).reason);
+        return {zh("没有设备应答（%1）").arg(each.join(zh("；"))), box_hint(f)};
+    }
+    case Fault::NoReply:
+        return {no_reply(f), box_hint(f)};
+    case Fault::BadReply:
+        return {bad_reply(f), box_hint(f)};
+    case Fault::WrongIdentity:
+        return {zh("型号不符：设备报告 %1，镜像适用于 %2")
+                    .arg(identity(f.box_identity), identity(f.image_identity)),
+            zh("镜像是否适用于此设备？")};
+    case Fault::EraseRefused:
+        return {zh("设备拒绝擦除，状态 %1").arg(status(f.status)), box_hint(f)};
+    case Fault::BlockRefused:
+        return {zh("设备拒绝第 %1/%2 块（地址 %3），状态 %4")
+                    .arg(f.block)
+                    .arg(f.blocks)
+                    .arg(address(f.address), status(f.status)),
+            box_hint(f)};
+    case Fault::ChecksumMismatch:
+        return {zh("校验和不符（写入时 %1/%2 块无有效应答）").arg(f.count).arg(f.blocks),
+            box_hint(f)};
+    case Fault::NoRestartReply:
+        return {(f.reply.isEmpty() ? no_reply(f) : bad_reply(f)) + zh("（镜像已写入并校验）"),
+            zh("镜像已写入并校验；请重新连接设备以启动新固件。")};
+    case Fault::ImageUnreadable:
+        return {zh("镜像无法读取：%1").arg(f.detail), zh("请检查镜像文件。")};
+    case Fault::ImageUnusable:
+        return {zh("镜像无法使用：%1").arg(f.detail), zh("请检查镜像文件。")};
+    case Fault::Stopped:
+        return {zh("按要求停止"), box_hint(f)};
+    case Fault::Abandoned:
+        return {zh("按要求放弃"), box_hint(f)};
+    case Fault::NoThread:
+        return {zh("无法为其启动线程"), zh("系统没有空闲线程：请关闭其他程序，或减少同时升级的设备。")};
+    case Fault::TooFewFiles:
+        return {zh("允许打开的文件过少（%1），无法开始升级").arg(f.count),
+            zh("请提高打开文件数上限（ulimit -n，或服务的 LimitNOFILE=）。")};
+    case Fault::Unknown:
+        return {zh("失败"), box_hint(f)};
+    }
+    return {zh("失败"), box_hint(f)};
+}
+
+QString chinese_step(Step step)
+{
+    switch (step) {
+    case Step::Search:
+        return zh("搜索");
+    case Step::Boot:
+        return zh("引导");
+    case Step::Info:
+        return zh("信息");
+    case Step::Erase:
+        return zh("擦除");
+    case Step::Write:
+        return zh("写入");
+    case Step::Check:
+        return zh("校验");
+    case Step::Restart:
+        return zh("重启");
+    }
+    return QString();
+}
+
+} // namespace fault_text::table

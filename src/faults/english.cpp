@@ -1,0 +1,178 @@
+#include "pathnames.h"
+#include "tables.h"
+
+#include <QStringList>
+
+namespace fault_text::table {
+
+namespace {
+    // the command a step's exchanges send
+    QString command(Step step)
+    {
+        switch (step) {
+        case Step::Search:
+        case Step::Boot:
+            return QStringLiteral("the test command");
+        case Step::Info:
+            return QStringLiteral("the info request");
+        case Step::Erase:
+            return QStringLiteral("the erase command");
+        case Step::Write:
+            return QStringLiteral("the write command");
+        case Step::Check:
+            return QStringLiteral("the check command");
+        case Step::Restart:
+            return QStringLiteral("the restart command");
+        }
+        return QString();
+    }
+
+    QString no_reply(const Failure &failure)
+    {
+        return QStringLiteral("no reply to %1 in three attempts").arg(command(failure.step));
+    }
+
+    QString bad_reply(const Failure &failure)
+    {
+        return QStringLiteral("no valid reply to %1 in three attempts; the last was %2")
+            .arg(command(failure.step), hex(failure.reply));
+    }
+
+    // " at block 3 of 368 (address 0x08004180)" when it happened while writing
+    QString at_block(const Failure &failure)
+    {
+        if (failure.block < 0)
+            return QString();
+        return QStringLiteral(" at block %1 of %2 (address %3)")
+            .arg(failure.block)
+            .arg(failure.blocks)
+            .arg(address(failure.address));
+    }
+
+    // For a fault of the box's answers: what state it is left in decides.
+    QString box_hint(const Failure &failure)
+    {
+        if (failure.without_firmware)
+            return QStringLiteral("Upgrade it again with the right image to repair it.");
+        if (failure.step == Step::Search)
+            return QStringLiteral("Is the box connected by USB while its storage key is held?");
+        return QStringLiteral("Reconnect the box with its storage key held and try again.");
+    }
+
+    const QString kLockFolderHint
+        = QStringLiteral("Let the user write in the folder of the ports' lock files (/var/lock).");
+} // namespace
+
+Words english(const Failure &f)
+{
+    switch (f.fault) {
+    case Fault::None:
+        return {};
+    case Fault::NoSuchDevice:
+        return {QStringLiteral("no such device"), QStringLiteral("Is the box still connected?")};
+    case Fault::Busy:
+        return {QStringLiteral("in use by another program (busy)"),
+            QStringLiteral("See which program holds it with 'fuser -v %1'.")
+                .arg(pathnames::printable(f.device))};
+    case Fault::NoPermission:
+        return {QStringLiteral("permission denied (is the user in the dialout group?)"),
+            QStringLiteral("Add the user to the dialout group (usermod -aG dialout USER) and "
+                           "log in again.")};
+    case Fault::CannotOpen:
+        return {QStringLiteral("cannot be opened: %1").arg(f.detail), box_hint(f)};
+    case Fault::NoWorkingFolder:
+        return {QStringLiteral("cannot be opened: the working folder cannot be read"),
+            QStringLiteral("Name the port from the root, as /dev/ttyACM0.")};
+    case Fault::NameNotUtf8:
+        return {QStringLiteral("cannot be opened: neither its name nor its device's is UTF-8"),
+            QStringLiteral("Open the port by a link whose name is UTF-8.")};
+    case Fault::CannotLock:
+        return {QStringLiteral("cannot be locked: %1").arg(f.detail), box_hint(f)};
+    case Fault::NoLockFolder:
+        return {QStringLiteral("no folder for its lock file may be written"), kLockFolderHint};
+    case Fault::LockNameTooLong:
+        return {QStringLiteral("its name is too long for a lock file"),
+            QStringLiteral("Open the port by a shorter name, such as a link of its own.")};
+    case Fault::LockFileNotWritable:
+        return {QStringLiteral("its lock file %1 may not be written").arg(f.detail),
+            kLockFolderHint};
+    case Fault::LockFileNotMade:
+        return {
+            QStringLiteral("its lock file %1 cannot be made").arg(f.detail), kLockFolderHint};
+    case Fault::LineClosed:
+        return {QStringLiteral("the line closed (hang-up)") + at_block(f),
+            QStringLiteral("Check the cable and the hub, then upgrade the box again.")};
+    case Fault::PortStoppedSending:
+        return {QStringLiteral("the port stopped sending") + at_block(f),
+            QStringLiteral("Check the cable and the hub, then upgrade the box again.")};
+    case Fault::NoPorts:
+        return {QStringLiteral("no serial port to search"), box_hint(f)};
+    case Fault::NoProbeAnswer:
+        return {QStringLiteral("did not answer the probe"), box_hint(f)};
+    case Fault::NotABox:
+        return {QStringLiteral("answered the probe unlike a box: %1").arg(hex(f.reply)),
+            box_hint(f)};
+    case Fault::NoBoxAnswered: {
+        QStringList each;
+        for (const Failure &port : f.ports)
+            each << QStringLiteral("%1: %2").arg(port.device, english(port).reason);
+        return {QStringLiteral("no box answered (%1)").arg(each.join(QLatin1String("; "))),
+            box_hint(f)};
+    }
+    case Fault::NoReply:
+        return {no_reply(f), box_hint(f)};
+    case Fault::BadReply:
+        return {bad_reply(f), box_hint(f)};
+    case Fault::WrongIdentity:
+        return {QStringLiteral("wrong identity: the box reports %1, the image is for %2")
+                    .arg(identity(f.box_identity), identity(f.image_identity)),
+            QStringLiteral("Is this the right image for this box?")};
+    case Fault::EraseRefused:
+        return {QStringLiteral("the box refused the erase with status %1").arg(status(f.status)),
+            box_hint(f)};
+    case Fault::BlockRefused:
+        return {QStringLiteral("the box refused block %1 of %2 (address %3) with status %4")
+                    .arg(f.block)
+                    .arg(f.blocks)
+                    .arg(address(f.address), status(f.status)),
+            box_hint(f)};
+    case Fault::ChecksumMismatch:
+        return {QStringLiteral("checksum mismatch: the box's sum over the written image differs "
+                               "from the image's (%1 of %2 blocks got no valid reply while "
+                               "writing)")
+                    .arg(f.count)
+                    .arg(f.blocks),
+            box_hint(f)};
+    case Fault::NoRestartReply:
+        return {f.reply.isEmpty() ? no_reply(f) : bad_reply(f),
+            QStringLiteral("The image was written and checked; reconnect the box to start the "
+                           "new firmware.")};
+    case Fault::ImageUnreadable:
+        return {QStringLiteral("the image cannot be read: %1").arg(f.detail),
+            QStringLiteral("Check the image file.")};
+    case Fault::ImageUnusable:
+        return {QStringLiteral("the image cannot be used: %1").arg(f.detail),
+            QStringLiteral("Check the image file.")};
+    case Fault::Stopped:
+    case Fault::Abandoned:
+        return {QStringLiteral("stopped on request"), box_hint(f)};
+    case Fault::NoThread:
+        return {QStringLiteral("no thread could be started for it"),
+            QStringLiteral("The system has no thread to spare: close other programs, or "
+                           "upgrade fewer boxes at once.")};
+    case Fault::TooFewFiles:
+        return {QStringLiteral("too few open files allowed (%1) to start an upgrade").arg(f.count),
+            QStringLiteral("Raise the limit on open files (ulimit -n, or LimitNOFILE= for the "
+                           "service).")};
+    case Fault::Unknown:
+        return {QStringLiteral("failed"), box_hint(f)};
+    }
+    return {QStringLiteral("failed"), box_hint(f)};
+}
+
+QString english_step(Step step)
+{
+    return step_name(step);
+}
+
+} // namespace fault_text::table

@@ -1,0 +1,120 @@
+#include "faulttext.h"
+
+#include "firmwareimage.h"
+#include "tables.h"
+
+namespace fault_text {
+
+QString code(Fault fault)
+{
+    switch (fault) {
+    case Fault::None:
+        return QString();
+    case Fault::NoSuchDevice:
+        return QStringLiteral("no_such_device");
+    case Fault::Busy:
+        return QStringLiteral("busy");
+    case Fault::NoPermission:
+        return QStringLiteral("no_permission");
+    case Fault::CannotOpen:
+        return QStringLiteral("cannot_open");
+    case Fault::NoWorkingFolder:
+        return QStringLiteral("no_working_folder");
+    case Fault::NameNotUtf8:
+        return QStringLiteral("name_not_utf8");
+    case Fault::CannotLock:
+        return QStringLiteral("cannot_lock");
+    case Fault::NoLockFolder:
+        return QStringLiteral("no_lock_folder");
+    case Fault::LockNameTooLong:
+        return QStringLiteral("lock_name_too_long");
+    case Fault::LockFileNotWritable:
+        return QStringLiteral("lock_file_not_writable");
+    case Fault::LockFileNotMade:
+        return QStringLiteral("lock_file_not_made");
+    case Fault::LineClosed:
+        return QStringLiteral("line_closed");
+    case Fault::PortStoppedSending:
+        return QStringLiteral("port_stopped_sending");
+    case Fault::NoPorts:
+        return QStringLiteral("no_ports");
+    case Fault::NoProbeAnswer:
+        return QStringLiteral("no_probe_answer");
+    case Fault::NotABox:
+        return QStringLiteral("not_a_box");
+    case Fault::NoBoxAnswered:
+        return QStringLiteral("no_box_answered");
+    case Fault::NoReply:
+        return QStringLiteral("no_reply");
+    case Fault::BadReply:
+        return QStringLiteral("bad_reply");
+    case Fault::WrongIdentity:
+        return QStringLiteral("wrong_identity");
+    case Fault::EraseRefused:
+        return QStringLiteral("erase_refused");
+    case Fault::BlockRefused:
+        return QStringLiteral("block_refused");
+    case Fault::ChecksumMismatch:
+        return QStringLiteral("checksum_mismatch");
+    case Fault::NoRestartReply:
+        return QStringLiteral("no_restart_reply");
+    case Fault::ImageUnreadable:
+        return QStringLiteral("image_unreadable");
+    case Fault::ImageUnusable:
+        return QStringLiteral("image_unusable");
+    case Fault::Stopped:
+        return QStringLiteral("stopped");
+    case Fault::Abandoned:
+        return QStringLiteral("abandoned");
+    case Fault::NoThread:
+        return QStringLiteral("no_thread");
+    case Fault::TooFewFiles:
+        return QStringLiteral("too_few_files");
+    case Fault::Unknown:
+        return QStringLiteral("unknown");
+    }
+    return QStringLiteral("unknown");
+}
+
+QString reason(const Failure &failure, Language language)
+{
+    if (!failure.failed())
+        return QString();
+    return language == Chinese ? table::chinese(failure).reason : table::english(failure).reason;
+}
+
+QString hint(const Failure &failure, Language language)
+{
+    if (!failure.failed())
+        return QString();
+    return language == Chinese ? table::chinese(failure).hint : table::english(failure).hint;
+}
+
+QString step(Step step, Language language)
+{
+    return language == Chinese ? table::chinese_step(step) : table::english_step(step);
+}
+
+namespace table {
+    QString hex(const QByteArray &bytes)
+    {
+        return QString::fromLatin1(bytes.toHex(' '));
+    }
+
+    QString identity(const QByteArray &bytes)
+    {
+        return QStringLiteral("'%1' (%2)").arg(firmware::identity_text(bytes), hex(bytes));
+    }
+
+    QString address(quint32 address)
+    {
+        return QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'));
+    }
+
+    QString status(int status)
+    {
+        return QStringLiteral("0x%1").arg(quint8(status), 2, 16, QLatin1Char('0'));
+    }
+} // namespace table
+
+} // namespace fault_text

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "fault.h"
+#include "step.h"
+
+#include <QString>
+
+// What a failure means, in words for a person, made from its code and its
+// facts alone.
+namespace fault_text {
+
+enum Language { Chinese = 0, English = 1 };
+
+// "busy", "wrong_identity": the fault's code in records (field "fault") and
+// in the journal (TOVA_FAULT). Stable: scripts count by it.
+QString code(Fault fault);
+
+// Why it failed: "the box refused block 3 of 368 (address 0x08004180) with
+// status 0x02". Facts the box or the system gave (bytes, paths, the
+// system's words) stay as they came.
+QString reason(const Failure &failure, Language language);
+
+// What to do about it, one sentence.
+QString hint(const Failure &failure, Language language);
+
+// A step by its name in the language: "写入", "write".
+QString step(Step step, Language language);
+
+} // namespace fault_text

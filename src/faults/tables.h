@@ -1,0 +1,31 @@
+#pragma once
+
+#include "fault.h"
+#include "step.h"
+
+#include <QString>
+
+// One table per language: a reason and a hint for every fault, and a name
+// for every step. Each switch names every code, so a code without words does
+// not build.
+namespace fault_text::table {
+
+struct Words
+{
+    QString reason;
+    QString hint;
+};
+
+Words english(const Failure &failure);
+QString english_step(Step step);
+
+Words chinese(const Failure &failure);
+QString chinese_step(Step step);
+
+// Facts as the tables show them, alike in every language.
+QString hex(const QByteArray &bytes); // "a5 21 07"
+QString identity(const QByteArray &bytes); // 'IDENT-0123456' (49 44 ...)
+QString address(quint32 address); // 0x08004180
+QString status(int status); // 0x02
+
+} // namespace fault_text::table

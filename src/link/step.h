@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+// The seven steps of an upgrade, in their order.
+enum class Step { Search, Boot, Info, Erase, Write, Check, Restart };
+
+// The stage tags the worker sends for them ("found", "boot" ... "ok"), and
+// back; the final tag "ans" is no step.
+QString tag_of(Step step);
+std::optional<Step> step_of_tag(const QString &tag);
+
+// "search", "boot" ... "restart": the names in result lines and records.
+QString step_name(Step step);
+
+Q_DECLARE_METATYPE(Step)
