@@ -417,6 +417,10 @@ void VirtualBox::erase(const QByteArray &payload)
     const qint64 offset = qint64(u32_at(payload, 1)) - kFlashBase;
     const qint64 length = u32_at(payload, 5);
     const bool fits = offset >= 0 && offset + length <= kFlashSize;
+    if (faults.erase_status != 0) {
+        reply(0xF1, QByteArray(1, '\0') + char(faults.erase_status), faults.erase_delay_ms);
+        return;
+    }
     if (fits) {
         std::lock_guard<std::mutex> lock(mutex);
         std::fill_n(flash_bytes.begin() + offset, length, char(0xFF));

@@ -26,6 +26,7 @@ struct BoxFaults
     int bad_checksum_block = -1; // a reply with a wrong checksum to this block ...
     int bad_checksum_attempts = 0; // ... for its first n attempts
     int erase_delay_ms = 0; // the erase reply comes this late
+    quint8 erase_status = 0; // refuse the erase with this status, touching nothing
     bool no_restart_reply = false;
     quint8 split_command = 0; // the reply to this command comes in two writes ...
     int split_pause_ms = 0; // ... this far apart

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSysInfo>
 #include <QTest>
 
@@ -64,7 +65,8 @@ void TestService::initTestCase()
     QVERIFY(small.dir.isValid());
 }
 
-// One entry for each port, with the record's facts as fields.
+// One entry for each port, with the record's facts as fields, and its
+// fault under the same code as in the record.
 void TestService::records_in_the_journal()
 {
     OwnJournal journal;
@@ -74,11 +76,18 @@ void TestService::records_in_the_journal()
     Hub hub(small.bytes);
     BoxFaults other;
     other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    BoxFaults hangup;
+    hangup.hangup_block = 2;
+    BoxFaults silent;
+    silent.silent = true;
     VirtualBox *good = hub.plug("good");
-    QVERIFY(good && hub.plug("wrong", other));
+    QVERIFY(good && hub.plug("wrong", other) && hub.plug("hangup", hangup)
+        && hub.plug("silent", silent));
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
     const ToolRun run = run_tool_in(QProcessEnvironment::systemEnvironment(), journal.inside(),
         journal.inside(QStringLiteral(TOVAFLASH_PATH),
-            {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path}));
+            {"--all", "--fast", "--journal", "--ports-glob", hub.glob(), "--image", small.path,
+                "--log", log}));
     QCOMPARE(run.status, 1);
     QVERIFY2(!run.err.contains("journal"), qPrintable(run.err));
 
@@ -90,7 +99,7 @@ void TestService::records_in_the_journal()
             for (const QJsonObject &entry :
                 journal.entries({"TOVA_IMAGE_SHA256=" + sha256, "SYSLOG_IDENTIFIER=tovaflash"}))
                 entries.insert(entry.value("TOVA_DEVICE").toString(), entry);
-            return entries.size() == 2;
+            return entries.size() == 4;
         },
         kRunMs));
     const QJsonObject ok = entries.value(hub.link("good"));
@@ -106,6 +115,18 @@ void TestService::records_in_the_journal()
     QCOMPARE(failed.value("TOVA_STEP").toString(), QStringLiteral("info"));
     QVERIFY(failed.value("TOVA_REASON").toString().startsWith("wrong identity"));
     QVERIFY(!failed.contains("TOVA_SLOT") && !failed.contains("TOVA_USB_ID"));
+
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(records.size(), 4);
+    QSet<QString> faults;
+    for (const QJsonObject &record : records) {
+        const QJsonObject entry = entries.value(record.value("device").toString());
+        QCOMPARE(entry.value("TOVA_FAULT").toString(), record.value("fault").toString());
+        faults << record.value("fault").toString();
+    }
+    QCOMPARE(faults,
+        QSet<QString>({QString(), "wrong_identity", "line_closed", "no_probe_answer"}));
 }
 
 // With no journal to take them, the records go on to the log and the

@@ -32,7 +32,7 @@ FleetView::~FleetView() = default;
 int FleetView::run()
 {
     QCoreApplication::exec();
-    return finish(station.exit_status());
+    return finish(station.exit_status(log.lost()));
 }
 
 void FleetView::ended(const Result &result)

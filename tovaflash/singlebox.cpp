@@ -1,6 +1,5 @@
 #include "singlebox.h"
 
-#include "exitstatus.h"
 #include "flashreport.h"
 #include "pathnames.h"
 #include "platform.h"
@@ -41,8 +40,6 @@ public:
         connect(&station, &Station::done, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }
 
-    int exit_status = exit_status::kFailed;
-
 private:
     void staged(const QString &device, const QString &tag, int value)
     {
@@ -80,7 +77,6 @@ private:
             err << '\n';
         switch (result.outcome) {
         case Outcome::Upgraded:
-            exit_status = exit_status::kSuccess;
             if (on_terminal)
                 out.line(
                     QStringLiteral("%1 upgraded in %2 s%3")
@@ -92,7 +88,6 @@ private:
                                                            QStringLiteral("repeated attempt")))));
             break;
         case Outcome::Stopped:
-            exit_status = exit_status::kStopped;
             if (!result.failure.without_firmware && result.failure.step != Step::Restart)
                 err << "tovaflash: " << signal_name << ": upgrade stopped before the erase; "
                     << "the box is unchanged.\n";
@@ -144,5 +139,5 @@ int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &port
     SingleBoxView view(station, out, log);
     station.start_search(ports);
     QCoreApplication::exec();
-    return view.exit_status;
+    return station.exit_status(log.lost());
 }

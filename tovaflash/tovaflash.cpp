@@ -91,14 +91,12 @@ int run(const Options &options, bool output_open)
     for (const QString &line : log.finish())
         error_stream() << "tovaflash: " << line << "\n";
     error_stream().flush();
-    if (log.lost() == 0)
-        return status;
-    // a station's records are its proof: a lost one is no success
-    error_stream() << "tovaflash: " << log.file_name() << ": "
-                   << flashreport::count_of(log.lost(), QStringLiteral("record"))
-                   << (log.lost() == 1 ? " was" : " were") << " not written\n";
+    if (log.lost() > 0)
+        error_stream() << "tovaflash: " << log.file_name() << ": "
+                       << flashreport::count_of(log.lost(), QStringLiteral("record"))
+                       << (log.lost() == 1 ? " was" : " were") << " not written\n";
     error_stream().flush();
-    return status == exit_status::kSuccess ? exit_status::kFailed : status;
+    return status;
 }
 } // namespace
 

@@ -26,6 +26,7 @@ Station::~Station()
 
 void Station::start_each(const QStringList &devices)
 {
+    mode = Mode::Each;
     probes = kStationProbes;
     // one worker for each device, under the first of its names
     QSet<QString> seen;
@@ -41,11 +42,13 @@ void Station::start_each(const QStringList &devices)
 
 void Station::start_search(const std::optional<QStringList> &devices)
 {
+    mode = Mode::Search;
     start(devices);
 }
 
 void Station::watch(const std::function<QStringList()> &candidates, int scan_ms)
 {
+    mode = Mode::Watch;
     probes = kStationProbes;
     this->candidates = candidates;
     QTimer::singleShot(0, this, &Station::look);
@@ -87,7 +90,7 @@ void Station::launch_waiting()
         const std::optional<QStringList> next = queue.front();
         queue.pop_front();
         // a port that went while it waited was never touched: no record, no count
-        if (candidates && next && !portlist::is_present(next->value(0))) {
+        if (watching() && next && !portlist::is_present(next->value(0))) {
             tried.remove(next->value(0));
             if (taken_names.remove(next->value(0)))
                 Q_EMIT port_gone(next->value(0));
@@ -104,14 +107,14 @@ void Station::ended(UpgradeRun *run, const Result &result)
         return;
     // A station keeps a box it upgraded locked until it is unplugged, so
     // that no second station takes it for a new one.
-    if (candidates && result.outcome == Outcome::Upgraded && tried.contains(result.device))
+    if (watching() && result.outcome == Outcome::Upgraded && tried.contains(result.device))
         held_ports[result.device] = run->keep_port();
     // and knows it again when it comes back after its restart as a new device;
     // so too a box whose image was written and checked, and which went
     // before its answer to the restart was read
     const bool checked = result.outcome == Outcome::Failed
         && result.failure.step == Step::Restart && !result.failure.without_firmware;
-    if (candidates && (result.outcome == Outcome::Upgraded || checked)) {
+    if (watching() && (result.outcome == Outcome::Upgraded || checked)) {
         Upgraded &box = upgraded_at[place_of(result.device, result.usb)];
         box = Upgraded();
         box.device = result.device;
@@ -138,7 +141,7 @@ bool Station::wait_for_busy(UpgradeRun *run, const Result &result)
 {
     const QString &device = result.device;
     if (stops > 0 || !run->port_was_busy()
-        || (!candidates && busy_retries.value(device) >= kBusyRetries)) {
+        || (!watching() && busy_retries.value(device) >= kBusyRetries)) {
         busy_retries.remove(device);
         return false;
     }
@@ -156,7 +159,7 @@ void Station::retry_busy(const QString &device, int ticket)
     if (stops > 0 || busy.value(device) != ticket)
         return;
     busy.remove(device);
-    if (candidates && !portlist::is_present(device))
+    if (watching() && !portlist::is_present(device))
         return; // gone meanwhile: the next look forgets it
     start(QStringList {device});
 }
@@ -212,7 +215,7 @@ int Station::request_stop()
     const QStringList others = busy.keys();
     busy.clear();
     busy_retries.clear();
-    if (!candidates) {
+    if (!watching()) {
         for (const QString &device : others)
             not_started(device, Outcome::Stopped, reason);
     }
@@ -221,7 +224,7 @@ int Station::request_stop()
     for (const auto &run : runs) {
         if (stops > 1)
             run.second->abandon();
-        else if (candidates)
+        else if (watching())
             ++going_on; // a station lets the boxes it took finish
         else
             going_on += !run.second->stop_before_erase();
@@ -244,7 +247,7 @@ QList<Progress> Station::progress() const
 
 void Station::look_soon()
 {
-    if (look_pending || !candidates)
+    if (look_pending || !watching())
         return;
     look_pending = true;
     // udev's words come in bursts (the USB device, its interface, its tty):
@@ -255,7 +258,7 @@ void Station::look_soon()
 void Station::look()
 {
     look_pending = false;
-    if (!candidates || stops > 0)
+    if (!watching() || stops > 0)
         return;
     const QStringList now = candidates();
     const QSet<QString> here(now.begin(), now.end());
@@ -368,18 +371,28 @@ int Station::worker_budget() const
     return max_workers - held() / kWorkerDescriptors;
 }
 
-int Station::exit_status() const
+int Station::exit_status(int records_lost) const
 {
     if (tally.stopped > 0 || !left_without_firmware.isEmpty())
         return exit_status::kStopped;
-    if (candidates)
+    // a station's records are its proof: a lost one is no success
+    if (records_lost > 0)
+        return exit_status::kFailed;
+    switch (mode) {
+    case Mode::Watch:
         return tally.failed_after_stop == 0 ? exit_status::kSuccess : exit_status::kFailed;
+    case Mode::Each:
+    case Mode::Search:
+        break;
+    case Mode::Idle:
+        return exit_status::kFailed; // given nothing to upgrade
+    }
     const bool answered = tally.upgraded + tally.failed > 0;
     return answered && tally.failed == 0 ? exit_status::kSuccess : exit_status::kFailed;
 }
 
 void Station::check_done()
 {
-    if (runs.empty() && queue.empty() && busy.isEmpty() && (!candidates || stops > 0))
+    if (runs.empty() && queue.empty() && busy.isEmpty() && (!watching() || stops > 0))
         Q_EMIT done();
 }

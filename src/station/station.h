@@ -27,6 +27,9 @@ class Station : public QObject
     Q_OBJECT
 
 public:
+    // What the station was asked to do; Idle until then.
+    enum class Mode { Idle, Each, Search, Watch };
+
     struct Counts
     {
         int upgraded = 0;
@@ -64,11 +67,13 @@ public:
     bool taking_new_boxes() const { return stops == 0; }
 
     const Counts &counts() const { return tally; }
-    // How a front end ends once the station is done: 130 when anything was
-    // stopped or abandoned; watching, 0 when each upgrade waited for after a
-    // stop succeeded; every port at once, 0 when at least one box answered
-    // and each one that answered was upgraded; else 1.
-    int exit_status() const;
+    Mode current_mode() const { return mode; }
+    // How every front end ends once the station is done: 130 when anything
+    // was stopped or abandoned; else 1 when a record was lost; watching, 0
+    // when each upgrade waited for after a stop succeeded; every port at
+    // once and one search, 0 when at least one box answered and each one
+    // that answered was upgraded; else 1.
+    int exit_status(int records_lost = 0) const;
     int running() const { return int(runs.size()); }
     // Watching: ports of boxes upgraded, kept locked until they have gone.
     int held() const { return int(held_ports.size()); }
@@ -151,6 +156,9 @@ private:
     int busy_tickets = 0;
     int max_workers = 0;
     int probes = 1;
+    bool watching() const { return mode == Mode::Watch; }
+
+    Mode mode = Mode::Idle;
     std::function<QStringList()> candidates; // set while watching
     QSet<QString> tried; // left alone until gone
     QSet<QString> taken_names; // of the tried, those taken as a port of their own

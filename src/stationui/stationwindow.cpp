@@ -1,6 +1,5 @@
 #include "stationwindow.h"
 
-#include "exitstatus.h"
 #include "pathnames.h"
 #include "station.h"
 #include "tilegrid.h"
@@ -15,7 +14,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace {
 constexpr int kSideWidth = 380;
@@ -160,7 +158,7 @@ void StationWindow::ended(const Result &result)
     // the records are a station's proof: a lost one is said where it can be
     for (const Result &port : ports_of(result)) {
         for (const QString &line : log.record(port))
-            std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
+            Q_EMIT said(line);
     }
 }
 
@@ -246,10 +244,9 @@ void StationWindow::station_done()
     tick.stop();
     refresh();
     for (const QString &device : station.abandoned())
-        std::fprintf(stderr,
-            "tova-station: %s: abandoned; the box is left without working firmware. Upgrade it "
-            "again to repair it.\n",
-            qPrintable(pathnames::printable(device)));
+        Q_EMIT said(QStringLiteral("%1: abandoned; the box is left without working firmware. "
+                                   "Upgrade it again to repair it.")
+                        .arg(pathnames::printable(device)));
     if (!station.abandoned().isEmpty() && !by_signal) {
         using namespace station_text;
         QStringList names;
@@ -262,10 +259,4 @@ void StationWindow::station_done()
         box.exec();
     }
     close();
-}
-
-int StationWindow::exit_status() const
-{
-    const int status = station.exit_status();
-    return status == exit_status::kSuccess && log.lost() > 0 ? exit_status::kFailed : status;
 }

@@ -36,15 +36,15 @@ public:
 
     void set_language(station_text::Language language);
     station_text::Language language() const { return current; }
-    // How the program ends, once closed: 0 when every upgrade waited for
-    // after a close succeeded, 130 when any was stopped or abandoned, else 1;
-    // 1 also when a record was lost.
-    int exit_status() const;
 
     const SlotBoard &slot_board() const { return board; }
     TileGrid *tile_grid() const { return grid; }
     // Repaints counted since the start, for the cost figures.
     int tile_repaints() const { return repaints; }
+
+Q_SIGNALS:
+    // A line for standard error: a record not written, a box abandoned.
+    void said(const QString &line);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
