@@ -75,9 +75,8 @@ int main(int argc, char *argv[])
     Station station(job);
     StationWindow window(station, log, describe_image(job.image_name, job.image),
         station_text::for_locale(QLocale::system().name()));
-    QObject::connect(&window, &StationWindow::said, [](const QString &line) {
-        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
-    });
+    QObject::connect(&window, &StationWindow::said,
+        [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });
     // SIGINT, SIGTERM and SIGHUP close the window, by the same rules
     StopSignals stop_signals;
     QObject::connect(

@@ -79,9 +79,9 @@ void TestFaults::every_fault_has_its_words_data()
     QTest::newRow("no box answered") << Fault::NoBoxAnswered << QStringList {"/dev/ttyUSB9"};
     QTest::newRow("no reply") << Fault::NoReply << QStringList();
     QTest::newRow("bad reply") << Fault::BadReply << reply;
-    QTest::newRow("wrong identity") << Fault::WrongIdentity
-                                    << QStringList {"'SOMEONE-ELSE!'", "'IDENT-0123456'",
-                                           "53 4f 4d 45", "49 44 45 4e"};
+    QTest::newRow("wrong identity")
+        << Fault::WrongIdentity
+        << QStringList {"'SOMEONE-ELSE!'", "'IDENT-0123456'", "53 4f 4d 45", "49 44 45 4e"};
     QTest::newRow("erase refused") << Fault::EraseRefused << QStringList {"0x02"};
     QTest::newRow("block refused") << Fault::BlockRefused << block + QStringList {"0x02"};
     QTest::newRow("checksum mismatch") << Fault::ChecksumMismatch << QStringList {"7", "368"};

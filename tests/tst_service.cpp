@@ -125,8 +125,8 @@ void TestService::records_in_the_journal()
         QCOMPARE(entry.value("TOVA_FAULT").toString(), record.value("fault").toString());
         faults << record.value("fault").toString();
     }
-    QCOMPARE(faults,
-        QSet<QString>({QString(), "wrong_identity", "line_closed", "no_probe_answer"}));
+    QCOMPARE(
+        faults, QSet<QString>({QString(), "wrong_identity", "line_closed", "no_probe_answer"}));
 }
 
 // With no journal to take them, the records go on to the log and the

@@ -382,13 +382,14 @@ void TestStation::reasons_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("fault");
 
-    QTest::newRow("no such device")
-        << "missing" << BoxFaults() << "search"
-        << "no such device"
-        << "failed" << false << "Is the box still connected?" << "no_such_device";
+    QTest::newRow("no such device") << "missing" << BoxFaults() << "search"
+                                    << "no such device"
+                                    << "failed" << false << "Is the box still connected?"
+                                    << "no_such_device";
     QTest::newRow("held by another program") << "held" << BoxFaults() << "search"
                                              << "busy"
-                                             << "failed" << false << "fuser -v " << "busy";
+                                             << "failed" << false << "fuser -v "
+                                             << "busy";
     BoxFaults silent;
     silent.silent = true;
     QTest::newRow("silent box") << "" << silent << "search"
@@ -401,38 +402,42 @@ void TestStation::reasons_data()
         << "" << other << "info"
         << "the box reports 'SOMEONE-ELSE!' (53 4f 4d 45 4f 4e 45 2d 45 4c 53 45 21), the image "
            "is for 'IDENT-0123456' (49 44"
-        << "failed" << false << "right image for this box?" << "wrong_identity";
+        << "failed" << false << "right image for this box?"
+        << "wrong_identity";
     BoxFaults late;
     late.late_command = 0xE0;
     late.late_ms = 3000;
     QTest::newRow("no reply to the info request")
         << "" << late << "info"
         << "no reply to the info request in three attempts"
-        << "failed" << false << "Reconnect the box with its storage key held" << "no_reply";
+        << "failed" << false << "Reconnect the box with its storage key held"
+        << "no_reply";
     BoxFaults stray;
     stray.stray_command = 0xE0;
     stray.stray_bytes = QByteArrayLiteral("\x01\x02");
     QTest::newRow("a reply unlike the protocol")
         << "" << stray << "info"
         << "no valid reply to the info request in three attempts; the last was 01 02 a5 21 "
-        << "failed" << false << "Reconnect the box with its storage key held" << "bad_reply";
+        << "failed" << false << "Reconnect the box with its storage key held"
+        << "bad_reply";
     BoxFaults erase_refused;
     erase_refused.erase_status = 0x07;
     QTest::newRow("refused erase") << "" << erase_refused << "erase"
                                    << "the box refused the erase with status 0x07"
-                                   << "failed" << true << "to repair it" << "erase_refused";
+                                   << "failed" << true << "to repair it"
+                                   << "erase_refused";
     BoxFaults hangup;
     hangup.hangup_block = 3;
-    QTest::newRow("hang-up while writing")
-        << "" << hangup << "write"
-        << "the line closed (hang-up) at block 3 of 8"
-        << "failed" << true << "Check the cable and the hub" << "line_closed";
+    QTest::newRow("hang-up while writing") << "" << hangup << "write"
+                                           << "the line closed (hang-up) at block 3 of 8"
+                                           << "failed" << true << "Check the cable and the hub"
+                                           << "line_closed";
     BoxFaults refused;
     refused.write_status_block = 2;
-    QTest::newRow("refused block")
-        << "" << refused << "write"
-        << "refused block 2 of 8 (address 0x08004100) with status 0x02"
-        << "failed" << true << "with the right image to repair it" << "block_refused";
+    QTest::newRow("refused block") << "" << refused << "write"
+                                   << "refused block 2 of 8 (address 0x08004100) with status 0x02"
+                                   << "failed" << true << "with the right image to repair it"
+                                   << "block_refused";
     BoxFaults lost;
     lost.no_reply_block = 5;
     lost.no_reply_attempts = 1000;
@@ -440,7 +445,8 @@ void TestStation::reasons_data()
         << "" << lost << "check"
         << "checksum mismatch: the box's sum over the written image differs from the image's (1 "
            "of 8 blocks got no valid reply while writing)"
-        << "failed" << true << "to repair it" << "checksum_mismatch";
+        << "failed" << true << "to repair it"
+        << "checksum_mismatch";
     BoxFaults no_restart;
     no_restart.no_restart_reply = true;
     QTest::newRow("no restart reply: the image was checked")

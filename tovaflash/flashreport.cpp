@@ -7,7 +7,6 @@
 
 namespace flashreport {
 
-
 QString failure_line(const Result &result)
 {
     QString line = result.device.isEmpty()

@@ -98,7 +98,8 @@ Words chinese(const Failure &f)
     case Fault::NoLockFolder:
         return {zh("没有可写入锁文件的目录"), lock_folder_hint()};
     case Fault::LockNameTooLong:
-        return {zh("端口名称过长，无法建立锁文件"), zh("请用较短的名称打开端口，例如为其建立链接。")};
+        return {
+            zh("端口名称过长，无法建立锁文件"), zh("请用较短的名称打开端口，例如为其建立链接。")};
     case Fault::LockFileNotWritable:
         return {zh("无权写入锁文件 %1").arg(f.detail), lock_folder_hint()};
     case Fault::LockFileNotMade:
@@ -136,8 +137,8 @@ Words chinese(const Failure &f)
                     .arg(address(f.address), status(f.status)),
             box_hint(f)};
     case Fault::ChecksumMismatch:
-        return {zh("校验和不符（写入时 %1/%2 块无有效应答）").arg(f.count).arg(f.blocks),
-            box_hint(f)};
+        return {
+            zh("校验和不符（写入时 %1/%2 块无有效应答）").arg(f.count).arg(f.blocks), box_hint(f)};
     case Fault::NoRestartReply:
         return {(f.reply.isEmpty() ? no_reply(f) : bad_reply(f)) + zh("（镜像已写入并校验）"),
             zh("镜像已写入并校验；请重新连接设备以启动新固件。")};
@@ -150,7 +151,8 @@ Words chinese(const Failure &f)
     case Fault::Abandoned:
         return {zh("按要求放弃"), box_hint(f)};
     case Fault::NoThread:
-        return {zh("无法为其启动线程"), zh("系统没有空闲线程：请关闭其他程序，或减少同时升级的设备。")};
+        return {
+            zh("无法为其启动线程"), zh("系统没有空闲线程：请关闭其他程序，或减少同时升级的设备。")};
     case Fault::TooFewFiles:
         return {zh("允许打开的文件过少（%1），无法开始升级").arg(f.count),
             zh("请提高打开文件数上限（ulimit -n，或服务的 LimitNOFILE=）。")};

@@ -94,11 +94,10 @@ Words english(const Failure &f)
         return {QStringLiteral("its name is too long for a lock file"),
             QStringLiteral("Open the port by a shorter name, such as a link of its own.")};
     case Fault::LockFileNotWritable:
-        return {QStringLiteral("its lock file %1 may not be written").arg(f.detail),
-            kLockFolderHint};
-    case Fault::LockFileNotMade:
         return {
-            QStringLiteral("its lock file %1 cannot be made").arg(f.detail), kLockFolderHint};
+            QStringLiteral("its lock file %1 may not be written").arg(f.detail), kLockFolderHint};
+    case Fault::LockFileNotMade:
+        return {QStringLiteral("its lock file %1 cannot be made").arg(f.detail), kLockFolderHint};
     case Fault::LineClosed:
         return {QStringLiteral("the line closed (hang-up)") + at_block(f),
             QStringLiteral("Check the cable and the hub, then upgrade the box again.")};
@@ -110,8 +109,8 @@ Words english(const Failure &f)
     case Fault::NoProbeAnswer:
         return {QStringLiteral("did not answer the probe"), box_hint(f)};
     case Fault::NotABox:
-        return {QStringLiteral("answered the probe unlike a box: %1").arg(hex(f.reply)),
-            box_hint(f)};
+        return {
+            QStringLiteral("answered the probe unlike a box: %1").arg(hex(f.reply)), box_hint(f)};
     case Fault::NoBoxAnswered: {
         QStringList each;
         for (const Failure &port : f.ports)

@@ -513,8 +513,7 @@ bool MySerial::app_check()
     const quint8 cmd = cmd_dict.value(QStringLiteral("check"));
     if (attempts(cmd, payload, kStatusByte, QByteArray(1, '\0')))
         return true;
-    if (last_exchange == Exchange::Mismatch
-        && reply_tests(last_reply, cmd) == Exchange::Accepted) {
+    if (last_exchange == Exchange::Mismatch && reply_tests(last_reply, cmd) == Exchange::Accepted) {
         Failure mismatch = failure_of(Fault::ChecksumMismatch);
         mismatch.count = blocks_unanswered;
         mismatch.blocks = prog_data.size() / firmware::kBlockSize;

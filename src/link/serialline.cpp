@@ -173,8 +173,8 @@ void SerialLine::fail()
     failed = true;
     // after a hang-up Qt names whatever the next call ran into ("Inappropriate
     // ioctl for device", "Resource error"): it is the line that has gone
-    why = failure_of(port->error() == QSerialPort::TimeoutError ? Fault::PortStoppedSending
-                                                                : Fault::LineClosed);
+    why = failure_of(
+        port->error() == QSerialPort::TimeoutError ? Fault::PortStoppedSending : Fault::LineClosed);
 }
 
 PortHold SerialLine::hold() const

@@ -58,6 +58,5 @@ QString result_line(const Result &result)
     }
     return QStringLiteral("%1 failed %2: %3%4")
         .arg(device, ended_in(result), reason_of(result),
-            result.failure.without_firmware ? QStringLiteral("; ") + without_firmware
-                                            : QString());
+            result.failure.without_firmware ? QStringLiteral("; ") + without_firmware : QString());
 }

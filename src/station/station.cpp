@@ -112,8 +112,8 @@ void Station::ended(UpgradeRun *run, const Result &result)
     // and knows it again when it comes back after its restart as a new device;
     // so too a box whose image was written and checked, and which went
     // before its answer to the restart was read
-    const bool checked = result.outcome == Outcome::Failed
-        && result.failure.step == Step::Restart && !result.failure.without_firmware;
+    const bool checked = result.outcome == Outcome::Failed && result.failure.step == Step::Restart
+        && !result.failure.without_firmware;
     if (watching() && (result.outcome == Outcome::Upgraded || checked)) {
         Upgraded &box = upgraded_at[place_of(result.device, result.usb)];
         box = Upgraded();

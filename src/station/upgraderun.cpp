@@ -62,8 +62,8 @@ void UpgradeRun::start()
 bool UpgradeRun::port_was_busy() const
 {
     const MySerial::Report &report = worker->report();
-    const bool at_probe = report.passed_over.size() == 1
-        && report.passed_over.front().failure.fault == Fault::Busy;
+    const bool at_probe
+        = report.passed_over.size() == 1 && report.passed_over.front().failure.fault == Fault::Busy;
     // or the box's port, let go after its probe, was taken before its boot step
     const bool at_boot = report.failure.fault == Fault::Busy && report.failure.step == Step::Boot;
     return !given.isEmpty() && !report.stopped && (at_probe || at_boot);

@@ -57,7 +57,8 @@ UsbSlot usb_slot_of(const QString &device)
     if (!udev.tty)
         return usb;
     // owned by the tty's device
-    udev_device *parent = udev_device_get_parent_with_subsystem_devtype(udev.tty, "usb", "usb_device");
+    udev_device *parent
+        = udev_device_get_parent_with_subsystem_devtype(udev.tty, "usb", "usb_device");
     if (!parent)
         return usb;
     usb.slot = text_of(udev_device_get_sysname(parent));

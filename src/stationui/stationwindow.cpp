@@ -14,7 +14,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-
 namespace {
 constexpr int kSideWidth = 380;
 constexpr int kHeaderPixels = 20;
