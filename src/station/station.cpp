@@ -129,6 +129,7 @@ void Station::ended(UpgradeRun *run, const Result &result)
     if (!wait_for_busy(run, result)) {
         for (const Result &port : ports_of(result))
             count(port);
+        searched = result.outcome;
         Q_EMIT finished(result);
         if (result.outcome == Outcome::Stopped && result.failure.without_firmware)
             left_without_firmware << result.device;
@@ -381,8 +382,10 @@ int Station::exit_status(int records_lost) const
     switch (mode) {
     case Mode::Watch:
         return tally.failed_after_stop == 0 ? exit_status::kSuccess : exit_status::kFailed;
-    case Mode::Each:
     case Mode::Search:
+        // the box it found decides, not the ports it passed over
+        return searched == Outcome::Upgraded ? exit_status::kSuccess : exit_status::kFailed;
+    case Mode::Each:
         break;
     case Mode::Idle:
         return exit_status::kFailed; // given nothing to upgrade

@@ -70,9 +70,9 @@ public:
     Mode current_mode() const { return mode; }
     // How every front end ends once the station is done: 130 when anything
     // was stopped or abandoned; else 1 when a record was lost; watching, 0
-    // when each upgrade waited for after a stop succeeded; every port at
-    // once and one search, 0 when at least one box answered and each one
-    // that answered was upgraded; else 1.
+    // when each upgrade waited for after a stop succeeded; one search, 0
+    // when it upgraded the box it found; every port at once, 0 when at least
+    // one box answered and each one that answered was upgraded; else 1.
     int exit_status(int records_lost = 0) const;
     int running() const { return int(runs.size()); }
     // Watching: ports of boxes upgraded, kept locked until they have gone.
@@ -159,6 +159,7 @@ private:
     bool watching() const { return mode == Mode::Watch; }
 
     Mode mode = Mode::Idle;
+    Outcome searched = Outcome::Failed; // how the last upgrade ended: a search's one
     std::function<QStringList()> candidates; // set while watching
     QSet<QString> tried; // left alone until gone
     QSet<QString> taken_names; // of the tried, those taken as a port of their own
