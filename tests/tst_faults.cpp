@@ -49,6 +49,8 @@ class TestFaults : public QObject
 private Q_SLOTS:
     void every_fault_has_its_words_data();
     void every_fault_has_its_words();
+    void operator_actions_data();
+    void operator_actions();
     void codes_are_distinct_words();
     void a_search_names_each_port_in_the_language();
 };
@@ -113,10 +115,49 @@ void TestFaults::every_fault_has_its_words()
             QVERIFY2(reason.contains(fact), qPrintable(reason + " lacks " + fact));
         QCOMPARE(has_han(reason), language == fault_text::Chinese);
         QCOMPARE(has_han(hint), language == fault_text::Chinese);
+        // the operator's words: short, and in the language
+        const QString headline = fault_text::headline(failure, language);
+        const QString action = fault_text::action_words(fault_text::action(failure), language);
+        QVERIFY(!headline.isEmpty() && !headline.contains(placeholder));
+        QCOMPARE(has_han(headline), language == fault_text::Chinese);
+        QCOMPARE(has_han(action), language == fault_text::Chinese);
     }
     QVERIFY(!fault_text::code(fault).isEmpty());
     // a failure with no fault has no words at all
     QVERIFY(fault_text::reason(Failure(), fault_text::English).isEmpty());
+}
+
+void TestFaults::operator_actions_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("without_firmware");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("headline");
+    using fault_text::Action;
+    QTest::newRow("a box for another image")
+        << Fault::WrongIdentity << false << int(Action::SetAside) << "Wrong model: SOMEONE-ELSE!";
+    QTest::newRow("pulled while writing")
+        << Fault::LineClosed << true << int(Action::Repair) << "Unplugged while writing";
+    QTest::newRow("the check failed")
+        << Fault::ChecksumMismatch << true << int(Action::Repair) << "Check failed";
+    QTest::newRow("no answer") << Fault::NoProbeAnswer << false << int(Action::PlugInAgain)
+                               << "No answer";
+    QTest::newRow("another program has the port")
+        << Fault::Busy << false << int(Action::CallTechnician) << "Port busy";
+}
+
+// What the operator does with the box follows from the cause and from the
+// state the box is left in.
+void TestFaults::operator_actions()
+{
+    QFETCH(Fault, fault);
+    QFETCH(bool, without_firmware);
+    QFETCH(int, action);
+    QFETCH(QString, headline);
+    Failure failure = with_facts(fault);
+    failure.without_firmware = without_firmware;
+    QCOMPARE(int(fault_text::action(failure)), action);
+    QCOMPARE(fault_text::headline(failure, fault_text::English), headline);
 }
 
 // Scripts count faults by their codes: one word each, none shared.

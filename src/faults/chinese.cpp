@@ -1,3 +1,4 @@
+#include "firmwareimage.h"
 #include "pathnames.h"
 #include "tables.h"
 
@@ -160,6 +161,66 @@ Words chinese(const Failure &f)
         return {zh("失败"), box_hint(f)};
     }
     return {zh("失败"), box_hint(f)};
+}
+
+QString chinese_headline(const Failure &f)
+{
+    switch (headline_of(f)) {
+    case Headline::Unplugged:
+        return zh("已拔出");
+    case Headline::UnpluggedWhileWriting:
+        return zh("写入时被拔出");
+    case Headline::ConnectionLost:
+        return zh("连接中断");
+    case Headline::PortBusy:
+        return zh("端口被占用");
+    case Headline::NoPermission:
+        return zh("无权限");
+    case Headline::PortUnusable:
+        return zh("端口不可用");
+    case Headline::NoPorts:
+        return zh("没有端口");
+    case Headline::NoAnswer:
+        return zh("无应答");
+    case Headline::GarbledAnswer:
+        return zh("应答有误");
+    case Headline::NotABox:
+        return zh("不是设备");
+    case Headline::WrongModel:
+        return zh("型号不符：%1").arg(firmware::identity_text(f.box_identity));
+    case Headline::RefusedImage:
+        return zh("设备拒绝镜像");
+    case Headline::CheckFailed:
+        return zh("校验失败");
+    case Headline::NotRestarted:
+        return zh("已写入，未重启");
+    case Headline::ImageUnusable:
+        return zh("镜像不可用");
+    case Headline::Stopped:
+        return zh("已停止");
+    case Headline::Abandoned:
+        return zh("已放弃");
+    case Headline::StationOverloaded:
+        return zh("工位过载");
+    case Headline::Failed:
+        break;
+    }
+    return zh("失败");
+}
+
+QString chinese_action(Action action)
+{
+    switch (action) {
+    case Action::SetAside:
+        return zh("请放到一边：不适用于此镜像");
+    case Action::Repair:
+        return zh("请插回此处以修复");
+    case Action::PlugInAgain:
+        return zh("请重新插入");
+    case Action::CallTechnician:
+        return zh("请联系技术员");
+    }
+    return QString();
 }
 
 QString chinese_step(Step step)

@@ -1,3 +1,4 @@
+#include "firmwareimage.h"
 #include "pathnames.h"
 #include "tables.h"
 
@@ -172,6 +173,66 @@ Words english(const Failure &f)
 QString english_step(Step step)
 {
     return step_name(step);
+}
+
+QString english_headline(const Failure &f)
+{
+    switch (headline_of(f)) {
+    case Headline::Unplugged:
+        return QStringLiteral("Unplugged");
+    case Headline::UnpluggedWhileWriting:
+        return QStringLiteral("Unplugged while writing");
+    case Headline::ConnectionLost:
+        return QStringLiteral("Connection lost");
+    case Headline::PortBusy:
+        return QStringLiteral("Port busy");
+    case Headline::NoPermission:
+        return QStringLiteral("No permission");
+    case Headline::PortUnusable:
+        return QStringLiteral("Port unusable");
+    case Headline::NoPorts:
+        return QStringLiteral("No ports");
+    case Headline::NoAnswer:
+        return QStringLiteral("No answer");
+    case Headline::GarbledAnswer:
+        return QStringLiteral("Garbled answer");
+    case Headline::NotABox:
+        return QStringLiteral("Not a box");
+    case Headline::WrongModel:
+        return QStringLiteral("Wrong model: %1").arg(firmware::identity_text(f.box_identity));
+    case Headline::RefusedImage:
+        return QStringLiteral("Box refused the image");
+    case Headline::CheckFailed:
+        return QStringLiteral("Check failed");
+    case Headline::NotRestarted:
+        return QStringLiteral("Written, did not restart");
+    case Headline::ImageUnusable:
+        return QStringLiteral("Image unusable");
+    case Headline::Stopped:
+        return QStringLiteral("Stopped");
+    case Headline::Abandoned:
+        return QStringLiteral("Abandoned");
+    case Headline::StationOverloaded:
+        return QStringLiteral("Station overloaded");
+    case Headline::Failed:
+        break;
+    }
+    return QStringLiteral("Failed");
+}
+
+QString english_action(Action action)
+{
+    switch (action) {
+    case Action::SetAside:
+        return QStringLiteral("Set it aside: not for this image");
+    case Action::Repair:
+        return QStringLiteral("Plug it back in here to repair");
+    case Action::PlugInAgain:
+        return QStringLiteral("Plug it in again");
+    case Action::CallTechnician:
+        return QStringLiteral("Call the technician");
+    }
+    return QString();
 }
 
 } // namespace fault_text::table

@@ -95,7 +95,122 @@ QString step(Step step, Language language)
     return language == Chinese ? table::chinese_step(step) : table::english_step(step);
 }
 
+QString headline(const Failure &failure, Language language)
+{
+    if (!failure.failed())
+        return QString();
+    return language == Chinese ? table::chinese_headline(failure)
+                               : table::english_headline(failure);
+}
+
+Action action(const Failure &failure)
+{
+    switch (failure.fault) {
+    case Fault::WrongIdentity:
+        return Action::SetAside;
+    case Fault::Busy:
+    case Fault::NoPermission:
+    case Fault::CannotOpen:
+    case Fault::NoWorkingFolder:
+    case Fault::NameNotUtf8:
+    case Fault::CannotLock:
+    case Fault::NoLockFolder:
+    case Fault::LockNameTooLong:
+    case Fault::LockFileNotWritable:
+    case Fault::LockFileNotMade:
+    case Fault::NoPorts:
+    case Fault::ImageUnreadable:
+    case Fault::ImageUnusable:
+    case Fault::NoThread:
+    case Fault::TooFewFiles:
+    case Fault::Unknown:
+        return Action::CallTechnician;
+    case Fault::None:
+    case Fault::NoSuchDevice:
+    case Fault::LineClosed:
+    case Fault::PortStoppedSending:
+    case Fault::NoProbeAnswer:
+    case Fault::NotABox:
+    case Fault::NoBoxAnswered:
+    case Fault::NoReply:
+    case Fault::BadReply:
+    case Fault::EraseRefused:
+    case Fault::BlockRefused:
+    case Fault::ChecksumMismatch:
+    case Fault::NoRestartReply:
+    case Fault::Stopped:
+    case Fault::Abandoned:
+        break;
+    }
+    // the box itself: whatever went wrong, one without firmware is repaired
+    // by upgrading it again, here
+    return failure.without_firmware ? Action::Repair : Action::PlugInAgain;
+}
+
+QString action_words(Action action, Language language)
+{
+    return language == Chinese ? table::chinese_action(action) : table::english_action(action);
+}
+
 namespace table {
+    Headline headline_of(const Failure &failure)
+    {
+        switch (failure.fault) {
+        case Fault::None:
+        case Fault::Unknown:
+            return Headline::Failed;
+        case Fault::NoSuchDevice:
+            return Headline::Unplugged;
+        case Fault::Busy:
+            return Headline::PortBusy;
+        case Fault::NoPermission:
+            return Headline::NoPermission;
+        case Fault::CannotOpen:
+        case Fault::NoWorkingFolder:
+        case Fault::NameNotUtf8:
+        case Fault::CannotLock:
+        case Fault::NoLockFolder:
+        case Fault::LockNameTooLong:
+        case Fault::LockFileNotWritable:
+        case Fault::LockFileNotMade:
+            return Headline::PortUnusable;
+        case Fault::LineClosed:
+        case Fault::PortStoppedSending:
+            return failure.step == Step::Write ? Headline::UnpluggedWhileWriting
+                                               : Headline::ConnectionLost;
+        case Fault::NoPorts:
+            return Headline::NoPorts;
+        case Fault::NoProbeAnswer:
+        case Fault::NoBoxAnswered:
+        case Fault::NoReply:
+            return Headline::NoAnswer;
+        case Fault::BadReply:
+            return Headline::GarbledAnswer;
+        case Fault::NotABox:
+            return Headline::NotABox;
+        case Fault::WrongIdentity:
+            return Headline::WrongModel;
+        case Fault::EraseRefused:
+        case Fault::BlockRefused:
+            return Headline::RefusedImage;
+        case Fault::ChecksumMismatch:
+            return Headline::CheckFailed;
+        case Fault::NoRestartReply:
+            return Headline::NotRestarted;
+        case Fault::ImageUnreadable:
+        case Fault::ImageUnusable:
+            return Headline::ImageUnusable;
+        case Fault::Stopped:
+            return Headline::Stopped;
+        case Fault::Abandoned:
+            return Headline::Abandoned;
+        case Fault::NoThread:
+        case Fault::TooFewFiles:
+            return Headline::StationOverloaded;
+        }
+        return Headline::Failed;
+    }
+
     QString hex(const QByteArray &bytes)
     {
         return QString::fromLatin1(bytes.toHex(' '));

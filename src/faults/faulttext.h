@@ -26,4 +26,11 @@ QString hint(const Failure &failure, Language language);
 // A step by its name in the language: "写入", "write".
 QString step(Step step, Language language);
 
+// For the operator at the bench: the cause in a few words ("Wrong model:
+// KalvoTovaV1.6", "Unplugged while writing"), and what to do with the box.
+QString headline(const Failure &failure, Language language);
+enum class Action { SetAside, Repair, PlugInAgain, CallTechnician };
+Action action(const Failure &failure);
+QString action_words(Action action, Language language);
+
 } // namespace fault_text

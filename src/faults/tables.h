@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fault.h"
+#include "faulttext.h"
 #include "step.h"
 
 #include <QString>
@@ -18,9 +19,37 @@ struct Words
 
 Words english(const Failure &failure);
 QString english_step(Step step);
+QString english_headline(const Failure &failure);
+QString english_action(Action action);
 
 Words chinese(const Failure &failure);
 QString chinese_step(Step step);
+QString chinese_headline(const Failure &failure);
+QString chinese_action(Action action);
+
+// How the operator's headline sorts the faults, alike in every language.
+enum class Headline {
+    Unplugged,
+    UnpluggedWhileWriting,
+    ConnectionLost,
+    PortBusy,
+    NoPermission,
+    PortUnusable,
+    NoPorts,
+    NoAnswer,
+    GarbledAnswer,
+    NotABox,
+    WrongModel, // with the model the box reported
+    RefusedImage,
+    CheckFailed,
+    NotRestarted,
+    ImageUnusable,
+    Stopped,
+    Abandoned,
+    StationOverloaded,
+    Failed,
+};
+Headline headline_of(const Failure &failure);
 
 // Facts as the tables show them, alike in every language.
 QString hex(const QByteArray &bytes); // "a5 21 07"

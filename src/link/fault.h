@@ -71,8 +71,6 @@ struct Failure
     std::vector<Failure> ports;
 
     bool failed() const { return fault != Fault::None; }
-    // a fault of the port itself, before any byte went to a box
-    bool at_open() const { return fault >= Fault::NoSuchDevice && fault <= Fault::LockFileNotMade; }
 };
 
 Q_DECLARE_METATYPE(Failure)
