@@ -131,20 +131,22 @@ void TestStationWindow::tiles_take_the_states_data()
         << " s" << true;
     BoxFaults other;
     other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
-    QTest::newRow("a wrong identity: failed in info")
-        << other << QList<State> {State::Probing, State::Upgrading, State::Failed} << "info failed"
-        << "wrong identity: the box reports 'SOMEONE-ELSE!'" << true;
+    QTest::newRow("a wrong identity: the model it reported")
+        << other << QList<State> {State::Probing, State::Upgrading, State::Failed}
+        << "Wrong model: SOMEONE-ELSE!"
+        << "SOMEONE-ELSE!" << true;
     BoxFaults silent;
     silent.silent = true;
     QTest::newRow("a silent device: not a box, a small chip")
-        << silent << QList<State> {State::Probing, State::NotABox} << "not a box"
+        << silent << QList<State> {State::Probing, State::NotABox} << "no box"
         << "" << false;
     BoxFaults hangup;
     hangup.hangup_block = 3;
-    QTest::newRow("a box that hangs up: failed in write, then gone")
-        << hangup << QList<State> {State::Probing, State::Upgrading, State::Failed, State::Empty}
-        << "empty"
-        << "" << true;
+    QTest::newRow("a box that hangs up: gone, and left without firmware")
+        << hangup
+        << QList<State> {State::Probing, State::Upgrading, State::Failed, State::NoFirmware}
+        << "No firmware"
+        << "Unplugged while writing" << true;
 }
 
 void TestStationWindow::tiles_take_the_states()
@@ -167,8 +169,9 @@ void TestStationWindow::tiles_take_the_states()
     QVERIFY2(face.detail.contains(detail), qPrintable(face.detail));
     QCOMPARE(face.name, QStringLiteral("tty-a"));
     QCOMPARE(ui.tile(device)->height() > TileGrid::kChipHeight, large);
+    // what to do with the box, wherever it failed
     if (states.contains(State::Failed))
-        QCOMPARE(face.state == State::Failed, !face.instruction.isEmpty());
+        QVERIFY(!face.instruction.isEmpty());
 }
 
 // A box plugged in later gets a tile; an unplugged box's tile goes empty
@@ -243,7 +246,8 @@ void TestStationWindow::counts_and_yield()
     auto *failures = ui.window.findChild<QListWidget *>(QStringLiteral("failures"));
     QVERIFY(failures);
     QCOMPARE(failures->count(), 1);
-    QVERIFY2(failures->item(0)->text().contains("tty-d   info\nwrong identity"),
+    QVERIFY2(failures->item(0)->text().contains(
+                 "tty-d   Wrong model: SOMEONE-ELSE!\ninfo failed: wrong identity"),
         qPrintable(failures->item(0)->text()));
 }
 
@@ -288,11 +292,13 @@ void TestStationWindow::a_language_switch_redraws_every_text()
     QTest::qWait(2 * StationWindow::kRefreshMs);
     QCOMPARE(ui.window.windowTitle(), QStringLiteral("Tova 生产工位"));
     QCOMPARE(ui.tile(hub.link("a"))->shown().headline, QStringLiteral("擦除"));
-    QCOMPARE(ui.tile(hub.link("b"))->shown().headline, QStringLiteral("信息 失败"));
-    QVERIFY(ui.tile(hub.link("b"))
-                ->shown()
-                .detail.startsWith(QStringLiteral("型号不符：设备报告 'SOMEONE-ELSE!'")));
-    QCOMPARE(ui.tile(hub.link("b"))->shown().instruction, QStringLiteral("请拔下后重试"));
+    QCOMPARE(ui.tile(hub.link("b"))->shown().headline, QStringLiteral("型号不符：SOMEONE-ELSE!"));
+    QCOMPARE(
+        ui.tile(hub.link("b"))->shown().instruction, QStringLiteral("请放到一边：不适用于此镜像"));
+    QVERIFY(
+        ui.tile(hub.link("b"))
+            ->shown()
+            .technical.startsWith(QStringLiteral("信息 失败：型号不符：设备报告 'SOMEONE-ELSE!'")));
     // no English word of the catalogue is left in any label or list
     QStringList texts;
     for (const QLabel *label : ui.window.findChildren<QLabel *>())
@@ -308,7 +314,10 @@ void TestStationWindow::a_language_switch_redraws_every_text()
 
     ui.window.set_language(station_text::English);
     QTest::qWait(2 * StationWindow::kRefreshMs);
-    QCOMPARE(ui.tile(hub.link("b"))->shown().headline, QStringLiteral("info failed"));
+    QCOMPARE(
+        ui.tile(hub.link("b"))->shown().headline, QStringLiteral("Wrong model: SOMEONE-ELSE!"));
+    QCOMPARE(ui.tile(hub.link("b"))->shown().instruction,
+        QStringLiteral("Set it aside: not for this image"));
     QVERIFY(ui.wait_for(hub.link("a"), State::Done));
 }
 
@@ -365,6 +374,15 @@ void TestStationWindow::close_rules()
     if (closes == 2) {
         QVERIFY2(dialog.contains(hub.link("a")), qPrintable(dialog));
         QVERIFY(dialog.contains("without complete firmware"));
+        // abandoned is stopped, not failed; the list says what became of it
+        const SlotBoard &board = ui.window.slot_board();
+        QCOMPARE(board.stopped(), 1);
+        QCOMPARE(board.failed(), 0);
+        QCOMPARE(board.failures().size(), 1);
+        QVERIFY(board.failures().first().failure.without_firmware);
+        QCOMPARE(ui.tile(hub.link("a"))->shown().headline, QStringLiteral("Abandoned"));
+        QCOMPARE(ui.tile(hub.link("a"))->shown().instruction,
+            QStringLiteral("Plug it back in here to repair"));
     } else {
         QVERIFY(dialog.isEmpty());
     }

@@ -12,6 +12,7 @@ constexpr double kMargin = 0.07;
 constexpr double kNameSize = 0.13;
 constexpr double kHeadlineSize = 0.2;
 constexpr double kDetailSize = 0.1;
+constexpr double kInstructionSize = 0.15;
 constexpr double kBarHeight = 0.1;
 constexpr int kMinTextPixels = 11;
 constexpr int kMaxHeadlinePixels = 64;
@@ -39,7 +40,10 @@ Colours colours_of(SlotBoard::State state)
     case SlotBoard::State::Failed:
         return {QColor(0xc6, 0x28, 0x28), QColor(0x8e, 0x16, 0x16), Qt::white};
     case SlotBoard::State::NotABox:
-        return {QColor(0xfa, 0xfa, 0xfa), QColor(0xdd, 0xdd, 0xdd), QColor(0x99, 0x99, 0x99)};
+        // a chip, but readable: 7:1 against its fill
+        return {QColor(0xfa, 0xfa, 0xfa), QColor(0xb8, 0xb8, 0xb8), QColor(0x55, 0x55, 0x55)};
+    case SlotBoard::State::NoFirmware:
+        return {QColor(0x8a, 0x3b, 0x00), QColor(0x5c, 0x27, 0x00), Qt::white};
     }
     return {};
 }
@@ -74,7 +78,7 @@ bool SlotTile::Face::operator==(const Face &other) const
 {
     return state == other.state && name == other.name && symbol == other.symbol
         && headline == other.headline && detail == other.detail && percent == other.percent
-        && instruction == other.instruction;
+        && instruction == other.instruction && technical == other.technical;
 }
 
 SlotTile::SlotTile(QWidget *parent)
@@ -114,15 +118,34 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
         break;
     case SlotBoard::State::Failed:
         face.symbol = QStringLiteral("✗");
-        face.headline = kFailedIn.in(language).arg(step(slot.failure.step, language));
-        face.detail = reason(slot.failure, language);
-        face.instruction = kTryAgain.in(language);
+        face.headline = fault_text::headline(slot.failure, language);
+        face.instruction = fault_text::action_words(fault_text::action(slot.failure), language);
+        break;
+    case SlotBoard::State::NoFirmware:
+        face.symbol = QStringLiteral("⚠");
+        face.headline = kNoFirmware.in(language);
+        face.detail = fault_text::headline(slot.failure, language);
+        face.instruction = fault_text::action_words(fault_text::Action::Repair, language);
         break;
     case SlotBoard::State::NotABox:
         face.symbol = QStringLiteral("–");
-        face.headline = kNotABox.in(language);
+        face.headline = kNoBox.in(language);
         break;
     }
+    // what the box is, where it said so
+    QStringList box;
+    if (!slot.model.isEmpty())
+        box << pathnames::printable(slot.model);
+    if (!slot.usb_serial.isEmpty())
+        box << pathnames::printable(slot.usb_serial);
+    const QString identity = box.join(QStringLiteral(" · "));
+    if (!identity.isEmpty() && slot.state != SlotBoard::State::Empty
+        && slot.state != SlotBoard::State::NotABox)
+        face.detail
+            = face.detail.isEmpty() ? identity : face.detail + QStringLiteral("   ") + identity;
+    if (slot.failure.failed())
+        face.technical = kFailedIn.in(language).arg(
+            step(slot.failure.step, language), reason(slot.failure, language));
     return face;
 }
 
@@ -131,7 +154,7 @@ bool SlotTile::show_face(const Face &next)
     if (next == face)
         return false;
     face = next;
-    QStringList lines {face.name, face.headline, face.detail, face.instruction};
+    QStringList lines {face.name, face.headline, face.detail, face.instruction, face.technical};
     lines.removeAll(QString());
     setToolTip(lines.join(QLatin1Char('\n')));
     update();
@@ -182,9 +205,13 @@ void SlotTile::paintEvent(QPaintEvent *)
     painter.setFont(font);
     const int name_height = painter.fontMetrics().height();
     const QRect top(inner.left(), inner.top(), inner.width(), name_height);
-    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
+    // the symbol always; a long name cut in the middle
+    const QString symbol = face.symbol + QLatin1Char(' ');
+    const int symbol_width = painter.fontMetrics().horizontalAdvance(symbol);
+    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, symbol);
+    painter.drawText(top.adjusted(symbol_width, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
         painter.fontMetrics().elidedText(
-            face.symbol + QLatin1Char(' ') + face.name, Qt::ElideLeft, top.width()));
+            face.name, Qt::ElideMiddle, qMax(0, top.width() - symbol_width)));
     inner.setTop(top.bottom() + margin / 2);
 
     // the state in large words
@@ -210,15 +237,20 @@ void SlotTile::paintEvent(QPaintEvent *)
         inner.setTop(int(bar.bottom()) + margin / 2);
     }
 
-    font.setPixelSize(pixels(kDetailSize, h, 28));
     if (!face.instruction.isEmpty()) {
+        // what to do with the box: second only to the state
+        font.setPixelSize(pixels(kInstructionSize, h, 40));
         painter.setFont(font);
-        const int line = painter.fontMetrics().height();
-        const QRect bottom(inner.left(), inner.bottom() - line, inner.width(), line);
-        painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
-            painter.fontMetrics().elidedText(face.instruction, Qt::ElideRight, bottom.width()));
+        const QRect room(inner.left(), inner.top(), inner.width(), inner.height());
+        const QRect used = painter.fontMetrics().boundingRect(
+            room, Qt::AlignLeft | Qt::TextWordWrap, face.instruction);
+        const QRect bottom(inner.left(), qMax(inner.top(), inner.bottom() - used.height()),
+            inner.width(), qMin(used.height(), inner.height()));
+        painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+            fitted(painter.fontMetrics(), face.instruction, bottom));
         inner.setBottom(bottom.top() - margin / 4);
     }
+    font.setPixelSize(pixels(kDetailSize, h, 28));
     font.setBold(false);
     painter.setFont(font);
     QString detail = face.detail;

@@ -23,7 +23,8 @@ public:
         QString symbol;
         QString headline; // the state in words
         QString detail; // the reason, or the seconds
-        QString instruction; // what the operator does now, at the bottom
+        QString instruction; // what the operator does now, second in size
+        QString technical; // the step and the whole reason: the tooltip's
         int percent = -1; // a progress bar while upgrading
 
         bool operator==(const Face &other) const;

@@ -177,29 +177,35 @@ void StationWindow::show_counts()
     using namespace station_text;
     counts_dirty = false;
     const int yield = board.yield_percent();
-    counts_label->setText(
-        QStringList {bold_count(kUpgraded.in(current), QString::number(board.upgraded())),
-            bold_count(kFailed.in(current), QString::number(board.failed())),
-            bold_count(kNoBox.in(current), QString::number(board.no_box())),
-            bold_count(kYield.in(current),
-                yield < 0 ? QStringLiteral("–") : QStringLiteral("%1 %").arg(yield)),
-            bold_count(kLastHour.in(current),
-                QString::number(board.last_hour(QDateTime::currentDateTime())))}
-            .join(QStringLiteral(" &nbsp; ")));
+    QStringList counts {bold_count(kUpgraded.in(current), QString::number(board.upgraded())),
+        bold_count(kFailed.in(current), QString::number(board.failed())),
+        bold_count(kNoBox.in(current), QString::number(board.no_box()))};
+    if (board.stopped() > 0)
+        counts << bold_count(kStopped.in(current), QString::number(board.stopped()));
+    counts << bold_count(
+        kYield.in(current), yield < 0 ? QStringLiteral("–") : QStringLiteral("%1 %").arg(yield))
+           << bold_count(kLastHour.in(current),
+                  QString::number(board.last_hour(QDateTime::currentDateTime())));
+    counts_label->setText(counts.join(QStringLiteral(" &nbsp; ")));
 }
 
 void StationWindow::show_failures()
 {
     failures_dirty = false;
     failures->clear();
-    // time, slot and step on the first line, the reason below
+    using namespace station_text;
+    // time, port and the cause in a few words on the first line, what became
+    // of the box too; the step and the whole reason below
     for (const SlotBoard::Failed &failure : board.failures()) {
+        QString cause = fault_text::headline(failure.failure, current);
+        if (failure.failure.without_firmware)
+            cause += QStringLiteral(" · ") + kNoFirmware.in(current);
         auto *item = new QListWidgetItem(
             QStringLiteral("%1   %2   %3\n%4")
                 .arg(failure.time.toString(QStringLiteral("HH:mm:ss")),
-                    pathnames::printable(failure.device).section(QLatin1Char('/'), -1),
-                    station_text::step(failure.failure.step, current),
-                    station_text::reason(failure.failure, current)),
+                    pathnames::printable(failure.device).section(QLatin1Char('/'), -1), cause,
+                    kFailedIn.in(current).arg(
+                        step(failure.failure.step, current), reason(failure.failure, current))),
             failures);
         item->setToolTip(pathnames::printable(failure.device));
     }

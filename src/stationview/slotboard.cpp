@@ -1,5 +1,6 @@
 #include "slotboard.h"
 
+#include "firmwareimage.h"
 #include "usbslot.h"
 
 #include <algorithm>
@@ -65,7 +66,9 @@ void SlotBoard::port_seen(const QString &device)
     if (index < 0) {
         Slot slot;
         slot.device = device;
-        slot.slot = usb_slot_of(device).slot;
+        const UsbSlot usb = usb_slot_of(device);
+        slot.slot = usb.slot;
+        slot.usb_serial = usb.has_serial ? usb.usb_serial : QString();
         const auto key = [](const Slot &s) { return s.slot.isEmpty() ? s.device : s.slot; };
         const auto at = std::upper_bound(ports.begin(), ports.end(), slot,
             [&](const Slot &a, const Slot &b) { return naturally_before(key(a), key(b)); });
@@ -78,6 +81,7 @@ void SlotBoard::port_seen(const QString &device)
     slot.step = Step::Search;
     slot.percent = 0;
     slot.failure = Failure();
+    slot.model.clear();
     slot.clock.start();
     Q_EMIT changed(index);
 }
@@ -89,8 +93,11 @@ void SlotBoard::port_gone(const QString &device)
         return;
     Slot &slot = ports[size_t(index)];
     if (slot.state == State::Probing || slot.state == State::Upgrading)
-        ++slot.runs_gone; // its end, when it comes, is counted but not shown here
-    slot.state = State::Empty;
+        ++slot.runs_gone; // its end, when it comes, is counted, and shown only as below
+    // a box taken away without working firmware is not forgotten
+    const bool unrepaired = slot.state == State::NoFirmware
+        || (slot.state == State::Failed && slot.failure.without_firmware);
+    slot.state = unrepaired ? State::NoFirmware : State::Empty;
     Q_EMIT changed(index);
 }
 
@@ -142,9 +149,17 @@ void SlotBoard::finished(const Result &result)
     Slot &slot = ports[size_t(index)];
     if (slot.runs_gone > 0) {
         --slot.runs_gone;
+        // pulled while it wrote: the empty slot says what became of the box
+        if (slot.state == State::Empty && result.failure.without_firmware) {
+            slot.state = State::NoFirmware;
+            slot.failure = result.failure;
+            Q_EMIT changed(index);
+        }
         return;
     }
     slot.seconds = result.seconds;
+    if (result.box_answered_info)
+        slot.model = firmware::identity_text(result.box_identity);
     switch (result.outcome) {
     case Outcome::Upgraded:
         slot.state = State::Done;
@@ -179,15 +194,24 @@ void SlotBoard::count(const Result &result)
         ++no_boxes;
         break;
     case Outcome::Failed:
-    case Outcome::Stopped:
         ++counts.failed;
         ++second.ended.failed;
-        recent.prepend({QDateTime::currentDateTime(), result.device, result.failure});
-        if (recent.size() > kFailuresKept)
-            recent.removeLast();
+        remember(result);
+        break;
+    case Outcome::Stopped:
+        ++stops;
+        if (result.failure.without_firmware)
+            remember(result);
         break;
     }
     Q_EMIT counts_changed();
+}
+
+void SlotBoard::remember(const Result &result)
+{
+    recent.prepend({QDateTime::currentDateTime(), result.device, result.failure});
+    if (recent.size() > kFailuresKept)
+        recent.removeLast();
 }
 
 int SlotBoard::yield_percent() const

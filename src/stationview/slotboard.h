@@ -18,7 +18,9 @@ class SlotBoard : public QObject
     Q_OBJECT
 
 public:
-    enum class State { Empty, Probing, Upgrading, Done, Failed, NotABox };
+    // NoFirmware: the box was taken away without working firmware; the
+    // slot says so until a box is plugged in there again.
+    enum class State { Empty, Probing, Upgrading, Done, Failed, NotABox, NoFirmware };
 
     struct Slot
     {
@@ -28,6 +30,8 @@ public:
         Step step = Step::Search; // while upgrading
         int percent = 0;
         ::Failure failure; // failed: why, and in which step
+        QString model; // what the box reported itself to be, once it did
+        QString usb_serial; // of the box's USB device, when it has one
         double seconds = 0; // taken, once ended
         bool a_box = false; // a box answered here once: a tile of the grid for good
         QElapsedTimer clock; // since its box was taken
@@ -70,11 +74,13 @@ public:
     int upgraded() const { return counts.ok; }
     int failed() const { return counts.failed; }
     int no_box() const { return no_boxes; }
+    // stopped or abandoned on request: neither upgraded nor failed
+    int stopped() const { return stops; }
     // Of the boxes that answered, the share upgraded, in percent; -1 before any.
     int yield_percent() const;
     // Boxes that ended (upgraded or failed) in the hour before now.
     int last_hour(const QDateTime &now) const;
-    // Newest first.
+    // Newest first: the failures, and the boxes stopped without working firmware.
     const QList<Failed> &failures() const { return recent; }
     // Boxes ended per ten minutes, oldest first, the last one ending at now.
     std::array<Bucket, kBuckets> per_ten_minutes(const QDateTime &now) const;
@@ -89,10 +95,12 @@ Q_SIGNALS:
 private:
     int index_of(const QString &device) const;
     void count(const Result &result);
+    void remember(const Result &result);
 
     std::vector<Slot> ports;
     Bucket counts;
     int no_boxes = 0;
+    int stops = 0;
     QList<Failed> recent;
     // Boxes ended in each second of the chart's span, a ring indexed by the
     // second since the epoch: as large after a million boxes as after one.

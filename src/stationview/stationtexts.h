@@ -30,6 +30,7 @@ inline constexpr Entry kImage {{"镜像", "Image"}};
 inline constexpr Entry kUpgraded {{"已升级", "upgraded"}};
 inline constexpr Entry kFailed {{"失败", "failed"}};
 inline constexpr Entry kNoBox {{"无设备", "no box"}};
+inline constexpr Entry kStopped {{"已停止", "stopped"}};
 inline constexpr Entry kYield {{"良率", "yield"}};
 inline constexpr Entry kLastHour {{"近一小时", "last hour"}};
 inline constexpr Entry kFailures {{"最近的失败", "Last failures"}};
@@ -42,10 +43,9 @@ inline constexpr Entry kWaitingForBoxes {
 inline constexpr Entry kEmpty {{"空", "empty"}};
 inline constexpr Entry kProbing {{"探测中", "probing"}};
 inline constexpr Entry kDone {{"成功，请拔下", "OK, unplug"}};
-// %1: the step
-inline constexpr Entry kFailedIn {{"%1 失败", "%1 failed"}};
-inline constexpr Entry kTryAgain {{"请拔下后重试", "unplug and try again"}};
-inline constexpr Entry kNotABox {{"非设备", "not a box"}};
+// %1: the step, %2: the reason
+inline constexpr Entry kFailedIn {{"%1 失败：%2", "%1 failed: %2"}};
+inline constexpr Entry kNoFirmware {{"无固件", "No firmware"}};
 
 // %1: how many
 inline constexpr Entry kFinishing {{"正在完成 %1 个升级", "finishing %1 upgrades"}};
