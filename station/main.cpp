@@ -85,7 +85,10 @@ int main(int argc, char *argv[])
     PortMonitor monitor;
     watch_ports(station, monitor, options);
     QTimer::singleShot(0, &service, &ServiceNotifier::ready);
-    window.show();
+    if (options.full_screen)
+        window.showFullScreen();
+    else
+        window.showMaximized();
     QApplication::exec();
     for (const QString &line : log.finish())
         std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));

@@ -33,9 +33,11 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
         {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
     const QCommandLineOption version {
         {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version.")};
+    const QCommandLineOption full_screen {QStringLiteral("full-screen"),
+        QStringLiteral("Open in full screen (F11 switches); else maximised.")};
     const PortOptions shared;
     parser.setApplicationDescription(QLatin1String(kDescription));
-    parser.addOptions({help, version});
+    parser.addOptions({help, version, full_screen});
     parser.addOptions(shared.all());
 
     if (!parser.parse(arguments))
@@ -55,5 +57,6 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
     if (!problem.isEmpty())
         return usage_error(problem);
     shared.read(parser, options);
+    options->full_screen = parser.isSet(full_screen);
     return -1;
 }

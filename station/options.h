@@ -2,8 +2,12 @@
 
 #include "portoptions.h"
 
-// What tova-station was asked to use: the options of tovaflash --watch.
-using StationOptions = PortChoice;
+// What tova-station was asked to use: the options of tovaflash --watch,
+// and how its window opens.
+struct StationOptions : PortChoice
+{
+    bool full_screen = false; // else maximised
+};
 
 // Parses the command line. Returns -1 to go on, or the exit status after
 // --help, --version or a usage error (said on standard output or error).

@@ -14,10 +14,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -96,7 +98,8 @@ private Q_SLOTS:
     void tiles_take_the_states();
     void tiles_keep_their_places();
     void counts_and_yield();
-    void sixteen_tiles_read_from_two_metres();
+    void tiles_read_from_two_metres_data();
+    void tiles_read_from_two_metres();
     void a_language_switch_redraws_every_text();
     void close_rules_data();
     void close_rules();
@@ -251,26 +254,51 @@ void TestStationWindow::counts_and_yield()
         qPrintable(failures->item(0)->text()));
 }
 
-// Full screen at 1920 x 1080 with 16 slots: the state's words are at least
-// 36 pixels high, about 10 mm on a 24-inch screen, what an eye reads at 2 m.
-void TestStationWindow::sixteen_tiles_read_from_two_metres()
+void TestStationWindow::tiles_read_from_two_metres_data()
 {
-    constexpr int kSlots = 16;
-    constexpr int kReadablePixels = 36;
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("readable"); // the state's words, in pixels
+    // 36 px is about 10 mm on a 24-inch screen, what an eye reads at 2 m
+    QTest::newRow("1920 x 1080, 16 slots") << QSize(1920, 1080) << 16 << 36;
+    QTest::newRow("1366 x 768, 12 slots") << QSize(1366, 768) << 12 << 28;
+    QTest::newRow("1280 x 720, 12 slots") << QSize(1280, 720) << 12 << 24;
+}
+
+// Full screen: the state's words large enough, and nothing cut off, down to
+// the small screens of a line.
+void TestStationWindow::tiles_read_from_two_metres()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, boxes);
+    QFETCH(int, readable);
     Hub hub(small.bytes);
-    for (int i = 0; i < kSlots; ++i)
+    for (int i = 0; i < boxes; ++i)
         QVERIFY(hub.plug(QString::number(10 + i)));
     StationUnderTest ui(hub, job);
-    ui.window.resize(1920, 1080);
-    for (int i = 0; i < kSlots; ++i)
+    // it opens within the screen it is on
+    const QSize available = ui.window.screen()->availableGeometry().size();
+    QVERIFY(available.width() >= ui.window.width() && available.height() >= ui.window.height());
+    ui.window.resize(screen);
+    for (int i = 0; i < boxes; ++i)
         QVERIFY(ui.wait_for(hub.link(QString::number(10 + i)), State::Done));
     QTest::qWait(2 * StationWindow::kRefreshMs);
-    for (int i = 0; i < kSlots; ++i) {
+    QCOMPARE(ui.window.size(), screen);
+    for (int i = 0; i < boxes; ++i) {
         const SlotTile *tile = ui.tile(hub.link(QString::number(10 + i)));
-        QVERIFY2(tile->headline_pixels() >= kReadablePixels,
+        QVERIFY2(tile->headline_pixels() >= readable,
             qPrintable(QString::number(tile->headline_pixels())));
         QVERIFY(ui.window.tile_grid()->rect().contains(tile->geometry()));
     }
+    for (const QWidget *widget : ui.window.findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->isWindow())
+            continue;
+        const QRect where(widget->mapTo(&ui.window, QPoint(0, 0)), widget->size());
+        QVERIFY2(ui.window.rect().contains(where),
+            qPrintable(widget->objectName() + " " + widget->metaObject()->className()));
+    }
+    const auto *failures = ui.window.findChild<QListWidget *>(QStringLiteral("failures"));
+    QVERIFY(QFontInfo(failures->font()).pixelSize() >= 16);
 }
 
 // Switched while a box is upgrading: every text of the window follows.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@ constexpr int kHeaderPixels = 20;
 constexpr int kBannerPixels = 22;
 constexpr int kShownHashDigits = 12;
 constexpr QSize kStartSize(1280, 800);
+constexpr int kListPixels = 16; // the failure list, read from 2 m
 
 QString bold_count(const QString &word, const QString &value)
 {
@@ -52,7 +54,9 @@ StationWindow::StationWindow(Station &station, RecordLog &log, const ImageFacts 
     row->addWidget(build_side());
     column->addLayout(row, 1);
     setCentralWidget(central);
-    resize(kStartSize);
+    // never larger than the screen: a 1366 x 768 one is common on the line
+    const QScreen *where = screen();
+    resize(where ? kStartSize.boundedTo(where->availableGeometry().size()) : kStartSize);
 
     auto *full_screen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(full_screen, &QShortcut::activated, this,
@@ -87,6 +91,11 @@ QWidget *StationWindow::build_header()
     const QString header_style = QStringLiteral("font-size: %1px;").arg(kHeaderPixels);
     image_label->setStyleSheet(header_style);
     counts_label->setStyleSheet(header_style);
+    // on a narrow screen the header wraps rather than running together
+    for (QLabel *label : {image_label, counts_label}) {
+        label->setWordWrap(true);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     language_label = new QLabel(header);
     languages = new QComboBox(header);
     languages->setObjectName(QStringLiteral("languages"));
@@ -95,9 +104,9 @@ QWidget *StationWindow::build_header()
     languages->setCurrentIndex(current);
     connect(languages, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         [this](int index) { set_language(station_text::Language(index)); });
-    row->addWidget(image_label);
-    row->addStretch(1);
-    row->addWidget(counts_label);
+    counts_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(image_label, 2);
+    row->addWidget(counts_label, 3);
     row->addSpacing(24);
     row->addWidget(language_label);
     row->addWidget(languages);
@@ -114,6 +123,7 @@ QWidget *StationWindow::build_side()
     failures_title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     failures = new QListWidget(side);
     failures->setObjectName(QStringLiteral("failures"));
+    failures->setStyleSheet(QStringLiteral("font-size: %1px;").arg(kListPixels));
     failures->setWordWrap(true);
     failures->setAlternatingRowColors(true);
     failures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,19 +6,21 @@
 
 namespace {
 constexpr int kMargin = 8;
-constexpr int kTitleHeight = 20;
-constexpr int kAxisHeight = 16;
+constexpr int kTitleHeight = 24;
+constexpr int kAxisHeight = 22;
+constexpr int kFigurePixels = 16; // read from 2 m
+constexpr int kLeastHeight = 150;
 constexpr int kBarGap = 3;
 constexpr int kSwatch = 10;
 const QColor kOk(0x2e, 0x8b, 0x3e);
 const QColor kFailed(0xc6, 0x28, 0x28);
-const QColor kAxis(0x88, 0x88, 0x88);
+const QColor kAxis(0x59, 0x59, 0x59);
 } // namespace
 
 YieldChart::YieldChart(QWidget *parent)
     : QWidget(parent)
 {
-    setMinimumHeight(120);
+    setMinimumHeight(kLeastHeight);
 }
 
 void YieldChart::set_language(station_text::Language next)
@@ -42,6 +44,9 @@ void YieldChart::show_figures(const std::array<SlotBoard::Bucket, SlotBoard::kBu
 void YieldChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    QFont font = painter.font();
+    font.setPixelSize(kFigurePixels);
+    painter.setFont(font);
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
     const QRect title(kMargin, kMargin, width() - 2 * kMargin, kTitleHeight);
