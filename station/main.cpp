@@ -7,6 +7,7 @@
 #include "portmonitor.h"
 #include "records.h"
 #include "servicenotify.h"
+#include "shiftlog.h"
 #include "station.h"
 #include "stationtexts.h"
 #include "stationwindow.h"
@@ -77,6 +78,15 @@ int main(int argc, char *argv[])
         station_text::for_locale(QLocale::system().name()));
     QObject::connect(&window, &StationWindow::said,
         [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });
+    if (log.is_open()) {
+        // a restart in the middle of a shift keeps the shift's counts
+        const shiftlog::Shift shift = shiftlog::read(
+            log.file_name(), shiftlog::began(options.shift_start, QDateTime::currentDateTime()));
+        window.recall(shift.ends);
+        if (shift.unreadable > 0)
+            std::fprintf(stderr, "tova-station: %s: %d lines that are no record were skipped\n",
+                qPrintable(log.file_name()), shift.unreadable);
+    }
     // SIGINT, SIGTERM and SIGHUP close the window, by the same rules
     StopSignals stop_signals;
     QObject::connect(

@@ -35,9 +35,14 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
         {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version.")};
     const QCommandLineOption full_screen {QStringLiteral("full-screen"),
         QStringLiteral("Open in full screen (F11 switches); else maximised.")};
+    const QCommandLineOption shift_start {QStringLiteral("shift-start"),
+        QStringLiteral("The shift began at HH:MM, local time (default 00:00): the counts, the "
+                       "failures and the chart begin there, read back from the --log file "
+                       "at start."),
+        QStringLiteral("HH:MM"), QStringLiteral("00:00")};
     const PortOptions shared;
     parser.setApplicationDescription(QLatin1String(kDescription));
-    parser.addOptions({help, version, full_screen});
+    parser.addOptions({help, version, full_screen, shift_start});
     parser.addOptions(shared.all());
 
     if (!parser.parse(arguments))
@@ -56,7 +61,12 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
     const QString problem = shared.problem(parser);
     if (!problem.isEmpty())
         return usage_error(problem);
+    const QTime start = QTime::fromString(parser.value(shift_start), QStringLiteral("HH:mm"));
+    if (!start.isValid())
+        return usage_error(QStringLiteral("--shift-start '%1': give it as HH:MM, such as 06:00")
+                               .arg(parser.value(shift_start)));
     shared.read(parser, options);
     options->full_screen = parser.isSet(full_screen);
+    options->shift_start = start;
     return -1;
 }

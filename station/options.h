@@ -2,11 +2,14 @@
 
 #include "portoptions.h"
 
+#include <QTime>
+
 // What tova-station was asked to use: the options of tovaflash --watch,
 // and how its window opens.
 struct StationOptions : PortChoice
 {
     bool full_screen = false; // else maximised
+    QTime shift_start {0, 0}; // local: the counts begin here, read back from the log
 };
 
 // Parses the command line. Returns -1 to go on, or the exit status after

@@ -5,6 +5,7 @@
 
 #include "hub.h"
 #include "records.h"
+#include "shiftlog.h"
 #include "slottile.h"
 #include "station.h"
 #include "stationwindow.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void a_language_switch_redraws_every_text();
     void close_rules_data();
     void close_rules();
+    void a_restart_keeps_the_shift();
     void the_program_data();
     void the_program();
     void records_equal_those_of_tovaflash_watch();
@@ -416,6 +418,77 @@ void TestStationWindow::close_rules()
     }
 }
 
+// Started again in the middle of a shift: the counts, the failures and the
+// chart since the shift began, from the log; yesterday's records left out.
+void TestStationWindow::a_restart_keeps_the_shift()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QCOMPARE(shiftlog::began(QTime(6, 0), QDateTime(now.date(), QTime(5, 0))),
+        QDateTime(now.date().addDays(-1), QTime(6, 0)));
+    QCOMPARE(shiftlog::began(QTime(6, 0), QDateTime(now.date(), QTime(7, 0))),
+        QDateTime(now.date(), QTime(6, 0)));
+
+    const ImageFacts image = describe_image(job.image_name, job.image);
+    QByteArray log;
+    const auto record = [&](qint64 minutes_ago, Outcome outcome, Fault fault) {
+        Result result;
+        result.device = QStringLiteral("/dev/ttyACM%1").arg(minutes_ago % 7);
+        result.outcome = outcome;
+        result.start = now.addSecs(-60 * minutes_ago).toUTC();
+        result.seconds = 27.5;
+        result.failure.fault = fault;
+        result.failure.step = Step::Info;
+        result.failure.without_firmware = outcome == Outcome::Stopped;
+        if (fault == Fault::WrongIdentity) {
+            result.box_answered_info = true;
+            result.box_identity = result.failure.box_identity = "SOMEONE-ELSE!";
+            result.failure.image_identity = "IDENT-0123456";
+        }
+        log += RecordLog::json_line(result, image);
+    };
+    // yesterday
+    record(26 * 60, Outcome::Upgraded, Fault::None);
+    record(25 * 60, Outcome::Failed, Fault::LineClosed);
+    // this shift, with a line torn by a crash among them
+    record(50, Outcome::Upgraded, Fault::None);
+    record(40, Outcome::Upgraded, Fault::None);
+    log += "{\"device\":\"/dev/ttyACM9\",\"ti\n";
+    record(35, Outcome::NoBox, Fault::NoProbeAnswer);
+    record(30, Outcome::Failed, Fault::WrongIdentity);
+    record(25, Outcome::Stopped, Fault::Abandoned);
+    record(20, Outcome::Upgraded, Fault::None);
+    const QString path = small.dir.filePath(QStringLiteral("shift.jsonl"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(log) == log.size());
+    file.close();
+
+    const shiftlog::Shift shift = shiftlog::read(path, now.addSecs(-2 * 3600));
+    QCOMPARE(shift.unreadable, 1);
+    Hub hub(small.bytes);
+    StationUnderTest ui(hub, job);
+    ui.window.recall(shift.ends);
+    const SlotBoard &board = ui.window.slot_board();
+    QCOMPARE(board.upgraded(), 3);
+    QCOMPARE(board.failed(), 1);
+    QCOMPARE(board.no_box(), 1);
+    QCOMPARE(board.stopped(), 1);
+    QCOMPARE(board.yield_percent(), 75);
+    QCOMPARE(board.last_hour(now), 4);
+    int charted = 0;
+    for (const SlotBoard::Bucket &bucket : board.per_ten_minutes(now))
+        charted += bucket.ok + bucket.failed;
+    QCOMPARE(charted, 4);
+    // newest first: the box abandoned without firmware, then the wrong model
+    QCOMPARE(board.failures().size(), 2);
+    QCOMPARE(board.failures()[0].failure.fault, Fault::Abandoned);
+    const auto *failures = ui.window.findChild<QListWidget *>(QStringLiteral("failures"));
+    QVERIFY(QTest::qWaitFor([&] { return failures->count() == 2; }, kRunMs));
+    QVERIFY2(failures->item(1)->text().contains("Wrong model: SOMEONE-ELSE!\ninfo failed: "
+                                                "wrong identity: the box reports"),
+        qPrintable(failures->item(1)->text()));
+    QVERIFY(ui.window.tile_grid()->findChildren<SlotTile *>().isEmpty());
+}
+
 void TestStationWindow::the_program_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -428,6 +501,8 @@ void TestStationWindow::the_program_data()
     QTest::newRow("a log that is a directory") << QStringList {"--log", "/tmp", "--ports-glob",
         "/nowhere/*"} << 2 << "cannot open the log";
     QTest::newRow("an empty glob") << QStringList {"--ports-glob", ""} << 2 << "needs a pattern";
+    QTest::newRow("a shift that starts at no time") << QStringList {"--shift-start", "25:00",
+        "--ports-glob", "/nowhere/*"} << 2 << "--shift-start '25:00'";
     QTest::newRow("idle, SIGTERM: 0") << QStringList {"SIGTERM"} << 0 << "";
     QTest::newRow("upgrading, two SIGTERMs: named, 130")
         << QStringList {"SIGTERM", "SIGTERM"} << 130 << "abandoned";

@@ -76,6 +76,15 @@ QString code(Fault fault)
     return QStringLiteral("unknown");
 }
 
+std::optional<Fault> fault_of_code(const QString &code)
+{
+    for (int value = int(Fault::NoSuchDevice); value <= int(Fault::Unknown); ++value) {
+        if (code == fault_text::code(Fault(value)))
+            return Fault(value);
+    }
+    return std::nullopt;
+}
+
 QString reason(const Failure &failure, Language language)
 {
     if (!failure.failed())

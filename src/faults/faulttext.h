@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What a failure means, in words for a person, made from its code and its
 // facts alone.
 namespace fault_text {
@@ -14,6 +16,8 @@ enum Language { Chinese = 0, English = 1 };
 // "busy", "wrong_identity": the fault's code in records (field "fault") and
 // in the journal (TOVA_FAULT). Stable: scripts count by it.
 QString code(Fault fault);
+// The fault a code names, as a record has it; none for an unknown code.
+std::optional<Fault> fault_of_code(const QString &code);
 
 // Why it failed: "the box refused block 3 of 368 (address 0x08004180) with
 // status 0x02". Facts the box or the system gave (bytes, paths, the

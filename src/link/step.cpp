@@ -42,3 +42,12 @@ QString step_name(Step step)
 {
     return QString::fromLatin1(names_of(step).name);
 }
+
+std::optional<Step> step_of_name(const QString &name)
+{
+    for (const Names &names : kSteps) {
+        if (name == QLatin1String(names.name))
+            return names.step;
+    }
+    return std::nullopt;
+}

@@ -15,5 +15,6 @@ std::optional<Step> step_of_tag(const QString &tag);
 
 // "search", "boot" ... "restart": the names in result lines and records.
 QString step_name(Step step);
+std::optional<Step> step_of_name(const QString &name);
 
 Q_DECLARE_METATYPE(Step)

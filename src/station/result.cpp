@@ -18,6 +18,16 @@ QString outcome_word(Outcome outcome)
     return QString();
 }
 
+std::optional<Outcome> outcome_of_word(const QString &word)
+{
+    for (const Outcome outcome :
+        {Outcome::Upgraded, Outcome::Failed, Outcome::NoBox, Outcome::Stopped}) {
+        if (word == outcome_word(outcome))
+            return outcome;
+    }
+    return std::nullopt;
+}
+
 std::vector<Result> ports_of(const Result &result)
 {
     std::vector<Result> ports = result.passed_over;

@@ -9,6 +9,7 @@
 #include <QMetaType>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // How the upgrade of one port ended.
@@ -23,6 +24,7 @@ Q_DECLARE_METATYPE(Outcome)
 
 // "ok", "failed", "no box", "stopped": the words in result lines and records.
 QString outcome_word(Outcome outcome);
+std::optional<Outcome> outcome_of_word(const QString &word);
 
 // One port tried, as it ended.
 struct Result

@@ -171,6 +171,12 @@ void StationWindow::ended(const Result &result)
     }
 }
 
+void StationWindow::recall(const QList<shiftlog::PastEnd> &ends)
+{
+    board.recall(ends);
+    refresh();
+}
+
 void StationWindow::refresh()
 {
     repaints += grid->refresh();
@@ -214,8 +220,9 @@ void StationWindow::show_failures()
             QStringLiteral("%1   %2   %3\n%4")
                 .arg(failure.time.toString(QStringLiteral("HH:mm:ss")),
                     pathnames::printable(failure.device).section(QLatin1Char('/'), -1), cause,
-                    kFailedIn.in(current).arg(
-                        step(failure.failure.step, current), reason(failure.failure, current))),
+                    kFailedIn.in(current).arg(step(failure.failure.step, current),
+                        failure.recorded_reason.isEmpty() ? reason(failure.failure, current)
+                                                          : failure.recorded_reason)),
             failures);
         item->setToolTip(pathnames::printable(failure.device));
     }

@@ -34,6 +34,9 @@ public:
     // one may be there to close a dialog.
     void close_by_signal();
 
+    // The shift so far, from the log, before the station starts.
+    void recall(const QList<shiftlog::PastEnd> &ends);
+
     void set_language(station_text::Language language);
     station_text::Language language() const { return current; }
 

@@ -142,7 +142,7 @@ void SlotBoard::stage(const QString &device, const QString &tag, int value)
 void SlotBoard::finished(const Result &result)
 {
     for (const Result &port : ports_of(result))
-        count(port);
+        count(port, QDateTime::currentDateTime());
     const int index = index_of(result.device);
     if (index < 0)
         return;
@@ -179,37 +179,46 @@ void SlotBoard::finished(const Result &result)
     Q_EMIT changed(index);
 }
 
-void SlotBoard::count(const Result &result)
+void SlotBoard::recall(const QList<shiftlog::PastEnd> &ends)
 {
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    Second &second = by_second[size_t(now % kSpanSeconds)];
-    if (second.second != now)
-        second = Second {now, Bucket()};
+    for (const shiftlog::PastEnd &end : ends)
+        count(end.result, end.ended, end.reason);
+}
+
+void SlotBoard::count(const Result &result, const QDateTime &ended, const QString &reason)
+{
+    const qint64 at = ended.toSecsSinceEpoch();
+    Second &second = by_second[size_t(at % kSpanSeconds)];
+    if (second.second < at)
+        second = Second {at, Bucket()};
+    // an end older than what its place in the ring holds is counted, not charted
+    Bucket ignored;
+    Bucket &chart = second.second == at ? second.ended : ignored;
     switch (result.outcome) {
     case Outcome::Upgraded:
         ++counts.ok;
-        ++second.ended.ok;
+        ++chart.ok;
         break;
     case Outcome::NoBox:
         ++no_boxes;
         break;
     case Outcome::Failed:
         ++counts.failed;
-        ++second.ended.failed;
-        remember(result);
+        ++chart.failed;
+        remember(result, ended, reason);
         break;
     case Outcome::Stopped:
         ++stops;
         if (result.failure.without_firmware)
-            remember(result);
+            remember(result, ended, reason);
         break;
     }
     Q_EMIT counts_changed();
 }
 
-void SlotBoard::remember(const Result &result)
+void SlotBoard::remember(const Result &result, const QDateTime &ended, const QString &reason)
 {
-    recent.prepend({QDateTime::currentDateTime(), result.device, result.failure});
+    recent.prepend({ended, result.device, result.failure, reason});
     if (recent.size() > kFailuresKept)
         recent.removeLast();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "result.h"
+#include "shiftlog.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -46,6 +47,9 @@ public:
         QDateTime time; // local
         QString device;
         ::Failure failure;
+        // read back from the log: the record's words, since the fault's
+        // other facts are not there
+        QString recorded_reason;
     };
 
     struct Bucket
@@ -66,6 +70,9 @@ public:
     void box_back(const QString &device, const QString &was);
     void stage(const QString &device, const QString &tag, int value);
     void finished(const Result &result);
+    // The shift so far, from the log, before any port: counts, chart and
+    // the failure list, but no tile.
+    void recall(const QList<shiftlog::PastEnd> &ends);
 
     // By slot: the USB path where there is one, else the port's name, in
     // natural order ("1-1.2" before "1-1.10", "tty-2" before "tty-10").
@@ -94,8 +101,8 @@ Q_SIGNALS:
 
 private:
     int index_of(const QString &device) const;
-    void count(const Result &result);
-    void remember(const Result &result);
+    void count(const Result &result, const QDateTime &ended, const QString &reason = QString());
+    void remember(const Result &result, const QDateTime &ended, const QString &reason);
 
     std::vector<Slot> ports;
     Bucket counts;
