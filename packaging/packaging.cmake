@@ -29,7 +29,7 @@ install(FILES packaging/service/tovaflash-station.default
     DESTINATION /etc/default RENAME tovaflash-station)
 install(FILES packaging/service/tovaupdate.logrotate
     DESTINATION /etc/logrotate.d RENAME tovaupdate)
-install(FILES packaging/service/60-tovaupdate.rules
+install(FILES packaging/service/60-tovaupdate.rules packaging/service/bench.slots
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tovaupdate/examples)
 install(FILES packaging/tovaflash.bash-completion
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tovaflash)

@@ -8,6 +8,7 @@
 #include "records.h"
 #include "servicenotify.h"
 #include "shiftlog.h"
+#include "slotplan.h"
 #include "station.h"
 #include "stationtexts.h"
 #include "stationwindow.h"
@@ -28,9 +29,14 @@ int unusable(const QString &problem)
     return exit_status::kUsage;
 }
 
-// The job and the log, checked before any port is touched; or the problem.
-QString prepare(const StationOptions &options, UpgradeJob *job, RecordLog *log)
+// The job, the log and the bench's slots, checked before any port is
+// touched; or the problem.
+QString prepare(
+    const StationOptions &options, UpgradeJob *job, RecordLog *log, QList<SlotPlace> *plan)
 {
+    QString slots_problem;
+    if (!options.slots_file.isEmpty() && !slotplan::read(options.slots_file, plan, &slots_problem))
+        return slots_problem;
     job->fast_reads = options.fast;
     job->image_name = options.image;
     QString problem;
@@ -57,6 +63,7 @@ int main(int argc, char *argv[])
     StationOptions options;
     UpgradeJob job;
     RecordLog log;
+    QList<SlotPlace> plan;
     {
         // options, image and log are settled before any window: --help,
         // --version and the refusals need no display
@@ -65,7 +72,7 @@ int main(int argc, char *argv[])
         const int parsed = parse_station_options(QCoreApplication::arguments(), &options);
         if (parsed >= 0)
             return parsed;
-        const QString problem = prepare(options, &job, &log);
+        const QString problem = prepare(options, &job, &log, &plan);
         if (!problem.isEmpty())
             return unusable(problem);
     }
@@ -78,6 +85,14 @@ int main(int argc, char *argv[])
         station_text::for_locale(QLocale::system().name()));
     QObject::connect(&window, &StationWindow::said,
         [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });
+    if (options.slots_file.isEmpty()) {
+        // the slots in the order they first had a box, from one start to the next
+        window.set_plan(slotplan::remembered(), false);
+        QObject::connect(&window.slot_board(), &SlotBoard::reordered, &window,
+            [&window] { slotplan::remember(window.slot_board().places()); });
+    } else {
+        window.set_plan(plan, true);
+    }
     if (log.is_open()) {
         // a restart in the middle of a shift keeps the shift's counts
         const shiftlog::Shift shift = shiftlog::read(

@@ -40,9 +40,16 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
                        "failures and the chart begin there, read back from the --log file "
                        "at start."),
         QStringLiteral("HH:MM"), QStringLiteral("00:00")};
+    const QCommandLineOption slots_file {QStringLiteral("slots"),
+        QStringLiteral("The bench's slots, in the order the operator sees them: a line each, "
+                       "a label, white space and the slot's USB path as tovaflash --list-ports "
+                       "shows it (or a port's path); '#' starts a comment. Without it the "
+                       "station lays new slots out in the order they first have a box, and "
+                       "remembers it."),
+        QStringLiteral("FILE")};
     const PortOptions shared;
     parser.setApplicationDescription(QLatin1String(kDescription));
-    parser.addOptions({help, version, full_screen, shift_start});
+    parser.addOptions({help, version, full_screen, shift_start, slots_file});
     parser.addOptions(shared.all());
 
     if (!parser.parse(arguments))
@@ -68,5 +75,6 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
     shared.read(parser, options);
     options->full_screen = parser.isSet(full_screen);
     options->shift_start = start;
+    options->slots_file = parser.value(slots_file);
     return -1;
 }

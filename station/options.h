@@ -10,6 +10,7 @@ struct StationOptions : PortChoice
 {
     bool full_screen = false; // else maximised
     QTime shift_start {0, 0}; // local: the counts begin here, read back from the log
+    QString slots_file; // --slots: the bench's slots; else the station learns them
 };
 
 // Parses the command line. Returns -1 to go on, or the exit status after

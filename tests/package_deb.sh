@@ -49,7 +49,8 @@ done
 echo "== the station as a service"
 unit="$root/usr/lib/systemd/system/tovaflash-station.service"
 for file in "$unit" "$root/etc/default/tovaflash-station" "$root/etc/logrotate.d/tovaupdate" \
-    "$root/usr/share/doc/tovaupdate/examples/60-tovaupdate.rules"; do
+    "$root/usr/share/doc/tovaupdate/examples/60-tovaupdate.rules" \
+    "$root/usr/share/doc/tovaupdate/examples/bench.slots"; do
     [[ -s "$file" ]] || { echo "FAIL: $file is missing"; exit 1; }
 done
 dpkg-deb -e "$deb" "$work/control"

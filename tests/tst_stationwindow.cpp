@@ -6,6 +6,7 @@
 #include "hub.h"
 #include "records.h"
 #include "shiftlog.h"
+#include "slotplan.h"
 #include "slottile.h"
 #include "station.h"
 #include "stationwindow.h"
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void tiles_take_the_states_data();
     void tiles_take_the_states();
     void tiles_keep_their_places();
+    void learnt_slots_come_back();
+    void planned_slots_stay_put();
     void counts_and_yield();
     void tiles_read_from_two_metres_data();
     void tiles_read_from_two_metres();
@@ -179,8 +182,9 @@ void TestStationWindow::tiles_take_the_states()
         QVERIFY(!face.instruction.isEmpty());
 }
 
-// A box plugged in later gets a tile; an unplugged box's tile goes empty
-// and keeps its place, and the next box there takes it.
+// A box plugged in later takes the next free place, wherever its name
+// sorts; no tile moves for it. An unplugged box's tile goes empty, keeps its
+// place, and the next box there takes it.
 void TestStationWindow::tiles_keep_their_places()
 {
     Hub hub(small.bytes);
@@ -188,19 +192,22 @@ void TestStationWindow::tiles_keep_their_places()
     StationUnderTest ui(hub, job);
     QVERIFY(ui.wait_for(hub.link("1"), State::Done));
     QVERIFY(ui.wait_for(hub.link("3"), State::Done));
+    const QRect first = ui.tile(hub.link("1"))->geometry();
+    const QRect third = ui.tile(hub.link("3"))->geometry();
 
     VirtualBox *later = hub.plug("2");
     QVERIFY(later);
     QVERIFY(ui.wait_for(hub.link("2"), State::Done));
     QCOMPARE(later->restarts(), 1);
-    const QRect first = ui.tile(hub.link("1"))->geometry();
+    QTest::qWait(2 * StationWindow::kRefreshMs);
+    QCOMPARE(ui.tile(hub.link("1"))->geometry(), first);
+    QCOMPARE(ui.tile(hub.link("3"))->geometry(), third);
     const QRect second = ui.tile(hub.link("2"))->geometry();
-    const QRect third = ui.tile(hub.link("3"))->geometry();
-    // by slot, in reading order
+    // after the others, in reading order
     const auto before = [](const QRect &a, const QRect &b) {
         return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
     };
-    QVERIFY(before(first, second) && before(second, third));
+    QVERIFY(before(first, third) && before(third, second));
 
     hub.unplug("2");
     QVERIFY(ui.wait_for(hub.link("2"), State::Empty));
@@ -212,6 +219,79 @@ void TestStationWindow::tiles_keep_their_places()
     QVERIFY(ui.wait_for(hub.link("2"), State::Done));
     QCOMPARE(next->restarts(), 1);
     QCOMPARE(ui.tile(hub.link("2"))->geometry(), second);
+}
+
+// Without a file, the order the slots first had a box comes back at the
+// next start: each box at its old place, a new one after them all.
+void TestStationWindow::learnt_slots_come_back()
+{
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug("1") && hub.plug("2") && hub.plug("3"));
+    const QString path = small.dir.filePath(QStringLiteral("state/tova-station/slots"));
+    QVERIFY(slotplan::remember({{QString(), hub.link("3")}, {QString(), hub.link("1")}}, path));
+    const QList<SlotPlace> learnt = slotplan::remembered(path);
+    QCOMPARE(learnt.size(), 2);
+    SlotBoard board;
+    board.set_plan(learnt, false);
+    board.port_seen(hub.link("1"));
+    board.port_seen(hub.link("2"));
+    QCOMPARE(board.all().size(), size_t(3));
+    QCOMPARE(board.all()[0].place, hub.link("3"));
+    QCOMPARE(board.all()[0].state, State::Empty);
+    QCOMPARE(board.all()[1].device, hub.link("1"));
+    QCOMPARE(board.all()[2].device, hub.link("2"));
+    QVERIFY(!board.all()[2].outside);
+    QCOMPARE(board.places().size(), 3);
+}
+
+// The bench's slots from the operator's file: every one a labelled tile
+// from the start, in the file's order; none moves or changes size for a box
+// that comes, a port outside the plan, the language or the closing banner.
+void TestStationWindow::planned_slots_stay_put()
+{
+    Hub hub(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 3000; // still upgrading when the window is closed
+    QVERIFY(hub.plug("3") && hub.plug("5", slow));
+    StationUnderTest ui(hub, job);
+    ui.window.set_plan({{"A1", hub.link("1")}, {"A2", hub.link("3")}, {"A3", hub.link("5")}}, true);
+    const TileGrid *grid = ui.window.tile_grid();
+    QVERIFY(ui.wait_for(hub.link("3"), State::Done));
+    QVERIFY(ui.wait_for(hub.link("5"), State::Upgrading));
+    const QList<SlotTile *> tiles = grid->findChildren<SlotTile *>();
+    QCOMPARE(tiles.size(), 3);
+    QHash<const SlotTile *, QRect> where;
+    for (const SlotTile *tile : tiles)
+        where.insert(tile, tile->geometry());
+    const auto unmoved = [&] {
+        for (const SlotTile *tile : tiles) {
+            if (tile->geometry() != where.value(tile))
+                return false;
+        }
+        return true;
+    };
+    const SlotTile *empty = nullptr;
+    for (const SlotTile *tile : tiles) {
+        if (tile->shown().state == State::Empty)
+            empty = tile;
+    }
+    QVERIFY(empty && empty->shown().name.startsWith(QStringLiteral("A1  ·  ")));
+
+    QVERIFY(hub.plug("1") && hub.plug("7"));
+    QVERIFY(ui.wait_for(hub.link("1"), State::Done));
+    QVERIFY(ui.wait_for(hub.link("7"), State::Done));
+    QCOMPARE(ui.tile(hub.link("1")), empty);
+    // outside the plan: apart, as a chip
+    QCOMPARE(ui.tile(hub.link("7"))->height(), TileGrid::kChipHeight);
+    QVERIFY(unmoved());
+    ui.window.set_language(station_text::Chinese);
+    QTest::qWait(2 * StationWindow::kRefreshMs);
+    QVERIFY(unmoved());
+    ui.window.close();
+    auto *banner = ui.window.findChild<QLabel *>(QStringLiteral("banner"));
+    QVERIFY(QTest::qWaitFor([&] { return banner->isVisible(); }, kRunMs));
+    QVERIFY(unmoved());
+    QVERIFY(QTest::qWaitFor([&] { return !ui.window.isVisible(); }, kRunMs));
 }
 
 void TestStationWindow::counts_and_yield()
@@ -501,6 +581,13 @@ void TestStationWindow::the_program_data()
     QTest::newRow("a log that is a directory") << QStringList {"--log", "/tmp", "--ports-glob",
         "/nowhere/*"} << 2 << "cannot open the log";
     QTest::newRow("an empty glob") << QStringList {"--ports-glob", ""} << 2 << "needs a pattern";
+    const QString bench = small.dir.filePath(QStringLiteral("bench.slots"));
+    QFile slots_file(bench);
+    if (slots_file.open(QIODevice::WriteOnly))
+        slots_file.write("# the left hub\nA1  1-1.3\nA2\n");
+    slots_file.close();
+    QTest::newRow("a slots file with a slot without its place") << QStringList {"--slots", bench,
+        "--ports-glob", "/nowhere/*"} << 2 << "--slots " + bench + ":3: give a label and a place";
     QTest::newRow("a shift that starts at no time") << QStringList {"--shift-start", "25:00",
         "--ports-glob", "/nowhere/*"} << 2 << "--shift-start '25:00'";
     QTest::newRow("idle, SIGTERM: 0") << QStringList {"SIGTERM"} << 0 << "";

@@ -92,9 +92,13 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
     using namespace station_text;
     Face face;
     face.state = slot.state;
-    face.name = pathnames::printable(slot.device).section(QLatin1Char('/'), -1);
+    face.name = slot.device.isEmpty()
+        ? pathnames::printable(slot.place)
+        : pathnames::printable(slot.device).section(QLatin1Char('/'), -1);
     if (!slot.slot.isEmpty())
         face.name += QStringLiteral("  ·  ") + slot.slot;
+    if (!slot.label.isEmpty())
+        face.name = slot.label + QStringLiteral("  ·  ") + face.name;
     const QString seconds = QStringLiteral("%1 s").arg(int(slot.shown_seconds()));
     switch (slot.state) {
     case SlotBoard::State::Empty:

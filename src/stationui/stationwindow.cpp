@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 namespace {
 constexpr int kSideWidth = 380;
 constexpr int kHeaderPixels = 20;
+constexpr int kHeaderLines = 2;
 constexpr int kBannerPixels = 22;
 constexpr int kShownHashDigits = 12;
 constexpr QSize kStartSize(1280, 800);
@@ -26,6 +28,13 @@ constexpr int kListPixels = 16; // the failure list, read from 2 m
 QString bold_count(const QString &word, const QString &value)
 {
     return QStringLiteral("%1 <b>%2</b>").arg(word.toHtmlEscaped(), value);
+}
+// the header's words, as its style sheet sets them
+QFont header_font()
+{
+    QFont font;
+    font.setPixelSize(kHeaderPixels);
+    return font;
 }
 } // namespace
 
@@ -46,6 +55,10 @@ StationWindow::StationWindow(Station &station, RecordLog &log, const ImageFacts 
     banner->setStyleSheet(QStringLiteral(
         "background: #f0b400; color: black; padding: 6px; font-size: %1px; font-weight: bold;")
                               .arg(kBannerPixels));
+    // the banner's room is kept while it is hidden: no tile moves for it
+    QSizePolicy keeps_room = banner->sizePolicy();
+    keeps_room.setRetainSizeWhenHidden(true);
+    banner->setSizePolicy(keeps_room);
     banner->hide();
     column->addWidget(banner);
     auto *row = new QHBoxLayout;
@@ -82,6 +95,8 @@ StationWindow::~StationWindow() = default;
 QWidget *StationWindow::build_header()
 {
     auto *header = new QWidget(this);
+    // room for two lines in any language: no tile moves when the words change
+    header->setFixedHeight(kHeaderLines * QFontMetrics(header_font()).lineSpacing());
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     image_label = new QLabel(header);
@@ -169,6 +184,12 @@ void StationWindow::ended(const Result &result)
         for (const QString &line : log.record(port))
             Q_EMIT said(line);
     }
+}
+
+void StationWindow::set_plan(const QList<SlotPlace> &places, bool from_file)
+{
+    board.set_plan(places, from_file);
+    refresh();
 }
 
 void StationWindow::recall(const QList<shiftlog::PastEnd> &ends)

@@ -34,6 +34,8 @@ public:
     // one may be there to close a dialog.
     void close_by_signal();
 
+    // The bench's slots, before the station starts: see SlotBoard::set_plan.
+    void set_plan(const QList<SlotPlace> &places, bool from_file);
     // The shift so far, from the log, before the station starts.
     void recall(const QList<shiftlog::PastEnd> &ends);
 

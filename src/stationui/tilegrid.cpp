@@ -18,26 +18,36 @@ void TileGrid::set_language(station_text::Language next)
     update(); // the hint, when no box has come yet
 }
 
+SlotTile *TileGrid::tile_of(const QString &device) const
+{
+    for (const SlotBoard::Slot &slot : board.all()) {
+        if (slot.device == device)
+            return tiles.value(slot.place);
+    }
+    return nullptr;
+}
+
 int TileGrid::refresh()
 {
     QStringList now_large;
     QStringList now_chips;
     int repainted = 0;
     for (const SlotBoard::Slot &slot : board.all()) {
-        const bool chip = !slot.a_box;
+        // ports outside the bench's plan, and those that answer nothing, apart
+        const bool chip = !slot.a_box || slot.outside;
         if (chip && slot.state == SlotBoard::State::Empty) {
-            delete tiles.take(slot.device);
+            delete tiles.take(slot.place);
             continue;
         }
-        (chip ? now_chips : now_large) << slot.device;
-        SlotTile *&tile = tiles[slot.device];
+        (chip ? now_chips : now_large) << slot.place;
+        SlotTile *&tile = tiles[slot.place];
         if (!tile) {
             tile = new SlotTile(this);
             tile->show();
         }
         repainted += tile->show_face(SlotTile::face_of(slot, language));
     }
-    // a slot whose port has another name now leaves its old tile
+    // a chip whose port has gone leaves
     for (auto it = tiles.begin(); it != tiles.end();) {
         if (!now_large.contains(it.key()) && !now_chips.contains(it.key())) {
             delete it.value();
@@ -64,7 +74,8 @@ void TileGrid::relayout()
 {
     const int width = this->width();
     const int per_row = qMax(1, (width - kGap) / (kChipWidth + kGap));
-    const int chip_rows = (int(chips.size()) + per_row - 1) / per_row;
+    // one row of chips is always kept, so that the first chip moves no tile
+    const int chip_rows = qMax(1, (int(chips.size()) + per_row - 1) / per_row);
     const int chips_top = height() - chip_rows * (kChipHeight + kGap);
     for (int i = 0; i < chips.size(); ++i) {
         const int row = i / per_row;
@@ -76,12 +87,17 @@ void TileGrid::relayout()
     const int count = int(large.size());
     if (count == 0)
         return;
+    // room for more tiles than there are, so that a new slot takes a free
+    // place and no tile moves; when none is left, room for some more
+    if (count > capacity)
+        capacity = (count + kCapacityStep - 1) / kCapacityStep * kCapacityStep;
+    const int places = capacity;
     const int room_height = chips_top - kGap;
     // the number of columns that gives the largest tiles
     int best_columns = 1;
     double best = -1;
-    for (int columns = 1; columns <= count; ++columns) {
-        const int rows = (count + columns - 1) / columns;
+    for (int columns = 1; columns <= places; ++columns) {
+        const int rows = (places + columns - 1) / columns;
         const double tile_width = double(width - kGap * (columns + 1)) / columns;
         const double tile_height
             = qMin(double(room_height - kGap * rows) / rows, tile_width * kMostHeightPerWidth);
@@ -91,7 +107,7 @@ void TileGrid::relayout()
             best_columns = columns;
         }
     }
-    const int rows = (count + best_columns - 1) / best_columns;
+    const int rows = (places + best_columns - 1) / best_columns;
     const int tile_width = (width - kGap * (best_columns + 1)) / best_columns;
     const int tile_height
         = int(qMin(double(room_height - kGap * rows) / rows, tile_width * kMostHeightPerWidth));

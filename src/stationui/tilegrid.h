@@ -7,9 +7,10 @@
 #include <QHash>
 #include <QWidget>
 
-// The slots as tiles that fill the widget, reflowed when it is resized.
-// A port where a box once answered keeps a large tile, in its place, after
-// the box is unplugged; ports that answer nothing are small chips below.
+// The slots as tiles that fill the widget, reflowed only when it is resized
+// or a slot finds no free place. A port where a box once answered keeps a
+// large tile, in its place, after the box is unplugged; ports that answer
+// nothing, and those outside the bench's plan, are small chips below.
 class TileGrid : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,8 @@ public:
     static constexpr int kChipHeight = 28;
     static constexpr int kChipWidth = 240;
     static constexpr double kMostHeightPerWidth = 0.55;
+    // tiles are laid out for a multiple of this many
+    static constexpr int kCapacityStep = 4;
 
     TileGrid(const SlotBoard &board, QWidget *parent = nullptr);
 
@@ -27,8 +30,8 @@ public:
     // Returns how many did.
     int refresh();
 
-    // the tile of a device, or nullptr
-    SlotTile *tile_of(const QString &device) const { return tiles.value(device); }
+    // the tile of a device's slot, or nullptr
+    SlotTile *tile_of(const QString &device) const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -39,7 +42,8 @@ private:
 
     const SlotBoard &board;
     station_text::Language language = station_text::English;
-    QHash<QString, SlotTile *> tiles;
+    QHash<QString, SlotTile *> tiles; // by place
     QStringList large; // in order
     QStringList chips;
+    int capacity = 0; // places laid out; grows, never shrinks
 };

@@ -3,40 +3,8 @@
 #include "firmwareimage.h"
 #include "usbslot.h"
 
-#include <algorithm>
-
 namespace {
 constexpr qint64 kHourSeconds = 3600;
-
-// "1-1.2" before "1-1.10", "tty-9" before "tty-10": runs of digits compare
-// as numbers, the rest as text
-bool naturally_before(const QString &a, const QString &b)
-{
-    int i = 0;
-    int j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            int end_a = i;
-            int end_b = j;
-            while (end_a < a.size() && a[end_a].isDigit())
-                ++end_a;
-            while (end_b < b.size() && b[end_b].isDigit())
-                ++end_b;
-            const qulonglong x = a.mid(i, end_a - i).toULongLong();
-            const qulonglong y = b.mid(j, end_b - j).toULongLong();
-            if (x != y)
-                return x < y;
-            i = end_a;
-            j = end_b;
-            continue;
-        }
-        if (a[i] != b[j])
-            return a[i] < b[j];
-        ++i;
-        ++j;
-    }
-    return a.size() - i < b.size() - j;
-}
 } // namespace
 
 double SlotBoard::Slot::shown_seconds() const
@@ -60,23 +28,56 @@ int SlotBoard::index_of(const QString &device) const
     return -1;
 }
 
+void SlotBoard::set_plan(const QList<SlotPlace> &places, bool from_file)
+{
+    plan_from_file = from_file;
+    for (const SlotPlace &planned : places) {
+        Slot slot;
+        slot.place = planned.place;
+        slot.label = planned.label;
+        slot.state = State::Empty;
+        slot.a_box = true;
+        ports.push_back(std::move(slot));
+    }
+    Q_EMIT reordered();
+}
+
+QList<SlotPlace> SlotBoard::places() const
+{
+    QList<SlotPlace> places;
+    for (const Slot &slot : ports) {
+        if (!slot.outside)
+            places.append({slot.label, slot.place});
+    }
+    return places;
+}
+
 void SlotBoard::port_seen(const QString &device)
 {
     int index = index_of(device);
+    const UsbSlot usb = usb_slot_of(device);
+    if (index < 0) {
+        // its place on the bench, if a slot there has no port now
+        const QString place = usb.found() ? usb.slot : device;
+        for (size_t i = 0; i < ports.size() && index < 0; ++i) {
+            const Slot &slot = ports[i];
+            const bool free = slot.state == State::Empty || slot.state == State::NoFirmware;
+            if (slot.place == place && (slot.device.isEmpty() || free))
+                index = int(i);
+        }
+    }
     if (index < 0) {
         Slot slot;
-        slot.device = device;
-        const UsbSlot usb = usb_slot_of(device);
-        slot.slot = usb.slot;
-        slot.usb_serial = usb.has_serial ? usb.usb_serial : QString();
-        const auto key = [](const Slot &s) { return s.slot.isEmpty() ? s.device : s.slot; };
-        const auto at = std::upper_bound(ports.begin(), ports.end(), slot,
-            [&](const Slot &a, const Slot &b) { return naturally_before(key(a), key(b)); });
-        index = int(at - ports.begin());
-        ports.insert(at, std::move(slot));
+        slot.place = usb.found() ? usb.slot : device;
+        slot.outside = plan_from_file;
+        ports.push_back(std::move(slot));
+        index = int(ports.size()) - 1;
         Q_EMIT reordered();
     }
     Slot &slot = ports[size_t(index)];
+    slot.device = device;
+    slot.slot = usb.slot;
+    slot.usb_serial = usb.has_serial ? usb.usb_serial : QString();
     slot.state = State::Probing;
     slot.step = Step::Search;
     slot.percent = 0;

@@ -2,6 +2,7 @@
 
 #include "result.h"
 #include "shiftlog.h"
+#include "slotplan.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -25,8 +26,11 @@ public:
 
     struct Slot
     {
-        QString device;
+        QString device; // empty: a planned slot that has had no port yet
         QString slot; // the USB path, when the port has a USB device
+        QString place; // where it is: the USB path, else the port's name
+        QString label; // the bench's name for it ("A1"), when it has one
+        bool outside = false; // a port outside the bench's plan: shown apart
         State state = State::Probing;
         Step step = Step::Search; // while upgrading
         int percent = 0;
@@ -63,6 +67,13 @@ public:
 
     explicit SlotBoard(QObject *parent = nullptr);
 
+    // The bench's slots, before any port: each one a tile from the start,
+    // in this order. A plan from the operator's file puts the ports outside
+    // it apart; a remembered one takes new places after its own.
+    void set_plan(const QList<SlotPlace> &places, bool from_file);
+    // The places in their order, to be remembered for the next start.
+    QList<SlotPlace> places() const;
+
     void port_seen(const QString &device);
     void port_gone(const QString &device);
     // The box upgraded on `was` came back under `device` after its restart:
@@ -74,8 +85,8 @@ public:
     // the failure list, but no tile.
     void recall(const QList<shiftlog::PastEnd> &ends);
 
-    // By slot: the USB path where there is one, else the port's name, in
-    // natural order ("1-1.2" before "1-1.10", "tty-2" before "tty-10").
+    // In the plan's order, then each new place after the others, as it
+    // first appeared: a slot never moves.
     const std::vector<Slot> &all() const { return ports; }
 
     int upgraded() const { return counts.ok; }
@@ -95,7 +106,7 @@ public:
 Q_SIGNALS:
     // A slot's contents changed; its index stays valid until `reordered`.
     void changed(int index);
-    // A slot was added: indexes moved.
+    // A slot was added at the end.
     void reordered();
     void counts_changed();
 
@@ -105,6 +116,7 @@ private:
     void remember(const Result &result, const QDateTime &ended, const QString &reason);
 
     std::vector<Slot> ports;
+    bool plan_from_file = false;
     Bucket counts;
     int no_boxes = 0;
     int stops = 0;

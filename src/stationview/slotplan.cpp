@@ -1,0 +1,102 @@
+#include "slotplan.h"
+
+#include "pathnames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+namespace slotplan {
+
+namespace {
+    constexpr qint64 kMostBytes = 1 << 20; // a bench has tens of slots, not thousands
+} // namespace
+
+bool read(const QString &path, QList<SlotPlace> *places, QString *problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("--slots %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.size() > kMostBytes) {
+        *problem = QStringLiteral("--slots %1: too large for a list of slots").arg(path);
+        return false;
+    }
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QSet<QString> labels;
+    QSet<QString> seen;
+    int number = 0;
+    places->clear();
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        ++number;
+        QString line = pathnames::from_bytes(raw);
+        const int comment = line.indexOf(QLatin1Char('#'));
+        if (comment >= 0)
+            line.truncate(comment);
+        const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        const auto refuse = [&](const QString &why) {
+            *problem = QStringLiteral("--slots %1:%2: %3").arg(path).arg(number).arg(why);
+            return false;
+        };
+        if (words.size() != 2)
+            return refuse(QStringLiteral("give a label and a place, such as 'A1 1-1.3'"));
+        if (labels.contains(words[0]))
+            return refuse(QStringLiteral("the label %1 is given twice").arg(words[0]));
+        if (seen.contains(words[1]))
+            return refuse(
+                QStringLiteral("the place %1 is given twice").arg(pathnames::printable(words[1])));
+        labels.insert(words[0]);
+        seen.insert(words[1]);
+        places->append({words[0], words[1]});
+    }
+    if (places->isEmpty()) {
+        *problem = QStringLiteral("--slots %1: no slot in it").arg(path);
+        return false;
+    }
+    return true;
+}
+
+QString remembered_path()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/tova-station/slots");
+}
+
+QList<SlotPlace> remembered(const QString &path)
+{
+    QList<SlotPlace> places;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMostBytes)
+        return places;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            places.append({QString(), pathnames::from_bytes(line)});
+    }
+    return places;
+}
+
+bool remember(const QList<SlotPlace> &places, const QString &path)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const SlotPlace &slot : places) {
+        // a place is a line; one that would split it is not kept
+        const QByteArray bytes = pathnames::to_bytes(slot.place);
+        if (!bytes.contains('\n'))
+            file.write(bytes + '\n');
+    }
+    return file.commit();
+}
+
+} // namespace slotplan

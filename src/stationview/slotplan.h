@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Where the bench's slots are, in the order the operator sees them: a
+// label and the place a box is plugged in, its USB path ("1-1.3") as
+// tovaflash --list-ports shows it, or a port's path.
+struct SlotPlace
+{
+    QString label; // "A1"; empty when the station learnt the place itself
+    QString place;
+};
+
+namespace slotplan {
+
+// --slots FILE: a slot a line, its label, white space and its place; '#'
+// starts a comment. False, with the line at fault, when it cannot be used.
+bool read(const QString &path, QList<SlotPlace> *places, QString *problem);
+
+// Without --slots: the places in the order they first had a box, kept from
+// one start to the next in $XDG_STATE_HOME/tova-station/slots.
+QString remembered_path();
+QList<SlotPlace> remembered(const QString &path = remembered_path());
+// False when the file could not be written; the places are still used.
+bool remember(const QList<SlotPlace> &places, const QString &path = remembered_path());
+
+} // namespace slotplan
