@@ -140,8 +140,7 @@ void TestStationWindow::tiles_take_the_states_data()
     BoxFaults other;
     other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
     QTest::newRow("a wrong identity: the model it reported")
-        << other << QList<State> {State::Probing, State::Upgrading, State::Failed}
-        << "Wrong model: SOMEONE-ELSE!"
+        << other << QList<State> {State::Probing, State::Upgrading, State::Failed} << "Wrong model"
         << "SOMEONE-ELSE!" << true;
     BoxFaults silent;
     silent.silent = true;
@@ -402,7 +401,8 @@ void TestStationWindow::a_language_switch_redraws_every_text()
     QTest::qWait(2 * StationWindow::kRefreshMs);
     QCOMPARE(ui.window.windowTitle(), QStringLiteral("Tova 生产工位"));
     QCOMPARE(ui.tile(hub.link("a"))->shown().headline, QStringLiteral("擦除"));
-    QCOMPARE(ui.tile(hub.link("b"))->shown().headline, QStringLiteral("型号不符：SOMEONE-ELSE!"));
+    QCOMPARE(ui.tile(hub.link("b"))->shown().headline, QStringLiteral("型号不符"));
+    QCOMPARE(ui.tile(hub.link("b"))->shown().detail, QStringLiteral("SOMEONE-ELSE!"));
     QCOMPARE(
         ui.tile(hub.link("b"))->shown().instruction, QStringLiteral("请放到一边：不适用于此镜像"));
     QVERIFY(
@@ -424,8 +424,7 @@ void TestStationWindow::a_language_switch_redraws_every_text()
 
     ui.window.set_language(station_text::English);
     QTest::qWait(2 * StationWindow::kRefreshMs);
-    QCOMPARE(
-        ui.tile(hub.link("b"))->shown().headline, QStringLiteral("Wrong model: SOMEONE-ELSE!"));
+    QCOMPARE(ui.tile(hub.link("b"))->shown().headline, QStringLiteral("Wrong model"));
     QCOMPARE(ui.tile(hub.link("b"))->shown().instruction,
         QStringLiteral("Set it aside: not for this image"));
     QVERIFY(ui.wait_for(hub.link("a"), State::Done));

@@ -1,11 +1,13 @@
-// Renders the station window with eight virtual boxes in mixed states, in
-// both languages, into PNG files for the README. The upgrades are real:
-// virtual boxes behind links in a folder of its own.
+// Renders the station window with eight virtual boxes in mixed states on a
+// bench of labelled slots, in both languages, at 1920 x 1080 and at
+// 1366 x 768, into PNG files for the README. The upgrades are real: virtual
+// boxes behind links in a folder of its own.
 //
 //   QT_QPA_PLATFORM=offscreen station_screenshots OUTDIR
 
 #include "helpoption.h"
 #include "records.h"
+#include "slotplan.h"
 #include "station.h"
 #include "stationwindow.h"
 #include "upgradejob.h"
@@ -22,7 +24,8 @@
 #include <vector>
 
 namespace {
-constexpr QSize kShotSize(1280, 720);
+constexpr QSize kLargeShot(1920, 1080);
+constexpr QSize kSmallShot(1366, 768);
 constexpr int kSettleMs = 60000;
 
 struct Plugged
@@ -85,7 +88,14 @@ int main(int argc, char *argv[])
     log.set_image(describe_image(job.image_name, job.image));
     StationWindow window(
         station, log, describe_image(job.image_name, job.image), station_text::English);
-    window.resize(kShotSize);
+    window.resize(kLargeShot);
+    // the bench: two rows of labelled slots, one still empty; the modem is
+    // outside it
+    QList<SlotPlace> bench;
+    for (int i = 0; i < 8; ++i)
+        bench.append({QStringLiteral("%1%2").arg(QChar(i < 4 ? 'A' : 'B')).arg(i % 4 + 1),
+            dir.filePath(QStringLiteral("usb-hub-%1").arg(i + 1))});
+    window.set_plan(bench, true);
     station.watch([&] {
         QStringList present;
         for (const Plugged &port : hub) {
@@ -112,12 +122,17 @@ int main(int argc, char *argv[])
     QTest::qWait(1500);
 
     bool ok = true;
-    for (const auto language : {station_text::Chinese, station_text::English}) {
-        window.set_language(language);
-        QTest::qWait(2 * StationWindow::kRefreshMs);
-        const QString name = language == station_text::Chinese ? QStringLiteral("station-zh")
-                                                               : QStringLiteral("station-en");
-        ok = window.grab().save(out.filePath(name + QStringLiteral(".png"))) && ok;
+    for (const QSize size : {kLargeShot, kSmallShot}) {
+        window.resize(size);
+        for (const auto language : {station_text::Chinese, station_text::English}) {
+            window.set_language(language);
+            QTest::qWait(2 * StationWindow::kRefreshMs);
+            QString name = language == station_text::Chinese ? QStringLiteral("station-zh")
+                                                             : QStringLiteral("station-en");
+            if (size == kSmallShot)
+                name += QStringLiteral("-1366");
+            ok = window.grab().save(out.filePath(name + QStringLiteral(".png"))) && ok;
+        }
     }
     station.request_stop();
     station.request_stop();

@@ -163,7 +163,7 @@ Words chinese(const Failure &f)
     return {zh("失败"), box_hint(f)};
 }
 
-QString chinese_headline(const Failure &f)
+QString chinese_headline(const Failure &f, Facts facts)
 {
     switch (headline_of(f)) {
     case Headline::Unplugged:
@@ -187,7 +187,9 @@ QString chinese_headline(const Failure &f)
     case Headline::NotABox:
         return zh("不是设备");
     case Headline::WrongModel:
-        return zh("型号不符：%1").arg(firmware::identity_text(f.box_identity));
+        return facts == Facts::Without
+            ? zh("型号不符")
+            : zh("型号不符：%1").arg(firmware::identity_text(f.box_identity));
     case Headline::RefusedImage:
         return zh("设备拒绝镜像");
     case Headline::CheckFailed:

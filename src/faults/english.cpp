@@ -175,7 +175,7 @@ QString english_step(Step step)
     return step_name(step);
 }
 
-QString english_headline(const Failure &f)
+QString english_headline(const Failure &f, Facts facts)
 {
     switch (headline_of(f)) {
     case Headline::Unplugged:
@@ -199,7 +199,9 @@ QString english_headline(const Failure &f)
     case Headline::NotABox:
         return QStringLiteral("Not a box");
     case Headline::WrongModel:
-        return QStringLiteral("Wrong model: %1").arg(firmware::identity_text(f.box_identity));
+        return facts == Facts::Without
+            ? QStringLiteral("Wrong model")
+            : QStringLiteral("Wrong model: %1").arg(firmware::identity_text(f.box_identity));
     case Headline::RefusedImage:
         return QStringLiteral("Box refused the image");
     case Headline::CheckFailed:

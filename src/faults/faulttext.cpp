@@ -104,12 +104,12 @@ QString step(Step step, Language language)
     return language == Chinese ? table::chinese_step(step) : table::english_step(step);
 }
 
-QString headline(const Failure &failure, Language language)
+QString headline(const Failure &failure, Language language, Facts facts)
 {
     if (!failure.failed())
         return QString();
-    return language == Chinese ? table::chinese_headline(failure)
-                               : table::english_headline(failure);
+    return language == Chinese ? table::chinese_headline(failure, facts)
+                               : table::english_headline(failure, facts);
 }
 
 Action action(const Failure &failure)

@@ -32,7 +32,9 @@ QString step(Step step, Language language);
 
 // For the operator at the bench: the cause in a few words ("Wrong model:
 // KalvoTovaV1.6", "Unplugged while writing"), and what to do with the box.
-QString headline(const Failure &failure, Language language);
+// Without its facts, for a tile that shows them apart: "Wrong model".
+enum class Facts { With, Without };
+QString headline(const Failure &failure, Language language, Facts facts = Facts::With);
 enum class Action { SetAside, Repair, PlugInAgain, CallTechnician };
 Action action(const Failure &failure);
 QString action_words(Action action, Language language);

@@ -19,12 +19,12 @@ struct Words
 
 Words english(const Failure &failure);
 QString english_step(Step step);
-QString english_headline(const Failure &failure);
+QString english_headline(const Failure &failure, Facts facts);
 QString english_action(Action action);
 
 Words chinese(const Failure &failure);
 QString chinese_step(Step step);
-QString chinese_headline(const Failure &failure);
+QString chinese_headline(const Failure &failure, Facts facts);
 QString chinese_action(Action action);
 
 // How the operator's headline sorts the faults, alike in every language.

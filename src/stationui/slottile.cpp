@@ -92,9 +92,8 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
     using namespace station_text;
     Face face;
     face.state = slot.state;
-    face.name = slot.device.isEmpty()
-        ? pathnames::printable(slot.place)
-        : pathnames::printable(slot.device).section(QLatin1Char('/'), -1);
+    face.name = pathnames::printable(slot.device.isEmpty() ? slot.place : slot.device)
+                    .section(QLatin1Char('/'), -1);
     if (!slot.slot.isEmpty())
         face.name += QStringLiteral("  ·  ") + slot.slot;
     if (!slot.label.isEmpty())
@@ -122,7 +121,8 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
         break;
     case SlotBoard::State::Failed:
         face.symbol = QStringLiteral("✗");
-        face.headline = fault_text::headline(slot.failure, language);
+        // the model it reported is in the detail, below
+        face.headline = fault_text::headline(slot.failure, language, fault_text::Facts::Without);
         face.instruction = fault_text::action_words(fault_text::action(slot.failure), language);
         break;
     case SlotBoard::State::NoFirmware:
