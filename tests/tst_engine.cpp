@@ -54,6 +54,7 @@ private Q_SLOTS:
     void workers_go_in_waves();
     void a_port_gone_while_it_waited_leaves_no_record();
     void a_station_holds_a_box_it_upgraded_until_it_goes();
+    void a_box_back_from_its_restart_is_not_taken_again_data();
     void a_box_back_from_its_restart_is_not_taken_again();
     void a_look_when_told_between_scans();
 
@@ -308,10 +309,19 @@ void TestEngine::a_station_holds_a_box_it_upgraded_until_it_goes()
     QVERIFY2(other.open(box->device_path()), qPrintable(fault_text::code(other.failure().fault)));
 }
 
+void TestEngine::a_box_back_from_its_restart_is_not_taken_again_data()
+{
+    QTest::addColumn<int>("scan_ms");
+    QTest::newRow("a look sees it gone") << 100;
+    // gone and back between two looks: its name leads to another device
+    QTest::newRow("gone and back between looks") << 3000;
+}
+
 // A box without a USB device that leaves after its restart and comes back
 // under its name within the settle time is the box just upgraded.
 void TestEngine::a_box_back_from_its_restart_is_not_taken_again()
 {
+    QFETCH(int, scan_ms);
     Hub hub(small.bytes);
     BoxFaults restarts;
     restarts.reenumerate_ms = 600;
@@ -321,7 +331,7 @@ void TestEngine::a_box_back_from_its_restart_is_not_taken_again()
     QSignalSpy finished(&station, &Station::finished);
     QSignalSpy back(&station, &Station::box_back);
     QSignalSpy gone(&station, &Station::port_gone);
-    station.watch([&] { return portlist::present({}, hub.glob()); }, 100);
+    station.watch([&] { return portlist::present({}, hub.glob()); }, scan_ms);
     QVERIFY(QTest::qWaitFor([&] { return box->came_back() == 1; }, kRunMs));
     QVERIFY(QTest::qWaitFor([&] { return back.size() == 1; }, kRunMs));
     QTest::qWait(1000);

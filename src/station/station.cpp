@@ -266,13 +266,15 @@ void Station::look()
     // a port that has gone is forgotten at once, even while its worker
     // still runs, so that a new box under its name is tried
     QStringList gone;
+    // so is one whose name leads to another device now: it went and came
+    // back between two looks
     for (auto it = tried.begin(); it != tried.end();) {
-        if (!here.contains(*it)) {
+        if (!here.contains(it.key()) || portlist::device_identity(it.key()) != it.value()) {
             // a box upgraded here may be restarting: known again if it comes
             // back, even in this same look
-            if (!left_after_upgrade(*it))
-                gone << *it;
-            held_ports.erase(*it);
+            if (!left_after_upgrade(it.key()))
+                gone << it.key();
+            held_ports.erase(it.key());
             it = tried.erase(it);
         } else {
             ++it;
@@ -291,15 +293,20 @@ void Station::look()
             ++it;
         }
     }
+    // said before any port is seen: a name may be gone and back in one look
+    for (const QString &device : qAsConst(gone)) {
+        if (taken_names.remove(device))
+            Q_EMIT port_gone(device);
+    }
     // a device under a second name is the same box: tried once, under the first
     QSet<QString> taken;
-    for (const QString &device : qAsConst(tried))
-        taken.insert(portlist::device_identity(device));
+    for (const QString &identity : qAsConst(tried))
+        taken.insert(identity);
     for (const QString &device : now) {
         if (tried.contains(device))
             continue;
-        tried.insert(device);
         const QString identity = portlist::device_identity(device);
+        tried.insert(device, identity);
         if (!taken.contains(identity)) {
             taken.insert(identity);
             taken_names.insert(device);
@@ -308,10 +315,6 @@ void Station::look()
             Q_EMIT port_seen(device);
             start(QStringList {device});
         }
-    }
-    for (const QString &device : qAsConst(gone)) {
-        if (taken_names.remove(device))
-            Q_EMIT port_gone(device);
     }
     // a box upgraded and gone for longer than a restart takes has been unplugged
     for (Upgraded &box : upgraded_at) {

@@ -161,7 +161,7 @@ private:
     Mode mode = Mode::Idle;
     Outcome searched = Outcome::Failed; // how the last upgrade ended: a search's one
     std::function<QStringList()> candidates; // set while watching
-    QSet<QString> tried; // left alone until gone
+    QHash<QString, QString> tried; // each port's device when tried: left alone until gone
     QSet<QString> taken_names; // of the tried, those taken as a port of their own
     std::map<QString, PortHold> held_ports; // upgraded, locked until gone
     struct Upgraded
