@@ -12,6 +12,7 @@ packages=(
     clang-format clang-tidy
     libsystemd-dev libudev-dev systemd logrotate
     umockdev libumockdev-dev
+    prometheus prometheus-node-exporter curl
 )
 
 missing=()

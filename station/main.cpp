@@ -2,6 +2,7 @@
 
 #include "exitstatus.h"
 #include "firmwareimage.h"
+#include "metrics.h"
 #include "options.h"
 #include "platform.h"
 #include "portmonitor.h"
@@ -81,6 +82,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tova-station"));
     Station station(job);
+    QString problem;
+    const auto metrics = MetricsFile::open(
+        station, options.metrics, log.image_facts(), QStringLiteral("tova-station"), &problem);
+    if (!problem.isEmpty())
+        return unusable(problem);
     StationWindow window(station, log, describe_image(job.image_name, job.image),
         station_text::for_locale(QLocale::system().name()));
     QObject::connect(&window, &StationWindow::said,

@@ -47,6 +47,10 @@ done
 "$(dirname "$0")/no_gui_libraries.sh" "$root/usr/bin/tovaflash" "$root/usr/bin/tova-boxsim"
 
 echo "== the station as a service"
+# the defaults file reads in a shell as it does for systemd
+(set -f; . "$root/etc/default/tovaflash-station"
+    [[ "$TOVA_PORTS_GLOB" == "/dev/tovabox/*" && "$TOVA_OPTIONS" == "--fast" ]]) ||
+    { echo "FAIL: the defaults file does not read in a shell"; exit 1; }
 unit="$root/usr/lib/systemd/system/tovaflash-station.service"
 for file in "$unit" "$root/etc/default/tovaflash-station" "$root/etc/logrotate.d/tovaupdate" \
     "$root/usr/share/doc/tovaupdate/examples/60-tovaupdate.rules" \

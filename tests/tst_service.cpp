@@ -20,8 +20,10 @@
 #include <QSysInfo>
 #include <QTest>
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <cstring>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -40,6 +42,21 @@ QHash<QString, QJsonObject> records_by_device(const QString &log)
     return records;
 }
 
+// A TCP port of the loopback that no one listens on now.
+int free_loopback_port()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), size) == 0
+        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) == 0;
+    ::close(fd);
+    return bound ? ntohs(address.sin_port) : -1;
+}
 } // namespace
 
 class TestService : public QObject
@@ -53,6 +70,7 @@ private Q_SLOTS:
     void a_stalled_journal_holds_nothing_up_data();
     void a_stalled_journal_holds_nothing_up();
     void a_service_systemd_can_watch();
+    void counts_for_prometheus();
     void a_pinned_image_data();
     void a_pinned_image();
 
@@ -109,6 +127,9 @@ void TestService::records_in_the_journal()
     QCOMPARE(ok.value("TOVA_RESULT").toString(), QStringLiteral("ok"));
     QCOMPARE(ok.value("TOVA_IMAGE").toString(), small.path);
     QVERIFY(!ok.contains("TOVA_STEP") && !ok.contains("TOVA_REASON"));
+    // no path of the machine that built it
+    QVERIFY2(!ok.value("CODE_FILE").toString().startsWith('/'),
+        qPrintable(ok.value("CODE_FILE").toString()));
     const QJsonObject failed = entries.value(hub.link("wrong"));
     QCOMPARE(failed.value("PRIORITY").toString(), QStringLiteral("3"));
     QCOMPARE(failed.value("MESSAGE_ID").toString(), journal::message_id(Outcome::Failed));
@@ -238,6 +259,99 @@ void TestService::a_service_systemd_can_watch()
     hear();
     QVERIFY(said.contains("STOPPING=1"));
     ::close(fd);
+}
+
+// --metrics: the counts as node_exporter's textfile collector reads them,
+// checked by promtool and served by a real node_exporter on 127.0.0.1.
+void TestService::counts_for_prometheus()
+{
+    Hub hub(small.bytes);
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    BoxFaults silent;
+    silent.silent = true;
+    QVERIFY(hub.plug("a") && hub.plug("b") && hub.plug("c", other) && hub.plug("d", silent));
+    const QString folder = hub.dir.filePath(QStringLiteral("textfile"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/tova.prom");
+    const ToolRun run = run_tool_in(QProcessEnvironment::systemEnvironment(),
+        QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--metrics", file},
+        kRunMs);
+    QCOMPARE(run.status, 1);
+    QFile metrics(file);
+    QVERIFY(metrics.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(metrics.readAll());
+    for (const QString &line :
+        {QStringLiteral("tova_boxes_total{result=\"ok\",fault=\"\",slot=\"%1\"} 1")
+                .arg(hub.link("a")),
+            QStringLiteral("tova_boxes_total{result=\"failed\",fault=\"wrong_identity\",slot="
+                           "\"%1\"} 1")
+                .arg(hub.link("c")),
+            QStringLiteral("tova_boxes_total{result=\"no box\",fault=\"no_probe_answer\",slot="
+                           "\"%1\"} 1")
+                .arg(hub.link("d")),
+            QStringLiteral("tova_upgrades_running 0")})
+        QVERIFY2(text.contains(line + '\n'), qPrintable(line + "\n---\n" + text));
+    const QString sha256 = QString::fromLatin1(
+        QCryptographicHash::hash(small.bytes, QCryptographicHash::Sha256).toHex());
+    QVERIFY(text.contains("image_sha256=\"" + sha256 + "\""));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {"tova.prom"}); // nothing left over
+
+    // a station that runs for months: the file follows while it watches
+    const QString live = folder + QStringLiteral("/live.prom");
+    QProcess watching;
+    watching.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--metrics",
+            live});
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QFile now(live);
+            return now.open(QIODevice::ReadOnly)
+                && now.readAll().contains(
+                    QStringLiteral("tova_boxes_total{result=\"ok\",fault=\"\",slot=\"%1\"} 1")
+                        .arg(hub.link("b"))
+                        .toUtf8());
+        },
+        kRunMs));
+    ::kill(pid_t(watching.processId()), SIGTERM);
+    QVERIFY(watching.waitForFinished(kRunMs));
+    QVERIFY(QFile::remove(live));
+
+    QProcess promtool;
+    promtool.setStandardInputFile(file);
+    promtool.start(QStringLiteral("promtool"), {"check", "metrics"});
+    QVERIFY2(promtool.waitForFinished(kRunMs), "promtool (scripts/deps.sh installs it)");
+    QVERIFY2(promtool.exitCode() == 0, promtool.readAllStandardError().constData());
+
+    // served by node_exporter, on a port of the loopback that is free now
+    const int port = free_loopback_port();
+    QVERIFY(port > 0);
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
+    QProcess exporter;
+    exporter.start(QStringLiteral("prometheus-node-exporter"),
+        {"--web.listen-address=" + address, "--collector.disable-defaults", "--collector.textfile",
+            "--collector.textfile.directory=" + folder});
+    QVERIFY2(exporter.waitForStarted(kRunMs), "prometheus-node-exporter (scripts/deps.sh)");
+    QString scraped;
+    const bool served = QTest::qWaitFor(
+        [&] {
+            QProcess curl;
+            curl.start(QStringLiteral("curl"), {"-sf", "http://" + address + "/metrics"});
+            curl.waitForFinished(kRunMs);
+            scraped = QString::fromUtf8(curl.readAllStandardOutput());
+            return scraped.contains("tova_boxes_total");
+        },
+        kRunMs);
+    exporter.terminate();
+    exporter.waitForFinished(kRunMs);
+    QVERIFY2(served, qPrintable(scraped));
+    QVERIFY2(scraped.contains(QStringLiteral("tova_boxes_total{fault=\"wrong_identity\","
+                                             "result=\"failed\",slot=\"%1\"} 1")
+                                  .arg(hub.link("c"))),
+        qPrintable(scraped));
+    QVERIFY2(scraped.contains("\nnode_textfile_scrape_error 0\n"),
+        qPrintable(scraped.split('\n').filter("textfile").join('\n')));
 }
 
 void TestService::a_pinned_image_data()

@@ -150,6 +150,8 @@ void TestTools::tovaflash_refuses_before_opening_any_port_data()
     QTest::newRow("log that cannot be opened")
         << QStringList {"--log", "/nonexistent/upgrades.jsonl"} << 2 << "cannot open the log";
     QTest::newRow("--all with --watch") << QStringList {"--all", "--watch"} << 2 << "exclude";
+    QTest::newRow("metrics that cannot be written") << QStringList {
+        "--metrics", "/nonexistent/tova.prom"} << 2 << "--metrics /nonexistent/tova.prom";
     QTest::newRow("stray argument") << QStringList {"now"} << 2 << "now";
     // a wildcard before the last part would match nothing and say nothing
     QTest::newRow("wildcard outside the last part") << QStringList {"--all", "--ports-glob",

@@ -89,10 +89,14 @@ int FleetView::finish(int exit_status)
 {
     clear_status();
     QTextStream &err = error_stream();
+    // a watching station upgrades whatever is plugged in: a box is
+    // repaired by plugging it in again once the station runs
+    const QString repair = station.current_mode() == Station::Mode::Watch
+        ? QStringLiteral("Plug it in again while the station runs to repair it.")
+        : QStringLiteral("Run tovaflash again to repair it.");
     for (const QString &device : station.abandoned())
         err << "tovaflash: " << pathnames::printable(device)
-            << ": abandoned; the box is left without working "
-            << "firmware. Run tovaflash again to repair it.\n";
+            << ": abandoned; the box is left without working firmware. " << repair << "\n";
     const Station::Counts &counts = station.counts();
     err << "tovaflash: "
         << flashreport::totals_line(counts.upgraded, counts.failed, counts.no_box, counts.stopped)

@@ -1,6 +1,8 @@
 #include "singlebox.h"
 
+#include "exitstatus.h"
 #include "flashreport.h"
+#include "metrics.h"
 #include "pathnames.h"
 #include "platform.h"
 #include "records.h"
@@ -132,10 +134,17 @@ private:
 };
 } // namespace
 
-int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &ports, StageOutput &out,
-    RecordLog &log)
+int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &ports,
+    const QString &metrics_path, StageOutput &out, RecordLog &log)
 {
     Station station(job);
+    QString problem;
+    const auto metrics = MetricsFile::open(
+        station, metrics_path, log.image_facts(), QStringLiteral("tovaflash"), &problem);
+    if (!problem.isEmpty()) {
+        error_stream() << "tovaflash: " << problem << "\n";
+        return exit_status::kUsage;
+    }
     SingleBoxView view(station, out, log);
     station.start_search(ports);
     QCoreApplication::exec();

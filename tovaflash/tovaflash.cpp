@@ -6,6 +6,7 @@
 #include "firmwareimage.h"
 #include "flashreport.h"
 #include "fleetview.h"
+#include "metrics.h"
 #include "options.h"
 #include "platform.h"
 #include "portlist.h"
@@ -33,6 +34,11 @@ int say_unusable(const QString &problem, int status)
 int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, RecordLog &log)
 {
     Station station(job);
+    QString problem;
+    const auto metrics = MetricsFile::open(
+        station, options.metrics, log.image_facts(), QStringLiteral("tovaflash"), &problem);
+    if (!problem.isEmpty())
+        return say_unusable(problem, exit_status::kUsage);
     FleetView view(station, out, log);
     if (options.mode == Options::Watch) {
         ServiceNotifier service(station);
@@ -56,7 +62,7 @@ int run_one_box(const UpgradeJob &job, const Options &options, StageOutput &out,
     std::optional<QStringList> ports;
     if (!options.ports.isEmpty() || !options.glob.isEmpty() || options.usb.active())
         ports = options.usb.admitted(portlist::candidates(options.ports, options.glob));
-    return run_single_box(job, ports, out, log);
+    return run_single_box(job, ports, options.metrics, out, log);
 }
 
 int run(const Options &options, bool output_open)

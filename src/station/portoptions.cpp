@@ -56,19 +56,24 @@ PortOptions::PortOptions()
                          "box just upgraded, restarting, and is not upgraded again. A box "
                          "swapped faster than that is taken for the same one."),
           QStringLiteral("SECONDS"))
+    , metrics(QStringLiteral("metrics"),
+          QStringLiteral("Write the station's counts to FILE in the Prometheus text format, "
+                         "at most once a second and at the end, for node_exporter's textfile "
+                         "collector (a FILE ending in .prom in its folder)."),
+          QStringLiteral("FILE"))
 {
 }
 
 QList<QCommandLineOption> PortOptions::all() const
 {
-    return {
-        port, glob, image, fast, log, usb_id, usb_serial, journal, expect_sha256, restart_settle};
+    return {port, glob, image, fast, log, usb_id, usb_serial, journal, expect_sha256,
+        restart_settle, metrics};
 }
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
 {
     for (const QCommandLineOption *once :
-        {&image, &glob, &log, &usb_serial, &expect_sha256, &restart_settle}) {
+        {&image, &glob, &log, &usb_serial, &expect_sha256, &restart_settle, &metrics}) {
         if (parser.values(*once).size() > 1)
             return QStringLiteral("--%1 may be given once").arg(once->names().first());
     }
@@ -82,6 +87,8 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
         if (!usb_id_problem(id).isEmpty())
             return usb_id_problem(id);
     }
+    if (parser.isSet(metrics) && parser.value(metrics).isEmpty())
+        return QStringLiteral("--metrics needs a file");
     if (parser.isSet(usb_serial) && parser.value(usb_serial).isEmpty())
         return QStringLiteral("--usb-serial needs a serial number");
     if (parser.isSet(expect_sha256) && !sha256_problem(parser.value(expect_sha256)).isEmpty())
@@ -114,4 +121,5 @@ void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) con
     choice->expect_sha256 = parser.value(expect_sha256).toLower();
     if (parser.isSet(restart_settle))
         choice->restart_settle_ms = qRound(parser.value(restart_settle).toDouble() * 1000);
+    choice->metrics = parser.value(metrics);
 }

@@ -22,6 +22,7 @@ struct PortChoice
     bool journal = false;
     QString expect_sha256; // lower-case hex, or empty
     int restart_settle_ms = kRestartSettleMs; // --restart-settle
+    QString metrics; // --metrics: a Prometheus text file
 
     static constexpr int kRestartSettleMs = 5000;
 };
@@ -48,4 +49,5 @@ private:
     QCommandLineOption journal;
     QCommandLineOption expect_sha256;
     QCommandLineOption restart_settle;
+    QCommandLineOption metrics;
 };

@@ -39,6 +39,7 @@ public:
 
     bool open(const QString &path, QString *problem);
     void set_image(const ImageFacts &facts) { image = facts; }
+    const ImageFacts &image_facts() const { return image; }
     bool is_open() const { return !path.isEmpty(); }
     QString file_name() const { return path; }
 

@@ -1,0 +1,136 @@
+#include "metrics.h"
+
+#include "faulttext.h"
+#include "pathnames.h"
+#include "station.h"
+#include "version.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+// A label value as the text format wants it: \\, \" and \n escaped; a
+// name's bytes that are not UTF-8 as \xNN text.
+QString label(const QString &value)
+{
+    QString escaped = pathnames::as_text(value);
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return escaped;
+}
+
+void describe(QByteArray &out, const char *name, const char *type, const char *help)
+{
+    out += QByteArray("# HELP ") + name + ' ' + help + '\n';
+    out += QByteArray("# TYPE ") + name + ' ' + type + '\n';
+}
+} // namespace
+
+MetricsFile::MetricsFile(const Station &station, const QString &path, const ImageFacts &image,
+    const QString &program, QObject *parent)
+    : QObject(parent)
+    , station(station)
+    , path(path)
+    , image(image)
+    , program(program)
+    , started(QDateTime::currentSecsSinceEpoch())
+{
+    pending.setSingleShot(true);
+    pending.setInterval(kLeastGapMs);
+    connect(&pending, &QTimer::timeout, this, [this] {
+        QString problem;
+        // said once: the station goes on without its figures
+        if (!write(&problem) && !trouble_said) {
+            trouble_said = true;
+            qWarning("%s: %s", qPrintable(this->path), qPrintable(problem));
+        }
+    });
+    connect(&station, &Station::finished, this, [this](const Result &result) {
+        for (const Result &port : ports_of(result))
+            count(port);
+    });
+    connect(&station, &Station::stage, this, [this] { soon(); });
+}
+
+MetricsFile::~MetricsFile()
+{
+    write();
+}
+
+std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, const QString &path,
+    const ImageFacts &image, const QString &program, QString *problem)
+{
+    if (path.isEmpty())
+        return nullptr;
+    auto metrics = std::make_unique<MetricsFile>(station, path, image, program);
+    QString why;
+    if (!metrics->write(&why)) {
+        *problem = QStringLiteral("--metrics %1: %2").arg(pathnames::printable(path), why);
+        return nullptr;
+    }
+    return metrics;
+}
+
+void MetricsFile::count(const Result &result)
+{
+    const QString slot = result.usb.found() ? result.usb.slot : result.device;
+    ++boxes[{outcome_word(result.outcome), fault_text::code(result.failure.fault), slot}];
+    last_result_ms = QDateTime::currentMSecsSinceEpoch();
+    soon();
+}
+
+void MetricsFile::soon()
+{
+    if (!pending.isActive())
+        pending.start();
+}
+
+QByteArray MetricsFile::text() const
+{
+    QByteArray out;
+    describe(out, "tova_boxes_total", "counter",
+        "Ports that ended, by result (as the records say it), fault code and slot.");
+    for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
+        const auto &[result, fault, slot] = it.key();
+        out += QStringLiteral("tova_boxes_total{result=\"%1\",fault=\"%2\",slot=\"%3\"} %4\n")
+                   .arg(label(result), label(fault), label(slot))
+                   .arg(it.value())
+                   .toUtf8();
+    }
+    describe(out, "tova_upgrades_running", "gauge", "Upgrades running now.");
+    out += "tova_upgrades_running " + QByteArray::number(station.running()) + '\n';
+    describe(out, "tova_ports_waiting", "gauge",
+        "Ports waiting for a worker, or for another program to let go of them.");
+    out += "tova_ports_waiting " + QByteArray::number(station.waiting()) + '\n';
+    describe(out, "tova_last_result_timestamp_seconds", "gauge",
+        "When the last port ended, in seconds since the epoch; 0 before any.");
+    out += "tova_last_result_timestamp_seconds "
+        + QByteArray::number(double(last_result_ms) / 1000.0, 'f', 3) + '\n';
+    describe(out, "tova_info", "gauge", "The program, its version and the image it writes.");
+    out += QStringLiteral(
+        "tova_info{program=\"%1\",version=\"%2\",image=\"%3\",image_sha256=\"%4\","
+        "identity=\"%5\"} 1\n")
+               .arg(label(program), label(QStringLiteral(TOVA_VERSION)), label(image.name),
+                   label(image.sha256), label(image.identity))
+               .toUtf8();
+    describe(out, "tova_start_time_seconds", "gauge",
+        "When the program started, in seconds since the epoch.");
+    out += "tova_start_time_seconds " + QByteArray::number(started) + '\n';
+    return out;
+}
+
+bool MetricsFile::write(QString *problem)
+{
+    pending.stop();
+    // the collector reads *.prom only: the file being written is not one
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text()) < 0 || !file.commit()) {
+        if (problem)
+            *problem = file.errorString();
+        return false;
+    }
+    return true;
+}
