@@ -30,6 +30,7 @@ install(FILES packaging/service/tovaflash-station.default
 install(FILES packaging/service/tovaupdate.logrotate
     DESTINATION /etc/logrotate.d RENAME tovaupdate)
 install(FILES packaging/service/60-tovaupdate.rules packaging/service/bench.slots
+    packaging/service/tovaupdate-alerts.yml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tovaupdate/examples)
 install(FILES packaging/tovaflash.bash-completion
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tovaflash)

@@ -46,6 +46,9 @@ for program in TovaUpdate tovaflash tova-station tova-boxsim; do
 done
 "$(dirname "$0")/no_gui_libraries.sh" "$root/usr/bin/tovaflash" "$root/usr/bin/tova-boxsim"
 
+echo "== the example alert rules"
+promtool check rules "$root/usr/share/doc/tovaupdate/examples/tovaupdate-alerts.yml"
+
 echo "== the station as a service"
 # the defaults file reads in a shell as it does for systemd
 (set -f; . "$root/etc/default/tovaflash-station"
@@ -54,7 +57,8 @@ echo "== the station as a service"
 unit="$root/usr/lib/systemd/system/tovaflash-station.service"
 for file in "$unit" "$root/etc/default/tovaflash-station" "$root/etc/logrotate.d/tovaupdate" \
     "$root/usr/share/doc/tovaupdate/examples/60-tovaupdate.rules" \
-    "$root/usr/share/doc/tovaupdate/examples/bench.slots"; do
+    "$root/usr/share/doc/tovaupdate/examples/bench.slots" \
+    "$root/usr/share/doc/tovaupdate/examples/tovaupdate-alerts.yml"; do
     [[ -s "$file" ]] || { echo "FAIL: $file is missing"; exit 1; }
 done
 dpkg-deb -e "$deb" "$work/control"
