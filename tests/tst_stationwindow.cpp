@@ -526,8 +526,8 @@ void TestStationWindow::a_restart_keeps_the_shift()
         log += RecordLog::json_line(result, image);
     };
     // yesterday
-    record(26 * 60, Outcome::Upgraded, Fault::None);
-    record(25 * 60, Outcome::Failed, Fault::LineClosed);
+    record(qint64(26) * 60, Outcome::Upgraded, Fault::None);
+    record(qint64(25) * 60, Outcome::Failed, Fault::LineClosed);
     // this shift, with a line torn by a crash among them
     record(50, Outcome::Upgraded, Fault::None);
     record(40, Outcome::Upgraded, Fault::None);
@@ -541,7 +541,7 @@ void TestStationWindow::a_restart_keeps_the_shift()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(log) == log.size());
     file.close();
 
-    const shiftlog::Shift shift = shiftlog::read(path, now.addSecs(-2 * 3600));
+    const shiftlog::Shift shift = shiftlog::read(path, now.addSecs(qint64(-2) * 3600));
     QCOMPARE(shift.unreadable, 1);
     Hub hub(small.bytes);
     StationUnderTest ui(hub, job);
