@@ -22,7 +22,7 @@ SlotTile *TileGrid::tile_of(const QString &device) const
 {
     for (const SlotBoard::Slot &slot : board.all()) {
         if (slot.device == device)
-            return tiles.value(slot.place);
+            return tiles.value(slot.key);
     }
     return nullptr;
 }
@@ -36,11 +36,11 @@ int TileGrid::refresh()
         // ports outside the bench's plan, and those that answer nothing, apart
         const bool chip = !slot.a_box || slot.outside;
         if (chip && slot.state == SlotBoard::State::Empty) {
-            delete tiles.take(slot.place);
+            delete tiles.take(slot.key);
             continue;
         }
-        (chip ? now_chips : now_large) << slot.place;
-        SlotTile *&tile = tiles[slot.place];
+        (chip ? now_chips : now_large) << slot.key;
+        SlotTile *&tile = tiles[slot.key];
         if (!tile) {
             tile = new SlotTile(this);
             tile->show();

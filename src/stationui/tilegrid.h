@@ -42,7 +42,7 @@ private:
 
     const SlotBoard &board;
     station_text::Language language = station_text::English;
-    QHash<QString, SlotTile *> tiles; // by place
+    QHash<QString, SlotTile *> tiles; // by slot key
     QStringList large; // in order
     QStringList chips;
     int capacity = 0; // places laid out; grows, never shrinks

@@ -34,6 +34,7 @@ void SlotBoard::set_plan(const QList<SlotPlace> &places, bool from_file)
     for (const SlotPlace &planned : places) {
         Slot slot;
         slot.place = planned.place;
+        slot.key = planned.place;
         slot.label = planned.label;
         slot.state = State::Empty;
         slot.a_box = true;
@@ -46,7 +47,8 @@ QList<SlotPlace> SlotBoard::places() const
 {
     QList<SlotPlace> places;
     for (const Slot &slot : ports) {
-        if (!slot.outside)
+        // a second port of one USB device has no place of its own
+        if (!slot.outside && slot.key == slot.place)
             places.append({slot.label, slot.place});
     }
     return places;
@@ -69,6 +71,11 @@ void SlotBoard::port_seen(const QString &device)
     if (index < 0) {
         Slot slot;
         slot.place = usb.found() ? usb.slot : device;
+        slot.key = slot.place;
+        for (const Slot &other : ports) {
+            if (other.key == slot.key)
+                slot.key = slot.place + QLatin1Char('\n') + device;
+        }
         slot.outside = plan_from_file;
         ports.push_back(std::move(slot));
         index = int(ports.size()) - 1;

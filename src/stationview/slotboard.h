@@ -29,6 +29,9 @@ public:
         QString device; // empty: a planned slot that has had no port yet
         QString slot; // the USB path, when the port has a USB device
         QString place; // where it is: the USB path, else the port's name
+        // its tile's: the place, and the port too where one USB device has
+        // several ports
+        QString key;
         QString label; // the bench's name for it ("A1"), when it has one
         bool outside = false; // a port outside the bench's plan: shown apart
         State state = State::Probing;
