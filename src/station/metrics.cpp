@@ -75,8 +75,8 @@ std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, const QSt
 
 void MetricsFile::count(const Result &result)
 {
-    const QString slot = result.usb.found() ? result.usb.slot : result.device;
-    ++boxes[{outcome_word(result.outcome), fault_text::code(result.failure.fault), slot}];
+    ++boxes[{outcome_word(result.outcome), fault_text::code(result.failure.fault),
+        place_of(result.device, result.usb)}];
     last_result_ms = QDateTime::currentMSecsSinceEpoch();
     soon();
 }

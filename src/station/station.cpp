@@ -326,11 +326,6 @@ void Station::look()
     }
 }
 
-QString Station::place_of(const QString &device, const UsbSlot &usb)
-{
-    return usb.found() ? usb.slot : device;
-}
-
 bool Station::left_after_upgrade(const QString &device)
 {
     for (Upgraded &box : upgraded_at) {

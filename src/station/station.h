@@ -141,8 +141,6 @@ private:
     void check_done();
     // What the limit on open files leaves for workers beside the held ports.
     int worker_budget() const;
-    // Where a port is: its USB slot, or its name where it has none.
-    static QString place_of(const QString &device, const UsbSlot &usb);
     // A port gone that was a box upgraded here: it may be restarting.
     bool left_after_upgrade(const QString &device);
     // A new port where a box upgraded here has left: true when it is that box.

@@ -82,6 +82,11 @@ UsbSlot usb_slot_of(const QString &device)
     return usb;
 }
 
+QString place_of(const QString &device, const UsbSlot &usb)
+{
+    return usb.found() ? usb.slot : device;
+}
+
 bool UsbFilter::admits(const QString &device) const
 {
     if (!active())

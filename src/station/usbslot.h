@@ -25,6 +25,9 @@ struct UsbSlot
 // udev's database.
 UsbSlot usb_slot_of(const QString &device);
 
+// Where a port is on the bench: its USB slot, or its name where it has none.
+QString place_of(const QString &device, const UsbSlot &usb);
+
 // Which ports a station takes: --usb-id (any of them) and --usb-serial.
 struct UsbFilter
 {

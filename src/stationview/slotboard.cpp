@@ -58,9 +58,9 @@ void SlotBoard::port_seen(const QString &device)
 {
     int index = index_of(device);
     const UsbSlot usb = usb_slot_of(device);
+    const QString place = place_of(device, usb);
     if (index < 0) {
         // its place on the bench, if a slot there has no port now
-        const QString place = usb.found() ? usb.slot : device;
         for (size_t i = 0; i < ports.size() && index < 0; ++i) {
             const Slot &slot = ports[i];
             const bool free = slot.state == State::Empty || slot.state == State::NoFirmware;
@@ -70,8 +70,8 @@ void SlotBoard::port_seen(const QString &device)
     }
     if (index < 0) {
         Slot slot;
-        slot.place = usb.found() ? usb.slot : device;
-        slot.key = slot.place;
+        slot.place = place;
+        slot.key = place;
         for (const Slot &other : ports) {
             if (other.key == slot.key)
                 slot.key = slot.place + QLatin1Char('\n') + device;
