@@ -15,13 +15,6 @@ constexpr int kStatusByte = 5;
 constexpr int kWriteStatusByte = 9;
 constexpr int kIdentityFirstByte = 4;
 
-Failure failure_of(Fault fault)
-{
-    Failure failure;
-    failure.fault = fault;
-    return failure;
-}
-
 quint8 sum_of(const QByteArray &bytes, int first, int last)
 {
     quint8 sum = 0;
@@ -244,9 +237,9 @@ Failure MySerial::last_exchange_problem(Fault no_reply) const
 {
     if (serial && serial->has_failed())
         return serial->failure();
-    Failure failure = failure_of(last_reply.isEmpty() ? no_reply : Fault::BadReply);
-    if (no_reply == Fault::NoRestartReply)
-        failure.fault = no_reply;
+    // the restart's own fault stands for a bad reply too: the image was checked
+    const bool own = no_reply == Fault::NoRestartReply || last_reply.isEmpty();
+    Failure failure = failure_of(own ? no_reply : Fault::BadReply);
     failure.reply = last_reply;
     return failure;
 }
@@ -361,20 +354,14 @@ bool MySerial::app_info()
     disp_msg_value(QStringLiteral("info"), 6);
     if (!image_bytes) {
         QFile file(file_name);
-        if (!file.open(QIODevice::ReadOnly)) {
-            Failure unreadable = failure_of(Fault::ImageUnreadable);
-            unreadable.detail = file.errorString();
-            return fail(unreadable);
-        }
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(failure_of(Fault::ImageUnreadable, file.errorString()));
         image_bytes = file.readAll();
     }
     firmware::PreparedImage prepared;
     QString problem;
-    if (!firmware::prepare(*image_bytes, app_address, &prepared, &problem)) {
-        Failure unusable = failure_of(Fault::ImageUnusable);
-        unusable.detail = problem;
-        return fail(unusable);
-    }
+    if (!firmware::prepare(*image_bytes, app_address, &prepared, &problem))
+        return fail(failure_of(Fault::ImageUnusable, problem));
     prog_data = prepared.data;
     identity = prepared.identity;
     outcome.image_identity = identity;

@@ -144,7 +144,8 @@ private:
     bool fail(Failure failure);
     bool fail(Fault fault);
     // What the last exchange of an attempt loop got: the line's own fault,
-    // no reply, or the last reply that failed its tests.
+    // no reply, or the last reply that failed its tests; at the restart,
+    // NoRestartReply for either of the last two.
     Failure last_exchange_problem(Fault no_reply = Fault::NoReply) const;
     // A fault while writing block, with where it happened.
     Failure at_block(Failure failure, int block, int blocks) const;

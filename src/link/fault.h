@@ -73,4 +73,13 @@ struct Failure
     bool failed() const { return fault != Fault::None; }
 };
 
+// A fault with the system's or Qt's words, its other facts yet to be added.
+inline Failure failure_of(Fault fault, const QString &detail = QString())
+{
+    Failure failure;
+    failure.fault = fault;
+    failure.detail = detail;
+    return failure;
+}
+
 Q_DECLARE_METATYPE(Failure)

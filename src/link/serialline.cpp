@@ -39,14 +39,6 @@ QString lock_file_of(const QString &device)
     return QString();
 }
 
-Failure failure_of(Fault fault, const QString &detail = QString())
-{
-    Failure failure;
-    failure.fault = fault;
-    failure.detail = detail;
-    return failure;
-}
-
 // Why the port's lock file could not be taken. Qt says "busy" for every
 // cause; only a lock held by a running program is one.
 Failure lock_problem(const QString &device)

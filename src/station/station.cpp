@@ -59,8 +59,7 @@ void Station::start(const std::optional<QStringList> &ports)
 {
     if (max_workers < 1) {
         // not even one worker would get its descriptors
-        Failure too_few;
-        too_few.fault = Fault::TooFewFiles;
+        Failure too_few = failure_of(Fault::TooFewFiles);
         too_few.count = platform::open_file_limit();
         for (const QString &device : ports.value_or(QStringList {QString()}))
             not_started(device, Outcome::Failed, too_few);
@@ -203,8 +202,7 @@ int Station::request_stop()
     scan.stop();
     Q_EMIT stop_requested(stops);
     // the ports that wait were never touched: they end here, stopped
-    Failure reason;
-    reason.fault = Fault::Stopped;
+    const Failure reason = failure_of(Fault::Stopped);
     while (!queue.empty()) {
         const std::optional<QStringList> ports = queue.front();
         queue.pop_front();
