@@ -5,8 +5,6 @@
 #include "station.h"
 #include "version.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {

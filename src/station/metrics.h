@@ -12,7 +12,6 @@
 #include <tuple>
 
 class Station;
-struct Result;
 
 // --metrics FILE: the station's state in the Prometheus text format, for
 // node_exporter's textfile collector: boxes by result, fault and slot,

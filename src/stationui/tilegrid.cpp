@@ -91,13 +91,12 @@ void TileGrid::relayout()
     // place and no tile moves; when none is left, room for some more
     if (count > capacity)
         capacity = (count + kCapacityStep - 1) / kCapacityStep * kCapacityStep;
-    const int places = capacity;
     const int room_height = chips_top - kGap;
     // the number of columns that gives the largest tiles
     int best_columns = 1;
     double best = -1;
-    for (int columns = 1; columns <= places; ++columns) {
-        const int rows = (places + columns - 1) / columns;
+    for (int columns = 1; columns <= capacity; ++columns) {
+        const int rows = (capacity + columns - 1) / columns;
         const double tile_width = double(width - kGap * (columns + 1)) / columns;
         const double tile_height
             = qMin(double(room_height - kGap * rows) / rows, tile_width * kMostHeightPerWidth);
@@ -107,7 +106,7 @@ void TileGrid::relayout()
             best_columns = columns;
         }
     }
-    const int rows = (places + best_columns - 1) / best_columns;
+    const int rows = (capacity + best_columns - 1) / best_columns;
     const int tile_width = (width - kGap * (best_columns + 1)) / best_columns;
     const int tile_height
         = int(qMin(double(room_height - kGap * rows) / rows, tile_width * kMostHeightPerWidth));
