@@ -10,7 +10,7 @@ packages=(
     fonts-wqy-microhei fonts-liberation
     dpkg-dev file lintian desktop-file-utils appstream
     clang-format clang-tidy
-    libsystemd-dev libudev-dev systemd logrotate
+    libsystemd-dev libudev-dev systemd systemd-journal-remote logrotate
     umockdev libumockdev-dev
     prometheus prometheus-node-exporter curl
 )

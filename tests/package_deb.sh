@@ -55,6 +55,14 @@ echo "== the station as a service"
     [[ "$TOVA_PORTS_GLOB" == "/dev/tovabox/*" && "$TOVA_OPTIONS" == "--fast" ]]) ||
     { echo "FAIL: the defaults file does not read in a shell"; exit 1; }
 unit="$root/usr/lib/systemd/system/tovaflash-station.service"
+# the counts: written in the service's own folder under /run, read through
+# the package's link in node-exporter's folder
+metrics=$(set -f; . "$root/etc/default/tovaflash-station"; echo "${TOVA_METRICS#--metrics }")
+runtime=$(sed -n 's/^RuntimeDirectory=//p' "$unit")
+link="$root/var/lib/prometheus/node-exporter/tovaflash-station.prom"
+[[ -L "$link" && "$(readlink "$link")" == "$metrics" && "$metrics" == "/run/$runtime/"*.prom ]] ||
+    { echo "FAIL: the counts' link $(readlink "$link") is not the service's $metrics"; exit 1; }
+grep -q '^ExecStart=.* \$TOVA_METRICS ' "$unit"
 for file in "$unit" "$root/etc/default/tovaflash-station" "$root/etc/logrotate.d/tovaupdate" \
     "$root/usr/share/doc/tovaupdate/examples/60-tovaupdate.rules" \
     "$root/usr/share/doc/tovaupdate/examples/bench.slots" \

@@ -274,11 +274,17 @@ void TestService::counts_for_prometheus()
     const QString folder = hub.dir.filePath(QStringLiteral("textfile"));
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/tova.prom");
+    // as under the service, whose umask keeps its logs from others
+    const mode_t umask_before = ::umask(027);
     const ToolRun run = run_tool_in(QProcessEnvironment::systemEnvironment(),
         QStringLiteral(TOVAFLASH_PATH),
         {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--metrics", file},
         kRunMs);
+    ::umask(umask_before);
     QCOMPARE(run.status, 1);
+    struct stat facts {};
+    QVERIFY(::stat(QFile::encodeName(file).constData(), &facts) == 0);
+    QCOMPARE(facts.st_mode & 0777, mode_t(0644)); // the exporter runs as another user
     QFile metrics(file);
     QVERIFY(metrics.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(metrics.readAll());
@@ -324,14 +330,18 @@ void TestService::counts_for_prometheus()
     QVERIFY2(promtool.waitForFinished(kRunMs), "promtool (scripts/deps.sh installs it)");
     QVERIFY2(promtool.exitCode() == 0, promtool.readAllStandardError().constData());
 
-    // served by node_exporter, on a port of the loopback that is free now
+    // served by node_exporter, on a port of the loopback that is free now,
+    // through a link in its folder as the package makes one
+    const QString exporter_folder = hub.dir.filePath(QStringLiteral("node-exporter"));
+    QVERIFY(QDir().mkpath(exporter_folder));
+    QVERIFY(QFile::link(file, exporter_folder + QStringLiteral("/tovaflash-station.prom")));
     const int port = free_loopback_port();
     QVERIFY(port > 0);
     const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
     QProcess exporter;
     exporter.start(QStringLiteral("prometheus-node-exporter"),
         {"--web.listen-address=" + address, "--collector.disable-defaults", "--collector.textfile",
-            "--collector.textfile.directory=" + folder});
+            "--collector.textfile.directory=" + exporter_folder});
     QVERIFY2(exporter.waitForStarted(kRunMs), "prometheus-node-exporter (scripts/deps.sh)");
     QString scraped;
     const bool served = QTest::qWaitFor(

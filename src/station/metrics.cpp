@@ -125,7 +125,13 @@ bool MetricsFile::write(QString *problem)
     // the collector reads *.prom only: the file being written is not one
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text()) < 0 || !file.commit()) {
+    // readable by the exporter, which runs as a user of its own, whatever
+    // the service's umask: counts are no secret
+    const bool written = file.open(QIODevice::WriteOnly)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadGroup | QFileDevice::ReadOther)
+        && file.write(text()) >= 0 && file.commit();
+    if (!written) {
         if (problem)
             *problem = file.errorString();
         return false;
