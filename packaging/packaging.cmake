@@ -30,7 +30,7 @@ install(FILES packaging/service/tovaflash-station.default
 install(FILES packaging/service/tovaupdate.logrotate
     DESTINATION /etc/logrotate.d RENAME tovaupdate)
 install(FILES packaging/service/60-tovaupdate.rules packaging/service/bench.slots
-    packaging/service/tovaupdate-alerts.yml
+    packaging/service/tovaupdate-alerts.yml packaging/service/journal-upload-tovaupdate.conf
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tovaupdate/examples)
 # the service's live counts, where prometheus-node-exporter's textfile
 # collector looks for them

@@ -38,15 +38,23 @@ OwnJournal::~OwnJournal()
     stop();
 }
 
-bool OwnJournal::start(QString *why)
+bool OwnJournal::start(QString *why, const QString &host_name)
 {
     if (::geteuid() != 0) {
         *why = QStringLiteral("needs root, for a mount namespace of its own");
         return false;
     }
     journald.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    own_host = !host_name.isEmpty();
+    QStringList arguments {"--mount", "--propagation", "private"};
+    QString script = QString::fromLatin1(kNamespaceScript);
+    if (own_host) {
+        arguments << QStringLiteral("--uts");
+        // "$1": the name never reaches the shell as code
+        script.prepend(QStringLiteral("hostname \"$1\"; "));
+    }
     journald.start(QStringLiteral("unshare"),
-        {"--mount", "--propagation", "private", "--", "/bin/sh", "-c", kNamespaceScript});
+        arguments + QStringList {"--", "/bin/sh", "-c", script, "sh", host_name});
     if (!journald.waitForStarted(kStartMs)) {
         *why = QStringLiteral("unshare cannot be started");
         return false;
@@ -125,9 +133,12 @@ QStringList OwnJournal::inside(const QString &program, const QStringList &argume
     // entering a mount namespace moves a program to its root folder; it keeps
     // ours, as it would without the namespace (umockdev's preload takes a
     // relative path from the root folder as one under /dev or /sys)
-    return QStringList {QStringLiteral("--mount=/proc/%1/ns/mnt").arg(journald.processId()),
-               QStringLiteral("--wd=") + QDir::currentPath(), QStringLiteral("--"), program}
-    + arguments;
+    QStringList command {QStringLiteral("--mount=/proc/%1/ns/mnt").arg(journald.processId())};
+    if (own_host)
+        command << QStringLiteral("--uts=/proc/%1/ns/uts").arg(journald.processId());
+    return command
+        + QStringList {QStringLiteral("--wd=") + QDir::currentPath(), QStringLiteral("--"), program}
+        + arguments;
 }
 
 QList<QJsonObject> OwnJournal::entries(const QStringList &matches) const

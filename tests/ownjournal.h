@@ -18,8 +18,9 @@ public:
     OwnJournal(const OwnJournal &) = delete;
     OwnJournal &operator=(const OwnJournal &) = delete;
 
-    // False, with why, when it cannot run here.
-    bool start(QString *why);
+    // False, with why, when it cannot run here. With a host name, the
+    // namespace is a host of that name too (a UTS namespace of its own).
+    bool start(QString *why, const QString &host_name = QString());
     // Ends it; its socket is gone then.
     void stop();
     // Whether its socket takes a connection now.
@@ -43,4 +44,5 @@ private:
     QString socket_path() const;
 
     QProcess journald;
+    bool own_host = false;
 };

@@ -66,7 +66,8 @@ grep -q '^ExecStart=.* \$TOVA_METRICS ' "$unit"
 for file in "$unit" "$root/etc/default/tovaflash-station" "$root/etc/logrotate.d/tovaupdate" \
     "$root/usr/share/doc/tovaupdate/examples/60-tovaupdate.rules" \
     "$root/usr/share/doc/tovaupdate/examples/bench.slots" \
-    "$root/usr/share/doc/tovaupdate/examples/tovaupdate-alerts.yml"; do
+    "$root/usr/share/doc/tovaupdate/examples/tovaupdate-alerts.yml" \
+    "$root/usr/share/doc/tovaupdate/examples/journal-upload-tovaupdate.conf"; do
     [[ -s "$file" ]] || { echo "FAIL: $file is missing"; exit 1; }
 done
 dpkg-deb -e "$deb" "$work/control"

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void a_stalled_journal_holds_nothing_up();
     void a_service_systemd_can_watch();
     void counts_for_prometheus();
+    void a_line_of_stations_in_one_journal();
     void a_pinned_image_data();
     void a_pinned_image();
 
@@ -362,6 +364,181 @@ void TestService::counts_for_prometheus()
         qPrintable(scraped));
     QVERIFY2(scraped.contains("\nnode_textfile_scrape_error 0\n"),
         qPrintable(scraped.split('\n').filter("textfile").join('\n')));
+}
+
+namespace {
+// One station of a line: a host of its own with its own journal, watching
+// its own hub, its records shipped by systemd-journal-upload.
+struct LineStation
+{
+    explicit LineStation(const QByteArray &image)
+        : hub(image)
+        , log(hub.dir.filePath(QStringLiteral("records.jsonl")))
+        , upload_state(hub.dir.filePath(QStringLiteral("upload-state")))
+    {
+    }
+
+    bool start(const QString &host, const QString &image_path, QString *why)
+    {
+        if (!journal.start(why, host))
+            return false;
+        watching.start(journal.inside(),
+            journal.inside(QStringLiteral(TOVAFLASH_PATH),
+                {"--watch", "--fast", "--journal", "--ports-glob", hub.glob(), "--image",
+                    image_path, "--log", log}));
+        return true;
+    }
+    // until its log and its journal both hold count records
+    bool has_ended(int count) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                int not_json = 0;
+                return records_in(log, &not_json).size() == count
+                    && journal.entries({"SYSLOG_IDENTIFIER=tovaflash"}).size() == count;
+            },
+            kRunMs);
+    }
+    // what is new in its journal since the last upload, sent to url
+    ToolRun upload(const QString &url) const
+    {
+        return run_tool_in(QProcessEnvironment::systemEnvironment(), journal.inside(),
+            journal.inside(QStringLiteral("/lib/systemd/systemd-journal-upload"),
+                {"--url=" + url, "--save-state=" + upload_state, "--follow=no"}),
+            kRunMs);
+    }
+    bool stop()
+    {
+        ::kill(pid_t(watching.processId()), SIGTERM);
+        return watching.waitForFinished(kRunMs) && watching.exitCode() == 0;
+    }
+
+    OwnJournal journal;
+    Hub hub;
+    const QString log;
+    const QString upload_state;
+    QProcess watching;
+};
+
+bool loopback_port_listens(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(quint16(port));
+    const bool up = fd >= 0
+        && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return up;
+}
+
+// The fields of an entry that the station wrote: the record and its words.
+QJsonObject written_fields(const QJsonObject &entry)
+{
+    QJsonObject fields;
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (it.key().startsWith(QLatin1String("TOVA_"))
+            || QStringList {"MESSAGE", "MESSAGE_ID", "PRIORITY", "SYSLOG_IDENTIFIER", "_HOSTNAME"}
+                   .contains(it.key()))
+            fields.insert(it.key(), it.value());
+    return fields;
+}
+} // namespace
+
+// Two stations' records shipped by systemd-journal-upload to one
+// systemd-journal-remote on the loopback: every record of both there, its
+// fields as they left, the second upload of a station taking up where the
+// first ended.
+void TestService::a_line_of_stations_in_one_journal()
+{
+    const int port = free_loopback_port();
+    QVERIFY(port > 0);
+    QTemporaryDir server_dir;
+    QVERIFY(server_dir.isValid());
+    const QString received = server_dir.filePath(QStringLiteral("remote"));
+    QVERIFY(QDir().mkpath(received));
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedChannels);
+    server.start(QStringLiteral("/lib/systemd/systemd-journal-remote"),
+        {QStringLiteral("--listen-http=127.0.0.1:%1").arg(port), "--output=" + received + '/'});
+    QVERIFY2(server.waitForStarted(kRunMs), "systemd-journal-remote (scripts/deps.sh)");
+    QVERIFY(QTest::qWaitFor([&] { return loopback_port_listens(port); }, kRunMs));
+    const QString url = QStringLiteral("http://127.0.0.1:%1").arg(port);
+
+    LineStation first(small.bytes);
+    LineStation second(small.bytes);
+    QString why;
+    if (!first.start(QStringLiteral("station-a"), small.path, &why)
+        || !second.start(QStringLiteral("station-b"), small.path, &why))
+        QSKIP(qPrintable(why));
+    BoxFaults other;
+    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    QVERIFY(first.hub.plug("1") && first.hub.plug("2") && first.hub.plug("3", other));
+    QVERIFY(second.hub.plug("1") && second.hub.plug("2"));
+    QVERIFY(first.has_ended(3) && second.has_ended(2));
+
+    ToolRun sent = first.upload(url);
+    QVERIFY2(sent.status == 0, qPrintable(sent.err));
+    // more boxes after the first upload: the next one sends only those
+    QVERIFY(first.hub.plug("4") && first.hub.plug("5"));
+    QVERIFY(first.has_ended(5));
+    QVERIFY(first.stop() && second.stop());
+    for (const LineStation *station : {&first, &second}) {
+        sent = station->upload(url);
+        QVERIFY2(sent.status == 0, qPrintable(sent.err));
+    }
+    server.terminate(); // its files closed and whole
+    QVERIFY(server.waitForFinished(kRunMs));
+
+    QProcess journalctl;
+    journalctl.start(QStringLiteral("journalctl"),
+        {"--no-pager", "-o", "json", "--all", "--directory=" + received,
+            "SYSLOG_IDENTIFIER=tovaflash"});
+    QVERIFY(journalctl.waitForFinished(kRunMs));
+    QHash<QString, QList<QJsonObject>> arrived; // by host
+    for (const QByteArray &line : journalctl.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty()) {
+            const QJsonObject entry = QJsonDocument::fromJson(line).object();
+            arrived[entry.value("_HOSTNAME").toString()] << entry;
+        }
+    QCOMPARE(arrived.keys().size(), 2);
+
+    const QList<QPair<QString, const LineStation *>> stations {
+        {"station-a", &first}, {"station-b", &second}};
+    for (const auto &[host, station] : stations) {
+        int not_json = 0;
+        const QList<QJsonObject> records = records_in(station->log, &not_json);
+        QHash<QString, QJsonObject> sent_entries; // by the record's time and port
+        for (const QJsonObject &entry : station->journal.entries({"SYSLOG_IDENTIFIER=tovaflash"}))
+            sent_entries.insert(entry.value("TOVA_TIME").toString()
+                    + entry.value("TOVA_DEVICE").toString(),
+                written_fields(entry));
+        QCOMPARE(sent_entries.size(), records.size());
+        // systemd-journal-upload, started again, sends once more the entry
+        // its saved cursor names: a copy, whole, that a reader counts once
+        QHash<QString, QJsonObject> got;
+        for (const QJsonObject &entry : arrived.value(host)) {
+            const QString key
+                = entry.value("TOVA_TIME").toString() + entry.value("TOVA_DEVICE").toString();
+            QVERIFY2(!got.contains(key) || got.value(key) == written_fields(entry),
+                qPrintable("two different entries for " + key));
+            got.insert(key, written_fields(entry));
+        }
+        QCOMPARE(got.size(), records.size());
+        for (const QJsonObject &record : records) {
+            QCOMPARE(record.value("host").toString(), host);
+            const QString key
+                = record.value("time").toString() + record.value("device").toString();
+            QVERIFY2(got.contains(key), qPrintable("lost: " + key));
+            QCOMPARE(got.value(key), sent_entries.value(key));
+            QCOMPARE(got.value(key).value("TOVA_RESULT").toString(),
+                record.value("result").toString());
+            QCOMPARE(got.value(key).value("TOVA_FAULT").toString(),
+                record.value("fault").toString());
+        }
+    }
 }
 
 void TestService::a_pinned_image_data()

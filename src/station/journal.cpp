@@ -2,6 +2,7 @@
 
 #include "faulttext.h"
 #include "pathnames.h"
+#include "version.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -60,6 +61,9 @@ QVector<QByteArray> entry(const Result &result, const ImageFacts &image, const Q
     field("PRIORITY", QString::number(priority(result.outcome)));
     field("MESSAGE_ID", message_id(result.outcome));
     field("SYSLOG_IDENTIFIER", identifier);
+    // the record's own time, when the port began: the entry's timestamp is
+    // when it was sent, and a record read from both is known by this
+    field("TOVA_TIME", result.start.toUTC().toString(Qt::ISODateWithMs));
     field("TOVA_DEVICE", pathnames::as_text(result.device));
     field("TOVA_SLOT", pathnames::as_text(result.usb.slot));
     field("TOVA_USB_ID", result.usb.usb_id);
@@ -73,6 +77,7 @@ QVector<QByteArray> entry(const Result &result, const ImageFacts &image, const Q
     field("TOVA_IMAGE", image.name);
     field("TOVA_IMAGE_SHA256", image.sha256);
     field("TOVA_IDENTITY", image.identity);
+    field("TOVA_VERSION", QStringLiteral(TOVA_VERSION));
     return fields;
 }
 
