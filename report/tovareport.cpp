@@ -1,0 +1,103 @@
+// Reads the records of a line of stations, from their --log files or from
+// the journal, and prints what a line's engineer asks each day: the yield
+// per station, slot and hour, the faults that lead, the boxes seen more
+// than once and the images used.
+
+#include "linereport.h"
+#include "recordreader.h"
+#include "reportchart.h"
+#include "reportoptions.h"
+#include "reporttables.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int kUsage = 2;
+constexpr int kFailed = 1;
+
+int say(const QString &problem, int status)
+{
+    QTextStream(stderr) << "tova-report: " << problem << '\n';
+    return status;
+}
+
+// A chart is drawn offscreen: the report needs no display.
+std::unique_ptr<QCoreApplication> application(int &argc, char **argv, bool draws)
+{
+    if (!draws)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+bool wants_chart(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--chart") == 0 || qstrncmp(argv[i], "--chart=", 8) == 0)
+            return true;
+    return false;
+}
+
+bool read_inputs(const QStringList &inputs, RecordReader &reader, QString *problem)
+{
+    for (const QString &name : inputs) {
+        QFile input;
+        const bool standard = name == QLatin1String("-");
+        const bool opened = standard ? input.open(stdin, QIODevice::ReadOnly)
+                                     : (input.setFileName(name), input.open(QIODevice::ReadOnly));
+        if (!opened) {
+            *problem = QStringLiteral("%1: %2").arg(name, input.errorString());
+            return false;
+        }
+        reader.read(input, standard ? QStringLiteral("(standard input)") : name);
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const auto app = application(argc, argv, wants_chart(argc, argv));
+    ReportOptions options;
+    QString problem;
+    switch (options.parse(QCoreApplication::arguments(), &problem)) {
+    case ReportOptions::Said:
+        return 0;
+    case ReportOptions::Usage:
+        return say(problem, kUsage);
+    case ReportOptions::Run:
+        break;
+    }
+    LineReport report(options.since_ms, options.until_ms);
+    RecordReader reader(report);
+    if (!read_inputs(options.inputs, reader, &problem))
+        return say(problem, kUsage);
+    report.finish();
+
+    QTextStream out(stdout);
+    if (options.csv) {
+        Table table;
+        report_tables::table(report, options.table, report_tables::Format::Csv, &table);
+        out << report_tables::csv(table);
+        for (const QString &line : reader.named())
+            say(QStringLiteral("cannot read %1").arg(line), 0);
+        if (reader.unreadable() > quint64(reader.named().size()))
+            say(QStringLiteral("and %1 more lines")
+                    .arg(reader.unreadable() - quint64(reader.named().size())),
+                0);
+    } else {
+        out << report_tables::text(report, reader);
+    }
+    out.flush();
+    if (!options.chart.isEmpty() && !report_chart::write(report, options.chart, &problem))
+        return say(QStringLiteral("%1: the chart was not written: %2").arg(options.chart, problem),
+            kFailed);
+    return 0;
+}

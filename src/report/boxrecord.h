@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One box's record as the report counts it, from a line of a station's
+// --log file or an entry of `journalctl -o json`.
+struct BoxRecord
+{
+    enum class Result { Upgraded, Failed, NoBox, Stopped };
+
+    QString host;
+    qint64 time_ms = 0; // when the port began, since the epoch
+    QString device;
+    QString slot; // the USB slot, or the port where there is none
+    QString usb_serial; // empty: the box has none
+    Result result = Result::Upgraded;
+    QString fault; // a fault's code; empty when it did not fail
+    QString reason;
+    QString image;
+    QString image_sha256;
+};
+
+// What a line turned out to be.
+enum class LineKind {
+    Record,
+    Other, // a journal entry of another program, or an empty line
+    Unreadable,
+};
+
+// Reads one line. An unreadable line says why in *why: torn, not JSON, an
+// unknown version, a record without its time or with an unknown result.
+LineKind read_line(const QByteArray &line, BoxRecord *record, QString *why);
+
+// The records' words for the results: ok, failed, no box, stopped.
+QString result_word(BoxRecord::Result result);

@@ -1,0 +1,299 @@
+#include "linereport.h"
+
+#include <algorithm>
+
+namespace {
+constexpr qint64 kHourMs = 3600 * 1000;
+
+// FNV-1a over the strings' UTF-16, each ended by a zero: a record's or a
+// serial's name in 8 bytes, so that a million of them stay small.
+quint64 hash_of(std::initializer_list<QStringView> parts)
+{
+    quint64 hash = 14695981039346656037ULL;
+    const auto mix = [&](quint16 unit) {
+        hash = (hash ^ (unit & 0xff)) * 1099511628211ULL;
+        hash = (hash ^ (unit >> 8)) * 1099511628211ULL;
+    };
+    for (QStringView part : parts) {
+        for (QChar c : part)
+            mix(c.unicode());
+        mix(0);
+    }
+    return hash == 0 ? 1 : hash; // 0 stands for no serial
+}
+
+// Slot names in the order a person counts them: "1-1.2" before "1-1.10".
+bool natural_less(const QString &a, const QString &b)
+{
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            int end_a = i;
+            int end_b = j;
+            while (end_a < a.size() && a.at(end_a).isDigit())
+                ++end_a;
+            while (end_b < b.size() && b.at(end_b).isDigit())
+                ++end_b;
+            // the numbers without their leading zeros: the longer is larger
+            QStringView number_a = QStringView(a).mid(i, end_a - i);
+            QStringView number_b = QStringView(b).mid(j, end_b - j);
+            while (number_a.size() > 1 && number_a.front() == QLatin1Char('0'))
+                number_a = number_a.mid(1);
+            while (number_b.size() > 1 && number_b.front() == QLatin1Char('0'))
+                number_b = number_b.mid(1);
+            if (number_a.size() != number_b.size())
+                return number_a.size() < number_b.size();
+            const int order = number_a.compare(number_b);
+            if (order != 0)
+                return order < 0;
+            i = end_a;
+            j = end_b;
+            continue;
+        }
+        if (a.at(i) != b.at(j))
+            return a.at(i) < b.at(j);
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+qint64 floor_div(qint64 a, qint64 b)
+{
+    return a / b - (a % b < 0 ? 1 : 0);
+}
+} // namespace
+
+void Tally::add(BoxRecord::Result result, qint64 time_ms)
+{
+    switch (result) {
+    case BoxRecord::Result::Upgraded:
+        ++upgraded;
+        break;
+    case BoxRecord::Result::Failed:
+        ++failed;
+        break;
+    case BoxRecord::Result::NoBox:
+        ++no_box;
+        break;
+    case BoxRecord::Result::Stopped:
+        ++stopped;
+        break;
+    }
+    last_ms = std::max(last_ms, time_ms);
+}
+
+double Tally::yield() const
+{
+    const quint64 tried = upgraded + failed;
+    return tried == 0 ? -1.0 : double(upgraded) / double(tried);
+}
+
+LineReport::LineReport(qint64 since_ms, qint64 until_ms)
+    : since(since_ms)
+    , until(until_ms)
+{
+}
+
+qint32 LineReport::slot_index(const QString &host, const QString &slot)
+{
+    const QString key = host + QLatin1Char('\n') + slot;
+    const auto found = slot_numbers.constFind(key);
+    if (found != slot_numbers.constEnd())
+        return *found;
+    const qint32 index = qint32(places.size());
+    places.append({host, slot});
+    by_slot.append(Tally());
+    slot_numbers.insert(key, index);
+    return index;
+}
+
+qint32 LineReport::image_index(const BoxRecord &record)
+{
+    const QString &key = record.image_sha256.isEmpty() ? record.image : record.image_sha256;
+    const auto found = image_numbers.constFind(key);
+    if (found != image_numbers.constEnd())
+        return *found;
+    const qint32 index = qint32(image_list.size());
+    Image image;
+    image.sha256 = record.image_sha256;
+    image.name = record.image;
+    image.first_ms = record.time_ms;
+    image.last_ms = record.time_ms;
+    image_list.append(image);
+    image_numbers.insert(key, index);
+    return index;
+}
+
+void LineReport::add(const BoxRecord &record)
+{
+    if (record.time_ms < since || record.time_ms >= until) {
+        ++outside;
+        return;
+    }
+    const quint64 name
+        = hash_of({record.host, QString::number(record.time_ms), record.device});
+    if (seen_records.contains(name)) {
+        ++repeated;
+        return;
+    }
+    seen_records.insert(name);
+
+    earliest = std::min(earliest, record.time_ms);
+    latest = std::max(latest, record.time_ms);
+    total.add(record.result, record.time_ms);
+    by_station[record.host].add(record.result, record.time_ms);
+    const qint32 slot = slot_index(record.host, record.slot);
+    by_slot[slot].add(record.result, record.time_ms);
+    by_hour[floor_div(record.time_ms, kHourMs)].add(record.result, record.time_ms);
+
+    if (!record.fault.isEmpty()) {
+        FaultCounts &counts = fault_counts[record.fault];
+        ++counts.count;
+        if (counts.reason.isEmpty())
+            counts.reason = record.reason;
+        ++counts.by_slot[slot];
+    }
+
+    const qint32 image = image_index(record);
+    Image &used = image_list[image];
+    ++used.boxes;
+    used.first_ms = std::min(used.first_ms, record.time_ms);
+    used.last_ms = std::max(used.last_ms, record.time_ms);
+
+    quint64 box = 0;
+    if (!record.usb_serial.isEmpty()) {
+        box = hash_of({record.usb_serial});
+        if (serials_seen.contains(box))
+            serials_again.insert(box, record.usb_serial);
+        else
+            serials_seen.insert(box);
+    }
+    qint32 host = host_numbers.value(record.host, -1);
+    if (host < 0) {
+        host = qint32(host_numbers.size());
+        host_numbers.insert(record.host, host);
+    }
+    sightings.append({box, record.time_ms, host, slot, image, record.result});
+}
+
+void LineReport::finish()
+{
+    QList<QPair<QString, FaultCounts>> ranked;
+    for (auto it = fault_counts.cbegin(); it != fault_counts.cend(); ++it)
+        ranked.append({it.key(), it.value()});
+    std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) {
+        return a.second.count != b.second.count ? a.second.count > b.second.count
+                                                : a.first < b.first;
+    });
+    for (const auto &[code, counts] : ranked) {
+        Fault fault;
+        fault.code = code;
+        fault.count = counts.count;
+        fault.reason = counts.reason;
+        for (auto it = counts.by_slot.cbegin(); it != counts.by_slot.cend(); ++it)
+            if (it.value() > fault.most_count) {
+                fault.most_count = it.value();
+                fault.most_at = places.at(it.key());
+            }
+        fault_ranking.append(fault);
+    }
+    find_image_changes();
+    find_boxes_again();
+    sightings.clear();
+    sightings.squeeze();
+    serials_seen.clear();
+}
+
+void LineReport::find_image_changes()
+{
+    std::sort(sightings.begin(), sightings.end(), [](const Sighting &a, const Sighting &b) {
+        return a.host != b.host ? a.host < b.host : a.time_ms < b.time_ms;
+    });
+    QVector<QString> hosts(host_numbers.size());
+    for (auto it = host_numbers.cbegin(); it != host_numbers.cend(); ++it)
+        hosts[it.value()] = it.key();
+    for (int i = 0; i < sightings.size(); ++i) {
+        const Sighting &now = sightings.at(i);
+        const bool first = i == 0 || sightings.at(i - 1).host != now.host;
+        const int before = first ? -1 : sightings.at(i - 1).image;
+        if (before != now.image)
+            changes.append({hosts.at(now.host), now.time_ms, before, now.image});
+    }
+    std::sort(changes.begin(), changes.end(), [](const ImageChange &a, const ImageChange &b) {
+        return a.time_ms != b.time_ms ? a.time_ms < b.time_ms : a.host < b.host;
+    });
+}
+
+void LineReport::find_boxes_again()
+{
+    // boxes with a USB serial by it, the others by their slot
+    std::sort(sightings.begin(), sightings.end(), [](const Sighting &a, const Sighting &b) {
+        if (a.box != b.box)
+            return a.box < b.box;
+        if (a.box == 0 && a.slot != b.slot)
+            return a.slot < b.slot;
+        return a.time_ms < b.time_ms;
+    });
+    const auto same_box = [&](const Sighting &before, const Sighting &now) {
+        if (now.box != 0)
+            return now.box == before.box;
+        return before.box == 0 && before.slot == now.slot
+            && before.result != BoxRecord::Result::Upgraded
+            && now.time_ms - before.time_ms <= kSameBoxMs;
+    };
+    int start = 0;
+    for (int i = 1; i <= sightings.size(); ++i) {
+        if (i < sightings.size() && same_box(sightings.at(i - 1), sightings.at(i)))
+            continue;
+        if (i - start > 1) {
+            BoxAgain box;
+            const Sighting &first = sightings.at(start);
+            const Sighting &last = sightings.at(i - 1);
+            box.usb_serial = first.box == 0 ? QString() : serials_again.value(first.box);
+            box.first_ms = first.time_ms;
+            box.last_ms = last.time_ms;
+            box.last_place = places.at(last.slot);
+            for (int j = start; j < i; ++j)
+                box.results.append(sightings.at(j).result);
+            again.append(box);
+        }
+        start = i;
+    }
+    std::sort(again.begin(), again.end(),
+        [](const BoxAgain &a, const BoxAgain &b) { return a.first_ms < b.first_ms; });
+}
+
+QList<QPair<QString, Tally>> LineReport::stations() const
+{
+    QList<QPair<QString, Tally>> list;
+    for (auto it = by_station.cbegin(); it != by_station.cend(); ++it)
+        list.append({it.key(), it.value()});
+    std::sort(list.begin(), list.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    return list;
+}
+
+QList<QPair<LineReport::Place, Tally>> LineReport::slot_tallies() const
+{
+    QList<QPair<Place, Tally>> list;
+    for (int i = 0; i < places.size(); ++i)
+        list.append({places.at(i), by_slot.at(i)});
+    std::sort(list.begin(), list.end(), [&](const auto &a, const auto &b) {
+        if (a.first.host != b.first.host)
+            return a.first.host < b.first.host;
+        return natural_less(a.first.slot, b.first.slot);
+    });
+    return list;
+}
+
+QList<QPair<qint64, Tally>> LineReport::hours() const
+{
+    QList<QPair<qint64, Tally>> list;
+    for (auto it = by_hour.cbegin(); it != by_hour.cend(); ++it)
+        list.append({it.key(), it.value()});
+    std::sort(list.begin(), list.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    return list;
+}

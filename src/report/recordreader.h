@@ -1,0 +1,35 @@
+#pragma once
+
+#include "linereport.h"
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+// Feeds a report the records of any number of inputs: a station's --log
+// files and `journalctl -o json`, told apart line by line. A line that
+// cannot be read is counted and named, and the reading goes on.
+class RecordReader
+{
+public:
+    explicit RecordReader(LineReport &report);
+
+    // Every line of input, named name in what is said of its lines.
+    void read(QIODevice &input, const QString &name);
+
+    quint64 records() const { return record_lines; }
+    quint64 unreadable() const { return unreadable_lines; }
+    // Journal entries of other programs, passed over.
+    quint64 other_entries() const { return other_lines; }
+    // The first unreadable lines, "name:line: why"; the rest only counted.
+    const QStringList &named() const { return named_lines; }
+
+    static constexpr int kNamedAtMost = 20;
+
+private:
+    LineReport &report;
+    quint64 record_lines = 0;
+    quint64 unreadable_lines = 0;
+    quint64 other_lines = 0;
+    QStringList named_lines;
+};

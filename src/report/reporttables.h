@@ -1,0 +1,35 @@
+#pragma once
+
+#include "linereport.h"
+#include "recordreader.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What tova-report prints: tables made from a report, as text for a person
+// or as CSV for a spreadsheet.
+struct Table
+{
+    QString title;
+    QStringList header;
+    QList<QStringList> rows;
+    QString align; // a letter a column: l aligned left, r right (figures)
+};
+
+namespace report_tables {
+// The tables --csv --table can give, by name.
+QStringList names();
+enum class Format { Text, Csv };
+// A table by name ("slots": a row per station and per slot); false when
+// there is none of that name.
+bool table(const LineReport &report, const QString &name, Format format, Table *out);
+
+// The whole report for a person: what was read, then every table.
+QString text(const LineReport &report, const RecordReader &reader);
+// One table as CSV (RFC 4180), with a header row.
+QString csv(const Table &table);
+
+// At most this many rows of the boxes seen more than once in the text.
+constexpr int kBoxesInText = 50;
+} // namespace report_tables
