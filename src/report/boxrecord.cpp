@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QVarLengthArray>
 
 namespace {
 // Records of a later major version may mean other things by their fields.
@@ -70,28 +71,180 @@ struct Fields
     bool has_version = false;
 };
 
-Fields from_log(const QJsonObject &object)
+// A line the stations write: one JSON object of one level, its keys and
+// strings plain ASCII without escapes, its other values numbers, true,
+// false or null. Read here in a fraction of what QJsonDocument takes; any
+// other line goes to QJsonDocument, which has the last word.
+class FlatObject
+{
+public:
+    bool scan(const QByteArray &line)
+    {
+        pairs.clear();
+        text = line.constData();
+        end = text + line.size();
+        at = text;
+        skip_space();
+        if (!take('{'))
+            return false;
+        skip_space();
+        if (take('}'))
+            return rest_is_space();
+        for (;;) {
+            Pair pair;
+            if (!string(&pair.key))
+                return false;
+            skip_space();
+            if (!take(':'))
+                return false;
+            skip_space();
+            pair.is_string = at < end && *at == '"';
+            if (!(pair.is_string ? string(&pair.value) : plain_value(&pair.value)))
+                return false;
+            pairs.append(pair);
+            skip_space();
+            if (take('}'))
+                return rest_is_space();
+            if (!take(','))
+                return false;
+            skip_space();
+        }
+    }
+
+    bool has(QLatin1String key) const { return find(key) != nullptr; }
+    // a string's text; empty for any other value, as QJsonValue::toString
+    QString text_of(QLatin1String key) const
+    {
+        const Pair *pair = find(key);
+        return pair && pair->is_string ? QString(pair->value) : QString();
+    }
+
+private:
+    struct Pair
+    {
+        QLatin1String key;
+        QLatin1String value;
+        bool is_string = false;
+    };
+
+    const Pair *find(QLatin1String key) const
+    {
+        // the last of a key given twice, as QJsonObject keeps it
+        for (int i = pairs.size() - 1; i >= 0; --i)
+            if (pairs.at(i).key == key)
+                return &pairs.at(i);
+        return nullptr;
+    }
+    void skip_space()
+    {
+        while (at < end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r'))
+            ++at;
+    }
+    bool take(char c)
+    {
+        if (at < end && *at == c) {
+            ++at;
+            return true;
+        }
+        return false;
+    }
+    bool rest_is_space()
+    {
+        skip_space();
+        return at == end;
+    }
+    bool string(QLatin1String *out)
+    {
+        if (!take('"'))
+            return false;
+        const char *begin = at;
+        while (at < end && *at != '"') {
+            const auto byte = static_cast<unsigned char>(*at);
+            if (byte == '\\' || byte < 0x20 || byte >= 0x80)
+                return false;
+            ++at;
+        }
+        if (at == end)
+            return false;
+        *out = QLatin1String(begin, int(at - begin));
+        ++at;
+        return true;
+    }
+    bool digits()
+    {
+        const char *begin = at;
+        while (at < end && *at >= '0' && *at <= '9')
+            ++at;
+        return at > begin;
+    }
+    bool plain_value(QLatin1String *out)
+    {
+        const char *begin = at;
+        for (const char *word : {"true", "false", "null"}) {
+            const int length = int(qstrlen(word));
+            if (end - at >= length && qstrncmp(at, word, uint(length)) == 0) {
+                at += length;
+                *out = QLatin1String(begin, length);
+                return true;
+            }
+        }
+        // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+        take('-');
+        if (take('0')) {
+        } else if (at < end && *at >= '1' && *at <= '9') {
+            digits();
+        } else {
+            return false;
+        }
+        if (take('.') && !digits())
+            return false;
+        if (take('e') || take('E')) {
+            if (!take('+'))
+                take('-');
+            if (!digits())
+                return false;
+        }
+        *out = QLatin1String(begin, int(at - begin));
+        return true;
+    }
+
+    QVarLengthArray<Pair, 48> pairs;
+    const char *text = nullptr;
+    const char *end = nullptr;
+    const char *at = nullptr;
+};
+
+// The same questions of a QJsonObject.
+struct JsonSource
+{
+    const QJsonObject &object;
+    bool has(QLatin1String key) const { return object.contains(key); }
+    QString text_of(QLatin1String key) const { return journal_text(object.value(key)); }
+};
+
+template <typename Source>
+Fields from_log(const Source &object)
 {
     Fields f;
-    f.host = object.value(QLatin1String("host")).toString();
-    f.time = object.value(QLatin1String("time")).toString();
-    f.device = object.value(QLatin1String("device")).toString();
-    f.slot = object.value(QLatin1String("slot")).toString();
-    f.usb_serial = object.value(QLatin1String("usb_serial")).toString();
-    f.result = object.value(QLatin1String("result")).toString();
-    f.fault = object.value(QLatin1String("fault")).toString();
-    f.reason = object.value(QLatin1String("reason")).toString();
-    f.image = object.value(QLatin1String("image")).toString();
-    f.sha256 = object.value(QLatin1String("image_sha256")).toString();
-    const QJsonValue version = object.value(QLatin1String("version"));
-    f.has_version = !version.isUndefined();
-    f.version = version.toString();
+    f.host = object.text_of(QLatin1String("host"));
+    f.time = object.text_of(QLatin1String("time"));
+    f.device = object.text_of(QLatin1String("device"));
+    f.slot = object.text_of(QLatin1String("slot"));
+    f.usb_serial = object.text_of(QLatin1String("usb_serial"));
+    f.result = object.text_of(QLatin1String("result"));
+    f.fault = object.text_of(QLatin1String("fault"));
+    f.reason = object.text_of(QLatin1String("reason"));
+    f.image = object.text_of(QLatin1String("image"));
+    f.sha256 = object.text_of(QLatin1String("image_sha256"));
+    f.has_version = object.has(QLatin1String("version"));
+    f.version = object.text_of(QLatin1String("version"));
     return f;
 }
 
-Fields from_journal(const QJsonObject &entry)
+template <typename Source>
+Fields from_journal(const Source &entry)
 {
-    const auto text = [&](const char *name) { return journal_text(entry.value(QLatin1String(name))); };
+    const auto text = [&](const char *name) { return entry.text_of(QLatin1String(name)); };
     Fields f;
     f.host = text("_HOSTNAME");
     f.time = text("TOVA_TIME");
@@ -114,9 +267,21 @@ Fields from_journal(const QJsonObject &entry)
     f.reason = text("TOVA_REASON");
     f.image = text("TOVA_IMAGE");
     f.sha256 = text("TOVA_IMAGE_SHA256");
-    f.has_version = entry.contains(QLatin1String("TOVA_VERSION"));
+    f.has_version = entry.has(QLatin1String("TOVA_VERSION"));
     f.version = text("TOVA_VERSION");
     return f;
+}
+
+// What a line holds, or, with why, that it holds nothing to read.
+template <typename Source>
+LineKind fields_of(const Source &source, Fields *fields)
+{
+    const bool journal_entry = source.has(QLatin1String("__CURSOR"))
+        || source.has(QLatin1String("__REALTIME_TIMESTAMP"));
+    if (journal_entry && !source.has(QLatin1String("TOVA_RESULT")))
+        return LineKind::Other;
+    *fields = journal_entry ? from_journal(source) : from_log(source);
+    return LineKind::Record;
 }
 } // namespace
 
@@ -140,22 +305,27 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
     const QByteArray line = raw.trimmed();
     if (line.isEmpty())
         return LineKind::Other;
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    if (error.error != QJsonParseError::NoError) {
-        *why = torn(line, error) ? QStringLiteral("torn") : QStringLiteral("not JSON");
-        return LineKind::Unreadable;
+    Fields f;
+    thread_local FlatObject flat;
+    LineKind kind;
+    if (flat.scan(line)) {
+        kind = fields_of(flat, &f);
+    } else {
+        QJsonParseError error {};
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError) {
+            *why = torn(line, error) ? QStringLiteral("torn") : QStringLiteral("not JSON");
+            return LineKind::Unreadable;
+        }
+        if (!document.isObject()) {
+            *why = QStringLiteral("not JSON");
+            return LineKind::Unreadable;
+        }
+        const QJsonObject object = document.object();
+        kind = fields_of(JsonSource {object}, &f);
     }
-    if (!document.isObject()) {
-        *why = QStringLiteral("not JSON");
-        return LineKind::Unreadable;
-    }
-    const QJsonObject object = document.object();
-    const bool journal_entry = object.contains(QLatin1String("__CURSOR"))
-        || object.contains(QLatin1String("__REALTIME_TIMESTAMP"));
-    if (journal_entry && !object.contains(QLatin1String("TOVA_RESULT")))
-        return LineKind::Other;
-    const Fields f = journal_entry ? from_journal(object) : from_log(object);
+    if (kind != LineKind::Record)
+        return kind;
     if (f.has_version) {
         bool ok = false;
         const int major = major_of(f.version, &ok);

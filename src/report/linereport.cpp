@@ -5,9 +5,10 @@
 namespace {
 constexpr qint64 kHourMs = 3600 * 1000;
 
-// FNV-1a over the strings' UTF-16, each ended by a zero: a record's or a
-// serial's name in 8 bytes, so that a million of them stay small.
-quint64 hash_of(std::initializer_list<QStringView> parts)
+// FNV-1a over the strings' UTF-16, each ended by a zero, and a number: a
+// record's or a serial's name in 8 bytes, so that a million of them stay
+// small.
+quint64 hash_of(std::initializer_list<QStringView> parts, qint64 number = 0)
 {
     quint64 hash = 14695981039346656037ULL;
     const auto mix = [&](quint16 unit) {
@@ -19,6 +20,8 @@ quint64 hash_of(std::initializer_list<QStringView> parts)
             mix(c.unicode());
         mix(0);
     }
+    for (int shift = 0; shift < 64; shift += 16)
+        mix(quint16(quint64(number) >> shift));
     return hash == 0 ? 1 : hash; // 0 stands for no serial
 }
 
@@ -96,16 +99,15 @@ LineReport::LineReport(qint64 since_ms, qint64 until_ms)
 {
 }
 
-qint32 LineReport::slot_index(const QString &host, const QString &slot)
+qint32 LineReport::slot_index(Station &station, const QString &host, const QString &slot)
 {
-    const QString key = host + QLatin1Char('\n') + slot;
-    const auto found = slot_numbers.constFind(key);
-    if (found != slot_numbers.constEnd())
+    const auto found = station.slots_numbers.constFind(slot);
+    if (found != station.slots_numbers.constEnd())
         return *found;
     const qint32 index = qint32(places.size());
     places.append({host, slot});
     by_slot.append(Tally());
-    slot_numbers.insert(key, index);
+    station.slots_numbers.insert(slot, index);
     return index;
 }
 
@@ -132,19 +134,22 @@ void LineReport::add(const BoxRecord &record)
         ++outside;
         return;
     }
-    const quint64 name
-        = hash_of({record.host, QString::number(record.time_ms), record.device});
-    if (seen_records.contains(name)) {
+    const quint64 name = hash_of({record.host, record.device}, record.time_ms);
+    if (!seen_records.insert(name)) {
         ++repeated;
         return;
     }
-    seen_records.insert(name);
 
     earliest = std::min(earliest, record.time_ms);
     latest = std::max(latest, record.time_ms);
     total.add(record.result, record.time_ms);
-    by_station[record.host].add(record.result, record.time_ms);
-    const qint32 slot = slot_index(record.host, record.slot);
+    auto station = by_station.find(record.host);
+    if (station == by_station.end()) {
+        station = by_station.insert(record.host, Station());
+        station->number = qint32(by_station.size() - 1);
+    }
+    station->tally.add(record.result, record.time_ms);
+    const qint32 slot = slot_index(*station, record.host, record.slot);
     by_slot[slot].add(record.result, record.time_ms);
     by_hour[floor_div(record.time_ms, kHourMs)].add(record.result, record.time_ms);
 
@@ -165,17 +170,10 @@ void LineReport::add(const BoxRecord &record)
     quint64 box = 0;
     if (!record.usb_serial.isEmpty()) {
         box = hash_of({record.usb_serial});
-        if (serials_seen.contains(box))
+        if (!serials_seen.insert(box))
             serials_again.insert(box, record.usb_serial);
-        else
-            serials_seen.insert(box);
     }
-    qint32 host = host_numbers.value(record.host, -1);
-    if (host < 0) {
-        host = qint32(host_numbers.size());
-        host_numbers.insert(record.host, host);
-    }
-    sightings.append({box, record.time_ms, host, slot, image, record.result});
+    sightings.append({box, record.time_ms, station->number, slot, image, record.result});
 }
 
 void LineReport::finish()
@@ -211,9 +209,9 @@ void LineReport::find_image_changes()
     std::sort(sightings.begin(), sightings.end(), [](const Sighting &a, const Sighting &b) {
         return a.host != b.host ? a.host < b.host : a.time_ms < b.time_ms;
     });
-    QVector<QString> hosts(host_numbers.size());
-    for (auto it = host_numbers.cbegin(); it != host_numbers.cend(); ++it)
-        hosts[it.value()] = it.key();
+    QVector<QString> hosts(by_station.size());
+    for (auto it = by_station.cbegin(); it != by_station.cend(); ++it)
+        hosts[it->number] = it.key();
     for (int i = 0; i < sightings.size(); ++i) {
         const Sighting &now = sightings.at(i);
         const bool first = i == 0 || sightings.at(i - 1).host != now.host;
@@ -269,7 +267,7 @@ QList<QPair<QString, Tally>> LineReport::stations() const
 {
     QList<QPair<QString, Tally>> list;
     for (auto it = by_station.cbegin(); it != by_station.cend(); ++it)
-        list.append({it.key(), it.value()});
+        list.append({it.key(), it->tally});
     std::sort(list.begin(), list.end(),
         [](const auto &a, const auto &b) { return a.first < b.first; });
     return list;

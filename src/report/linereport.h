@@ -1,10 +1,10 @@
 #pragma once
 
 #include "boxrecord.h"
+#include "hashset64.h"
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -119,7 +119,14 @@ private:
         QHash<qint32, quint64> by_slot;
     };
 
-    qint32 slot_index(const QString &host, const QString &slot);
+    struct Station
+    {
+        qint32 number = 0;
+        Tally tally;
+        QHash<QString, qint32> slots_numbers;
+    };
+
+    qint32 slot_index(Station &station, const QString &host, const QString &slot);
     qint32 image_index(const BoxRecord &record);
     void find_boxes_again();
     void find_image_changes();
@@ -131,10 +138,8 @@ private:
     qint64 earliest = std::numeric_limits<qint64>::max();
     qint64 latest = std::numeric_limits<qint64>::min();
     Tally total;
-    QSet<quint64> seen_records;
-    QHash<QString, Tally> by_station;
-    QHash<QString, qint32> host_numbers;
-    QHash<QString, qint32> slot_numbers; // "host\nslot"
+    HashSet64 seen_records;
+    QHash<QString, Station> by_station;
     QVector<Place> places;
     QVector<Tally> by_slot;
     QHash<qint64, Tally> by_hour;
@@ -142,7 +147,7 @@ private:
     QHash<QString, qint32> image_numbers;
     QList<Image> image_list;
     QVector<Sighting> sightings;
-    QSet<quint64> serials_seen;
+    HashSet64 serials_seen;
     QHash<quint64, QString> serials_again;
 
     QList<Fault> fault_ranking;

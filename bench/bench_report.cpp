@@ -1,0 +1,99 @@
+// tova-report over a million records: how long it takes and how much
+// memory it holds at most. Prints the figures; asserts nothing.
+//
+//   build/bench_report [RECORDS]
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// A day of a line: 4 stations of 64 slots, one box in 30 failing, USB
+// serials that now and then come back, and an image changed at noon.
+bool write_records(const QString &path, int count)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const qint64 start = QDateTime(QDate(2026, 12, 16), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    const qint64 step_ms = 86400000LL / count;
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        const int station = i % 4;
+        const int slot = (i / 4) % 64;
+        const bool failed = i % 30 == 7;
+        const bool later = i > count / 2;
+        const QByteArray time = QDateTime::fromMSecsSinceEpoch(start + i * step_ms, Qt::UTC)
+                                    .toString(Qt::ISODateWithMs)
+                                    .toLatin1();
+        out += "{\"time\":\"" + time + "\",\"device\":\"/dev/tovabox/1-2." + QByteArray::number(slot)
+            + "\",\"result\":\"" + (failed ? "failed" : "ok")
+            + "\",\"seconds\":3.412,\"retries\":0,\"image\":\"/srv/tova/TovaApp-"
+            + (later ? "1.7" : "1.6") + ".bin\",\"image_sha256\":\""
+            + QByteArray(64, later ? 'a' : 'b') + "\",\"identity\":\"KalvoTovaV1.0\",\"slot\":\"1-2."
+            + QByteArray::number(slot) + "\",\"usb_id\":\"0403:6001\",\"usb_serial\":\"FT"
+            + QByteArray::number(i % (count - count / 50)) + "\",\"box_identity\":\"KalvoTovaV1.0\","
+            + "\"host\":\"station-" + QByteArray::number(station) + "\",\"version\":\"1.7\"";
+        if (failed)
+            out += ",\"step\":\"write\",\"without_firmware\":true,\"fault\":\"no_reply\","
+                   "\"reason\":\"no answer to block 12 in the write step\"";
+        out += "}\n";
+        if (out.size() > (1 << 20)) {
+            if (file.write(out) != out.size())
+                return false;
+            out.clear();
+        }
+    }
+    return file.write(out) == out.size();
+}
+
+// Runs the report on path; its time and its largest resident set.
+bool run_report(const char *program, const QString &path, bool csv)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!std::freopen("/dev/null", "w", stdout))
+            ::_exit(127);
+        const QByteArray file = QFile::encodeName(path);
+        if (csv)
+            ::execl(program, program, "--csv", file.constData(), static_cast<char *>(nullptr));
+        else
+            ::execl(program, program, file.constData(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
+        return false;
+    std::printf("%-28s %7.2f s  %7.1f MB at most  (exit %d)\n",
+        csv ? "tova-report --csv" : "tova-report (text)", double(timer.nsecsElapsed()) / 1e9,
+        double(usage.ru_maxrss) / 1024.0, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int count = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    QTemporaryDir dir;
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));
+    const QString path = dir.filePath(QStringLiteral("records.jsonl"));
+    if (!dir.isValid() || count < 100 || !write_records(path, count)) {
+        std::fprintf(stderr, "bench_report: the records could not be written\n");
+        return 1;
+    }
+    std::printf("%d records, %.1f MB\n", count, double(QFile(path).size()) / 1e6);
+    const bool ran = run_report(TOVA_REPORT_PATH, path, false) && run_report(TOVA_REPORT_PATH, path, true);
+    return ran ? 0 : 1;
+}

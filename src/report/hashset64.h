@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QVector>
+
+// A set of 64-bit names, never 0, in one flat table: a million of them
+// without a million allocations.
+class HashSet64
+{
+public:
+    // True when name was not in the set yet.
+    bool insert(quint64 name)
+    {
+        if ((used + 1) * 2 > cells.size())
+            grow();
+        return place(cells, name);
+    }
+    bool contains(quint64 name) const
+    {
+        if (cells.isEmpty())
+            return false;
+        const int mask = cells.size() - 1;
+        for (int i = int(name & quint64(mask));; i = (i + 1) & mask) {
+            if (cells.at(i) == name)
+                return true;
+            if (cells.at(i) == 0)
+                return false;
+        }
+    }
+    void clear()
+    {
+        cells.clear();
+        cells.squeeze();
+        used = 0;
+    }
+
+private:
+    bool place(QVector<quint64> &table, quint64 name)
+    {
+        const int mask = table.size() - 1;
+        for (int i = int(name & quint64(mask));; i = (i + 1) & mask) {
+            if (table.at(i) == name)
+                return false;
+            if (table.at(i) == 0) {
+                table[i] = name;
+                ++used;
+                return true;
+            }
+        }
+    }
+    void grow()
+    {
+        QVector<quint64> larger(cells.isEmpty() ? 1024 : cells.size() * 2, 0);
+        used = 0;
+        for (quint64 name : qAsConst(cells))
+            if (name != 0)
+                place(larger, name);
+        cells.swap(larger);
+    }
+
+    QVector<quint64> cells;
+    int used = 0;
+};
