@@ -28,12 +28,23 @@ int say(const QString &problem, int status)
     return status;
 }
 
+QtMessageHandler qt_handler = nullptr;
+
+// Drawing offscreen asks for a runtime folder the report never uses: a
+// root shell or a cron job without one need not hear of it.
+void quiet_runtime_folder(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        qt_handler(type, context, text);
+}
+
 // A chart is drawn offscreen: the report needs no display.
 std::unique_ptr<QCoreApplication> application(int &argc, char **argv, bool draws)
 {
     if (!draws)
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qt_handler = qInstallMessageHandler(quiet_runtime_folder);
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

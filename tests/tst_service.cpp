@@ -497,8 +497,9 @@ void TestService::a_line_of_stations_in_one_journal()
         {"--no-pager", "-o", "json", "--all", "--directory=" + received,
             "SYSLOG_IDENTIFIER=tovaflash"});
     QVERIFY(journalctl.waitForFinished(kRunMs));
+    const QByteArray received_json = journalctl.readAllStandardOutput();
     QHash<QString, QList<QJsonObject>> arrived; // by host
-    for (const QByteArray &line : journalctl.readAllStandardOutput().split('\n'))
+    for (const QByteArray &line : received_json.split('\n'))
         if (!line.isEmpty()) {
             const QJsonObject entry = QJsonDocument::fromJson(line).object();
             arrived[entry.value("_HOSTNAME").toString()] << entry;
@@ -539,6 +540,18 @@ void TestService::a_line_of_stations_in_one_journal()
                 record.value("fault").toString());
         }
     }
+
+    // the line's report from the server's journal counts each record once
+    QProcess report;
+    report.start(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "stations"});
+    QVERIFY(report.waitForStarted(kRunMs));
+    report.write(received_json);
+    report.closeWriteChannel();
+    QVERIFY(report.waitForFinished(kRunMs));
+    QCOMPARE(report.exitCode(), 0);
+    const QStringList rows = QString::fromUtf8(report.readAllStandardOutput()).split("\r\n");
+    QCOMPARE(rows.value(1).section(',', 0, 3), QStringLiteral("station-a,4,1,0"));
+    QCOMPARE(rows.value(2).section(',', 0, 3), QStringLiteral("station-b,2,0,0"));
 }
 
 void TestService::a_pinned_image_data()

@@ -1,0 +1,453 @@
+// tova-report: records read from station logs and the journal, counted
+// once each, and printed as text, CSV and a chart.
+
+#include "boxrecord.h"
+#include "linereport.h"
+#include "recordreader.h"
+#include "reporttables.h"
+#include "toolrun.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+constexpr int kRunMs = 60000;
+const qint64 kNoon = QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+
+QString iso(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+// A station's log line: minutes after noon, at a host and slot.
+QByteArray record(const QString &host, const QString &slot, double minutes,
+    const QString &result, const QJsonObject &more = QJsonObject())
+{
+    QJsonObject object {{"time", iso(kNoon + qint64(minutes * 60000))},
+        {"device", "/dev/tovabox/" + slot}, {"result", result}, {"seconds", 3.2},
+        {"retries", 0}, {"image", "/srv/TovaApp-1.7.bin"}, {"image_sha256", QString(64, 'a')},
+        {"identity", "KalvoTovaV1.0"}, {"slot", slot}, {"usb_id", "0403:6001"},
+        {"usb_serial", QJsonValue::Null}, {"host", host}, {"version", "1.7"}};
+    if (result == "failed")
+        object.insert("fault", "no_reply");
+    for (auto it = more.begin(); it != more.end(); ++it)
+        object.insert(it.key(), it.value());
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// The same record as `journalctl -o json` gives it.
+QByteArray journal_entry(const QByteArray &line)
+{
+    const QJsonObject object = QJsonDocument::fromJson(line).object();
+    QJsonObject entry {{"__CURSOR", "s=1;i=2"}, {"__REALTIME_TIMESTAMP", "1797422400000000"},
+        {"_HOSTNAME", object.value("host")}, {"SYSLOG_IDENTIFIER", "tovaflash"},
+        {"TOVA_TIME", object.value("time")}, {"TOVA_DEVICE", object.value("device")},
+        {"TOVA_RESULT", object.value("result")}, {"TOVA_IMAGE", object.value("image")},
+        {"TOVA_IMAGE_SHA256", object.value("image_sha256")}, {"TOVA_VERSION", "1.7"},
+        {"TOVA_SECONDS", "3.200"}};
+    if (object.value("slot").isString())
+        entry.insert("TOVA_SLOT", object.value("slot"));
+    if (object.value("usb_serial").isString())
+        entry.insert("TOVA_USB_SERIAL", object.value("usb_serial"));
+    if (object.contains("fault"))
+        entry.insert("TOVA_FAULT", object.value("fault"));
+    return QJsonDocument(entry).toJson(QJsonDocument::Compact);
+}
+
+LineReport report_of(const QList<QByteArray> &lines, qint64 since = LLONG_MIN,
+    qint64 until = LLONG_MAX)
+{
+    LineReport report(since, until);
+    RecordReader reader(report);
+    QByteArray all;
+    for (const QByteArray &line : lines)
+        all += line + '\n';
+    QBuffer buffer(&all);
+    buffer.open(QIODevice::ReadOnly);
+    reader.read(buffer, QStringLiteral("test"));
+    report.finish();
+    return report;
+}
+
+Tally tally_of(const QList<QPair<QString, Tally>> &list, const QString &host)
+{
+    for (const auto &[name, tally] : list)
+        if (name == host)
+            return tally;
+    return Tally();
+}
+
+QByteArray write_file(const QTemporaryDir &dir, const QString &name, const QList<QByteArray> &lines)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return QByteArray();
+    for (const QByteArray &line : lines)
+        file.write(line + '\n');
+    return QFile::encodeName(file.fileName());
+}
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lines_data();
+    void lines();
+    void both_readers_agree_data();
+    void both_readers_agree();
+    void counts_per_station_slot_and_hour();
+    void each_record_once_and_the_period();
+    void boxes_seen_more_than_once();
+    void faults_and_images();
+    void csv_for_a_spreadsheet();
+    void journal_on_standard_input();
+    void usage_errors_data();
+    void usage_errors();
+    void charts_data();
+    void charts();
+};
+
+void TestReport::lines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("why_or_slot"); // why, or the record's slot
+
+    const auto kind = [](LineKind k) { return int(k); };
+    const QByteArray ok = record("st-a", "1-1.2", 0, "ok");
+    QTest::newRow("record") << ok << kind(LineKind::Record) << "1-1.2";
+    QTest::newRow("no USB slot: the port")
+        << record("st-a", "x", 0, "ok", {{"slot", QJsonValue::Null}, {"device", "/dev/ttyUSB3"}})
+        << kind(LineKind::Record) << "/dev/ttyUSB3";
+    QTest::newRow("journal entry") << journal_entry(ok) << kind(LineKind::Record) << "1-1.2";
+    QTest::newRow("journal entry of another program")
+        << QByteArray(R"({"__CURSOR":"s=1","MESSAGE":"hello","_HOSTNAME":"st-a"})")
+        << kind(LineKind::Other) << "";
+    QTest::newRow("empty") << QByteArray("  \r") << kind(LineKind::Other) << "";
+    QTest::newRow("torn at its end") << ok.left(ok.size() / 2) << kind(LineKind::Unreadable)
+                                     << "torn";
+    QTest::newRow("torn at its start") << ok.mid(ok.size() / 2) << kind(LineKind::Unreadable)
+                                       << "torn";
+    QTest::newRow("not JSON") << QByteArray("Dec 16 08:00 box ok") << kind(LineKind::Unreadable)
+                              << "not JSON";
+    QTest::newRow("a number JSON forbids")
+        << QByteArray(ok).replace("\"retries\":0", "\"retries\":01")
+        << kind(LineKind::Unreadable) << "not JSON";
+    QTest::newRow("an array") << QByteArray("[1,2]") << kind(LineKind::Unreadable) << "not JSON";
+    QTest::newRow("unknown version") << record("st-a", "1", 0, "ok", {{"version", "2.0"}})
+                                     << kind(LineKind::Unreadable) << "unknown version \"2.0\"";
+    QTest::newRow("unknown result") << record("st-a", "1", 0, "maybe")
+                                    << kind(LineKind::Unreadable) << "unknown result \"maybe\"";
+    QTest::newRow("no time") << record("st-a", "1", 0, "ok", {{"time", QJsonValue::Null}})
+                             << kind(LineKind::Unreadable) << "no time";
+    QTest::newRow("an object that is no record") << QByteArray(R"({"a":1})")
+                                                 << kind(LineKind::Unreadable)
+                                                 << "no record: it has no result";
+}
+
+void TestReport::lines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, kind);
+    QFETCH(QString, why_or_slot);
+    BoxRecord read;
+    QString why;
+    QCOMPARE(int(read_line(line, &read, &why)), kind);
+    if (kind == int(LineKind::Record)) {
+        QCOMPARE(read.slot, why_or_slot);
+        QCOMPARE(read.host, QStringLiteral("st-a"));
+        QCOMPARE(read.time_ms, kNoon);
+    } else if (kind == int(LineKind::Unreadable)) {
+        QCOMPARE(why, why_or_slot);
+    }
+}
+
+// Lines the fast reader takes and lines it leaves to QJsonDocument (with an
+// escape, bytes beyond ASCII, a key twice) read the same.
+void TestReport::both_readers_agree_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("escaped");
+    QTest::addColumn<QString>("reason");
+    const QByteArray failed = record("st-a", "1-1.4", 3, "failed", {{"usb_serial", "FT 01"}});
+    const QByteArray with_reason = record("st-a", "1-1.4", 3, "failed",
+        {{"usb_serial", "FT 01"}, {"reason", "no answer to block 12"}});
+    QTest::newRow("escape elsewhere")
+        << failed << QByteArray(failed).replace("\"retries\"", "\"retr\\u0069es\"") << "";
+    QTest::newRow("escape in the reason")
+        << with_reason << QByteArray(with_reason).replace("block 12", "block\\u002012")
+        << "no answer to block 12";
+    QTest::newRow("a result given twice, the last holds")
+        << record("st-a", "1-1.4", 3, "ok", {{"usb_serial", "FT 01"}})
+        << QByteArray(failed).replace("\"result\":\"failed\"",
+               "\"result\":\"failed\",\"result\":\"ok\"")
+        << "";
+    QTest::newRow("journal entry, escaped")
+        << journal_entry(failed) << QByteArray(journal_entry(failed)).replace("st-a", "st\\u002da")
+        << "";
+}
+
+void TestReport::both_readers_agree()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, escaped);
+    QFETCH(QString, reason);
+    BoxRecord a;
+    BoxRecord b;
+    QString why;
+    QCOMPARE(read_line(plain, &a, &why), LineKind::Record);
+    QCOMPARE(read_line(escaped, &b, &why), LineKind::Record);
+    QCOMPARE(b.host, a.host);
+    QCOMPARE(b.time_ms, a.time_ms);
+    QCOMPARE(b.device, a.device);
+    QCOMPARE(b.slot, a.slot);
+    QCOMPARE(b.usb_serial, a.usb_serial);
+    QCOMPARE(int(b.result), int(a.result));
+    QCOMPARE(b.image_sha256, a.image_sha256);
+    QCOMPARE(a.reason, reason);
+    QCOMPARE(b.reason, reason);
+}
+
+void TestReport::counts_per_station_slot_and_hour()
+{
+    const LineReport report = report_of({
+        record("st-b", "1-1.10", 1, "ok"),
+        record("st-a", "1-1.2", 2, "ok"),
+        record("st-a", "1-1.10", 3, "failed"),
+        record("st-a", "1-1.2", 4, "no box"),
+        record("st-a", "1-1.2", 70, "stopped"),
+        record("st-a", "1-1.2", 71, "ok"),
+    });
+    const Tally a = tally_of(report.stations(), "st-a");
+    QCOMPARE(a.upgraded, 2u);
+    QCOMPARE(a.failed, 1u);
+    QCOMPARE(a.no_box, 1u);
+    QCOMPARE(a.stopped, 1u);
+    QCOMPARE(a.yield(), 2.0 / 3.0); // no box and stopped are not tried boxes
+    QCOMPARE(tally_of(report.stations(), "st-b").yield(), 1.0);
+    QCOMPARE(report.line().total(), 6u);
+
+    // slots in a person's order, 2 before 10, station by station
+    QStringList order;
+    for (const auto &[place, tally] : report.slot_tallies())
+        order << place.host + ' ' + place.slot;
+    QCOMPARE(order, QStringList({"st-a 1-1.2", "st-a 1-1.10", "st-b 1-1.10"}));
+
+    const auto hours = report.hours();
+    QCOMPARE(hours.size(), 2);
+    QCOMPARE(hours.at(0).first * 3600 * 1000, kNoon);
+    QCOMPARE(hours.at(0).second.total(), 4u);
+    QCOMPARE(hours.at(1).second.total(), 2u);
+}
+
+// A record read from its station's file and from the journal, or sent twice
+// by the journal's uploader, counts once; --since and --until bound it.
+void TestReport::each_record_once_and_the_period()
+{
+    const QByteArray first = record("st-a", "1", 10, "ok");
+    const QByteArray second = record("st-a", "2", 10, "failed");
+    const QByteArray third = record("st-a", "1", 90, "ok");
+    const LineReport all = report_of({first, second, third, journal_entry(first), journal_entry(first)});
+    QCOMPARE(all.counted(), 3u);
+    QCOMPARE(all.read_twice(), 2u);
+
+    const LineReport part = report_of({first, second, third}, kNoon + 10 * 60000, kNoon + 90 * 60000);
+    QCOMPARE(part.counted(), 2u); // from is in, until is out
+    QCOMPARE(part.outside_period(), 1u);
+    QCOMPARE(part.last_ms(), kNoon + 10 * 60000);
+}
+
+void TestReport::boxes_seen_more_than_once()
+{
+    const QJsonObject box1 {{"usb_serial", "FT01"}};
+    const LineReport report = report_of({
+        // by USB serial, in another station too, out of order in the input
+        record("st-b", "7", 50, "ok", box1),
+        record("st-a", "1", 5, "failed", box1),
+        record("st-a", "3", 6, "ok", {{"usb_serial", "FT02"}}),
+        // without one: failed, plugged in again in the same slot at once
+        record("st-a", "2", 10, "failed"),
+        record("st-a", "2", 12, "ok"),
+        // upgraded, then another box in that slot: not the same box
+        record("st-a", "2", 13, "ok"),
+        // failed, and the slot's next box long after: not the same box
+        record("st-a", "4", 20, "failed"),
+        record("st-a", "4", 20 + LineReport::kSameBoxMs / 60000.0 + 1, "ok"),
+    });
+    const QList<LineReport::BoxAgain> &again = report.boxes_again();
+    QCOMPARE(again.size(), 2);
+    const LineReport::BoxAgain &by_serial = again.at(0);
+    QCOMPARE(by_serial.usb_serial, QStringLiteral("FT01"));
+    QCOMPARE(by_serial.results,
+        QList<BoxRecord::Result>({BoxRecord::Result::Failed, BoxRecord::Result::Upgraded}));
+    QCOMPARE(by_serial.last_place.host, QStringLiteral("st-b"));
+    const LineReport::BoxAgain &by_slot = again.at(1);
+    QVERIFY(by_slot.usb_serial.isEmpty());
+    QCOMPARE(by_slot.last_place.slot, QStringLiteral("2"));
+    QCOMPARE(by_slot.results.size(), 2);
+}
+
+void TestReport::faults_and_images()
+{
+    const QJsonObject older {{"image", "/srv/TovaApp-1.6.bin"}, {"image_sha256", QString(64, 'b')}};
+    const LineReport report = report_of({
+        record("st-a", "1", 1, "ok", older),
+        record("st-a", "1", 2, "failed", {{"fault", "wrong_identity"}, {"reason", "wrong identity"}}),
+        record("st-a", "2", 3, "failed"),
+        record("st-a", "2", 4, "failed"),
+        record("st-b", "1", 5, "ok", older),
+        record("st-a", "1", 6, "ok", older), // back to the older image
+    });
+    const QList<LineReport::Fault> &faults = report.faults();
+    QCOMPARE(faults.size(), 2);
+    QCOMPARE(faults.at(0).code, QStringLiteral("no_reply"));
+    QCOMPARE(faults.at(0).count, 2u);
+    QCOMPARE(faults.at(0).most_at.slot, QStringLiteral("2"));
+    QCOMPARE(faults.at(1).reason, QStringLiteral("wrong identity"));
+
+    QCOMPARE(report.images().size(), 2);
+    QCOMPARE(report.images().at(0).name, QStringLiteral("/srv/TovaApp-1.6.bin"));
+    QCOMPARE(report.images().at(0).boxes, 3u);
+    QStringList changes;
+    for (const LineReport::ImageChange &change : report.image_changes())
+        changes << QStringLiteral("%1 %2 %3>%4")
+                       .arg(change.host)
+                       .arg((change.time_ms - kNoon) / 60000)
+                       .arg(change.from)
+                       .arg(change.to);
+    QCOMPARE(changes, QStringList({"st-a 1 -1>0", "st-a 2 0>1", "st-b 5 -1>0", "st-a 6 1>0"}));
+}
+
+// A row per station and per slot, the host in a column of its own, and the
+// records' words never taken for a formula.
+void TestReport::csv_for_a_spreadsheet()
+{
+    QTemporaryDir dir;
+    const QByteArray log = write_file(dir, "log.jsonl",
+        {record("=cmd|' /C calc'!A0", "1-1.2", 1, "ok"), record("st-b", "1,2", 2, "failed"),
+            record("st-b", "1,2", 3, "ok"), "{\"time\":"});
+    const ToolRun run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", log});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out,
+        QStringList({"row,station,slot,upgraded,failed,no box,stopped,yield,last box\r",
+            "station,'=cmd|' /C calc'!A0,,1,0,0,0,1.0000," + QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(kNoon + 60000), "yyyy-MM-dd HH:mm") + "\r",
+            "slot,'=cmd|' /C calc'!A0,1-1.2,1,0,0,0,1.0000," + QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(kNoon + 60000), "yyyy-MM-dd HH:mm") + "\r",
+            "station,st-b,,1,1,0,0,0.5000," + QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(kNoon + 180000), "yyyy-MM-dd HH:mm") + "\r",
+            "slot,st-b,\"1,2\",1,1,0,0,0.5000," + QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(kNoon + 180000), "yyyy-MM-dd HH:mm") + "\r"}));
+    // the torn line, named where the table does not go
+    QVERIFY2(run.err.contains(QString::fromUtf8(log) + ":4: torn"), qPrintable(run.err));
+
+    const ToolRun faults = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "faults", log});
+    QCOMPARE(faults.status, 0);
+    QCOMPARE(faults.out.value(1), QStringLiteral("1,no_reply,\"st-b 1,2\",1,\r"));
+}
+
+// journalctl -o json piped in, mixed with other programs' entries; and the
+// text for a person, naming what could not be read.
+void TestReport::journal_on_standard_input()
+{
+    QByteArray input;
+    input += R"({"__CURSOR":"s=1","MESSAGE":"Started something","_HOSTNAME":"st-a"})" "\n";
+    input += journal_entry(record("st-a", "1-1.2", 1, "ok")) + '\n';
+    input += journal_entry(record("st-a", "1-1.3", 2, "failed")) + '\n';
+    input += journal_entry(record("st-b", "1-1.2", 3, "ok", {{"version", "9.0"}})).replace("\"1.7\"", "\"9.0\"") + '\n';
+    QProcess report;
+    report.start(QStringLiteral(TOVA_REPORT_PATH), {"-"});
+    QVERIFY(report.waitForStarted(kRunMs));
+    report.write(input);
+    report.closeWriteChannel();
+    QVERIFY(report.waitForFinished(kRunMs));
+    QCOMPARE(report.exitCode(), 0);
+    const QString text = QString::fromUtf8(report.readAllStandardOutput());
+    QVERIFY2(text.startsWith("2 records from "), qPrintable(text));
+    QVERIFY2(text.contains(", yield 50.0 %\n"), qPrintable(text));
+    QVERIFY2(text.contains("1 lines could not be read:\n  (standard input):4: unknown version \"9.0\"\n"),
+        qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression("\n  st-a +1 +1 +0 +0 +50.0 %")), qPrintable(text));
+}
+
+void TestReport::usage_errors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("since") << QStringList {"--since", "yesterday"} << "--since yesterday: not a date";
+    QTest::newRow("table without csv") << QStringList {"--table", "faults"} << "--table goes with --csv";
+    QTest::newRow("no such table") << QStringList {"--csv", "--table", "yields"} << "no such table";
+    QTest::newRow("chart kind") << QStringList {"--chart", "/tmp/x.gif"} << "must end in .png or .svg";
+    QTest::newRow("missing file") << QStringList {"/nonexistent/records.jsonl"} << "/nonexistent/records.jsonl: ";
+    QTest::newRow("unknown option") << QStringList {"--yield"} << "yield";
+}
+
+void TestReport::usage_errors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    const ToolRun run = run_tool(QStringLiteral(TOVA_REPORT_PATH), arguments);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith("tova-report: ") && run.err.contains(said), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestReport::charts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << "chart.png";
+    QTest::newRow("svg") << "chart.SVG";
+}
+
+// Drawn without a display; a chart that cannot be written is said and the
+// status is 1.
+void TestReport::charts()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QList<QByteArray> lines;
+    for (int i = 0; i < 40; ++i)
+        lines << record(i % 2 ? "st-a" : "st-b", QString::number(i % 8), i * 3, i % 5 ? "ok" : "failed");
+    const QByteArray log = write_file(dir, "log.jsonl", lines);
+    const QString chart = dir.filePath(name);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    const ToolRun run = run_tool_in(environment, QStringLiteral(TOVA_REPORT_PATH), {"--chart", chart, log});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY(run.out.value(0).startsWith("40 records"));
+    if (name.endsWith("png")) {
+        const QImage image(chart);
+        QCOMPARE(image.size(), QSize(1600, 1000));
+        // the fault's bar is drawn in red
+        bool red = false;
+        for (int y = 0; y < image.height() && !red; y += 2)
+            for (int x = 0; x < image.width() && !red; x += 2)
+                red = image.pixelColor(x, y) == QColor(0xc6, 0x28, 0x28);
+        QVERIFY(red);
+    } else {
+        QFile file(chart);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader svg(&file);
+        QStringList words;
+        while (!svg.atEnd())
+            if (svg.readNext() == QXmlStreamReader::Characters)
+                words << svg.text().toString().trimmed();
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        for (const char *word : {"Yield by hour", "Yield by slot", "no_reply", "st-a"})
+            QVERIFY2(words.contains(QLatin1String(word)), word);
+    }
+    const ToolRun nowhere = run_tool_in(environment, QStringLiteral(TOVA_REPORT_PATH),
+        {"--chart", "/nonexistent/" + name, log});
+    QCOMPARE(nowhere.status, 1);
+    QVERIFY2(nowhere.err.contains("the chart was not written"), qPrintable(nowhere.err));
+}
+
+QTEST_GUILESS_MAIN(TestReport)
+#include "tst_report.moc"
