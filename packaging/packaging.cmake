@@ -13,7 +13,7 @@ set(TOVA_DEB_VERSION "${PROJECT_VERSION}-${TOVA_DEB_RELEASE}")
 execute_process(COMMAND date -u -R -d "${TOVA_RELEASE_DATE} 12:00"
     OUTPUT_VARIABLE TOVA_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
 
-install(TARGETS TovaUpdate tovaflash tova-station tova-boxsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS TovaUpdate tovaflash tova-station tova-boxsim tova-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/tovaupdate.desktop packaging/tova-station.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 48 128 256)
@@ -49,7 +49,7 @@ install(FILES ${generated}/${TOVA_APPSTREAM_ID}.metainfo.xml
 
 # man pages and the changelog go out compressed, as Debian wants them
 set(compressed)
-foreach(page TovaUpdate tovaflash tova-station tova-boxsim)
+foreach(page TovaUpdate tovaflash tova-station tova-boxsim tova-report)
     configure_file(packaging/man/${page}.1.in ${generated}/${page}.1 @ONLY)
     list(APPEND compressed ${page}.1)
 endforeach()
@@ -63,7 +63,7 @@ foreach(file ${compressed})
     list(APPEND compressed_outputs ${generated}/${file}.gz)
 endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${compressed_outputs})
-foreach(page TovaUpdate tovaflash tova-station tova-boxsim)
+foreach(page TovaUpdate tovaflash tova-station tova-boxsim tova-report)
     install(FILES ${generated}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 install(FILES ${generated}/changelog.Debian.gz packaging/copyright
@@ -86,8 +86,9 @@ dialog in Simplified Chinese or English.
 The package also carries tovaflash, the same upgrade from the command line
 for scripts and factory benches; tova-station, a window for the operator
 of a production line that upgrades boxes as they are plugged in, with a
-tile per slot; and tova-boxsim, a virtual box on a pseudo-terminal for
-trying them without a device.")
+tile per slot; tova-report, the yield of a line of stations from their
+records and journals; and tova-boxsim, a virtual box on a pseudo-terminal
+for trying them without a device.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kalvo Tova <support@kalvotova.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -34,11 +34,11 @@ for size in 48 128 256; do
     file "$root/usr/share/icons/hicolor/${size}x${size}/apps/tovaupdate.png" \
         | grep -q "PNG image data, $size x $size"
 done
-for page in TovaUpdate tovaflash tova-station tova-boxsim; do
+for page in TovaUpdate tovaflash tova-station tova-boxsim tova-report; do
     [[ -s "$root/usr/share/man/man1/$page.1.gz" ]]
 done
 bash -n "$root/usr/share/bash-completion/completions/tovaflash"
-for program in TovaUpdate tovaflash tova-station tova-boxsim; do
+for program in TovaUpdate tovaflash tova-station tova-boxsim tova-report; do
     if file "$root/usr/bin/$program" | grep -q "not stripped"; then
         echo "FAIL: $program is not stripped"
         exit 1
@@ -85,7 +85,7 @@ if command -v logrotate >/dev/null; then
 fi
 
 echo "== --version"
-for program in tovaflash tova-station tova-boxsim; do
+for program in tovaflash tova-station tova-boxsim tova-report; do
     said=$("$root/usr/bin/$program" --version)
     echo "$said"
     [[ "$said" == "$program ${version%-*}" ]]
