@@ -2,6 +2,8 @@
 // memory it holds at most. Prints the figures; asserts nothing.
 //
 //   build/bench_report [RECORDS]
+//   build/bench_report --write FILE RECORDS    the records alone, for the
+//                                              README's example
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,8 +18,9 @@
 #include <unistd.h>
 
 namespace {
-// A day of a line: 4 stations of 64 slots, one box in 30 failing, USB
-// serials that now and then come back, and an image changed at noon.
+// A day of a line: 4 stations of 64 slots, one box in 30 failing and a
+// slot that fails one in 5, USB serials that now and then come back, and
+// an image changed at noon.
 bool write_records(const QString &path, int count)
 {
     QFile file(path);
@@ -29,20 +32,32 @@ bool write_records(const QString &path, int count)
     for (int i = 0; i < count; ++i) {
         const int station = i % 4;
         const int slot = (i / 4) % 64;
-        const bool failed = i % 30 == 7;
+        // a spread that looks like a day of boxes, the same on every run
+        const quint32 spread = (quint32(i) * 2654435761u) >> 8;
+        const qint64 at = start + i * step_ms;
+        const bool bad_hour = station == 1 && (at - start) / 3600000 == 14;
+        const bool failed = spread % 40 == 0 || (station == 2 && slot == 13 && spread % 5 == 0)
+            || (bad_hour && spread % 6 == 0);
+        const bool no_box = !failed && spread % 97 == 3;
         const bool later = i > count / 2;
-        const QByteArray time = QDateTime::fromMSecsSinceEpoch(start + i * step_ms, Qt::UTC)
+        const QByteArray time = QDateTime::fromMSecsSinceEpoch(at, Qt::UTC)
                                     .toString(Qt::ISODateWithMs)
                                     .toLatin1();
         out += "{\"time\":\"" + time + "\",\"device\":\"/dev/tovabox/1-2." + QByteArray::number(slot)
-            + "\",\"result\":\"" + (failed ? "failed" : "ok")
+            + "\",\"result\":\"" + (failed ? "failed" : no_box ? "no box" : "ok")
             + "\",\"seconds\":3.412,\"retries\":0,\"image\":\"/srv/tova/TovaApp-"
             + (later ? "1.7" : "1.6") + ".bin\",\"image_sha256\":\""
             + QByteArray(64, later ? 'a' : 'b') + "\",\"identity\":\"KalvoTovaV1.0\",\"slot\":\"1-2."
             + QByteArray::number(slot) + "\",\"usb_id\":\"0403:6001\",\"usb_serial\":\"FT"
-            + QByteArray::number(i % (count - count / 50)) + "\",\"box_identity\":\"KalvoTovaV1.0\","
+            // now and then a box tried a few minutes before
+            + QByteArray::number(spread % 50 == 1 && i >= 200 ? i - 200 : i)
+            + "\",\"box_identity\":\"KalvoTovaV1.0\","
             + "\"host\":\"station-" + QByteArray::number(station) + "\",\"version\":\"1.7\"";
-        if (failed)
+        if (failed && (spread >> 4) % 4 == 1)
+            out += ",\"step\":\"info\",\"without_firmware\":false,\"fault\":\"wrong_identity\","
+                   "\"reason\":\"wrong identity: the box is KalvoTovaV0.9, the image is for "
+                   "KalvoTovaV1.0\"";
+        else if (failed)
             out += ",\"step\":\"write\",\"without_firmware\":true,\"fault\":\"no_reply\","
                    "\"reason\":\"no answer to block 12 in the write step\"";
         out += "}\n";
@@ -85,6 +100,8 @@ bool run_report(const char *program, const QString &path, bool csv)
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && qstrcmp(argv[1], "--write") == 0)
+        return write_records(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3])) ? 0 : 1;
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000000;
     QTemporaryDir dir;
     dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP"));

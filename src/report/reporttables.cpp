@@ -253,6 +253,20 @@ QString text(const LineReport &report, const RecordReader &reader)
         Table t;
         table(report, name, Format::Text, &t);
         out += QLatin1Char('\n') + aligned(t);
+        if (name == QLatin1String("boxes") && !report.boxes_again().isEmpty()) {
+            int twice = 0;
+            int never = 0;
+            for (const LineReport::BoxAgain &box : report.boxes_again()) {
+                const int upgraded = int(box.results.count(BoxRecord::Result::Upgraded));
+                twice += upgraded > 1;
+                never += upgraded == 0;
+            }
+            out += QStringLiteral("  %1 boxes seen more than once: %2 upgraded more than once, "
+                                  "%3 never upgraded\n")
+                       .arg(report.boxes_again().size())
+                       .arg(twice)
+                       .arg(never);
+        }
         if (name == QLatin1String("boxes") && report.boxes_again().size() > kBoxesInText)
             out += QStringLiteral("  and %1 more: --csv --table boxes lists them all\n")
                        .arg(report.boxes_again().size() - kBoxesInText);
