@@ -40,19 +40,22 @@ bool write_records(const QString &path, int count)
             || (bad_hour && spread % 6 == 0);
         const bool no_box = !failed && spread % 97 == 3;
         const bool later = i > count / 2;
-        const QByteArray time = QDateTime::fromMSecsSinceEpoch(at, Qt::UTC)
-                                    .toString(Qt::ISODateWithMs)
-                                    .toLatin1();
-        out += "{\"time\":\"" + time + "\",\"device\":\"/dev/tovabox/1-2." + QByteArray::number(slot)
-            + "\",\"result\":\"" + (failed ? "failed" : no_box ? "no box" : "ok")
+        const QByteArray time
+            = QDateTime::fromMSecsSinceEpoch(at, Qt::UTC).toString(Qt::ISODateWithMs).toLatin1();
+        out += "{\"time\":\"" + time + "\",\"device\":\"/dev/tovabox/1-2."
+            + QByteArray::number(slot) + "\",\"result\":\""
+            + (failed        ? "failed"
+                    : no_box ? "no box"
+                             : "ok")
             + "\",\"seconds\":3.412,\"retries\":0,\"image\":\"/srv/tova/TovaApp-"
             + (later ? "1.7" : "1.6") + ".bin\",\"image_sha256\":\""
-            + QByteArray(64, later ? 'a' : 'b') + "\",\"identity\":\"KalvoTovaV1.0\",\"slot\":\"1-2."
-            + QByteArray::number(slot) + "\",\"usb_id\":\"0403:6001\",\"usb_serial\":\"FT"
+            + QByteArray(64, later ? 'a' : 'b')
+            + "\",\"identity\":\"KalvoTovaV1.0\",\"slot\":\"1-2." + QByteArray::number(slot)
+            + "\",\"usb_id\":\"0403:6001\",\"usb_serial\":\"FT"
             // now and then a box tried a few minutes before
             + QByteArray::number(spread % 50 == 1 && i >= 200 ? i - 200 : i)
-            + "\",\"box_identity\":\"KalvoTovaV1.0\","
-            + "\"host\":\"station-" + QByteArray::number(station) + "\",\"version\":\"1.7\"";
+            + "\",\"box_identity\":\"KalvoTovaV1.0\"," + "\"host\":\"station-"
+            + QByteArray::number(station) + "\",\"version\":\"1.7\"";
         if (failed && (spread >> 4) % 4 == 1)
             out += ",\"step\":\"info\",\"without_firmware\":false,\"fault\":\"wrong_identity\","
                    "\"reason\":\"wrong identity: the box is KalvoTovaV0.9, the image is for "
@@ -111,6 +114,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("%d records, %.1f MB\n", count, double(QFile(path).size()) / 1e6);
-    const bool ran = run_report(TOVA_REPORT_PATH, path, false) && run_report(TOVA_REPORT_PATH, path, true);
+    const bool ran
+        = run_report(TOVA_REPORT_PATH, path, false) && run_report(TOVA_REPORT_PATH, path, true);
     return ran ? 0 : 1;
 }

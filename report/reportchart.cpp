@@ -11,194 +11,195 @@
 
 namespace report_chart {
 namespace {
-constexpr int kMargin = 24;
-constexpr int kTitlePixels = 22;
-constexpr int kFigurePixels = 16;
-constexpr int kTitleHeight = 34;
-constexpr int kAxisWidth = 56;
-constexpr int kLabelHeight = 26;
-constexpr int kPanelGap = 28;
-constexpr int kFaultsShown = 8;
-constexpr int kFaultRow = 26;
-constexpr int kSwatch = 12;
-constexpr double kGoodYield = 0.95;
-constexpr double kFairYield = 0.80;
-const QColor kOk(0x2e, 0x8b, 0x3e);
-const QColor kFailed(0xc6, 0x28, 0x28);
-const QColor kFair(0xc7, 0x7c, 0x02);
-const QColor kOther(0x9e, 0x9e, 0x9e);
-const QColor kYieldLine(0x15, 0x65, 0xc0);
-const QColor kAxis(0x59, 0x59, 0x59);
-const QColor kGrid(0xe0, 0xe0, 0xe0);
+    constexpr int kMargin = 24;
+    constexpr int kTitlePixels = 22;
+    constexpr int kFigurePixels = 16;
+    constexpr int kTitleHeight = 34;
+    constexpr int kAxisWidth = 56;
+    constexpr int kLabelHeight = 26;
+    constexpr int kPanelGap = 28;
+    constexpr int kFaultsShown = 8;
+    constexpr int kFaultRow = 26;
+    constexpr int kSwatch = 12;
+    constexpr double kGoodYield = 0.95;
+    constexpr double kFairYield = 0.80;
+    const QColor kOk(0x2e, 0x8b, 0x3e);
+    const QColor kFailed(0xc6, 0x28, 0x28);
+    const QColor kFair(0xc7, 0x7c, 0x02);
+    const QColor kOther(0x9e, 0x9e, 0x9e);
+    const QColor kYieldLine(0x15, 0x65, 0xc0);
+    const QColor kAxis(0x59, 0x59, 0x59);
+    const QColor kGrid(0xe0, 0xe0, 0xe0);
 
-QColor yield_colour(double yield)
-{
-    if (yield < 0)
-        return kOther;
-    return yield >= kGoodYield ? kOk : yield >= kFairYield ? kFair : kFailed;
-}
-
-void title(QPainter &painter, const QRect &panel, const QString &text)
-{
-    QFont font = painter.font();
-    font.setPixelSize(kTitlePixels);
-    font.setBold(true);
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(panel.left(), panel.top(), panel.width(), kTitleHeight),
-        Qt::AlignLeft | Qt::AlignVCenter, text);
-    painter.restore();
-}
-
-// the yield's scale on the left of a plot: 0, 50 and 100 %
-void yield_axis(QPainter &painter, const QRect &plot)
-{
-    for (int percent : {0, 50, 100}) {
-        const int y = plot.bottom() - plot.height() * percent / 100;
-        painter.setPen(kGrid);
-        painter.drawLine(plot.left(), y, plot.right(), y);
-        painter.setPen(kAxis);
-        painter.drawText(QRect(plot.left() - kAxisWidth, y - kLabelHeight / 2, kAxisWidth - 6,
-                             kLabelHeight),
-            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
+    QColor yield_colour(double yield)
+    {
+        if (yield < 0)
+            return kOther;
+        return yield >= kGoodYield ? kOk : yield >= kFairYield ? kFair : kFailed;
     }
-}
 
-// what the colours mean, on the right of a panel's title
-void legend(QPainter &painter, const QRect &panel, const QList<QPair<QColor, QString>> &entries)
-{
-    int right = panel.right();
-    for (int i = int(entries.size()) - 1; i >= 0; --i) {
-        const QString &word = entries.at(i).second;
-        const int word_width = painter.fontMetrics().horizontalAdvance(word);
+    void title(QPainter &painter, const QRect &panel, const QString &text)
+    {
+        QFont font = painter.font();
+        font.setPixelSize(kTitlePixels);
+        font.setBold(true);
+        painter.save();
+        painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(right - word_width, panel.top(), word_width, kTitleHeight),
-            Qt::AlignVCenter, word);
-        right -= word_width + 6 + kSwatch;
-        painter.fillRect(
-            QRect(right, panel.top() + (kTitleHeight - kSwatch) / 2, kSwatch, kSwatch),
-            entries.at(i).first);
-        right -= 18;
+        painter.drawText(QRect(panel.left(), panel.top(), panel.width(), kTitleHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter.restore();
     }
-}
 
-// boxes each hour as bars (upgraded over failed over the rest) on the
-// right's scale, the yield as a line over them on the left's
-void by_hour(QPainter &painter, const QRect &panel, const LineReport &report)
-{
-    title(painter, panel, QStringLiteral("Yield by hour"));
-    legend(painter, panel,
-        {{kOk.lighter(150), QStringLiteral("upgraded")},
-            {kFailed.lighter(150), QStringLiteral("failed")},
-            {kOther.lighter(150), QStringLiteral("no box, stopped")},
-            {kYieldLine, QStringLiteral("yield")}});
-    const QRect plot = panel.adjusted(kAxisWidth, kTitleHeight, -kAxisWidth, -kLabelHeight);
-    yield_axis(painter, plot);
-    const auto hours = report.hours();
-    if (hours.isEmpty())
-        return;
-    const qint64 first = hours.first().first;
-    const int hour_count = int(hours.last().first - first + 1);
-    quint64 most = 1;
-    for (const auto &hour : hours)
-        most = std::max(most, hour.second.total());
-    painter.setPen(kAxis);
-    for (const quint64 count : {quint64(0), most / 2, most}) {
-        const int y = plot.bottom() - int(double(plot.height()) * double(count) / double(most));
-        painter.drawText(
-            QRect(plot.right() + 6, y - kLabelHeight / 2, kAxisWidth - 6, kLabelHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, QString::number(count));
-    }
-    const double width = double(plot.width()) / hour_count;
-    QPolygonF line;
-    for (const auto &[hour, tally] : hours) {
-        const double left = plot.left() + (hour - first) * width;
-        const double bar = std::max(1.0, width * 0.7);
-        double bottom = plot.bottom();
-        const auto stack = [&](quint64 count, const QColor &colour) {
-            const double height = double(plot.height()) * double(count) / double(most);
-            painter.fillRect(QRectF(left + (width - bar) / 2, bottom - height, bar, height),
-                colour.lighter(150));
-            bottom -= height;
-        };
-        stack(tally.upgraded, kOk);
-        stack(tally.failed, kFailed);
-        stack(tally.no_box + tally.stopped, kOther);
-        if (tally.yield() >= 0)
-            line << QPointF(left + width / 2, plot.bottom() - plot.height() * tally.yield());
-    }
-    painter.setPen(QPen(kYieldLine, 3));
-    painter.drawPolyline(line);
-    painter.setPen(kAxis);
-    painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width() / 2, kLabelHeight),
-        Qt::AlignLeft | Qt::AlignVCenter, report_time::minute_text(first * 3600 * 1000));
-    painter.drawText(
-        QRect(plot.left() + plot.width() / 2, plot.bottom() + 2, plot.width() / 2, kLabelHeight),
-        Qt::AlignRight | Qt::AlignVCenter,
-        report_time::minute_text(hours.last().first * 3600 * 1000));
-}
-
-// a bar for each slot, its height and colour its yield, the stations apart
-void by_slot(QPainter &painter, const QRect &panel, const LineReport &report)
-{
-    title(painter, panel, QStringLiteral("Yield by slot"));
-    legend(painter, panel,
-        {{kOk, QStringLiteral("95 % or more")}, {kFair, QStringLiteral("80 % or more")},
-            {kFailed, QStringLiteral("under 80 %")}, {kOther, QStringLiteral("none tried")}});
-    const QRect plot = panel.adjusted(kAxisWidth, kTitleHeight, 0, -kLabelHeight);
-    yield_axis(painter, plot);
-    const auto slot_list = report.slot_tallies();
-    if (slot_list.isEmpty())
-        return;
-    const double width = double(plot.width()) / slot_list.size();
-    int station_start = 0;
-    for (int i = 0; i <= slot_list.size(); ++i) {
-        if (i < slot_list.size()) {
-            const Tally &tally = slot_list.at(i).second;
-            const double yield = std::max(0.0, tally.yield());
-            const double height = plot.height() * yield;
-            painter.fillRect(QRectF(plot.left() + i * width + width * 0.1,
-                                 plot.bottom() - height, std::max(1.0, width * 0.8), height),
-                yield_colour(tally.yield()));
-        }
-        if (i == slot_list.size() || slot_list.at(i).first.host != slot_list.at(station_start).first.host) {
-            const int left = plot.left() + int(station_start * width);
-            const int right = plot.left() + int(i * width);
+    // the yield's scale on the left of a plot: 0, 50 and 100 %
+    void yield_axis(QPainter &painter, const QRect &plot)
+    {
+        for (int percent : {0, 50, 100}) {
+            const int y = plot.bottom() - plot.height() * percent / 100;
+            painter.setPen(kGrid);
+            painter.drawLine(plot.left(), y, plot.right(), y);
             painter.setPen(kAxis);
-            painter.drawLine(right, plot.top(), right, plot.bottom() + kLabelHeight);
-            const QString host = slot_list.at(station_start).first.host;
-            painter.drawText(QRect(left, plot.bottom() + 2, right - left, kLabelHeight),
-                Qt::AlignCenter,
-                painter.fontMetrics().elidedText(host, Qt::ElideMiddle, right - left - 4));
-            station_start = i;
+            painter.drawText(
+                QRect(plot.left() - kAxisWidth, y - kLabelHeight / 2, kAxisWidth - 6, kLabelHeight),
+                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
         }
     }
-}
 
-// the faults that led, as bars of their counts
-void faults(QPainter &painter, const QRect &panel, const LineReport &report)
-{
-    title(painter, panel, QStringLiteral("Faults, most first"));
-    const QList<LineReport::Fault> &list = report.faults();
-    if (list.isEmpty())
-        return;
-    const int label_width = panel.width() / 4;
-    const QRect bars(panel.left() + label_width, panel.top() + kTitleHeight,
-        panel.width() - label_width - kAxisWidth * 2, panel.height() - kTitleHeight);
-    const double most = double(list.first().count);
-    for (int i = 0; i < std::min(int(list.size()), kFaultsShown); ++i) {
-        const LineReport::Fault &fault = list.at(i);
-        const int top = bars.top() + i * kFaultRow;
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(panel.left(), top, label_width - 8, kFaultRow),
-            Qt::AlignRight | Qt::AlignVCenter, fault.code);
-        const int length = std::max(1, int(bars.width() * double(fault.count) / most));
-        painter.fillRect(QRect(bars.left(), top + 4, length, kFaultRow - 8), kFailed);
-        painter.drawText(QRect(bars.left() + length + 6, top, kAxisWidth * 2, kFaultRow),
-            Qt::AlignLeft | Qt::AlignVCenter, QString::number(fault.count));
+    // what the colours mean, on the right of a panel's title
+    void legend(QPainter &painter, const QRect &panel, const QList<QPair<QColor, QString>> &entries)
+    {
+        int right = panel.right();
+        for (int i = int(entries.size()) - 1; i >= 0; --i) {
+            const QString &word = entries.at(i).second;
+            const int word_width = painter.fontMetrics().horizontalAdvance(word);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(right - word_width, panel.top(), word_width, kTitleHeight),
+                Qt::AlignVCenter, word);
+            right -= word_width + 6 + kSwatch;
+            painter.fillRect(
+                QRect(right, panel.top() + (kTitleHeight - kSwatch) / 2, kSwatch, kSwatch),
+                entries.at(i).first);
+            right -= 18;
+        }
     }
-}
+
+    // boxes each hour as bars (upgraded over failed over the rest) on the
+    // right's scale, the yield as a line over them on the left's
+    void by_hour(QPainter &painter, const QRect &panel, const LineReport &report)
+    {
+        title(painter, panel, QStringLiteral("Yield by hour"));
+        legend(painter, panel,
+            {{kOk.lighter(150), QStringLiteral("upgraded")},
+                {kFailed.lighter(150), QStringLiteral("failed")},
+                {kOther.lighter(150), QStringLiteral("no box, stopped")},
+                {kYieldLine, QStringLiteral("yield")}});
+        const QRect plot = panel.adjusted(kAxisWidth, kTitleHeight, -kAxisWidth, -kLabelHeight);
+        yield_axis(painter, plot);
+        const auto hours = report.hours();
+        if (hours.isEmpty())
+            return;
+        const qint64 first = hours.first().first;
+        const int hour_count = int(hours.last().first - first + 1);
+        quint64 most = 1;
+        for (const auto &hour : hours)
+            most = std::max(most, hour.second.total());
+        painter.setPen(kAxis);
+        for (const quint64 count : {quint64(0), most / 2, most}) {
+            const int y = plot.bottom() - int(double(plot.height()) * double(count) / double(most));
+            painter.drawText(
+                QRect(plot.right() + 6, y - kLabelHeight / 2, kAxisWidth - 6, kLabelHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::number(count));
+        }
+        const double width = double(plot.width()) / hour_count;
+        QPolygonF line;
+        for (const auto &[hour, tally] : hours) {
+            const double left = plot.left() + (hour - first) * width;
+            const double bar = std::max(1.0, width * 0.7);
+            double bottom = plot.bottom();
+            const auto stack = [&](quint64 count, const QColor &colour) {
+                const double height = double(plot.height()) * double(count) / double(most);
+                painter.fillRect(QRectF(left + (width - bar) / 2, bottom - height, bar, height),
+                    colour.lighter(150));
+                bottom -= height;
+            };
+            stack(tally.upgraded, kOk);
+            stack(tally.failed, kFailed);
+            stack(tally.no_box + tally.stopped, kOther);
+            if (tally.yield() >= 0)
+                line << QPointF(left + width / 2, plot.bottom() - plot.height() * tally.yield());
+        }
+        painter.setPen(QPen(kYieldLine, 3));
+        painter.drawPolyline(line);
+        painter.setPen(kAxis);
+        painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width() / 2, kLabelHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, report_time::minute_text(first * 3600 * 1000));
+        painter.drawText(QRect(plot.left() + plot.width() / 2, plot.bottom() + 2, plot.width() / 2,
+                             kLabelHeight),
+            Qt::AlignRight | Qt::AlignVCenter,
+            report_time::minute_text(hours.last().first * 3600 * 1000));
+    }
+
+    // a bar for each slot, its height and colour its yield, the stations apart
+    void by_slot(QPainter &painter, const QRect &panel, const LineReport &report)
+    {
+        title(painter, panel, QStringLiteral("Yield by slot"));
+        legend(painter, panel,
+            {{kOk, QStringLiteral("95 % or more")}, {kFair, QStringLiteral("80 % or more")},
+                {kFailed, QStringLiteral("under 80 %")}, {kOther, QStringLiteral("none tried")}});
+        const QRect plot = panel.adjusted(kAxisWidth, kTitleHeight, 0, -kLabelHeight);
+        yield_axis(painter, plot);
+        const auto slot_list = report.slot_tallies();
+        if (slot_list.isEmpty())
+            return;
+        const double width = double(plot.width()) / slot_list.size();
+        int station_start = 0;
+        for (int i = 0; i <= slot_list.size(); ++i) {
+            if (i < slot_list.size()) {
+                const Tally &tally = slot_list.at(i).second;
+                const double yield = std::max(0.0, tally.yield());
+                const double height = plot.height() * yield;
+                painter.fillRect(QRectF(plot.left() + i * width + width * 0.1,
+                                     plot.bottom() - height, std::max(1.0, width * 0.8), height),
+                    yield_colour(tally.yield()));
+            }
+            if (i == slot_list.size()
+                || slot_list.at(i).first.host != slot_list.at(station_start).first.host) {
+                const int left = plot.left() + int(station_start * width);
+                const int right = plot.left() + int(i * width);
+                painter.setPen(kAxis);
+                painter.drawLine(right, plot.top(), right, plot.bottom() + kLabelHeight);
+                const QString host = slot_list.at(station_start).first.host;
+                painter.drawText(QRect(left, plot.bottom() + 2, right - left, kLabelHeight),
+                    Qt::AlignCenter,
+                    painter.fontMetrics().elidedText(host, Qt::ElideMiddle, right - left - 4));
+                station_start = i;
+            }
+        }
+    }
+
+    // the faults that led, as bars of their counts
+    void faults(QPainter &painter, const QRect &panel, const LineReport &report)
+    {
+        title(painter, panel, QStringLiteral("Faults, most first"));
+        const QList<LineReport::Fault> &list = report.faults();
+        if (list.isEmpty())
+            return;
+        const int label_width = panel.width() / 4;
+        const QRect bars(panel.left() + label_width, panel.top() + kTitleHeight,
+            panel.width() - label_width - kAxisWidth * 2, panel.height() - kTitleHeight);
+        const double most = double(list.first().count);
+        for (int i = 0; i < std::min(int(list.size()), kFaultsShown); ++i) {
+            const LineReport::Fault &fault = list.at(i);
+            const int top = bars.top() + i * kFaultRow;
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(panel.left(), top, label_width - 8, kFaultRow),
+                Qt::AlignRight | Qt::AlignVCenter, fault.code);
+            const int length = std::max(1, int(bars.width() * double(fault.count) / most));
+            painter.fillRect(QRect(bars.left(), top + 4, length, kFaultRow - 8), kFailed);
+            painter.drawText(QRect(bars.left() + length + 6, top, kAxisWidth * 2, kFaultRow),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::number(fault.count));
+        }
+    }
 } // namespace
 
 void draw(QPainter &painter, const QRect &rect, const LineReport &report)
@@ -213,7 +214,8 @@ void draw(QPainter &painter, const QRect &rect, const LineReport &report)
     const int chart_height = (inside.height() - faults_height - 2 * kPanelGap) / 2;
     const QRect hours(inside.left(), inside.top(), inside.width(), chart_height);
     const QRect slot_panel(inside.left(), hours.bottom() + kPanelGap, inside.width(), chart_height);
-    const QRect ranking(inside.left(), slot_panel.bottom() + kPanelGap, inside.width(), faults_height);
+    const QRect ranking(
+        inside.left(), slot_panel.bottom() + kPanelGap, inside.width(), faults_height);
     by_hour(painter, hours, report);
     by_slot(painter, slot_panel, report);
     faults(painter, ranking, report);

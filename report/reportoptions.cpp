@@ -36,8 +36,7 @@ ReportOptions::Parsed ReportOptions::parse(const QStringList &arguments, QString
         QStringLiteral("Draws the yield by hour and by slot and the faults into FILE, a .png or "
                        ".svg."),
         QStringLiteral("FILE")};
-    parser.addOptions(
-        {help, version, since, until, csv_option, table_option, chart_option});
+    parser.addOptions({help, version, since, until, csv_option, table_option, chart_option});
     parser.addPositionalArgument(
         QStringLiteral("FILE"), QStringLiteral("Records to read."), QStringLiteral("[FILE...]"));
     if (!parser.parse(arguments)) {

@@ -138,7 +138,7 @@ QStringList OwnJournal::inside(const QString &program, const QStringList &argume
         command << QStringLiteral("--uts=/proc/%1/ns/uts").arg(journald.processId());
     return command
         + QStringList {QStringLiteral("--wd=") + QDir::currentPath(), QStringLiteral("--"), program}
-        + arguments;
+    + arguments;
 }
 
 QList<QJsonObject> OwnJournal::entries(const QStringList &matches) const

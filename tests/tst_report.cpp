@@ -28,12 +28,12 @@ QString iso(qint64 ms)
 }
 
 // A station's log line: minutes after noon, at a host and slot.
-QByteArray record(const QString &host, const QString &slot, double minutes,
-    const QString &result, const QJsonObject &more = QJsonObject())
+QByteArray record(const QString &host, const QString &slot, double minutes, const QString &result,
+    const QJsonObject &more = QJsonObject())
 {
     QJsonObject object {{"time", iso(kNoon + qint64(minutes * 60000))},
-        {"device", "/dev/tovabox/" + slot}, {"result", result}, {"seconds", 3.2},
-        {"retries", 0}, {"image", "/srv/TovaApp-1.7.bin"}, {"image_sha256", QString(64, 'a')},
+        {"device", "/dev/tovabox/" + slot}, {"result", result}, {"seconds", 3.2}, {"retries", 0},
+        {"image", "/srv/TovaApp-1.7.bin"}, {"image_sha256", QString(64, 'a')},
         {"identity", "KalvoTovaV1.0"}, {"slot", slot}, {"usb_id", "0403:6001"},
         {"usb_serial", QJsonValue::Null}, {"host", host}, {"version", "1.7"}};
     if (result == "failed")
@@ -62,8 +62,8 @@ QByteArray journal_entry(const QByteArray &line)
     return QJsonDocument(entry).toJson(QJsonDocument::Compact);
 }
 
-LineReport report_of(const QList<QByteArray> &lines, qint64 since = LLONG_MIN,
-    qint64 until = LLONG_MAX)
+LineReport report_of(
+    const QList<QByteArray> &lines, qint64 since = LLONG_MIN, qint64 until = LLONG_MAX)
 {
     LineReport report(since, until);
     RecordReader reader(report);
@@ -134,25 +134,24 @@ void TestReport::lines_data()
         << QByteArray(R"({"__CURSOR":"s=1","MESSAGE":"hello","_HOSTNAME":"st-a"})")
         << kind(LineKind::Other) << "";
     QTest::newRow("empty") << QByteArray("  \r") << kind(LineKind::Other) << "";
-    QTest::newRow("torn at its end") << ok.left(ok.size() / 2) << kind(LineKind::Unreadable)
-                                     << "torn";
-    QTest::newRow("torn at its start") << ok.mid(ok.size() / 2) << kind(LineKind::Unreadable)
-                                       << "torn";
+    QTest::newRow("torn at its end")
+        << ok.left(ok.size() / 2) << kind(LineKind::Unreadable) << "torn";
+    QTest::newRow("torn at its start")
+        << ok.mid(ok.size() / 2) << kind(LineKind::Unreadable) << "torn";
     QTest::newRow("not JSON") << QByteArray("Dec 16 08:00 box ok") << kind(LineKind::Unreadable)
                               << "not JSON";
     QTest::newRow("a number JSON forbids")
-        << QByteArray(ok).replace("\"retries\":0", "\"retries\":01")
-        << kind(LineKind::Unreadable) << "not JSON";
+        << QByteArray(ok).replace("\"retries\":0", "\"retries\":01") << kind(LineKind::Unreadable)
+        << "not JSON";
     QTest::newRow("an array") << QByteArray("[1,2]") << kind(LineKind::Unreadable) << "not JSON";
     QTest::newRow("unknown version") << record("st-a", "1", 0, "ok", {{"version", "2.0"}})
                                      << kind(LineKind::Unreadable) << "unknown version \"2.0\"";
-    QTest::newRow("unknown result") << record("st-a", "1", 0, "maybe")
-                                    << kind(LineKind::Unreadable) << "unknown result \"maybe\"";
+    QTest::newRow("unknown result") << record("st-a", "1", 0, "maybe") << kind(LineKind::Unreadable)
+                                    << "unknown result \"maybe\"";
     QTest::newRow("no time") << record("st-a", "1", 0, "ok", {{"time", QJsonValue::Null}})
                              << kind(LineKind::Unreadable) << "no time";
-    QTest::newRow("an object that is no record") << QByteArray(R"({"a":1})")
-                                                 << kind(LineKind::Unreadable)
-                                                 << "no record: it has no result";
+    QTest::newRow("an object that is no record")
+        << QByteArray(R"({"a":1})") << kind(LineKind::Unreadable) << "no record: it has no result";
 }
 
 void TestReport::lines()
@@ -189,8 +188,8 @@ void TestReport::both_readers_agree_data()
         << "no answer to block 12";
     QTest::newRow("a result given twice, the last holds")
         << record("st-a", "1-1.4", 3, "ok", {{"usb_serial", "FT 01"}})
-        << QByteArray(failed).replace("\"result\":\"failed\"",
-               "\"result\":\"failed\",\"result\":\"ok\"")
+        << QByteArray(failed).replace(
+               "\"result\":\"failed\"", "\"result\":\"failed\",\"result\":\"ok\"")
         << "";
     QTest::newRow("journal entry, escaped")
         << journal_entry(failed) << QByteArray(journal_entry(failed)).replace("st-a", "st\\u002da")
@@ -257,14 +256,16 @@ void TestReport::each_record_once_and_the_period()
     const QByteArray first = record("st-a", "1", 10, "ok");
     const QByteArray second = record("st-a", "2", 10, "failed");
     const QByteArray third = record("st-a", "1", 90, "ok");
-    const LineReport all = report_of({first, second, third, journal_entry(first), journal_entry(first)});
+    const LineReport all
+        = report_of({first, second, third, journal_entry(first), journal_entry(first)});
     QCOMPARE(all.counted(), 3u);
     QCOMPARE(all.read_twice(), 2u);
 
-    const LineReport part = report_of({first, second, third}, kNoon + 10 * 60000, kNoon + 90 * 60000);
+    const LineReport part
+        = report_of({first, second, third}, kNoon + 10 * 60000LL, kNoon + 90 * 60000LL);
     QCOMPARE(part.counted(), 2u); // from is in, until is out
     QCOMPARE(part.outside_period(), 1u);
-    QCOMPARE(part.last_ms(), kNoon + 10 * 60000);
+    QCOMPARE(part.last_ms(), kNoon + 10 * 60000LL);
 }
 
 void TestReport::boxes_seen_more_than_once()
@@ -302,9 +303,9 @@ void TestReport::faults_and_images()
     const QJsonObject older {{"image", "/srv/TovaApp-1.6.bin"}, {"image_sha256", QString(64, 'b')}};
     const LineReport report = report_of({
         record("st-a", "1", 1, "ok", older),
-        record("st-a", "1", 2, "failed", {{"fault", "wrong_identity"}, {"reason", "wrong identity"}}),
-        record("st-a", "2", 3, "failed"),
-        record("st-a", "2", 4, "failed"),
+        record(
+            "st-a", "1", 2, "failed", {{"fault", "wrong_identity"}, {"reason", "wrong identity"}}),
+        record("st-a", "2", 3, "failed"), record("st-a", "2", 4, "failed"),
         record("st-b", "1", 5, "ok", older),
         record("st-a", "1", 6, "ok", older), // back to the older image
     });
@@ -340,14 +341,27 @@ void TestReport::csv_for_a_spreadsheet()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out,
         QStringList({"row,station,slot,upgraded,failed,no box,stopped,yield,last box\r",
-            "station,'=cmd|' /C calc'!A0,,1,0,0,0,1.0000," + QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(kNoon + 60000), "yyyy-MM-dd HH:mm") + "\r",
-            "slot,'=cmd|' /C calc'!A0,1-1.2,1,0,0,0,1.0000," + QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(kNoon + 60000), "yyyy-MM-dd HH:mm") + "\r",
-            "station,st-b,,1,1,0,0,0.5000," + QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(kNoon + 180000), "yyyy-MM-dd HH:mm") + "\r",
-            "slot,st-b,\"1,2\",1,1,0,0,0.5000," + QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(kNoon + 180000), "yyyy-MM-dd HH:mm") + "\r"}));
+            "station,'=cmd|' /C calc'!A0,,1,0,0,0,1.0000,"
+                + QLocale::c().toString(
+                    QDateTime::fromMSecsSinceEpoch(kNoon + 60000), "yyyy-MM-dd HH:mm")
+                + "\r",
+            "slot,'=cmd|' /C calc'!A0,1-1.2,1,0,0,0,1.0000,"
+                + QLocale::c().toString(
+                    QDateTime::fromMSecsSinceEpoch(kNoon + 60000), "yyyy-MM-dd HH:mm")
+                + "\r",
+            "station,st-b,,1,1,0,0,0.5000,"
+                + QLocale::c().toString(
+                    QDateTime::fromMSecsSinceEpoch(kNoon + 180000), "yyyy-MM-dd HH:mm")
+                + "\r",
+            "slot,st-b,\"1,2\",1,1,0,0,0.5000,"
+                + QLocale::c().toString(
+                    QDateTime::fromMSecsSinceEpoch(kNoon + 180000), "yyyy-MM-dd HH:mm")
+                + "\r"}));
     // the torn line, named where the table does not go
     QVERIFY2(run.err.contains(QString::fromUtf8(log) + ":4: torn"), qPrintable(run.err));
 
-    const ToolRun faults = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "faults", log});
+    const ToolRun faults
+        = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "faults", log});
     QCOMPARE(faults.status, 0);
     QCOMPARE(faults.out.value(1), QStringLiteral("1,no_reply,\"st-b 1,2\",1,\r"));
 }
@@ -357,10 +371,13 @@ void TestReport::csv_for_a_spreadsheet()
 void TestReport::journal_on_standard_input()
 {
     QByteArray input;
-    input += R"({"__CURSOR":"s=1","MESSAGE":"Started something","_HOSTNAME":"st-a"})" "\n";
+    input += R"({"__CURSOR":"s=1","MESSAGE":"Started something","_HOSTNAME":"st-a"})"
+             "\n";
     input += journal_entry(record("st-a", "1-1.2", 1, "ok")) + '\n';
     input += journal_entry(record("st-a", "1-1.3", 2, "failed")) + '\n';
-    input += journal_entry(record("st-b", "1-1.2", 3, "ok", {{"version", "9.0"}})).replace("\"1.7\"", "\"9.0\"") + '\n';
+    input += journal_entry(record("st-b", "1-1.2", 3, "ok", {{"version", "9.0"}}))
+                 .replace("\"1.7\"", "\"9.0\"")
+        + '\n';
     QProcess report;
     report.start(QStringLiteral(TOVA_REPORT_PATH), {"-"});
     QVERIFY(report.waitForStarted(kRunMs));
@@ -371,7 +388,8 @@ void TestReport::journal_on_standard_input()
     const QString text = QString::fromUtf8(report.readAllStandardOutput());
     QVERIFY2(text.startsWith("2 records from "), qPrintable(text));
     QVERIFY2(text.contains(", yield 50.0 %\n"), qPrintable(text));
-    QVERIFY2(text.contains("1 lines could not be read:\n  (standard input):4: unknown version \"9.0\"\n"),
+    QVERIFY2(text.contains(
+                 "1 lines could not be read:\n  (standard input):4: unknown version \"9.0\"\n"),
         qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression("\n  st-a +1 +1 +0 +0 +50.0 %")), qPrintable(text));
 }
@@ -380,11 +398,15 @@ void TestReport::usage_errors_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("said");
-    QTest::newRow("since") << QStringList {"--since", "yesterday"} << "--since yesterday: not a date";
-    QTest::newRow("table without csv") << QStringList {"--table", "faults"} << "--table goes with --csv";
+    QTest::newRow("since") << QStringList {"--since", "yesterday"}
+                           << "--since yesterday: not a date";
+    QTest::newRow("table without csv")
+        << QStringList {"--table", "faults"} << "--table goes with --csv";
     QTest::newRow("no such table") << QStringList {"--csv", "--table", "yields"} << "no such table";
-    QTest::newRow("chart kind") << QStringList {"--chart", "/tmp/x.gif"} << "must end in .png or .svg";
-    QTest::newRow("missing file") << QStringList {"/nonexistent/records.jsonl"} << "/nonexistent/records.jsonl: ";
+    QTest::newRow("chart kind") << QStringList {"--chart", "/tmp/x.gif"}
+                                << "must end in .png or .svg";
+    QTest::newRow("missing file") << QStringList {"/nonexistent/records.jsonl"}
+                                  << "/nonexistent/records.jsonl: ";
     QTest::newRow("unknown option") << QStringList {"--yield"} << "yield";
 }
 
@@ -413,13 +435,15 @@ void TestReport::charts()
     QTemporaryDir dir;
     QList<QByteArray> lines;
     for (int i = 0; i < 40; ++i)
-        lines << record(i % 2 ? "st-a" : "st-b", QString::number(i % 8), i * 3, i % 5 ? "ok" : "failed");
+        lines << record(
+            i % 2 ? "st-a" : "st-b", QString::number(i % 8), i * 3, i % 5 ? "ok" : "failed");
     const QByteArray log = write_file(dir, "log.jsonl", lines);
     const QString chart = dir.filePath(name);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
-    const ToolRun run = run_tool_in(environment, QStringLiteral(TOVA_REPORT_PATH), {"--chart", chart, log});
+    const ToolRun run
+        = run_tool_in(environment, QStringLiteral(TOVA_REPORT_PATH), {"--chart", chart, log});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QVERIFY(run.out.value(0).startsWith("40 records"));
     if (name.endsWith("png")) {
@@ -443,8 +467,8 @@ void TestReport::charts()
         for (const char *word : {"Yield by hour", "Yield by slot", "no_reply", "st-a"})
             QVERIFY2(words.contains(QLatin1String(word)), word);
     }
-    const ToolRun nowhere = run_tool_in(environment, QStringLiteral(TOVA_REPORT_PATH),
-        {"--chart", "/nonexistent/" + name, log});
+    const ToolRun nowhere = run_tool_in(
+        environment, QStringLiteral(TOVA_REPORT_PATH), {"--chart", "/nonexistent/" + name, log});
     QCOMPARE(nowhere.status, 1);
     QVERIFY2(nowhere.err.contains("the chart was not written"), qPrintable(nowhere.err));
 }

@@ -284,7 +284,9 @@ void TestService::counts_for_prometheus()
         kRunMs);
     ::umask(umask_before);
     QCOMPARE(run.status, 1);
-    struct stat facts {};
+    struct stat facts
+    {
+    };
     QVERIFY(::stat(QFile::encodeName(file).constData(), &facts) == 0);
     QCOMPARE(facts.st_mode & 0777, mode_t(0644)); // the exporter runs as another user
     QFile metrics(file);
@@ -513,8 +515,8 @@ void TestService::a_line_of_stations_in_one_journal()
         const QList<QJsonObject> records = records_in(station->log, &not_json);
         QHash<QString, QJsonObject> sent_entries; // by the record's time and port
         for (const QJsonObject &entry : station->journal.entries({"SYSLOG_IDENTIFIER=tovaflash"}))
-            sent_entries.insert(entry.value("TOVA_TIME").toString()
-                    + entry.value("TOVA_DEVICE").toString(),
+            sent_entries.insert(
+                entry.value("TOVA_TIME").toString() + entry.value("TOVA_DEVICE").toString(),
                 written_fields(entry));
         QCOMPARE(sent_entries.size(), records.size());
         // systemd-journal-upload, started again, sends once more the entry
@@ -530,14 +532,13 @@ void TestService::a_line_of_stations_in_one_journal()
         QCOMPARE(got.size(), records.size());
         for (const QJsonObject &record : records) {
             QCOMPARE(record.value("host").toString(), host);
-            const QString key
-                = record.value("time").toString() + record.value("device").toString();
+            const QString key = record.value("time").toString() + record.value("device").toString();
             QVERIFY2(got.contains(key), qPrintable("lost: " + key));
             QCOMPARE(got.value(key), sent_entries.value(key));
-            QCOMPARE(got.value(key).value("TOVA_RESULT").toString(),
-                record.value("result").toString());
-            QCOMPARE(got.value(key).value("TOVA_FAULT").toString(),
-                record.value("fault").toString());
+            QCOMPARE(
+                got.value(key).value("TOVA_RESULT").toString(), record.value("result").toString());
+            QCOMPARE(
+                got.value(key).value("TOVA_FAULT").toString(), record.value("fault").toString());
         }
     }
 

@@ -61,8 +61,7 @@ bool torn(const QByteArray &line, const QJsonParseError &error)
     // a record cut short by a crash or a full disk, or the tail of one
     const bool opens = line.startsWith('{');
     const bool closes = line.endsWith('}');
-    return (opens && !closes) || (!opens && closes)
-        || (opens && error.offset >= line.size() - 1);
+    return (opens && !closes) || (!opens && closes) || (opens && error.offset >= line.size() - 1);
 }
 
 struct Fields
@@ -222,8 +221,7 @@ struct JsonSource
     QString text_of(QLatin1String key) const { return journal_text(object.value(key)); }
 };
 
-template <typename Source>
-Fields from_log(const Source &object)
+template<typename Source> Fields from_log(const Source &object)
 {
     Fields f;
     f.host = object.text_of(QLatin1String("host"));
@@ -241,8 +239,7 @@ Fields from_log(const Source &object)
     return f;
 }
 
-template <typename Source>
-Fields from_journal(const Source &entry)
+template<typename Source> Fields from_journal(const Source &entry)
 {
     const auto text = [&](const char *name) { return entry.text_of(QLatin1String(name)); };
     Fields f;
@@ -273,8 +270,7 @@ Fields from_journal(const Source &entry)
 }
 
 // What a line holds, or, with why, that it holds nothing to read.
-template <typename Source>
-LineKind fields_of(const Source &source, Fields *fields)
+template<typename Source> LineKind fields_of(const Source &source, Fields *fields)
 {
     const bool journal_entry = source.has(QLatin1String("__CURSOR"))
         || source.has(QLatin1String("__REALTIME_TIMESTAMP"));

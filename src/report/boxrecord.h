@@ -30,7 +30,7 @@ enum class LineKind {
 
 // Reads one line. An unreadable line says why in *why: torn, not JSON, an
 // unknown version, a record without its time or with an unknown result.
-LineKind read_line(const QByteArray &line, BoxRecord *record, QString *why);
+LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why);
 
 // The records' words for the results: ok, failed, no box, stopped.
 QString result_word(BoxRecord::Result result);

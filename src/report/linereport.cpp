@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 kHourMs = 3600 * 1000;
+constexpr qint64 kHourMs = 3600LL * 1000;
 
 // FNV-1a over the strings' UTF-16, each ended by a zero, and a number: a
 // record's or a serial's name in 8 bytes, so that a million of them stay
@@ -268,8 +268,8 @@ QList<QPair<QString, Tally>> LineReport::stations() const
     QList<QPair<QString, Tally>> list;
     for (auto it = by_station.cbegin(); it != by_station.cend(); ++it)
         list.append({it.key(), it->tally});
-    std::sort(list.begin(), list.end(),
-        [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::sort(
+        list.begin(), list.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     return list;
 }
 
@@ -291,7 +291,7 @@ QList<QPair<qint64, Tally>> LineReport::hours() const
     QList<QPair<qint64, Tally>> list;
     for (auto it = by_hour.cbegin(); it != by_hour.cend(); ++it)
         list.append({it.key(), it.value()});
-    std::sort(list.begin(), list.end(),
-        [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::sort(
+        list.begin(), list.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     return list;
 }

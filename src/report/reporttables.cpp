@@ -8,203 +8,205 @@
 
 namespace report_tables {
 namespace {
-QString yield_text(double yield, Format format)
-{
-    if (yield < 0)
-        return format == Format::Csv ? QString() : QStringLiteral("-");
-    return format == Format::Csv ? QString::number(yield, 'f', 4)
-                                 : QString::number(yield * 100.0, 'f', 1) + QStringLiteral(" %");
-}
+    QString yield_text(double yield, Format format)
+    {
+        if (yield < 0)
+            return format == Format::Csv ? QString() : QStringLiteral("-");
+        return format == Format::Csv
+            ? QString::number(yield, 'f', 4)
+            : QString::number(yield * 100.0, 'f', 1) + QStringLiteral(" %");
+    }
 
-QString when(qint64 ms)
-{
-    return ms == 0 ? QString() : report_time::minute_text(ms);
-}
+    QString when(qint64 ms)
+    {
+        return ms == 0 ? QString() : report_time::minute_text(ms);
+    }
 
-QStringList counts(const Tally &tally, Format format)
-{
-    return {QString::number(tally.upgraded), QString::number(tally.failed),
-        QString::number(tally.no_box), QString::number(tally.stopped),
-        yield_text(tally.yield(), format)};
-}
+    QStringList counts(const Tally &tally, Format format)
+    {
+        return {QString::number(tally.upgraded), QString::number(tally.failed),
+            QString::number(tally.no_box), QString::number(tally.stopped),
+            yield_text(tally.yield(), format)};
+    }
 
-const QStringList kCountsHeader {"upgraded", "failed", "no box", "stopped", "yield"};
+    const QStringList kCountsHeader {"upgraded", "failed", "no box", "stopped", "yield"};
 
-QString host_name(const QString &host)
-{
-    return host.isEmpty() ? QStringLiteral("(no host)") : host;
-}
+    QString host_name(const QString &host)
+    {
+        return host.isEmpty() ? QStringLiteral("(no host)") : host;
+    }
 
-QString image_name(const LineReport &report, int index)
-{
-    if (index < 0)
-        return QStringLiteral("-");
-    const LineReport::Image &image = report.images().at(index);
-    return image.name + QStringLiteral(" (") + image.sha256.left(12) + QLatin1Char(')');
-}
+    QString image_name(const LineReport &report, int index)
+    {
+        if (index < 0)
+            return QStringLiteral("-");
+        const LineReport::Image &image = report.images().at(index);
+        return image.name + QStringLiteral(" (") + image.sha256.left(12) + QLatin1Char(')');
+    }
 
-Table stations(const LineReport &report, Format format)
-{
-    Table t {QStringLiteral("Stations"),
-        QStringList {"station"} + kCountsHeader + QStringList {"last box"}, {},
-        QStringLiteral("lrrrrrl")};
-    for (const auto &[host, tally] : report.stations())
-        t.rows.append(QStringList {host_name(host)} + counts(tally, format)
-            + QStringList {when(tally.last_ms)});
-    return t;
-}
+    Table stations(const LineReport &report, Format format)
+    {
+        Table t {QStringLiteral("Stations"),
+            QStringList {"station"} + kCountsHeader + QStringList {"last box"}, {},
+            QStringLiteral("lrrrrrl")};
+        for (const auto &[host, tally] : report.stations())
+            t.rows.append(QStringList {host_name(host)} + counts(tally, format)
+                + QStringList {when(tally.last_ms)});
+        return t;
+    }
 
-Table slot_table(const LineReport &report, Format format)
-{
-    // for a spreadsheet, each station's own row among its slots'
-    const bool with_stations = format == Format::Csv;
-    Table t {QStringLiteral("Slots"), {}, {},
-        with_stations ? QStringLiteral("lllrrrrrl") : QStringLiteral("llrrrrrl")};
-    if (with_stations)
-        t.header << QStringLiteral("row");
-    t.header << QStringList {"station", "slot"} + kCountsHeader + QStringList {"last box"};
-    const auto stations = report.stations();
-    const auto slot_list = report.slot_tallies();
-    int next_slot = 0;
-    for (const auto &[host, tally] : stations) {
+    Table slot_table(const LineReport &report, Format format)
+    {
+        // for a spreadsheet, each station's own row among its slots'
+        const bool with_stations = format == Format::Csv;
+        Table t {QStringLiteral("Slots"), {}, {},
+            with_stations ? QStringLiteral("lllrrrrrl") : QStringLiteral("llrrrrrl")};
         if (with_stations)
-            t.rows.append(QStringList {"station", host_name(host), QString()}
-                + counts(tally, format) + QStringList {when(tally.last_ms)});
-        for (; next_slot < slot_list.size() && slot_list.at(next_slot).first.host == host;
-             ++next_slot) {
-            const auto &[place, slot_tally] = slot_list.at(next_slot);
-            QStringList row;
+            t.header << QStringLiteral("row");
+        t.header << QStringList {"station", "slot"} + kCountsHeader + QStringList {"last box"};
+        const auto stations = report.stations();
+        const auto slot_list = report.slot_tallies();
+        int next_slot = 0;
+        for (const auto &[host, tally] : stations) {
             if (with_stations)
-                row << QStringLiteral("slot");
-            row << host_name(host) << place.slot;
-            t.rows.append(row + counts(slot_tally, format) + QStringList {when(slot_tally.last_ms)});
+                t.rows.append(QStringList {"station", host_name(host), QString()}
+                    + counts(tally, format) + QStringList {when(tally.last_ms)});
+            for (; next_slot < slot_list.size() && slot_list.at(next_slot).first.host == host;
+                 ++next_slot) {
+                const auto &[place, slot_tally] = slot_list.at(next_slot);
+                QStringList row;
+                if (with_stations)
+                    row << QStringLiteral("slot");
+                row << host_name(host) << place.slot;
+                t.rows.append(
+                    row + counts(slot_tally, format) + QStringList {when(slot_tally.last_ms)});
+            }
         }
+        return t;
     }
-    return t;
-}
 
-Table hours(const LineReport &report, Format format)
-{
-    Table t {QStringLiteral("By hour"), QStringList {"hour"} + kCountsHeader, {},
-        QStringLiteral("lrrrrr")};
-    for (const auto &[hour, tally] : report.hours())
-        t.rows.append(QStringList {report_time::minute_text(hour * 3600 * 1000)}
-            + counts(tally, format));
-    return t;
-}
-
-Table faults(const LineReport &report, Format)
-{
-    Table t {QStringLiteral("Faults, most first"),
-        {"boxes", "fault", "most in", "there", "reason"}, {}, QStringLiteral("rllrl")};
-    for (const LineReport::Fault &fault : report.faults())
-        t.rows.append({QString::number(fault.count), fault.code,
-            host_name(fault.most_at.host) + QLatin1Char(' ') + fault.most_at.slot,
-            QString::number(fault.most_count), fault.reason});
-    return t;
-}
-
-Table boxes(const LineReport &report, Format format)
-{
-    Table t {QStringLiteral("Boxes seen more than once"),
-        {"usb serial", "station", "slot", "times", "results", "ended", "first", "last"}, {},
-        QStringLiteral("lllrllll")};
-    int shown = 0;
-    for (const LineReport::BoxAgain &box : report.boxes_again()) {
-        if (format == Format::Text && ++shown > kBoxesInText)
-            break;
-        QStringList results;
-        for (BoxRecord::Result result : box.results)
-            results << result_word(result);
-        t.rows.append({box.usb_serial.isEmpty() ? QStringLiteral("(none: same slot)")
-                                                : box.usb_serial,
-            host_name(box.last_place.host), box.last_place.slot,
-            QString::number(box.results.size()), results.join(QStringLiteral(", ")),
-            result_word(box.results.last()), when(box.first_ms), when(box.last_ms)});
+    Table hours(const LineReport &report, Format format)
+    {
+        Table t {QStringLiteral("By hour"), QStringList {"hour"} + kCountsHeader, {},
+            QStringLiteral("lrrrrr")};
+        for (const auto &[hour, tally] : report.hours())
+            t.rows.append(
+                QStringList {report_time::minute_text(hour * 3600 * 1000)} + counts(tally, format));
+        return t;
     }
-    return t;
-}
 
-Table images(const LineReport &report, Format)
-{
-    Table t {QStringLiteral("Images"), {"image", "sha256", "boxes", "first", "last"}, {},
-        QStringLiteral("llrll")};
-    for (const LineReport::Image &image : report.images())
-        t.rows.append({image.name, image.sha256, QString::number(image.boxes),
-            when(image.first_ms), when(image.last_ms)});
-    return t;
-}
+    Table faults(const LineReport &report, Format)
+    {
+        Table t {QStringLiteral("Faults, most first"),
+            {"boxes", "fault", "most in", "there", "reason"}, {}, QStringLiteral("rllrl")};
+        for (const LineReport::Fault &fault : report.faults())
+            t.rows.append({QString::number(fault.count), fault.code,
+                host_name(fault.most_at.host) + QLatin1Char(' ') + fault.most_at.slot,
+                QString::number(fault.most_count), fault.reason});
+        return t;
+    }
 
-Table changes(const LineReport &report, Format)
-{
-    Table t {QStringLiteral("Image changes"), {"time", "station", "from", "to"}, {},
-        QStringLiteral("llll")};
-    for (const LineReport::ImageChange &change : report.image_changes())
-        t.rows.append({when(change.time_ms), host_name(change.host),
-            image_name(report, change.from), image_name(report, change.to)});
-    return t;
-}
-
-using Maker = std::function<Table(const LineReport &, Format)>;
-const QList<QPair<QString, Maker>> &makers()
-{
-    static const QList<QPair<QString, Maker>> list {
-        {QStringLiteral("stations"), stations},
-        {QStringLiteral("slots"), slot_table},
-        {QStringLiteral("hours"), hours},
-        {QStringLiteral("faults"), faults},
-        {QStringLiteral("boxes"), boxes},
-        {QStringLiteral("images"), images},
-        {QStringLiteral("changes"), changes},
-    };
-    return list;
-}
-
-QString aligned(const Table &table)
-{
-    QVector<int> widths(table.header.size(), 0);
-    const auto measure = [&](const QStringList &row) {
-        for (int i = 0; i < row.size() && i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], int(row.at(i).size()));
-    };
-    measure(table.header);
-    for (const QStringList &row : table.rows)
-        measure(row);
-    const auto line = [&](const QStringList &row) {
-        QString out = QStringLiteral("  ");
-        for (int i = 0; i < row.size(); ++i) {
-            const bool last = i == row.size() - 1;
-            if (i < table.align.size() && table.align.at(i) == QLatin1Char('r'))
-                out += row.at(i).rightJustified(widths[i]);
-            else
-                out += last ? row.at(i) : row.at(i).leftJustified(widths[i]);
-            if (!last)
-                out += QStringLiteral("  ");
+    Table boxes(const LineReport &report, Format format)
+    {
+        Table t {QStringLiteral("Boxes seen more than once"),
+            {"usb serial", "station", "slot", "times", "results", "ended", "first", "last"}, {},
+            QStringLiteral("lllrllll")};
+        int shown = 0;
+        for (const LineReport::BoxAgain &box : report.boxes_again()) {
+            if (format == Format::Text && ++shown > kBoxesInText)
+                break;
+            QStringList results;
+            for (BoxRecord::Result result : box.results)
+                results << result_word(result);
+            t.rows.append(
+                {box.usb_serial.isEmpty() ? QStringLiteral("(none: same slot)") : box.usb_serial,
+                    host_name(box.last_place.host), box.last_place.slot,
+                    QString::number(box.results.size()), results.join(QStringLiteral(", ")),
+                    result_word(box.results.last()), when(box.first_ms), when(box.last_ms)});
         }
-        return out + QLatin1Char('\n');
-    };
-    QString out = table.title + QLatin1Char('\n');
-    if (table.rows.isEmpty())
-        return out + QStringLiteral("  none\n");
-    out += line(table.header);
-    for (const QStringList &row : table.rows)
-        out += line(row);
-    return out;
-}
-
-QString csv_cell(QString cell)
-{
-    // a spreadsheet takes a cell that begins so as a formula: the records'
-    // words are data, never that
-    if (!cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.at(0)))
-        cell.prepend(QLatin1Char('\''));
-    if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"'))
-        || cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
-        cell.replace(QLatin1String("\""), QLatin1String("\"\""));
-        cell = QLatin1Char('"') + cell + QLatin1Char('"');
+        return t;
     }
-    return cell;
-}
+
+    Table images(const LineReport &report, Format)
+    {
+        Table t {QStringLiteral("Images"), {"image", "sha256", "boxes", "first", "last"}, {},
+            QStringLiteral("llrll")};
+        for (const LineReport::Image &image : report.images())
+            t.rows.append({image.name, image.sha256, QString::number(image.boxes),
+                when(image.first_ms), when(image.last_ms)});
+        return t;
+    }
+
+    Table changes(const LineReport &report, Format)
+    {
+        Table t {QStringLiteral("Image changes"), {"time", "station", "from", "to"}, {},
+            QStringLiteral("llll")};
+        for (const LineReport::ImageChange &change : report.image_changes())
+            t.rows.append({when(change.time_ms), host_name(change.host),
+                image_name(report, change.from), image_name(report, change.to)});
+        return t;
+    }
+
+    using Maker = std::function<Table(const LineReport &, Format)>;
+    const QList<QPair<QString, Maker>> &makers()
+    {
+        static const QList<QPair<QString, Maker>> list {
+            {QStringLiteral("stations"), stations},
+            {QStringLiteral("slots"), slot_table},
+            {QStringLiteral("hours"), hours},
+            {QStringLiteral("faults"), faults},
+            {QStringLiteral("boxes"), boxes},
+            {QStringLiteral("images"), images},
+            {QStringLiteral("changes"), changes},
+        };
+        return list;
+    }
+
+    QString aligned(const Table &table)
+    {
+        QVector<int> widths(table.header.size(), 0);
+        const auto measure = [&](const QStringList &row) {
+            for (int i = 0; i < row.size() && i < widths.size(); ++i)
+                widths[i] = std::max(widths[i], int(row.at(i).size()));
+        };
+        measure(table.header);
+        for (const QStringList &row : table.rows)
+            measure(row);
+        const auto line = [&](const QStringList &row) {
+            QString out = QStringLiteral("  ");
+            for (int i = 0; i < row.size(); ++i) {
+                const bool last = i == row.size() - 1;
+                if (i < table.align.size() && table.align.at(i) == QLatin1Char('r'))
+                    out += row.at(i).rightJustified(widths[i]);
+                else
+                    out += last ? row.at(i) : row.at(i).leftJustified(widths[i]);
+                if (!last)
+                    out += QStringLiteral("  ");
+            }
+            return out + QLatin1Char('\n');
+        };
+        QString out = table.title + QLatin1Char('\n');
+        if (table.rows.isEmpty())
+            return out + QStringLiteral("  none\n");
+        out += line(table.header);
+        for (const QStringList &row : table.rows)
+            out += line(row);
+        return out;
+    }
+
+    QString csv_cell(QString cell)
+    {
+        // a spreadsheet takes a cell that begins so as a formula: the records'
+        // words are data, never that
+        if (!cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.at(0)))
+            cell.prepend(QLatin1Char('\''));
+        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"'))
+            || cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
+            cell.replace(QLatin1String("\""), QLatin1String("\"\""));
+            cell = QLatin1Char('"') + cell + QLatin1Char('"');
+        }
+        return cell;
+    }
 } // namespace
 
 QStringList names()

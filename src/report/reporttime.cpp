@@ -5,28 +5,29 @@
 
 namespace report_time {
 namespace {
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
-qint64 days_from_civil(qint64 year, unsigned month, unsigned day)
-{
-    year -= month <= 2;
-    const qint64 era = (year >= 0 ? year : year - 399) / 400;
-    const unsigned year_of_era = unsigned(year - era * 400);
-    const unsigned day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const unsigned day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + qint64(day_of_era) - 719468;
-}
-
-bool digits(const char *text, int count, int *value)
-{
-    int sum = 0;
-    for (int i = 0; i < count; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-        sum = sum * 10 + (text[i] - '0');
+    // Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
+    qint64 days_from_civil(qint64 year, unsigned month, unsigned day)
+    {
+        year -= month <= 2;
+        const qint64 era = (year >= 0 ? year : year - 399) / 400;
+        const unsigned year_of_era = unsigned(year - era * 400);
+        const unsigned day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+        const unsigned day_of_era
+            = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+        return era * 146097 + qint64(day_of_era) - 719468;
     }
-    *value = sum;
-    return true;
-}
+
+    bool digits(const char *text, int count, int *value)
+    {
+        int sum = 0;
+        for (int i = 0; i < count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+            sum = sum * 10 + (text[i] - '0');
+        }
+        *value = sum;
+        return true;
+    }
 } // namespace
 
 bool parse_record_time(const QByteArray &text, qint64 *ms)
