@@ -105,6 +105,7 @@ private Q_SLOTS:
     void lines();
     void both_readers_agree_data();
     void both_readers_agree();
+    void a_line_without_end();
     void counts_per_station_slot_and_hour();
     void each_record_once_and_the_period();
     void boxes_seen_more_than_once();
@@ -215,6 +216,22 @@ void TestReport::both_readers_agree()
     QCOMPARE(b.image_sha256, a.image_sha256);
     QCOMPARE(a.reason, reason);
     QCOMPARE(b.reason, reason);
+}
+
+// Bytes that never end a line (a disk image given by mistake) are passed
+// over, never held whole; the records after them are read.
+void TestReport::a_line_without_end()
+{
+    QByteArray input(3 * RecordReader::kLongestLine, 'x');
+    input += '\n' + record("st-a", "1", 1, "ok") + '\n';
+    QBuffer buffer(&input);
+    buffer.open(QIODevice::ReadOnly);
+    LineReport report;
+    RecordReader reader(report);
+    reader.read(buffer, QStringLiteral("image.bin"));
+    QCOMPARE(reader.unreadable(), 1u);
+    QCOMPARE(reader.records(), 1u);
+    QCOMPARE(reader.named(), QStringList {"image.bin:1: longer than 1048576 bytes"});
 }
 
 void TestReport::counts_per_station_slot_and_hour()

@@ -10,9 +10,22 @@ void RecordReader::read(QIODevice &input, const QString &name)
     BoxRecord record;
     QString why;
     quint64 number = 0;
+    // one buffer for every line: it holds the longest line and its end
+    QByteArray buffer(int(kLongestLine) + 2, Qt::Uninitialized);
+    const auto read_into_buffer = [&] { return input.readLine(buffer.data(), buffer.size()); };
     while (!input.atEnd()) {
-        const QByteArray line = input.readLine();
+        const qint64 size = read_into_buffer();
+        if (size <= 0)
+            break;
         ++number;
+        if (size > kLongestLine && buffer.at(int(size) - 1) != '\n') {
+            // no record is this long: the rest of it is passed over unread
+            for (qint64 more = size; more > 0 && buffer.at(int(more) - 1) != '\n';)
+                more = read_into_buffer();
+            unreadable(name, number, QStringLiteral("longer than %1 bytes").arg(kLongestLine));
+            continue;
+        }
+        const QByteArray line = QByteArray::fromRawData(buffer.constData(), int(size));
         switch (read_line(line, &record, &why)) {
         case LineKind::Record:
             ++record_lines;
@@ -23,10 +36,15 @@ void RecordReader::read(QIODevice &input, const QString &name)
                 ++other_lines;
             break;
         case LineKind::Unreadable:
-            ++unreadable_lines;
-            if (named_lines.size() < kNamedAtMost)
-                named_lines << QStringLiteral("%1:%2: %3").arg(name).arg(number).arg(why);
+            unreadable(name, number, why);
             break;
         }
     }
+}
+
+void RecordReader::unreadable(const QString &name, quint64 number, const QString &why)
+{
+    ++unreadable_lines;
+    if (named_lines.size() < kNamedAtMost)
+        named_lines << QStringLiteral("%1:%2: %3").arg(name).arg(number).arg(why);
 }

@@ -25,8 +25,12 @@ public:
     const QStringList &named() const { return named_lines; }
 
     static constexpr int kNamedAtMost = 20;
+    // A record is a few hundred bytes, a journal entry a few thousand.
+    static constexpr qint64 kLongestLine = 1 << 20;
 
 private:
+    void unreadable(const QString &name, quint64 number, const QString &why);
+
     LineReport &report;
     quint64 record_lines = 0;
     quint64 unreadable_lines = 0;
