@@ -99,10 +99,8 @@ int main(int argc, char **argv)
         out << report_tables::csv(table);
         for (const QString &line : reader.named())
             say(QStringLiteral("cannot read %1").arg(line), 0);
-        if (reader.unreadable() > quint64(reader.named().size()))
-            say(QStringLiteral("and %1 more lines")
-                    .arg(reader.unreadable() - quint64(reader.named().size())),
-                0);
+        if (reader.not_named() > 0)
+            say(QStringLiteral("and %1 more lines").arg(reader.not_named()), 0);
     } else {
         out << report_tables::text(report, reader);
     }

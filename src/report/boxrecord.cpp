@@ -4,7 +4,6 @@
 #include "version.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,17 +42,13 @@ QString journal_text(const QJsonValue &value)
 
 bool result_of(const QString &word, BoxRecord::Result *result)
 {
-    static const QHash<QString, BoxRecord::Result> words {
-        {QStringLiteral("ok"), BoxRecord::Result::Upgraded},
-        {QStringLiteral("failed"), BoxRecord::Result::Failed},
-        {QStringLiteral("no box"), BoxRecord::Result::NoBox},
-        {QStringLiteral("stopped"), BoxRecord::Result::Stopped},
-    };
-    const auto found = words.constFind(word);
-    if (found == words.constEnd())
-        return false;
-    *result = *found;
-    return true;
+    for (const BoxRecord::Result known : {BoxRecord::Result::Upgraded, BoxRecord::Result::Failed,
+             BoxRecord::Result::NoBox, BoxRecord::Result::Stopped})
+        if (word == result_word(known)) {
+            *result = known;
+            return true;
+        }
+    return false;
 }
 
 bool torn(const QByteArray &line, const QJsonParseError &error)
@@ -221,51 +216,46 @@ struct JsonSource
     QString text_of(QLatin1String key) const { return journal_text(object.value(key)); }
 };
 
-template<typename Source> Fields from_log(const Source &object)
+// Each field's key in a station's log and in its journal entries.
+struct FieldKeys
 {
-    Fields f;
-    f.host = object.text_of(QLatin1String("host"));
-    f.time = object.text_of(QLatin1String("time"));
-    f.device = object.text_of(QLatin1String("device"));
-    f.slot = object.text_of(QLatin1String("slot"));
-    f.usb_serial = object.text_of(QLatin1String("usb_serial"));
-    f.result = object.text_of(QLatin1String("result"));
-    f.fault = object.text_of(QLatin1String("fault"));
-    f.reason = object.text_of(QLatin1String("reason"));
-    f.image = object.text_of(QLatin1String("image"));
-    f.sha256 = object.text_of(QLatin1String("image_sha256"));
-    f.has_version = object.has(QLatin1String("version"));
-    f.version = object.text_of(QLatin1String("version"));
-    return f;
-}
+    QString Fields::*field;
+    const char *in_log;
+    const char *in_journal;
+};
+const FieldKeys kFieldKeys[] {
+    {&Fields::host, "host", "_HOSTNAME"},
+    {&Fields::time, "time", "TOVA_TIME"},
+    {&Fields::device, "device", "TOVA_DEVICE"},
+    {&Fields::slot, "slot", "TOVA_SLOT"},
+    {&Fields::usb_serial, "usb_serial", "TOVA_USB_SERIAL"},
+    {&Fields::result, "result", "TOVA_RESULT"},
+    {&Fields::fault, "fault", "TOVA_FAULT"},
+    {&Fields::reason, "reason", "TOVA_REASON"},
+    {&Fields::image, "image", "TOVA_IMAGE"},
+    {&Fields::sha256, "image_sha256", "TOVA_IMAGE_SHA256"},
+    {&Fields::version, "version", "TOVA_VERSION"},
+};
 
-template<typename Source> Fields from_journal(const Source &entry)
+template<typename Source> Fields fields_in(const Source &source, bool journal_entry)
 {
-    const auto text = [&](const char *name) { return entry.text_of(QLatin1String(name)); };
     Fields f;
-    f.host = text("_HOSTNAME");
-    f.time = text("TOVA_TIME");
-    if (f.time.isEmpty()) {
+    for (const FieldKeys &keys : kFieldKeys)
+        f.*keys.field
+            = source.text_of(QLatin1String(journal_entry ? keys.in_journal : keys.in_log));
+    f.has_version = source.has(QLatin1String(journal_entry ? "TOVA_VERSION" : "version"));
+    if (journal_entry && f.time.isEmpty()) {
         // entries of stations older than the field: when it was sent, less
         // how long the port took
         bool ok = false;
-        const qint64 sent_us = text("__REALTIME_TIMESTAMP").toLongLong(&ok);
+        const qint64 sent_us
+            = source.text_of(QLatin1String("__REALTIME_TIMESTAMP")).toLongLong(&ok);
         if (ok) {
-            const qint64 start_ms
-                = sent_us / 1000 - qRound64(text("TOVA_SECONDS").toDouble() * 1000);
+            const qint64 start_ms = sent_us / 1000
+                - qRound64(source.text_of(QLatin1String("TOVA_SECONDS")).toDouble() * 1000);
             f.time = QDateTime::fromMSecsSinceEpoch(start_ms, Qt::UTC).toString(Qt::ISODateWithMs);
         }
     }
-    f.device = text("TOVA_DEVICE");
-    f.slot = text("TOVA_SLOT");
-    f.usb_serial = text("TOVA_USB_SERIAL");
-    f.result = text("TOVA_RESULT");
-    f.fault = text("TOVA_FAULT");
-    f.reason = text("TOVA_REASON");
-    f.image = text("TOVA_IMAGE");
-    f.sha256 = text("TOVA_IMAGE_SHA256");
-    f.has_version = entry.has(QLatin1String("TOVA_VERSION"));
-    f.version = text("TOVA_VERSION");
     return f;
 }
 
@@ -276,7 +266,7 @@ template<typename Source> LineKind fields_of(const Source &source, Fields *field
         || source.has(QLatin1String("__REALTIME_TIMESTAMP"));
     if (journal_entry && !source.has(QLatin1String("TOVA_RESULT")))
         return LineKind::Other;
-    *fields = journal_entry ? from_journal(source) : from_log(source);
+    *fields = fields_in(source, journal_entry);
     return LineKind::Record;
 }
 } // namespace

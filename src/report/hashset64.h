@@ -14,18 +14,6 @@ public:
             grow();
         return place(cells, name);
     }
-    bool contains(quint64 name) const
-    {
-        if (cells.isEmpty())
-            return false;
-        const int mask = cells.size() - 1;
-        for (int i = int(name & quint64(mask));; i = (i + 1) & mask) {
-            if (cells.at(i) == name)
-                return true;
-            if (cells.at(i) == 0)
-                return false;
-        }
-    }
     void clear()
     {
         cells.clear();

@@ -141,7 +141,6 @@ void LineReport::add(const BoxRecord &record)
     }
 
     earliest = std::min(earliest, record.time_ms);
-    latest = std::max(latest, record.time_ms);
     total.add(record.result, record.time_ms);
     auto station = by_station.find(record.host);
     if (station == by_station.end()) {

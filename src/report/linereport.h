@@ -87,7 +87,7 @@ public:
     quint64 read_twice() const { return repeated; }
     quint64 outside_period() const { return outside; }
     qint64 first_ms() const { return earliest; }
-    qint64 last_ms() const { return latest; }
+    qint64 last_ms() const { return total.last_ms; }
     const Tally &line() const { return total; }
     // by host, in the order of their names
     QList<QPair<QString, Tally>> stations() const;
@@ -136,7 +136,6 @@ private:
     quint64 repeated = 0;
     quint64 outside = 0;
     qint64 earliest = std::numeric_limits<qint64>::max();
-    qint64 latest = std::numeric_limits<qint64>::min();
     Tally total;
     HashSet64 seen_records;
     QHash<QString, Station> by_station;

@@ -32,8 +32,6 @@ void RecordReader::read(QIODevice &input, const QString &name)
             report.add(record);
             break;
         case LineKind::Other:
-            if (!line.trimmed().isEmpty())
-                ++other_lines;
             break;
         case LineKind::Unreadable:
             unreadable(name, number, why);

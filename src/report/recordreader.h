@@ -19,10 +19,9 @@ public:
 
     quint64 records() const { return record_lines; }
     quint64 unreadable() const { return unreadable_lines; }
-    // Journal entries of other programs, passed over.
-    quint64 other_entries() const { return other_lines; }
     // The first unreadable lines, "name:line: why"; the rest only counted.
     const QStringList &named() const { return named_lines; }
+    quint64 not_named() const { return unreadable_lines - quint64(named_lines.size()); }
 
     static constexpr int kNamedAtMost = 20;
     // A record is a few hundred bytes, a journal entry a few thousand.
@@ -34,6 +33,5 @@ private:
     LineReport &report;
     quint64 record_lines = 0;
     quint64 unreadable_lines = 0;
-    quint64 other_lines = 0;
     QStringList named_lines;
 };

@@ -31,6 +31,12 @@ namespace {
 
     const QStringList kCountsHeader {"upgraded", "failed", "no box", "stopped", "yield"};
 
+    // a row of a station or a slot: what names it, its counts, its last box
+    QStringList tally_row(const QStringList &names, const Tally &tally, Format format)
+    {
+        return names + counts(tally, format) + QStringList {when(tally.last_ms)};
+    }
+
     QString host_name(const QString &host)
     {
         return host.isEmpty() ? QStringLiteral("(no host)") : host;
@@ -50,8 +56,7 @@ namespace {
             QStringList {"station"} + kCountsHeader + QStringList {"last box"}, {},
             QStringLiteral("lrrrrrl")};
         for (const auto &[host, tally] : report.stations())
-            t.rows.append(QStringList {host_name(host)} + counts(tally, format)
-                + QStringList {when(tally.last_ms)});
+            t.rows.append(tally_row({host_name(host)}, tally, format));
         return t;
     }
 
@@ -69,8 +74,7 @@ namespace {
         int next_slot = 0;
         for (const auto &[host, tally] : stations) {
             if (with_stations)
-                t.rows.append(QStringList {"station", host_name(host), QString()}
-                    + counts(tally, format) + QStringList {when(tally.last_ms)});
+                t.rows.append(tally_row({"station", host_name(host), QString()}, tally, format));
             for (; next_slot < slot_list.size() && slot_list.at(next_slot).first.host == host;
                  ++next_slot) {
                 const auto &[place, slot_tally] = slot_list.at(next_slot);
@@ -78,8 +82,7 @@ namespace {
                 if (with_stations)
                     row << QStringLiteral("slot");
                 row << host_name(host) << place.slot;
-                t.rows.append(
-                    row + counts(slot_tally, format) + QStringList {when(slot_tally.last_ms)});
+                t.rows.append(tally_row(row, slot_tally, format));
             }
         }
         return t;
@@ -247,9 +250,8 @@ QString text(const LineReport &report, const RecordReader &reader)
         out += QStringLiteral("%1 lines could not be read:\n").arg(reader.unreadable());
         for (const QString &line : reader.named())
             out += QStringLiteral("  ") + line + QLatin1Char('\n');
-        if (reader.unreadable() > quint64(reader.named().size()))
-            out += QStringLiteral("  and %1 more\n")
-                       .arg(reader.unreadable() - quint64(reader.named().size()));
+        if (reader.not_named() > 0)
+            out += QStringLiteral("  and %1 more\n").arg(reader.not_named());
     }
     for (const QString &name : names()) {
         Table t;
