@@ -52,6 +52,10 @@ QString prepare(
     if (options.journal)
         log->send_to_journal(QStringLiteral("tova-station"));
     log->set_image(facts);
+    job->facts = facts;
+    if (!log->keep_notes(options.notes_folder(), &problem))
+        return problem;
+    job->notes = log->notes();
     return QString();
 }
 } // namespace
@@ -108,6 +112,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "tova-station: %s: %d lines that are no record were skipped\n",
                 qPrintable(log.file_name()), shift.unreadable);
     }
+    // boxes a station that ended while writing them left: after the shift's
+    // counts, so that each is counted once
+    station.report_left_open(log.left_open());
+    log.forget_dead_stations();
     // SIGINT, SIGTERM and SIGHUP close the window, by the same rules
     StopSignals stop_signals;
     QObject::connect(

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QDir>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void the_program_data();
     void the_program();
     void records_equal_those_of_tovaflash_watch();
+    void a_box_left_by_a_killed_station();
 
 private:
     SmallImageFile small;
@@ -672,6 +674,48 @@ void TestStationWindow::records_equal_those_of_tovaflash_watch()
     }
     QCOMPARE(records[0].size(), 3);
     QCOMPARE(records[0], records[1]);
+}
+
+// A station killed while it erased a box; the box is pulled. The next
+// station shows that slot as without firmware, and records the box once.
+void TestStationWindow::a_box_left_by_a_killed_station()
+{
+    Hub hub(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 3000;
+    VirtualBox *box = hub.plug("a", slow);
+    QVERIFY(box);
+    const QString device = hub.link("a");
+    const QString log = hub.dir.filePath("day.jsonl");
+    Watched killed;
+    killed.process.start(TOVAFLASH_PATH,
+        {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
+    QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(0xF1) >= 1; }, kRunMs));
+    killed.signal(SIGKILL);
+    QVERIFY(killed.process.waitForFinished(kRunMs));
+    hub.unplug("a");
+
+    StationUnderTest ui(hub, job);
+    QString problem;
+    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem));
+    QVERIFY2(ui.log.keep_notes(log + ".notes", &problem), qPrintable(problem));
+    QSignalSpy said(&ui.window, &StationWindow::said);
+    ui.station.report_left_open(ui.log.left_open());
+    ui.log.forget_dead_stations();
+    QVERIFY(ui.wait_for(device, State::NoFirmware));
+    const SlotTile::Face &face = ui.tile(device)->shown();
+    QCOMPARE(face.headline, QStringLiteral("No firmware"));
+    QVERIFY2(face.detail.contains("Station stopped while writing"), qPrintable(face.detail));
+    QCOMPARE(ui.window.slot_board().failed(), 1);
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().first().toString().startsWith(device + ": the station ended while writing"),
+        qPrintable(said.first().first().toString()));
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().value("fault").toString(), QStringLiteral("station_died"));
+    QCOMPARE(records.first().value("without_firmware").toBool(), true);
+    QCOMPARE(QDir(log + ".notes").entryList({"*.note"}, QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestStationWindow)

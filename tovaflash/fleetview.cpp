@@ -42,6 +42,9 @@ void FleetView::ended(const Result &result)
         out.line(result_line(port));
         flashreport::write_record(log, port);
     }
+    // a box an earlier station left is news to whoever watches standard error too
+    if (result.failure.fault == Fault::StationDied)
+        error_stream() << "tovaflash: " << flashreport::failure_line(result) << "\n" << Qt::flush;
     refresh();
 }
 

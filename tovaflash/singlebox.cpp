@@ -146,6 +146,8 @@ int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &port
         return exit_status::kUsage;
     }
     SingleBoxView view(station, out, log);
+    station.report_left_open(log.left_open());
+    log.forget_dead_stations();
     station.start_search(ports);
     QCoreApplication::exec();
     return station.exit_status(log.lost());

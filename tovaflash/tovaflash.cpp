@@ -40,6 +40,8 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     if (!problem.isEmpty())
         return say_unusable(problem, exit_status::kUsage);
     FleetView view(station, out, log);
+    station.report_left_open(log.left_open());
+    log.forget_dead_stations();
     if (options.mode == Options::Watch) {
         ServiceNotifier service(station);
         PortMonitor monitor;
@@ -90,6 +92,10 @@ int run(const Options &options, bool output_open)
         return say_unusable(
             problem + QStringLiteral("\nTry 'tovaflash --help'."), exit_status::kUsage);
     log.set_image(facts);
+    job.facts = facts;
+    if (!log.keep_notes(options.notes_folder(), &problem))
+        return say_unusable(problem, exit_status::kUsage);
+    job.notes = log.notes();
 
     StageOutput out(output_open);
     const int status = options.mode == Options::OneBox ? run_one_box(job, options, out, log)

@@ -82,7 +82,8 @@ Words chinese(const Failure &f)
     case Fault::NoSuchDevice:
         return {zh("设备不存在"), zh("设备是否仍然连接？")};
     case Fault::Busy:
-        return {zh("端口被其他程序占用"),
+        return {zh("端口被其他程序占用")
+                + (f.detail.isEmpty() ? QString() : zh("：%1").arg(f.detail)),
             zh("用 'fuser -v %1' 查看占用端口的程序。").arg(pathnames::printable(f.device))};
     case Fault::NoPermission:
         return {zh("无权打开端口（用户是否在 dialout 组？）"),
@@ -106,7 +107,9 @@ Words chinese(const Failure &f)
     case Fault::LockFileNotMade:
         return {zh("无法建立锁文件 %1").arg(f.detail), lock_folder_hint()};
     case Fault::LineClosed:
-        return {zh("线路断开") + at_block(f), cable_hint()};
+        return {zh("线路断开") + at_block(f)
+                + (f.detail.isEmpty() ? QString() : zh("；其间另一程序打开了端口：%1").arg(f.detail)),
+            cable_hint()};
     case Fault::PortStoppedSending:
         return {zh("端口停止发送") + at_block(f), cable_hint()};
     case Fault::NoPorts:
@@ -157,6 +160,11 @@ Words chinese(const Failure &f)
     case Fault::TooFewFiles:
         return {zh("允许打开的文件过少（%1），无法开始升级").arg(f.count),
             zh("请提高打开文件数上限（ulimit -n，或服务的 LimitNOFILE=）。")};
+    case Fault::StationDied:
+        return {zh("写入时工位中断：擦除已开始，升级结果未被记录"), box_hint(f)};
+    case Fault::NoteUnwritten:
+        return {zh("擦除开始前无法记下擦除（%1）；设备未被改动").arg(f.detail),
+            zh("请为工位的擦除记录目录腾出空间，或允许工位写入该目录。")};
     case Fault::Unknown:
         return {zh("失败"), box_hint(f)};
     }
@@ -204,6 +212,10 @@ QString chinese_headline(const Failure &f, Facts facts)
         return zh("已放弃");
     case Headline::StationOverloaded:
         return zh("工位过载");
+    case Headline::StationDied:
+        return zh("写入时工位中断");
+    case Headline::StationFault:
+        return zh("工位无法记录");
     case Headline::Failed:
         break;
     }

@@ -72,7 +72,8 @@ Words english(const Failure &f)
     case Fault::NoSuchDevice:
         return {QStringLiteral("no such device"), QStringLiteral("Is the box still connected?")};
     case Fault::Busy:
-        return {QStringLiteral("in use by another program (busy)"),
+        return {QStringLiteral("in use by another program (busy)")
+                + (f.detail.isEmpty() ? QString() : QStringLiteral(": held by %1").arg(f.detail)),
             QStringLiteral("See which program holds it with 'fuser -v %1'.")
                 .arg(pathnames::printable(f.device))};
     case Fault::NoPermission:
@@ -100,7 +101,11 @@ Words english(const Failure &f)
     case Fault::LockFileNotMade:
         return {QStringLiteral("its lock file %1 cannot be made").arg(f.detail), kLockFolderHint};
     case Fault::LineClosed:
-        return {QStringLiteral("the line closed (hang-up)") + at_block(f),
+        return {QStringLiteral("the line closed (hang-up)") + at_block(f)
+                + (f.detail.isEmpty()
+                        ? QString()
+                        : QStringLiteral("; another program had opened the port meanwhile: %1")
+                              .arg(f.detail)),
             QStringLiteral("Check the cable and the hub, then upgrade the box again.")};
     case Fault::PortStoppedSending:
         return {QStringLiteral("the port stopped sending") + at_block(f),
@@ -164,6 +169,16 @@ Words english(const Failure &f)
         return {QStringLiteral("too few open files allowed (%1) to start an upgrade").arg(f.count),
             QStringLiteral("Raise the limit on open files (ulimit -n, or LimitNOFILE= for the "
                            "service).")};
+    case Fault::StationDied:
+        return {QStringLiteral("the station ended while writing it: its erase had begun, and how "
+                               "the upgrade ended was never recorded"),
+            box_hint(f)};
+    case Fault::NoteUnwritten:
+        return {QStringLiteral("the erase could not be noted before it began (%1); the box is "
+                               "untouched")
+                    .arg(f.detail),
+            QStringLiteral("Free space in the folder of the station's erase notes, or let the "
+                           "station write there.")};
     case Fault::Unknown:
         return {QStringLiteral("failed"), box_hint(f)};
     }
@@ -216,6 +231,10 @@ QString english_headline(const Failure &f, Facts facts)
         return QStringLiteral("Abandoned");
     case Headline::StationOverloaded:
         return QStringLiteral("Station overloaded");
+    case Headline::StationDied:
+        return QStringLiteral("Station stopped while writing");
+    case Headline::StationFault:
+        return QStringLiteral("Station cannot keep notes");
     case Headline::Failed:
         break;
     }

@@ -70,6 +70,10 @@ QString code(Fault fault)
         return QStringLiteral("no_thread");
     case Fault::TooFewFiles:
         return QStringLiteral("too_few_files");
+    case Fault::StationDied:
+        return QStringLiteral("station_died");
+    case Fault::NoteUnwritten:
+        return QStringLiteral("note_unwritten");
     case Fault::Unknown:
         return QStringLiteral("unknown");
     }
@@ -132,6 +136,7 @@ Action action(const Failure &failure)
     case Fault::ImageUnusable:
     case Fault::NoThread:
     case Fault::TooFewFiles:
+    case Fault::NoteUnwritten:
     case Fault::Unknown:
         return Action::CallTechnician;
     case Fault::None:
@@ -149,6 +154,7 @@ Action action(const Failure &failure)
     case Fault::NoRestartReply:
     case Fault::Stopped:
     case Fault::Abandoned:
+    case Fault::StationDied:
         break;
     }
     // the box itself: whatever went wrong, one without firmware is repaired
@@ -216,6 +222,10 @@ namespace table {
         case Fault::NoThread:
         case Fault::TooFewFiles:
             return Headline::StationOverloaded;
+        case Fault::StationDied:
+            return Headline::StationDied;
+        case Fault::NoteUnwritten:
+            return Headline::StationFault;
         }
         return Headline::Failed;
     }

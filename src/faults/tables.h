@@ -47,6 +47,8 @@ enum class Headline {
     Stopped,
     Abandoned,
     StationOverloaded,
+    StationDied,
+    StationFault,
     Failed,
 };
 Headline headline_of(const Failure &failure);

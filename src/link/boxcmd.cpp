@@ -388,9 +388,17 @@ bool MySerial::app_info()
     return fail(last_exchange_problem());
 }
 
+void MySerial::set_before_erase(std::function<bool(QString *problem)> hook)
+{
+    before_erase = std::move(hook);
+}
+
 bool MySerial::app_erase()
 {
     disp_msg_value(QStringLiteral("erase"), 8);
+    QString why;
+    if (before_erase && !stopping() && !before_erase(&why))
+        return fail(failure_of(Fault::NoteUnwritten, why));
     {
         // from here on the box may be left without working firmware
         std::lock_guard<std::mutex> lock(pause_mutex);

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -59,6 +60,10 @@ public:
     // Write these image bytes instead of reading file_name, for callers that
     // have read and checked the file already. file_name still names it.
     void set_image(const QByteArray &raw);
+
+    // Called in the worker's thread just before the first erase command is
+    // sent. False, with why, fails the upgrade with the box untouched.
+    void set_before_erase(std::function<bool(QString *problem)> hook);
 
     // Abandons the upgrade unless the erase has begun. True when the box's
     // flash is left untouched; false when the erase has begun, and then
@@ -179,6 +184,7 @@ private:
     int blocks_unanswered = 0;
     bool fast_reads = false;
     int probe_attempts = 1;
+    std::function<bool(QString *problem)> before_erase;
     int info_pause_ms = 1000;
     int erase_pause_ms = 500;
     Report outcome;

@@ -15,7 +15,7 @@ enum class Fault {
     None,
     // opening the port
     NoSuchDevice,
-    Busy, // another program holds it
+    Busy, // another program holds it; detail: which one, when known ("minicom, pid 4242")
     NoPermission,
     CannotOpen, // detail: Qt's or the system's words
     NoWorkingFolder, // a relative name, and the working folder cannot be read
@@ -26,7 +26,7 @@ enum class Fault {
     LockFileNotWritable, // detail: the lock file
     LockFileNotMade, // detail: the lock file
     // the line, once open
-    LineClosed,
+    LineClosed, // detail: a program that opened the port meanwhile, when known
     PortStoppedSending,
     // the search
     NoPorts,
@@ -49,6 +49,8 @@ enum class Fault {
     Abandoned, // on request, at its next exchange, whatever state it is in
     NoThread,
     TooFewFiles, // count: open files allowed
+    StationDied, // an earlier station ended while writing the box: known from its note
+    NoteUnwritten, // detail: why the erase could not be noted before it began
     Unknown,
 };
 

@@ -61,19 +61,31 @@ PortOptions::PortOptions()
                          "at most once a second and at the end, for node_exporter's textfile "
                          "collector (a FILE ending in .prom in its folder)."),
           QStringLiteral("FILE"))
+    , notes(QStringLiteral("notes"),
+          QStringLiteral("Note each box in DIR, synced, before its erase begins (default: "
+                         "FILE.notes beside the --log FILE). A box whose station ended while "
+                         "writing it is recorded at the next start."),
+          QStringLiteral("DIR"))
 {
+}
+
+QString PortChoice::notes_folder() const
+{
+    if (!notes.isEmpty())
+        return notes;
+    return log.isEmpty() ? QString() : log + QStringLiteral(".notes");
 }
 
 QList<QCommandLineOption> PortOptions::all() const
 {
     return {port, glob, image, fast, log, usb_id, usb_serial, journal, expect_sha256,
-        restart_settle, metrics};
+        restart_settle, metrics, notes};
 }
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
 {
     for (const QCommandLineOption *once :
-        {&image, &glob, &log, &usb_serial, &expect_sha256, &restart_settle, &metrics}) {
+        {&image, &glob, &log, &usb_serial, &expect_sha256, &restart_settle, &metrics, &notes}) {
         if (parser.values(*once).size() > 1)
             return QStringLiteral("--%1 may be given once").arg(once->names().first());
     }
@@ -89,6 +101,8 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
     }
     if (parser.isSet(metrics) && parser.value(metrics).isEmpty())
         return QStringLiteral("--metrics needs a file");
+    if (parser.isSet(notes) && parser.value(notes).isEmpty())
+        return QStringLiteral("--notes needs a folder");
     if (parser.isSet(usb_serial) && parser.value(usb_serial).isEmpty())
         return QStringLiteral("--usb-serial needs a serial number");
     if (parser.isSet(expect_sha256) && !sha256_problem(parser.value(expect_sha256)).isEmpty())
@@ -122,4 +136,5 @@ void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) con
     if (parser.isSet(restart_settle))
         choice->restart_settle_ms = qRound(parser.value(restart_settle).toDouble() * 1000);
     choice->metrics = parser.value(metrics);
+    choice->notes = parser.value(notes);
 }

@@ -23,6 +23,11 @@ struct PortChoice
     QString expect_sha256; // lower-case hex, or empty
     int restart_settle_ms = kRestartSettleMs; // --restart-settle
     QString metrics; // --metrics: a Prometheus text file
+    QString notes; // --notes: the folder of erase notes
+
+    // Where each box's erase is noted before it begins: --notes, else a
+    // folder beside the log; empty without either.
+    QString notes_folder() const;
 
     static constexpr int kRestartSettleMs = 5000;
 };
@@ -50,4 +55,5 @@ private:
     QCommandLineOption expect_sha256;
     QCommandLineOption restart_settle;
     QCommandLineOption metrics;
+    QCommandLineOption notes;
 };

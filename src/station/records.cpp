@@ -1,5 +1,6 @@
 #include "records.h"
 
+#include "erasenotes.h"
 #include "faulttext.h"
 #include "firmwareimage.h"
 #include "journal.h"
@@ -8,6 +9,8 @@
 #include "version.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSysInfo>
@@ -52,8 +55,9 @@ bool RecordLog::open(const QString &log_path, QString *problem)
     return true;
 }
 
-QByteArray RecordLog::json_line(const Result &result, const ImageFacts &image)
+QByteArray RecordLog::json_line(const Result &result, const ImageFacts &run_image)
 {
+    const ImageFacts &image = result.image.name.isEmpty() ? run_image : result.image;
     QJsonObject object {
         {QStringLiteral("time"), result.start.toUTC().toString(Qt::ISODateWithMs)},
         {QStringLiteral("device"), pathnames::as_text(result.device)},
@@ -136,8 +140,66 @@ bool RecordLog::append(const Result &result, QString *problem)
     const bool written
         = path.isEmpty() || platform::append_line(path, json_line(result, image), problem);
     if (journal)
-        journal->post(journal::entry(result, image, journal_identifier));
+        journal->post(journal::entry(
+            result, result.image.name.isEmpty() ? image : result.image, journal_identifier));
     if (!written)
         ++lost_records;
+    else if (erase_notes)
+        erase_notes->close(result.erase_note);
     return written;
+}
+
+namespace {
+// Whether the end of the log holds the record of this box: same start, same port.
+bool log_holds(const QString &path, const Result &box)
+{
+    constexpr qint64 kTailBytes = 4 * 1024 * 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(qMax<qint64>(0, file.size() - kTailBytes)))
+        return false;
+    const QByteArray time = "\"time\":\""
+        + box.start.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '"';
+    const QByteArray device = "\"device\":"
+        + QJsonDocument(QJsonArray {pathnames::as_text(box.device)})
+              .toJson(QJsonDocument::Compact)
+              .mid(1)
+              .chopped(1);
+    const QByteArray tail = file.readAll();
+    for (int at = tail.indexOf(time); at >= 0; at = tail.indexOf(time, at + 1)) {
+        const int begin = tail.lastIndexOf('\n', at) + 1;
+        int end = tail.indexOf('\n', at);
+        end = end < 0 ? tail.size() : end;
+        if (tail.mid(begin, end - begin).contains(device))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool RecordLog::keep_notes(const QString &folder, QString *problem)
+{
+    if (folder.isEmpty())
+        return true;
+    erase_notes = EraseNotes::open(folder, problem);
+    return erase_notes != nullptr;
+}
+
+void RecordLog::forget_dead_stations()
+{
+    if (erase_notes)
+        erase_notes->forget_dead_stations();
+}
+
+std::vector<Result> RecordLog::left_open()
+{
+    std::vector<Result> boxes;
+    if (!erase_notes)
+        return boxes;
+    for (const Result &box : erase_notes->left_open()) {
+        if (!path.isEmpty() && log_holds(path, box))
+            erase_notes->close(box.erase_note);
+        else
+            boxes.push_back(box);
+    }
+    return boxes;
 }

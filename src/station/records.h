@@ -8,16 +8,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
+class EraseNotes;
 class JournalQueue;
-
-// What every record names of the image that was written.
-struct ImageFacts
-{
-    QString name; // the path given, or the built-in image's resource path
-    QString sha256; // of the file's bytes, in hex
-    QString identity; // the identity bytes, printable ones as text
-};
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes);
 
@@ -42,6 +36,17 @@ public:
     const ImageFacts &image_facts() const { return image; }
     bool is_open() const { return !path.isEmpty(); }
     QString file_name() const { return path; }
+
+    // The notes of each box's erase: a record written closes its box's note.
+    // Opens the folder of notes; none given, none kept. False, with why.
+    bool keep_notes(const QString &folder, QString *problem);
+    const std::shared_ptr<EraseNotes> &notes() const { return erase_notes; }
+    // The boxes that earlier stations left while writing them and that the
+    // log does not hold yet, each to be recorded once; a note whose record
+    // the log holds already (the station died between the two) is closed here.
+    std::vector<Result> left_open();
+    // Once those are recorded: the stations that left them are forgotten.
+    void forget_dead_stations();
 
     // Each record also goes to the systemd journal, under this identifier,
     // once it is in the file, and never waiting for the journal.
@@ -71,6 +76,7 @@ private:
 
     QString path;
     ImageFacts image;
+    std::shared_ptr<EraseNotes> erase_notes;
     int lost_records = 0;
     QString journal_identifier;
     std::unique_ptr<JournalQueue> journal;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fault.h"
+#include "imagefacts.h"
 #include "step.h"
 #include "usbslot.h"
 
@@ -42,6 +43,11 @@ struct Result
     QByteArray box_identity; // what the box reported to the info request
     // A search through several ports: each one passed over, as a result of its own.
     std::vector<Result> passed_over;
+    // The image written, when it is not the run's own: a box that an
+    // earlier station left, recorded from its note.
+    ImageFacts image;
+    // The note made before its erase began, removed once its record is written.
+    QString erase_note;
 };
 
 Q_DECLARE_METATYPE(Result)

@@ -55,6 +55,15 @@ void Station::watch(const std::function<QStringList()> &candidates, int scan_ms)
     scan.start(scan_ms);
 }
 
+void Station::report_left_open(const std::vector<Result> &boxes)
+{
+    for (const Result &box : boxes) {
+        count(box);
+        ++tally.left_open;
+        Q_EMIT finished(box);
+    }
+}
+
 void Station::start(const std::optional<QStringList> &ports)
 {
     if (max_workers < 1) {
@@ -386,8 +395,9 @@ int Station::exit_status(int records_lost) const
     case Mode::Idle:
         return exit_status::kFailed; // given nothing to upgrade
     }
-    const bool answered = tally.upgraded + tally.failed > 0;
-    return answered && tally.failed == 0 ? exit_status::kSuccess : exit_status::kFailed;
+    const int failed = tally.failed - tally.left_open;
+    const bool answered = tally.upgraded + failed > 0;
+    return answered && failed == 0 ? exit_status::kSuccess : exit_status::kFailed;
 }
 
 void Station::check_done()

@@ -37,6 +37,7 @@ public:
         int no_box = 0;
         int stopped = 0;
         int failed_after_stop = 0; // of the failed: ended after the first stop request
+        int left_open = 0; // of the failed: boxes an earlier station left while writing them
     };
 
     explicit Station(const UpgradeJob &job, QObject *parent = nullptr);
@@ -53,6 +54,10 @@ public:
     // it has gone. A first stop request takes no new boxes and lets the
     // running upgrades finish.
     void watch(const std::function<QStringList()> &candidates, int scan_ms = kScanMs);
+    // Boxes an earlier station left while writing them, from their notes:
+    // each ends here at once as a failed result of its own, counted as
+    // failed, but deciding no exit status of this run. Call before start.
+    void report_left_open(const std::vector<Result> &boxes);
     // Watching: looks at the ports shortly, as when udev says one has come
     // or gone. Several calls make one look.
     void look_soon();

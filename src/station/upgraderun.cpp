@@ -1,6 +1,7 @@
 #include "upgraderun.h"
 
 #include "boxcmd.h"
+#include "erasenotes.h"
 
 #include <QTimer>
 
@@ -29,6 +30,19 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
     worker->set_probe_attempts(probe_attempts);
     if (ports)
         worker->set_ports(*ports);
+    if (job.notes) {
+        // runs in the worker's thread; this run waits for that thread before it goes
+        worker->set_before_erase([this, notes = job.notes, facts = job.facts](QString *problem) {
+            Result box;
+            box.device = device();
+            box.start = start_time;
+            box.usb = given.isEmpty() ? usb_slot_of(box.device) : given_usb;
+            box.box_answered_info = worker->report().box_answered_info;
+            box.box_identity = worker->report().box_identity;
+            erase_note = notes->note(box, facts, problem);
+            return !erase_note.isEmpty();
+        });
+    }
     connect(worker.get(), &MySerial::state_signal, this, [this](const QString &tag, int value) {
         if (const std::optional<Step> step = step_of_tag(tag)) {
             last_step = *step;
@@ -107,6 +121,7 @@ Result UpgradeRun::result() const
                                   : usb_slot_of(result.device);
     result.box_answered_info = report.box_answered_info;
     result.box_identity = report.box_identity;
+    result.erase_note = erase_note;
     if (no_thread) {
         result.failure.fault = Fault::NoThread;
         result.failure.device = result.device;

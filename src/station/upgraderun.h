@@ -57,6 +57,7 @@ private:
     UsbSlot given_usb; // of the one port given, taken while it is there
     QDateTime start_time;
     QElapsedTimer clock;
+    QString erase_note; // written in the worker's thread, before its erase
     Step last_step = Step::Search;
     int last_value = 0;
 };

@@ -179,6 +179,9 @@ void StationWindow::retranslate()
 void StationWindow::ended(const Result &result)
 {
     board.finished(result);
+    if (result.failure.fault == Fault::StationDied)
+        Q_EMIT said(QStringLiteral("%1: %2; the box is left without working firmware")
+                        .arg(pathnames::printable(result.device), reason_of(result)));
     // the records are a station's proof: a lost one is said where it can be
     for (const Result &port : ports_of(result)) {
         for (const QString &line : log.record(port))

@@ -151,6 +151,10 @@ void SlotBoard::finished(const Result &result)
 {
     for (const Result &port : ports_of(result))
         count(port, QDateTime::currentDateTime());
+    if (result.failure.fault == Fault::StationDied) {
+        left_open(result);
+        return;
+    }
     const int index = index_of(result.device);
     if (index < 0)
         return;
@@ -184,6 +188,36 @@ void SlotBoard::finished(const Result &result)
         slot.a_box = true;
         break;
     }
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::left_open(const Result &result)
+{
+    // its slot, or a tile of its own; until a box is plugged in there
+    const QString place = place_of(result.device, result.usb);
+    int index = index_of(result.device);
+    for (size_t i = 0; i < ports.size() && index < 0; ++i) {
+        if (ports[i].place == place)
+            index = int(i);
+    }
+    if (index < 0) {
+        Slot slot;
+        slot.place = place;
+        slot.key = place;
+        slot.outside = plan_from_file;
+        ports.push_back(std::move(slot));
+        index = int(ports.size()) - 1;
+        Q_EMIT reordered();
+    }
+    Slot &slot = ports[size_t(index)];
+    slot.device = result.device;
+    slot.slot = result.usb.slot;
+    slot.usb_serial = result.usb.has_serial ? result.usb.usb_serial : QString();
+    slot.state = State::NoFirmware;
+    slot.failure = result.failure;
+    slot.a_box = true;
+    if (result.box_answered_info)
+        slot.model = firmware::identity_text(result.box_identity);
     Q_EMIT changed(index);
 }
 

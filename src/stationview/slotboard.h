@@ -115,6 +115,8 @@ Q_SIGNALS:
 
 private:
     int index_of(const QString &device) const;
+    // A box an earlier station left while writing it.
+    void left_open(const Result &result);
     void count(const Result &result, const QDateTime &ended, const QString &reason = QString());
     void remember(const Result &result, const QDateTime &ended, const QString &reason);
 

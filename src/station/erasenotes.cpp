@@ -1,0 +1,281 @@
+#include "erasenotes.h"
+
+#include "pathnames.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QString system_error()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Names and serials are bytes: kept as hex, so they come back byte for byte.
+QString bytes_hex(const QString &name)
+{
+    return QString::fromLatin1(pathnames::to_bytes(name).toHex());
+}
+
+QString from_hex(const QJsonValue &value)
+{
+    return pathnames::from_bytes(QByteArray::fromHex(value.toString().toLatin1()));
+}
+
+bool write_all(int fd, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+QByteArray note_text(const Result &box, const ImageFacts &image)
+{
+    const QJsonObject object {
+        {QStringLiteral("time"), box.start.toUTC().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("device"), bytes_hex(box.device)},
+        {QStringLiteral("slot"), bytes_hex(box.usb.slot)},
+        {QStringLiteral("usb_id"), box.usb.usb_id},
+        {QStringLiteral("usb_serial"), bytes_hex(box.usb.usb_serial)},
+        {QStringLiteral("has_serial"), box.usb.has_serial},
+        {QStringLiteral("box_answered_info"), box.box_answered_info},
+        {QStringLiteral("box_identity"), QString::fromLatin1(box.box_identity.toHex())},
+        {QStringLiteral("image"), bytes_hex(image.name)},
+        {QStringLiteral("image_sha256"), image.sha256},
+        {QStringLiteral("identity"), image.identity},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// The box a note speaks of, as the failed result its record becomes.
+bool result_of_note(const QByteArray &text, Result *box)
+{
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonObject object = document.object();
+    box->start = QDateTime::fromString(object.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    box->device = from_hex(object.value(QStringLiteral("device")));
+    if (!box->start.isValid() || box->device.isEmpty())
+        return false;
+    box->start = box->start.toUTC();
+    box->outcome = Outcome::Failed;
+    box->usb.slot = from_hex(object.value(QStringLiteral("slot")));
+    box->usb.usb_id = object.value(QStringLiteral("usb_id")).toString();
+    box->usb.usb_serial = from_hex(object.value(QStringLiteral("usb_serial")));
+    box->usb.has_serial = object.value(QStringLiteral("has_serial")).toBool();
+    box->box_answered_info = object.value(QStringLiteral("box_answered_info")).toBool();
+    box->box_identity
+        = QByteArray::fromHex(object.value(QStringLiteral("box_identity")).toString().toLatin1());
+    box->image.name = from_hex(object.value(QStringLiteral("image")));
+    box->image.sha256 = object.value(QStringLiteral("image_sha256")).toString();
+    box->image.identity = object.value(QStringLiteral("identity")).toString();
+    box->failure = failure_of(Fault::StationDied);
+    box->failure.step = Step::Erase;
+    box->failure.device = box->device;
+    box->failure.without_firmware = true;
+    return true;
+}
+
+QByteArray read_small(int dir_fd, const QByteArray &name)
+{
+    constexpr int kMostNoteBytes = 64 * 1024;
+    const int fd = ::openat(dir_fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    struct stat info
+    {
+    };
+    QByteArray text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMostNoteBytes) {
+        text.resize(int(info.st_size));
+        if (::read(fd, text.data(), size_t(text.size())) != text.size())
+            text.clear();
+    }
+    ::close(fd);
+    return text;
+}
+
+// The station a file in the folder belongs to: its name up to the first dot.
+QByteArray session_of(const QByteArray &name)
+{
+    return name.left(name.indexOf('.'));
+}
+} // namespace
+
+std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, QString *problem)
+{
+    const QByteArray path = pathnames::to_bytes(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        *problem = QStringLiteral("%1: cannot make the folder of erase notes: %2")
+                       .arg(pathnames::printable(folder), system_error());
+        return nullptr;
+    }
+    std::shared_ptr<EraseNotes> notes(new EraseNotes);
+    notes->dir = folder;
+    notes->dir_fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (notes->dir_fd < 0) {
+        *problem = QStringLiteral("%1: cannot open the folder of erase notes: %2")
+                       .arg(pathnames::printable(folder), system_error());
+        return nullptr;
+    }
+    notes->session = QStringLiteral("%1-%2")
+                         .arg(::getpid())
+                         .arg(QDateTime::currentMSecsSinceEpoch());
+    const QByteArray lock_name = (notes->session + QLatin1String(kLockSuffix)).toLatin1();
+    notes->lock_fd = ::openat(notes->dir_fd, lock_name.constData(),
+        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (notes->lock_fd < 0 || ::flock(notes->lock_fd, LOCK_EX | LOCK_NB) != 0) {
+        *problem = QStringLiteral("%1: cannot take a lock in the folder of erase notes: %2")
+                       .arg(pathnames::printable(folder), system_error());
+        return nullptr;
+    }
+    return notes;
+}
+
+EraseNotes::~EraseNotes()
+{
+    for (const auto &[name, fd] : dead)
+        ::close(fd);
+    if (lock_fd >= 0) {
+        // a note left open (its record could not be written) is taken up
+        // by the next start all the same: a note without its lock is a dead one's
+        ::unlinkat(dir_fd, (session + QLatin1String(kLockSuffix)).toLatin1().constData(), 0);
+        ::close(lock_fd);
+    }
+    if (dir_fd >= 0)
+        ::close(dir_fd);
+}
+
+QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *problem)
+{
+    const QString name = QStringLiteral("%1.%2").arg(session).arg(next_note.fetch_add(1));
+    const QByteArray temporary = (name + QLatin1String(".tmp")).toLatin1();
+    const QByteArray final_name = (name + QLatin1String(kNoteSuffix)).toLatin1();
+    const int fd = ::openat(dir_fd, temporary.constData(),
+        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *problem = system_error();
+        return QString();
+    }
+    // whole on disk before it counts: only a whole note is ever renamed into place
+    bool ok = write_all(fd, note_text(box, image)) && ::fsync(fd) == 0;
+    if (!ok)
+        *problem = system_error();
+    ::close(fd);
+    if (ok && (::renameat(dir_fd, temporary.constData(), dir_fd, final_name.constData()) != 0
+            || ::fsync(dir_fd) != 0)) {
+        *problem = system_error();
+        ok = false;
+    }
+    if (!ok) {
+        ::unlinkat(dir_fd, temporary.constData(), 0);
+        ::unlinkat(dir_fd, final_name.constData(), 0);
+        return QString();
+    }
+    ++notes_open;
+    return dir + QLatin1Char('/') + name + QLatin1String(kNoteSuffix);
+}
+
+void EraseNotes::close(const QString &note)
+{
+    if (note.isEmpty())
+        return;
+    if (::unlink(pathnames::to_bytes(note).constData()) == 0 && note.contains(session))
+        --notes_open;
+}
+
+namespace {
+QList<QByteArray> names_in(int dir_fd)
+{
+    QList<QByteArray> names;
+    DIR *listing = ::fdopendir(::dup(dir_fd));
+    if (!listing)
+        return names;
+    while (const dirent *entry = ::readdir(listing)) {
+        if (entry->d_name[0] != '.')
+            names << QByteArray(entry->d_name);
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+std::vector<Result> EraseNotes::left_open()
+{
+    std::vector<Result> boxes;
+    const QList<QByteArray> names = names_in(dir_fd);
+    QSet<QByteArray> sessions;
+    for (const QByteArray &name : names)
+        sessions.insert(session_of(name));
+    sessions.remove(session.toLatin1());
+
+    for (const QByteArray &station : qAsConst(sessions)) {
+        const QByteArray lock_name = station + kLockSuffix;
+        const int fd = ::openat(dir_fd, lock_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd); // that station is running
+            continue;
+        }
+        // its lock is free, or gone: it ended; held here while its notes are recorded
+        dead.emplace_back(QString::fromLatin1(station), fd);
+        for (const QByteArray &name : names) {
+            if (session_of(name) != station || !name.endsWith(kNoteSuffix))
+                continue;
+            Result box;
+            // a note is renamed into place whole: one that reads badly is no note of ours
+            if (!result_of_note(read_small(dir_fd, name), &box))
+                continue;
+            box.erase_note = dir + QLatin1Char('/') + QString::fromLatin1(name);
+            boxes.push_back(box);
+        }
+    }
+    std::sort(boxes.begin(), boxes.end(),
+        [](const Result &a, const Result &b) { return a.start < b.start; });
+    return boxes;
+}
+
+void EraseNotes::forget_dead_stations()
+{
+    const QList<QByteArray> names = names_in(dir_fd);
+    for (const auto &[station_name, fd] : dead) {
+        const QByteArray station = station_name.toLatin1();
+        bool notes_left = false;
+        for (const QByteArray &name : names) {
+            if (session_of(name) != station)
+                continue;
+            if (name.endsWith(".tmp"))
+                ::unlinkat(dir_fd, name.constData(), 0); // never whole: no erase followed it
+            else if (name.endsWith(kNoteSuffix) && ::faccessat(dir_fd, name.constData(), F_OK, 0) == 0)
+                notes_left = true;
+        }
+        if (!notes_left)
+            ::unlinkat(dir_fd, (station + kLockSuffix).constData(), 0);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    dead.clear();
+}

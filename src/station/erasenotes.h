@@ -1,0 +1,61 @@
+#pragma once
+
+#include "result.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+// Notes that a box's erase is about to begin, made durable before the first
+// erase command and removed once the box's record is written. A station
+// that dies while writing (killed, a power cut, the watchdog) leaves its
+// notes behind, and the next start records each of those boxes.
+//
+// The folder may be shared by several stations: each holds a lock on a file
+// of its own there for as long as it runs, and only the notes of a station
+// whose lock is free are taken up.
+class EraseNotes
+{
+public:
+    // Opens the folder, made when missing, and takes this process's lock in
+    // it; none, with why, when that cannot be done.
+    static std::shared_ptr<EraseNotes> open(const QString &folder, QString *problem);
+    ~EraseNotes();
+    EraseNotes(const EraseNotes &) = delete;
+    EraseNotes &operator=(const EraseNotes &) = delete;
+
+    // Any thread: writes and syncs the note of this box, whose erase is
+    // about to begin. Its path, or empty with why it could not be written.
+    QString note(const Result &box, const ImageFacts &image, QString *problem);
+    // The box's record is written: its note goes.
+    void close(const QString &note);
+
+    // The boxes of stations that ended while writing them, each once, as
+    // failed results (Fault::StationDied) carrying their note. Their
+    // stations' locks stay taken here until forget_dead_stations().
+    std::vector<Result> left_open();
+    // Lets go of the stations whose notes left_open() took, and of the
+    // lock files of those that have no note left.
+    void forget_dead_stations();
+
+    QString folder() const { return dir; }
+    // Notes of this process not closed yet.
+    int open_notes() const { return notes_open.load(); }
+
+    static constexpr const char *kNoteSuffix = ".note";
+    static constexpr const char *kLockSuffix = ".lock";
+
+private:
+    EraseNotes() = default;
+
+    QString dir;
+    int dir_fd = -1;
+    int lock_fd = -1;
+    QString session; // this process's name in the folder
+    std::atomic<int> next_note {0};
+    std::atomic<int> notes_open {0};
+    // dead stations by name, with their locks taken while their notes are recorded
+    std::vector<std::pair<QString, int>> dead;
+};

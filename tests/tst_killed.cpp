@@ -1,0 +1,237 @@
+// A station killed while it writes boxes forgets none of them: each box
+// whose erase had begun is recorded at the next start, once, as left
+// without working firmware, whether it is still plugged in or not.
+
+#include "hub.h"
+#include "testimage.h"
+#include "toolrun.h"
+#include "virtualbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+constexpr quint8 kErase = 0xF1;
+constexpr quint8 kWrite = 0xF2;
+
+QStringList files_in(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Each record of the log by result and fault, "device result fault", sorted.
+QStringList records_of(const QString &log, int *not_json)
+{
+    QStringList all;
+    for (const QJsonObject &record : records_in(log, not_json))
+        all << QStringLiteral("%1 %2 %3 %4")
+                   .arg(record.value("device").toString(), record.value("result").toString(),
+                       record.value("fault").toString(),
+                       record.value("without_firmware").toBool() ? "without" : "-");
+    all.sort();
+    return all;
+}
+
+bool copy_folder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QString &name : files_in(from)) {
+        if (!QFile::copy(from + '/' + name, to + '/' + name))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+class TestKilled : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void killed_while_writing_data();
+    void killed_while_writing();
+    void a_running_station_s_notes_are_left_alone();
+    void no_erase_without_its_note();
+
+private:
+    WritingImageFile image;
+};
+
+void TestKilled::killed_while_writing_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("signal_number");
+    QTest::addColumn<bool>("torn");
+    QTest::newRow("station, SIGKILL") << "--watch" << SIGKILL << false;
+    QTest::newRow("station, SIGUSR1, the log's last line torn") << "--watch" << SIGUSR1 << true;
+    QTest::newRow("every port at once, SIGALRM") << "--all" << SIGALRM << false;
+}
+
+// Four boxes are written; the station dies; two boxes are pulled. The next
+// start names all four once, in the log, the metrics and on standard error,
+// and upgrades the two still there.
+void TestKilled::killed_while_writing()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, signal_number);
+    QFETCH(bool, torn);
+    Hub hub(image.bytes);
+    const QStringList names {"a", "b", "c", "d"};
+    std::vector<VirtualBox *> boxes;
+    for (const QString &name : names) {
+        boxes.push_back(hub.plug(name));
+        QVERIFY(boxes.back());
+    }
+    const QString log = hub.dir.filePath("day.jsonl");
+    const QString notes = log + ".notes";
+    Watched first;
+    first.process.start(TOVAFLASH_PATH,
+        {mode, "--ports-glob", hub.glob(), "--image", image.path, "--log", log});
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (VirtualBox *box : boxes) {
+                if (box->frames_with_command(kWrite) < 2)
+                    return false;
+            }
+            return true;
+        },
+        Watched::kRunMs));
+    first.signal(signal_number);
+    QVERIFY(first.process.waitForFinished(Watched::kRunMs));
+    QCOMPARE(first.process.exitStatus(), QProcess::CrashExit);
+    QVERIFY(!QFile::exists(log) || QFile(log).size() == 0);
+    QCOMPARE(files_in(notes).filter(".note").size(), 4);
+    if (torn) {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(R"({"time":"2026-12-16T08:00:00.000Z","device":)");
+    }
+    hub.unplug("a");
+    hub.unplug("b");
+
+    const QString metrics = hub.dir.filePath("station.prom");
+    const ToolRun second = run_tool(TOVAFLASH_PATH,
+        {"--all", "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--metrics",
+            metrics});
+    QCOMPARE(second.status, 0); // the boxes of this run were upgraded
+    for (const QString &name : names) {
+        const QString died = hub.link(name) + " failed erase: the station ended while writing it";
+        QCOMPARE(second.out.filter(died).size(), 1);
+        QCOMPARE(second.err.count(hub.link(name) + ": erase failed: the station ended"), 1);
+    }
+    QCOMPARE(second.out.filter(hub.link("c") + " ok ").size(), 1);
+    QCOMPARE(second.out.filter(hub.link("d") + " ok ").size(), 1);
+    int not_json = 0;
+    const QStringList expected {
+        hub.link("a") + " failed station_died without",
+        hub.link("b") + " failed station_died without",
+        hub.link("c") + " failed station_died without",
+        hub.link("c") + " ok  -",
+        hub.link("d") + " failed station_died without",
+        hub.link("d") + " ok  -",
+    };
+    QCOMPARE(records_of(log, &not_json), expected);
+    QCOMPARE(not_json, torn ? 1 : 0);
+    QFile counts(metrics);
+    QVERIFY(counts.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(counts.readAll()).count("fault=\"station_died\""), 4);
+    QCOMPARE(files_in(notes), QStringList());
+
+    // a third start has nothing more to say of them
+    const ToolRun third = run_tool(
+        TOVAFLASH_PATH, {"--all", "--ports-glob", hub.glob(), "--image", image.path, "--log", log});
+    QCOMPARE(third.status, 0);
+    QCOMPARE(third.out.filter("station ended").size(), 0);
+    QCOMPARE(records_of(log, &not_json).filter("station_died").size(), 4);
+}
+
+// Two stations share a folder of notes: the one that starts later takes up
+// none of the boxes the other is writing, and the other records its own.
+void TestKilled::a_running_station_s_notes_are_left_alone()
+{
+    Hub writing(image.bytes);
+    VirtualBox *box = writing.plug("w");
+    QVERIFY(box);
+    Hub idle(image.bytes);
+    const QString notes = writing.dir.filePath("notes");
+    const QString log = writing.dir.filePath("one.jsonl");
+    Watched first;
+    first.process.start(TOVAFLASH_PATH,
+        {"--all", "--ports-glob", writing.glob(), "--image", image.path, "--log", log,
+            "--notes", notes});
+    QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(kWrite) >= 2; }, Watched::kRunMs));
+    const QString other_log = idle.dir.filePath("two.jsonl");
+    idle.plug("i");
+    const ToolRun second = run_tool(TOVAFLASH_PATH,
+        {"--all", "--ports-glob", idle.glob(), "--image", image.path, "--log", other_log,
+            "--notes", notes});
+    QCOMPARE(second.status, 0);
+    QCOMPARE(second.out.filter("station ended").size(), 0);
+    QCOMPARE(first.finish(), 0);
+    int not_json = 0;
+    QCOMPARE(records_of(log, &not_json), QStringList {writing.link("w") + " ok  -"});
+    QCOMPARE(records_of(other_log, &not_json), QStringList {idle.link("i") + " ok  -"});
+    QCOMPARE(files_in(notes), QStringList());
+}
+
+// A station that cannot note an erase does not begin it; and a note whose
+// box the log already holds (the station died between the record and the
+// note's removal) is closed without a second record.
+void TestKilled::no_erase_without_its_note()
+{
+    Hub hub(image.bytes);
+    const QString notes = hub.dir.filePath("notes");
+    const QString log = hub.dir.filePath("day.jsonl");
+    Watched station;
+    station.process.start(TOVAFLASH_PATH,
+        {"--watch", "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--notes",
+            notes});
+    QVERIFY(QTest::qWaitFor([&] { return files_in(notes).size() == 1; }, Watched::kRunMs));
+    // a folder gone from under the station takes no note
+    QVERIFY(QDir(notes).removeRecursively());
+    VirtualBox *box = hub.plug("x");
+    QVERIFY(box);
+    QVERIFY(station.wait_for(" failed "));
+    station.signal(SIGTERM);
+    QCOMPARE(station.finish(), 0);
+    QVERIFY2(station.out.startsWith(hub.link("x").toUtf8()
+                 + " failed erase: the erase could not be noted before it began"),
+        station.out.constData());
+    QCOMPARE(box->frames_with_command(kErase), 0);
+    const VirtualBox untouched(image.bytes);
+    QCOMPARE(box->flash(VirtualBox::kFlashBase, VirtualBox::kFlashSize),
+        untouched.flash(VirtualBox::kFlashBase, VirtualBox::kFlashSize));
+
+    // killed while writing; the notes kept aside, recorded, and put back as
+    // if the station had died before it removed them
+    Watched killed;
+    killed.process.start(TOVAFLASH_PATH,
+        {"--all", "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--notes",
+            notes});
+    QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(kWrite) >= 2; }, Watched::kRunMs));
+    killed.signal(SIGKILL);
+    QVERIFY(killed.process.waitForFinished(Watched::kRunMs));
+    const QString kept = hub.dir.filePath("kept");
+    QVERIFY(copy_folder(notes, kept));
+    hub.unplug("x");
+    QCOMPARE(run_tool(TOVAFLASH_PATH,
+                 {"--all", "--ports-glob", hub.glob(), "--image", image.path, "--log", log,
+                     "--notes", notes})
+                 .status,
+        1); // no port to upgrade
+    QVERIFY(copy_folder(kept, notes));
+    const ToolRun again = run_tool(TOVAFLASH_PATH,
+        {"--all", "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--notes",
+            notes});
+    QCOMPARE(again.out.filter("station ended").size(), 0);
+    int not_json = 0;
+    QCOMPARE(records_of(log, &not_json).filter("station_died").size(), 1);
+    QCOMPARE(files_in(notes), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestKilled)
+#include "tst_killed.moc"
