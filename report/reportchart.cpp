@@ -1,10 +1,11 @@
 #include "reportchart.h"
 
+#include "platform.h"
 #include "reporttime.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -230,11 +231,8 @@ bool known_kind(const QString &path)
 bool write(const LineReport &report, const QString &path, QString *problem)
 {
     const QRect area(0, 0, kWidth, kHeight);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *problem = file.errorString();
-        return false;
-    }
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     if (QFileInfo(path).suffix().toLower() == QLatin1String("svg")) {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
@@ -251,14 +249,10 @@ bool write(const LineReport &report, const QString &path, QString *problem)
         }
         if (!image.save(&file, "PNG")) {
             *problem = QStringLiteral("the PNG could not be made");
-            file.cancelWriting();
             return false;
         }
     }
-    if (!file.commit()) {
-        *problem = file.errorString();
-        return false;
-    }
-    return true;
+    // whole or not at all, and never over anything but a regular file
+    return platform::replace_file(path, file.data(), 0644, problem);
 }
 } // namespace report_chart

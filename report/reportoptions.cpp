@@ -1,11 +1,14 @@
 #include "reportoptions.h"
 
+#include "pathnames.h"
+#include "platform.h"
 #include "reportchart.h"
 #include "reporttables.h"
 #include "reporttime.h"
 #include "version.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
 ReportOptions::Parsed ReportOptions::parse(const QStringList &arguments, QString *problem)
@@ -75,6 +78,12 @@ ReportOptions::Parsed ReportOptions::parse(const QStringList &arguments, QString
         }
     }
     chart = parser.value(chart_option);
+    // a device, a FIFO or a folder is never replaced; a folder missing is found on writing
+    if (parser.isSet(chart_option) && QFileInfo::exists(chart) && !QFileInfo(chart).isFile()) {
+        *problem = QStringLiteral("--chart %1: %2")
+                       .arg(pathnames::printable(chart), platform::replace_problem(chart));
+        return Usage;
+    }
     if (parser.isSet(chart_option) && !report_chart::known_kind(chart)) {
         *problem = QStringLiteral("--chart %1: the name must end in .png or .svg").arg(chart);
         return Usage;

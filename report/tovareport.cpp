@@ -4,6 +4,8 @@
 // than once and the images used.
 
 #include "linereport.h"
+#include "pathnames.h"
+#include "platform.h"
 #include "recordreader.h"
 #include "reportchart.h"
 #include "reportoptions.h"
@@ -56,18 +58,32 @@ bool wants_chart(int argc, char **argv)
     return false;
 }
 
-bool read_inputs(const QStringList &inputs, RecordReader &reader, QString *problem)
+// Reads every input to its end. False, with why, when one cannot be
+// opened at all; those that could not be read whole are named in left_out.
+bool read_inputs(
+    const QStringList &inputs, RecordReader &reader, QStringList *left_out, QString *problem)
 {
     for (const QString &name : inputs) {
         QFile input;
         const bool standard = name == QLatin1String("-");
-        const bool opened = standard ? input.open(stdin, QIODevice::ReadOnly)
-                                     : (input.setFileName(name), input.open(QIODevice::ReadOnly));
-        if (!opened) {
-            *problem = QStringLiteral("%1: %2").arg(name, input.errorString());
-            return false;
+        QString why;
+        const int fd = standard ? 0 : platform::open_stream(name, &why);
+        if (fd < 0) {
+            // a file that is not there is a mistake in the command; a device is passed over
+            if (!QFile::exists(name)) {
+                *problem = QStringLiteral("%1: %2").arg(pathnames::printable(name), why);
+                return false;
+            }
+            *left_out << QStringLiteral("%1: %2").arg(pathnames::printable(name), why);
+            continue;
         }
-        reader.read(input, standard ? QStringLiteral("(standard input)") : name);
+        input.open(fd, QIODevice::ReadOnly,
+            standard ? QFileDevice::DontCloseHandle : QFileDevice::AutoCloseHandle);
+        if (!reader.read(input, standard ? QStringLiteral("(standard input)") : name, &why))
+            *left_out << QStringLiteral("%1: read only in part: %2")
+                             .arg(standard ? QStringLiteral("(standard input)")
+                                           : pathnames::printable(name),
+                                 why);
     }
     return true;
 }
@@ -88,7 +104,8 @@ int main(int argc, char **argv)
     }
     LineReport report(options.since_ms, options.until_ms);
     RecordReader reader(report);
-    if (!read_inputs(options.inputs, reader, &problem))
+    QStringList left_out;
+    if (!read_inputs(options.inputs, reader, &left_out, &problem))
         return say(problem, kUsage);
     report.finish();
 
@@ -98,15 +115,19 @@ int main(int argc, char **argv)
         report_tables::table(report, options.table, report_tables::Format::Csv, &table);
         out << report_tables::csv(table);
         for (const QString &line : reader.named())
-            say(QStringLiteral("cannot read %1").arg(line), 0);
+            say(QStringLiteral("cannot read %1").arg(pathnames::terminal_text(line)), 0);
         if (reader.not_named() > 0)
             say(QStringLiteral("and %1 more lines").arg(reader.not_named()), 0);
     } else {
         out << report_tables::text(report, reader);
     }
     out.flush();
+    // the report stands, but it is not the whole story: said, and the status shows it
+    for (const QString &line : left_out)
+        say(line + QStringLiteral(": left out of the report"), 0);
     if (!options.chart.isEmpty() && !report_chart::write(report, options.chart, &problem))
-        return say(QStringLiteral("%1: the chart was not written: %2").arg(options.chart, problem),
+        return say(QStringLiteral("%1: the chart was not written: %2")
+                       .arg(pathnames::printable(options.chart), problem),
             kFailed);
-    return 0;
+    return left_out.isEmpty() ? 0 : kFailed;
 }

@@ -112,6 +112,9 @@ private Q_SLOTS:
     void faults_and_images();
     void csv_for_a_spreadsheet();
     void journal_on_standard_input();
+    void inputs_of_every_kind_data();
+    void inputs_of_every_kind();
+    void a_record_s_controls_never_reach_the_terminal();
     void usage_errors_data();
     void usage_errors();
     void charts_data();
@@ -153,6 +156,30 @@ void TestReport::lines_data()
                              << kind(LineKind::Unreadable) << "no time";
     QTest::newRow("an object that is no record")
         << QByteArray(R"({"a":1})") << kind(LineKind::Unreadable) << "no record: it has no result";
+    // values of a type no station writes are never counted as something else
+    QTest::newRow("a result in an array")
+        << QByteArray(ok).replace("\"result\":\"ok\"", "\"result\":[\"ok\"]")
+        << kind(LineKind::Unreadable) << "field \"result\" holds no text a station writes";
+    QTest::newRow("a host that is a number")
+        << QByteArray(ok).replace("\"host\":\"st-a\"", "\"host\":7") << kind(LineKind::Unreadable)
+        << "field \"host\" holds no text a station writes";
+    QTest::newRow("a NUL inside the host")
+        << QByteArray(ok).replace("\"host\":\"st-a\"", "\"host\":\"st-a\\u0000b\"")
+        << kind(LineKind::Unreadable) << "field \"host\" holds no text a station writes";
+    const QByteArray entry = journal_entry(ok);
+    QTest::newRow("journal: a field given twice, alike")
+        << QByteArray(entry).replace("\"TOVA_RESULT\":\"ok\"", "\"TOVA_RESULT\":[\"ok\",\"ok\"]")
+        << kind(LineKind::Record) << "1-1.2";
+    QTest::newRow("journal: a field given twice, unlike")
+        << QByteArray(entry).replace(
+               "\"TOVA_RESULT\":\"ok\"", "\"TOVA_RESULT\":[\"failed\",\"ok\"]")
+        << kind(LineKind::Unreadable) << "field \"TOVA_RESULT\" holds no text a station writes";
+    QTest::newRow("journal: a host's bytes with a NUL inside")
+        << QByteArray(entry).replace("\"_HOSTNAME\":\"st-a\"", "\"_HOSTNAME\":[115,116,0,97]")
+        << kind(LineKind::Unreadable) << "field \"_HOSTNAME\" holds no text a station writes";
+    QTest::newRow("journal: a host's bytes")
+        << QByteArray(entry).replace("\"_HOSTNAME\":\"st-a\"", "\"_HOSTNAME\":[115,116,45,97]")
+        << kind(LineKind::Record) << "1-1.2";
 }
 
 void TestReport::lines()
@@ -409,6 +436,81 @@ void TestReport::journal_on_standard_input()
                  "1 lines could not be read:\n  (standard input):4: unknown version \"9.0\"\n"),
         qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression("\n  st-a +1 +1 +0 +0 +50.0 %")), qPrintable(text));
+}
+
+void TestReport::inputs_of_every_kind_data()
+{
+    // $0 the report, $1 and $2 two logs, $3 a free name for a FIFO
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("st_a"); // its row in --table stations
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a pipe, as -") << R"(cat "$1" | "$0" --csv --table stations -)" << 0
+                                  << "st-a,1,1" << "";
+    QTest::newRow("a pipe, as /dev/stdin")
+        << R"(cat "$1" | "$0" --csv --table stations /dev/stdin)" << 0 << "st-a,1,1" << "";
+    QTest::newRow("a process substitution beside a file")
+        << R"("$0" --csv --table stations <(cat "$1") "$2")" << 0 << "st-a,2,1" << "";
+    QTest::newRow("a FIFO") << R"(mkfifo "$3" && { cat "$1" > "$3" & "$0" --csv --table stations "$3"; })"
+                            << 0 << "st-a,1,1" << "";
+    QTest::newRow("a device beside a file: left out, and said")
+        << R"("$0" --csv --table stations /dev/zero "$1")" << 1 << "st-a,1,1"
+        << "/dev/zero: is a device, not a file or a pipe: left out of the report";
+    QTest::newRow("a folder beside a file: left out, and said")
+        << R"("$0" --csv --table stations / "$1")" << 1 << "st-a,1,1"
+        << "/: is a directory, not a file or a pipe: left out of the report";
+}
+
+// Whatever stream it is given by name is read to its end; what cannot be
+// read is named, and the status says the report is not whole.
+void TestReport::inputs_of_every_kind()
+{
+    QFETCH(QString, command);
+    QFETCH(int, status);
+    QFETCH(QString, st_a);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QByteArray one = write_file(
+        dir, "one.jsonl", {record("st-a", "1-1.2", 1, "ok"), record("st-a", "1-1.3", 2, "failed")});
+    const QByteArray two = write_file(dir, "two.jsonl", {record("st-a", "1-1.2", 9, "ok")});
+    const ToolRun run = run_tool(QStringLiteral("/bin/bash"),
+        {"-c", command, TOVA_REPORT_PATH, one, two, dir.filePath("fifo")});
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out.filter(QRegularExpression("^st-a,")).value(0).section(',', 0, 2), st_a);
+    if (said.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+}
+
+// Records come from every station's journal: their texts reach a terminal
+// escaped, and a spreadsheet sees no control character and no formula.
+void TestReport::a_record_s_controls_never_reach_the_terminal()
+{
+    QTemporaryDir dir;
+    const QString host = QStringLiteral("st\x1b]0;owned\x07\x1b[2J\r\u009b31m");
+    const QByteArray log = write_file(dir, "log.jsonl",
+        {record(host, "1-1.2", 1, "failed",
+             {{"reason", "no reply\x1b[1A"}, {"fault", QStringLiteral("\x01=1+1")}}),
+            record("st-b", " =2+2", 2, "ok")});
+    const ToolRun text = run_tool(QStringLiteral(TOVA_REPORT_PATH), {log});
+    QCOMPARE(text.status, 0);
+    const QString all = text.out.join(' ');
+    for (const QChar c : all)
+        QVERIFY2(c.category() != QChar::Other_Control, qPrintable(QString::number(c.unicode())));
+    QVERIFY2(all.contains(R"(st\x1b]0;owned\x07\x1b[2J\r\x9b31m)"), qPrintable(all));
+
+    const ToolRun csv
+        = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "faults", log});
+    QCOMPARE(csv.status, 0);
+    const QString cells = csv.out.join(' ');
+    for (const QChar c : cells)
+        QVERIFY2(c.category() != QChar::Other_Control || c == '\r',
+            qPrintable(QString::number(c.unicode())));
+    QVERIFY2(cells.contains(R"(\x01=1+1)"), qPrintable(cells));
+    const ToolRun slot_table
+        = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "slots", log});
+    QVERIFY2(slot_table.out.join('\n').contains("slot,st-b,' =2+2,"), qPrintable(slot_table.out.join('\n')));
 }
 
 void TestReport::usage_errors_data()

@@ -92,7 +92,7 @@ bool has_raw_bytes(const QString &name)
 
 QString as_text(const QString &name)
 {
-    if (!has_raw_bytes(name))
+    if (!has_raw_bytes(name) && !name.contains(QLatin1Char('\\')))
         return name;
     const QByteArray bytes = to_bytes(name);
     QString text;
@@ -104,6 +104,11 @@ QString as_text(const QString &name)
             ++i;
             continue;
         }
+        if (bytes[i] == '\\') {
+            text += QStringLiteral("\\\\");
+            ++i;
+            continue;
+        }
         text += QString::fromUtf8(bytes.constData() + i, length);
         i += length;
     }
@@ -112,14 +117,30 @@ QString as_text(const QString &name)
 
 QString printable(const QString &name)
 {
+    return terminal_text(as_text(name));
+}
+
+QString terminal_text(const QString &text)
+{
     QString shown;
-    for (const QChar c : as_text(name)) {
+    shown.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool paired = (c.isHighSurrogate() && i + 1 < text.size()
+                                && text[i + 1].isLowSurrogate())
+            || (c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate());
         if (c == QLatin1Char('\n'))
             shown += QStringLiteral("\\n");
         else if (c == QLatin1Char('\t'))
             shown += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            shown += QStringLiteral("\\r");
         else if (c.category() == QChar::Other_Control)
             shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (is_raw_byte(c) && !paired)
+            shown += QStringLiteral("\\x%1").arg(c.unicode() - kRawBase, 2, 16, QLatin1Char('0'));
+        else if (c.isSurrogate() && !paired)
+            shown += QChar::ReplacementCharacter;
         else
             shown += c;
     }

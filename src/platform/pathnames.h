@@ -21,11 +21,18 @@ bool has_raw_bytes(const QString &name);
 QString absolute(const QString &name);
 
 // The name as UTF-8 text: each byte that is not UTF-8 as the four
-// characters \xNN. For records, which are JSON and must be valid UTF-8.
+// characters \xNN, and a backslash of the name's own as \\, so that two
+// names never make one text. For records, which are JSON and must be valid
+// UTF-8, and for labels.
 QString as_text(const QString &name);
 
 // The name for a line on a terminal: as_text, and control characters shown
 // as \n, \t or \xNN, so that no name splits a line or moves the cursor.
 QString printable(const QString &name);
+
+// Any text for a terminal or a spreadsheet: C0 and C1 control characters
+// and DEL as \n, \t, \r or \xNN, and a byte that is not UTF-8 as \xNN;
+// everything else as it is.
+QString terminal_text(const QString &text);
 
 } // namespace pathnames

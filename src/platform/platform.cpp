@@ -108,6 +108,34 @@ BoundedRead read_regular_file(const QString &path, qint64 max_bytes)
     return result;
 }
 
+int open_stream(const QString &path, QString *problem)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    const auto stream = [](mode_t mode) { return S_ISREG(mode) || S_ISFIFO(mode); };
+    if (::stat(name.constData(), &info) != 0) {
+        *problem = system_error(errno);
+        return -1;
+    }
+    if (!stream(info.st_mode)) {
+        *problem = QStringLiteral("is %1, not a file or a pipe").arg(kind_of(info.st_mode));
+        return -1;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *problem = system_error(errno);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !stream(info.st_mode)) {
+        ::close(fd);
+        *problem = QStringLiteral("changed while it was opened");
+        return -1;
+    }
+    return fd;
+}
+
 bool keep_standard_streams()
 {
     bool output_open = true;
@@ -211,6 +239,112 @@ bool append_line(const QString &path, const QByteArray &line, QString *problem)
     }
     ::close(fd);
     return ok;
+}
+
+namespace {
+    // The file a path names once its links are followed; empty, with why,
+    // when that is no regular file or the folder it would be in is missing.
+    QByteArray replaced_path(const QString &path, QString *problem)
+    {
+        QByteArray name = QFile::encodeName(path);
+        struct stat info
+        {
+        };
+        for (int links = 0; links < 8; ++links) {
+            if (::lstat(name.constData(), &info) != 0) {
+                if (errno != ENOENT) {
+                    *problem = system_error(errno);
+                    return QByteArray();
+                }
+                // made new: its folder must be one
+                const int slash = name.lastIndexOf('/');
+                const QByteArray folder = slash < 0 ? QByteArray(".")
+                    : slash == 0                    ? QByteArray("/")
+                                                    : name.left(slash);
+                if (::stat(folder.constData(), &info) != 0) {
+                    *problem = system_error(errno);
+                    return QByteArray();
+                }
+                if (!S_ISDIR(info.st_mode)) {
+                    *problem = QStringLiteral("its folder is not a directory");
+                    return QByteArray();
+                }
+                return name;
+            }
+            if (S_ISREG(info.st_mode))
+                return name;
+            if (!S_ISLNK(info.st_mode)) {
+                *problem = QStringLiteral("is %1, not a regular file").arg(kind_of(info.st_mode));
+                return QByteArray();
+            }
+            // the file the link leads to is the one replaced, the link stays
+            QByteArray target(PATH_MAX, '\0');
+            const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+            if (length < 0) {
+                *problem = system_error(errno);
+                return QByteArray();
+            }
+            target.truncate(int(length));
+            if (!target.startsWith('/') && name.contains('/'))
+                target = name.left(name.lastIndexOf('/') + 1) + target;
+            name = target;
+        }
+        *problem = system_error(ELOOP);
+        return QByteArray();
+    }
+} // namespace
+
+QString replace_problem(const QString &path)
+{
+    QString problem;
+    replaced_path(path, &problem);
+    return problem;
+}
+
+bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QString *problem)
+{
+    const QByteArray name = replaced_path(path, problem);
+    if (name.isEmpty())
+        return false;
+    const int slash = name.lastIndexOf('/');
+    QByteArray temporary = name.left(slash + 1) + '.' + name.mid(slash + 1) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *problem = system_error(errno);
+        return false;
+    }
+    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+    qint64 done = 0;
+    while (error == 0 && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            error = n == 0 ? ENOSPC : errno;
+        done += qMax<ssize_t>(n, 0);
+    }
+    // the disk may say it is full only now
+    if (error == 0 && ::fdatasync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    // looked at again: what was made meanwhile in its place may not be ours to replace
+    struct stat info
+    {
+    };
+    if (error == 0 && ::lstat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        *problem = QStringLiteral("is %1, not a regular file").arg(kind_of(info.st_mode));
+        ::unlink(temporary.constData());
+        return false;
+    }
+    if (error == 0 && ::rename(temporary.constData(), name.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        *problem = system_error(error);
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
 }
 
 void raise_open_file_limit()

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <sys/types.h>
+
 // The few things the programs need from the operating system itself, in
 // one place, so that everything else stays plain Qt.
 namespace platform {
@@ -21,6 +23,11 @@ struct BoundedRead
 // a directory) before opening it, and any file larger than max_bytes
 // without reading it. Never blocks on a FIFO or a device.
 BoundedRead read_regular_file(const QString &path, qint64 max_bytes);
+
+// Opens a regular file, a pipe or a FIFO for reading and returns its
+// descriptor; a device, a directory or a socket is refused before it is
+// opened (a serial port opened has effects of its own). -1, with why.
+int open_stream(const QString &path, QString *problem);
 
 // Standard input, output and error that were closed at start are opened on
 // the null device, so no port or file opened later takes their place.
@@ -49,6 +56,18 @@ QString append_problem(const QString &path);
 // or not at all: a short write is undone. A file that does not end with a
 // line end gets one first. False, with the reason, when it was not written.
 bool append_line(const QString &path, const QByteArray &line, QString *problem);
+
+// Why the file at path cannot be replaced whole by replace_file(): it is
+// not a regular file (a device, a FIFO, a socket, a directory, or a link to
+// one), or its folder cannot be used. Empty when it can. Opens nothing.
+QString replace_problem(const QString &path);
+
+// Replaces the regular file at path (or the one a link there leads to) by
+// bytes: written to a new file in the same folder, synced, then renamed over
+// it, so that a reader sees the old file or the new one, whole. Anything
+// that is not a regular file is never replaced. False, with why, leaving
+// the old file as it was.
+bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QString *problem);
 
 // Raises the limit on open files to the most the system allows this process.
 void raise_open_file_limit();

@@ -1,5 +1,6 @@
 #include "boxrecord.h"
 
+#include "pathnames.h"
 #include "reporttime.h"
 #include "version.h"
 
@@ -21,23 +22,54 @@ const int kKnownMajor = [] {
     return major_of(QStringLiteral(TOVA_VERSION), &ok);
 }();
 
-// A journal field's value: text, the bytes of one that is no UTF-8, or the
-// first of a field given more than once.
-QString journal_text(const QJsonValue &value)
+// What a field of a line holds: nothing, text, or a value no station writes.
+enum class FieldState { Absent, Text, Wrong };
+
+// A text field: a string, or null for none. A NUL inside would let two
+// values read alike, so it is no text either.
+FieldState text_field(const QJsonValue &value, QString *text)
 {
-    if (value.isString())
-        return value.toString();
+    if (value.isUndefined())
+        return FieldState::Absent;
+    if (value.isNull())
+        return FieldState::Text;
+    if (!value.isString())
+        return FieldState::Wrong;
+    *text = value.toString();
+    return text->contains(QChar(0)) ? FieldState::Wrong : FieldState::Text;
+}
+
+// A journal field: a string, the bytes of one that is no UTF-8 (an array of
+// numbers), or a field given more than once (an array of those), whose
+// values must then agree.
+FieldState journal_field(const QJsonValue &value, QString *text, bool nested = false)
+{
     if (!value.isArray())
-        return QString();
+        return text_field(value, text);
     const QJsonArray array = value.toArray();
     if (array.isEmpty())
-        return QString();
-    if (!array.first().isDouble())
-        return journal_text(array.first());
-    QByteArray bytes;
-    for (const QJsonValue &byte : array)
-        bytes += char(byte.toInt());
-    return QString::fromUtf8(bytes);
+        return FieldState::Wrong;
+    if (array.first().isDouble()) {
+        QByteArray bytes;
+        for (const QJsonValue &byte : array) {
+            const double number = byte.toDouble(-1);
+            if (!byte.isDouble() || number < 1 || number > 255 || number != int(number))
+                return FieldState::Wrong; // a NUL, or no byte at all
+            bytes += char(int(number));
+        }
+        *text = pathnames::from_bytes(bytes);
+        return FieldState::Text;
+    }
+    if (nested)
+        return FieldState::Wrong;
+    for (int i = 0; i < array.size(); ++i) {
+        QString each;
+        if (journal_field(array.at(i), &each, true) != FieldState::Text
+            || (i > 0 && each != *text))
+            return FieldState::Wrong;
+        *text = each;
+    }
+    return FieldState::Text;
 }
 
 bool result_of(const QString &word, BoxRecord::Result *result)
@@ -63,6 +95,7 @@ struct Fields
 {
     QString host, time, device, slot, usb_serial, result, fault, reason, image, sha256, version;
     bool has_version = false;
+    QString wrong; // the first field whose value no station writes
 };
 
 // A line the stations write: one JSON object of one level, its keys and
@@ -106,11 +139,17 @@ public:
     }
 
     bool has(QLatin1String key) const { return find(key) != nullptr; }
-    // a string's text; empty for any other value, as QJsonValue::toString
-    QString text_of(QLatin1String key) const
+    // a string's text, or null for none; a number or true is no text
+    FieldState text_of(QLatin1String key, QString *text) const
     {
         const Pair *pair = find(key);
-        return pair && pair->is_string ? QString(pair->value) : QString();
+        if (!pair)
+            return FieldState::Absent;
+        if (pair->is_string)
+            *text = QString(pair->value);
+        else if (pair->value != QLatin1String("null"))
+            return FieldState::Wrong;
+        return FieldState::Text;
     }
 
 private:
@@ -212,8 +251,13 @@ private:
 struct JsonSource
 {
     const QJsonObject &object;
+    bool journal_entry = false;
     bool has(QLatin1String key) const { return object.contains(key); }
-    QString text_of(QLatin1String key) const { return journal_text(object.value(key)); }
+    FieldState text_of(QLatin1String key, QString *text) const
+    {
+        return journal_entry ? journal_field(object.value(key), text)
+                             : text_field(object.value(key), text);
+    }
 };
 
 // Each field's key in a station's log and in its journal entries.
@@ -240,19 +284,24 @@ const FieldKeys kFieldKeys[] {
 template<typename Source> Fields fields_in(const Source &source, bool journal_entry)
 {
     Fields f;
-    for (const FieldKeys &keys : kFieldKeys)
-        f.*keys.field
-            = source.text_of(QLatin1String(journal_entry ? keys.in_journal : keys.in_log));
+    for (const FieldKeys &keys : kFieldKeys) {
+        const char *key = journal_entry ? keys.in_journal : keys.in_log;
+        if (source.text_of(QLatin1String(key), &(f.*keys.field)) == FieldState::Wrong
+            && f.wrong.isEmpty())
+            f.wrong = QString::fromLatin1(key);
+    }
     f.has_version = source.has(QLatin1String(journal_entry ? "TOVA_VERSION" : "version"));
     if (journal_entry && f.time.isEmpty()) {
         // entries of stations older than the field: when it was sent, less
         // how long the port took
         bool ok = false;
-        const qint64 sent_us
-            = source.text_of(QLatin1String("__REALTIME_TIMESTAMP")).toLongLong(&ok);
+        QString sent;
+        QString seconds;
+        source.text_of(QLatin1String("__REALTIME_TIMESTAMP"), &sent);
+        source.text_of(QLatin1String("TOVA_SECONDS"), &seconds);
+        const qint64 sent_us = sent.toLongLong(&ok);
         if (ok) {
-            const qint64 start_ms = sent_us / 1000
-                - qRound64(source.text_of(QLatin1String("TOVA_SECONDS")).toDouble() * 1000);
+            const qint64 start_ms = sent_us / 1000 - qRound64(seconds.toDouble() * 1000);
             f.time = QDateTime::fromMSecsSinceEpoch(start_ms, Qt::UTC).toString(Qt::ISODateWithMs);
         }
     }
@@ -308,10 +357,16 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
             return LineKind::Unreadable;
         }
         const QJsonObject object = document.object();
-        kind = fields_of(JsonSource {object}, &f);
+        const bool journal_entry = object.contains(QLatin1String("__CURSOR"))
+            || object.contains(QLatin1String("__REALTIME_TIMESTAMP"));
+        kind = fields_of(JsonSource {object, journal_entry}, &f);
     }
     if (kind != LineKind::Record)
         return kind;
+    if (!f.wrong.isEmpty()) {
+        *why = QStringLiteral("field \"%1\" holds no text a station writes").arg(f.wrong);
+        return LineKind::Unreadable;
+    }
     if (f.has_version) {
         bool ok = false;
         const int major = major_of(f.version, &ok);

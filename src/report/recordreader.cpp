@@ -1,11 +1,13 @@
 #include "recordreader.h"
 
+#include <QFileDevice>
+
 RecordReader::RecordReader(LineReport &report)
     : report(report)
 {
 }
 
-void RecordReader::read(QIODevice &input, const QString &name)
+bool RecordReader::read(QIODevice &input, const QString &name, QString *problem)
 {
     BoxRecord record;
     QString why;
@@ -13,7 +15,8 @@ void RecordReader::read(QIODevice &input, const QString &name)
     // one buffer for every line: it holds the longest line and its end
     QByteArray buffer(int(kLongestLine) + 2, Qt::Uninitialized);
     const auto read_into_buffer = [&] { return input.readLine(buffer.data(), buffer.size()); };
-    while (!input.atEnd()) {
+    // to the end that reading finds: a pipe's atEnd() says nothing before its first read
+    for (;;) {
         const qint64 size = read_into_buffer();
         if (size <= 0)
             break;
@@ -38,6 +41,13 @@ void RecordReader::read(QIODevice &input, const QString &name)
             break;
         }
     }
+    const auto *file = qobject_cast<const QFileDevice *>(&input);
+    if (file && file->error() != QFileDevice::NoError) {
+        if (problem)
+            *problem = file->errorString();
+        return false;
+    }
+    return true;
 }
 
 void RecordReader::unreadable(const QString &name, quint64 number, const QString &why)

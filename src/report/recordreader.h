@@ -14,8 +14,10 @@ class RecordReader
 public:
     explicit RecordReader(LineReport &report);
 
-    // Every line of input, named name in what is said of its lines.
-    void read(QIODevice &input, const QString &name);
+    // Every line of input, named name in what is said of its lines, to its
+    // end: a pipe or a FIFO as well as a file. False when reading failed
+    // before the end, with the system's words.
+    bool read(QIODevice &input, const QString &name, QString *problem = nullptr);
 
     quint64 records() const { return record_lines; }
     quint64 unreadable() const { return unreadable_lines; }

@@ -1,5 +1,6 @@
 #include "reporttables.h"
 
+#include "pathnames.h"
 #include "reporttime.h"
 
 #include <QHash>
@@ -165,8 +166,19 @@ namespace {
         return list;
     }
 
-    QString aligned(const Table &table)
+    // what a record says reaches the terminal as text, never as its controls
+    Table for_terminal(Table table)
     {
+        for (QStringList &row : table.rows) {
+            for (QString &cell : row)
+                cell = pathnames::terminal_text(cell);
+        }
+        return table;
+    }
+
+    QString aligned(const Table &shown)
+    {
+        const Table table = for_terminal(shown);
         QVector<int> widths(table.header.size(), 0);
         const auto measure = [&](const QStringList &row) {
             for (int i = 0; i < row.size() && i < widths.size(); ++i)
@@ -197,11 +209,14 @@ namespace {
         return out;
     }
 
-    QString csv_cell(QString cell)
+    QString csv_cell(const QString &text)
     {
-        // a spreadsheet takes a cell that begins so as a formula: the records'
-        // words are data, never that
-        if (!cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.at(0)))
+        // control characters as text first: the guard below sees what a spreadsheet would
+        QString cell = pathnames::terminal_text(text);
+        // a spreadsheet takes a cell that begins so, after any blanks, as a
+        // formula: the records' words are data, never that
+        const QString start = cell.trimmed();
+        if (!start.isEmpty() && QStringLiteral("=+-@").contains(start.at(0)))
             cell.prepend(QLatin1Char('\''));
         if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"'))
             || cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
@@ -249,7 +264,7 @@ QString text(const LineReport &report, const RecordReader &reader)
     if (reader.unreadable() > 0) {
         out += QStringLiteral("%1 lines could not be read:\n").arg(reader.unreadable());
         for (const QString &line : reader.named())
-            out += QStringLiteral("  ") + line + QLatin1Char('\n');
+            out += QStringLiteral("  ") + pathnames::terminal_text(line) + QLatin1Char('\n');
         if (reader.not_named() > 0)
             out += QStringLiteral("  and %1 more\n").arg(reader.not_named());
     }

@@ -2,10 +2,10 @@
 
 #include "faulttext.h"
 #include "pathnames.h"
+#include "platform.h"
 #include "station.h"
 #include "version.h"
 
-#include <QSaveFile>
 
 namespace {
 // A label value as the text format wants it: \\, \" and \n escaped; a
@@ -39,11 +39,15 @@ MetricsFile::MetricsFile(const Station &station, const QString &path, const Imag
     pending.setInterval(kLeastGapMs);
     connect(&pending, &QTimer::timeout, this, [this] {
         QString problem;
-        // said once: the station goes on without its figures
-        if (!write(&problem) && !trouble_said) {
+        if (write(&problem))
+            return;
+        // said once; the last whole file stays, and the next second tries again
+        if (!trouble_said) {
             trouble_said = true;
-            qWarning("%s: %s", qPrintable(this->path), qPrintable(problem));
+            qWarning("%s: the counts were not written, the last ones stay: %s",
+                qPrintable(pathnames::printable(this->path)), qPrintable(problem));
         }
+        pending.start();
     });
     connect(&station, &Station::finished, this, [this](const Result &result) {
         for (const Result &port : ports_of(result))
@@ -62,9 +66,12 @@ std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, const QSt
 {
     if (path.isEmpty())
         return nullptr;
+    // a device, a FIFO or a folder is never replaced
+    QString why = platform::replace_problem(path);
     auto metrics = std::make_unique<MetricsFile>(station, path, image, program);
-    QString why;
-    if (!metrics->write(&why)) {
+    if (why.isEmpty())
+        metrics->write(&why);
+    if (!why.isEmpty()) {
         *problem = QStringLiteral("--metrics %1: %2").arg(pathnames::printable(path), why);
         return nullptr;
     }
@@ -122,19 +129,13 @@ QByteArray MetricsFile::text() const
 bool MetricsFile::write(QString *problem)
 {
     pending.stop();
-    // the collector reads *.prom only: the file being written is not one
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
     // readable by the exporter, which runs as a user of its own, whatever
-    // the service's umask: counts are no secret
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-            | QFileDevice::ReadGroup | QFileDevice::ReadOther)
-        && file.write(text()) >= 0 && file.commit();
-    if (!written) {
-        if (problem)
-            *problem = file.errorString();
-        return false;
-    }
-    return true;
+    // the service's umask: counts are no secret. The collector reads *.prom
+    // only: the file being written, a dot file of its own, is not one.
+    QString why;
+    if (platform::replace_file(path, text(), 0644, &why))
+        return true;
+    if (problem)
+        *problem = why;
+    return false;
 }

@@ -1,12 +1,12 @@
 #include "slotplan.h"
 
 #include "pathnames.h"
+#include "platform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
 namespace slotplan {
@@ -17,13 +17,13 @@ namespace {
 
 bool read(const QString &path, QList<SlotPlace> *places, QString *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("--slots %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    if (file.size() > kMostBytes) {
-        *problem = QStringLiteral("--slots %1: too large for a list of slots").arg(path);
+    // a device or a FIFO is refused before it is opened, a file too large unread
+    const platform::BoundedRead file = platform::read_regular_file(path, kMostBytes);
+    if (!file.ok) {
+        *problem = QStringLiteral("--slots %1: %2")
+                       .arg(pathnames::printable(path),
+                           file.too_large ? QStringLiteral("too large for a list of slots")
+                                          : file.problem);
         return false;
     }
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -31,7 +31,7 @@ bool read(const QString &path, QList<SlotPlace> *places, QString *problem)
     QSet<QString> seen;
     int number = 0;
     places->clear();
-    for (const QByteArray &raw : file.readAll().split('\n')) {
+    for (const QByteArray &raw : file.bytes.split('\n')) {
         ++number;
         QString line = pathnames::from_bytes(raw);
         const int comment = line.indexOf(QLatin1Char('#'));
@@ -73,10 +73,10 @@ QString remembered_path()
 QList<SlotPlace> remembered(const QString &path)
 {
     QList<SlotPlace> places;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMostBytes)
+    const platform::BoundedRead file = platform::read_regular_file(path, kMostBytes);
+    if (!file.ok)
         return places;
-    for (const QByteArray &line : file.readAll().split('\n')) {
+    for (const QByteArray &line : file.bytes.split('\n')) {
         if (!line.isEmpty())
             places.append({QString(), pathnames::from_bytes(line)});
     }
@@ -87,16 +87,15 @@ bool remember(const QList<SlotPlace> &places, const QString &path)
 {
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray text;
     for (const SlotPlace &slot : places) {
         // a place is a line; one that would split it is not kept
         const QByteArray bytes = pathnames::to_bytes(slot.place);
         if (!bytes.contains('\n'))
-            file.write(bytes + '\n');
+            text += bytes + '\n';
     }
-    return file.commit();
+    QString problem;
+    return platform::replace_file(path, text, 0644, &problem);
 }
 
 } // namespace slotplan
