@@ -188,7 +188,7 @@ void VirtualBox::stop()
         [[maybe_unused]] const ssize_t written = ::write(wake[1], &byte, 1);
         worker.join();
     }
-    for (int *fd : {&master, &slave, &wake[0], &wake[1]}) {
+    for (int *fd : {&master, &slave, &left_slave, &wake[0], &wake[1]}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
@@ -205,7 +205,12 @@ void VirtualBox::hang_up()
 
 void VirtualBox::leave_bus()
 {
-    hang_up();
+    // the master closed: the device node goes and the line hangs up, as a
+    // USB device's does; the slave kept keeps the pty's number taken
+    ::close(master);
+    left_slave = slave;
+    master = slave = -1;
+    hangup_done = true;
     ++departures;
 }
 
@@ -227,6 +232,9 @@ bool VirtualBox::come_back()
     ++returns;
     if (on_back)
         on_back(device_path());
+    // the link leads to the new line now: the old number may go to anyone
+    ::close(left_slave);
+    left_slave = -1;
     return true;
 }
 

@@ -196,6 +196,9 @@ private:
     QString path;
     int master = -1;
     int slave = -1; // held open so the master never sees the last close
+    // Off the bus: the old line's slave, held so that its number is no
+    // other program's until a link to it has moved to the new line.
+    int left_slave = -1;
     int wake[2] = {-1, -1};
     std::thread worker;
     std::atomic<bool> hangup_done {false};

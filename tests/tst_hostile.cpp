@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +22,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +69,7 @@ private Q_SLOTS:
     void a_relative_port_is_the_path_given_data();
     void a_relative_port_is_the_path_given();
     void two_stations_over_other_names_of_the_same_boxes();
+    void a_box_off_the_bus_keeps_its_number();
 
 private:
     SmallImageFile small;
@@ -269,7 +273,8 @@ void TestHostile::a_reader_that_stops_reading()
 }
 
 // A name that is not UTF-8 is a port like any other: upgraded, shown with
-// \xNN for each such byte, and recorded so.
+// \xNN for each such byte, and recorded so. A name that holds a backslash
+// of its own beside it is another port, and never reads the same.
 void TestHostile::a_name_that_is_not_utf8()
 {
     Hub hub(small.bytes);
@@ -278,18 +283,35 @@ void TestHostile::a_name_that_is_not_utf8()
     const QByteArray raw = QFile::encodeName(hub.link(QString())) + "\xff\xfe-box";
     QCOMPARE(::symlink(QFile::encodeName(box.device_path()).constData(), raw.constData()), 0);
     const QString shown = hub.link(QStringLiteral("\\xff\\xfe-box"));
+    VirtualBox *lookalike = hub.plug(QStringLiteral("\\xff\\xfe-box"));
+    QVERIFY(lookalike);
+    const QString lookalike_shown = hub.link(QStringLiteral("\\\\xff\\\\xfe-box"));
     const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const QString metrics = hub.dir.filePath(QStringLiteral("counts.prom"));
     const ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH),
-        {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log});
+        {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log,
+            "--metrics", metrics});
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out.size(), 1);
-    QVERIFY2(run.out.first().startsWith(shown + " ok "), qPrintable(run.out.first()));
+    QCOMPARE(run.out.size(), 2);
+    QCOMPARE(run.out.filter(QRegularExpression("^" + QRegularExpression::escape(shown) + " ok ")).size(), 1);
+    QCOMPARE(run.out.filter(QRegularExpression("^" + QRegularExpression::escape(lookalike_shown) + " ok ")).size(), 1);
     QCOMPARE(box.restarts(), 1);
+    QCOMPARE(lookalike->restarts(), 1);
     QCOMPARE(records_of(log, shown, "ok"), 1);
+    QCOMPARE(records_of(log, lookalike_shown, "ok"), 1);
+    QFile counts(metrics);
+    QVERIFY(counts.open(QIODevice::ReadOnly));
+    QStringList series;
+    for (const QByteArray &line : counts.readAll().split('\n')) {
+        if (line.startsWith("tova_boxes_total{"))
+            series << QString::fromUtf8(line.left(line.lastIndexOf(' ')));
+    }
+    QCOMPARE(series.size(), 2);
+    QVERIFY(series.first() != series.last());
 
     const ToolRun listed
         = run_tool(QStringLiteral(TOVAFLASH_PATH), {"--list-ports", "--ports-glob", hub.glob()});
-    QCOMPARE(listed.out, QStringList {shown + " -> " + box.device_path()});
+    QVERIFY2(listed.out.contains(shown + " -> " + box.device_path()), qPrintable(listed.out.join('\n')));
     ::unlink(raw.constData()); // a name Qt cannot remove
 }
 
@@ -448,6 +470,37 @@ void TestHostile::two_stations_over_other_names_of_the_same_boxes()
         QCOMPARE(box->frames_with_command(0xF1), 1); // erased once
         QCOMPARE(box->restarts(), 1);
     }
+}
+
+// A virtual box that leaves the bus after its restart keeps its old
+// pseudo-terminal's number until its link leads to its new one: no other
+// program's pseudo-terminal is ever at the end of that link.
+void TestHostile::a_box_off_the_bus_keeps_its_number()
+{
+    BoxFaults restarts;
+    restarts.reenumerate_ms = 1500;
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("r", restarts);
+    QVERIFY(box);
+    const QString old_device = box->device_path();
+    const ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH),
+        {"--port", hub.link("r"), "--image", small.path, "--fast"});
+    QCOMPARE(run.status, 0);
+    QVERIFY(QTest::qWaitFor([&] { return box->left_bus() == 1; }, kRunMs));
+    QVERIFY(box->came_back() == 0);
+    // gone from the bus: its node is gone, and others get other numbers
+    QVERIFY(!QFileInfo::exists(old_device));
+    std::vector<int> others;
+    for (int i = 0; i < 8; ++i) {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0);
+        others.push_back(master);
+        QVERIFY2(QString::fromLatin1(::ptsname(master)) != old_device, ::ptsname(master));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return box->came_back() == 1; }, kRunMs));
+    QCOMPARE(QFileInfo(hub.link("r")).symLinkTarget(), box->device_path());
+    for (const int master : others)
+        ::close(master);
 }
 
 QTEST_GUILESS_MAIN(TestHostile)
