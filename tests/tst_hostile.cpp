@@ -4,6 +4,7 @@
 // upgraded or named with its reason, and every record is whole.
 
 #include "hub.h"
+#include "portlist.h"
 #include "testimage.h"
 #include "toolrun.h"
 #include "virtualbox.h"
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void a_relative_port_is_the_path_given();
     void two_stations_over_other_names_of_the_same_boxes();
     void a_box_off_the_bus_keeps_its_number();
+    void a_path_that_leads_to_a_new_node_between_two_looks();
 
 private:
     SmallImageFile small;
@@ -83,19 +86,24 @@ void TestHostile::initTestCase()
 void TestHostile::waves_under_a_low_file_limit_data()
 {
     QTest::addColumn<bool>("watching");
-    QTest::newRow("every port at once") << false;
-    QTest::newRow("a station") << true;
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("boxes_plugged");
+    QTest::newRow("every port at once, 40 files") << false << 40 << 12;
+    QTest::newRow("a station, 40 files") << true << 40 << 12;
+    QTest::newRow("every port at once, 20 files: one or two at a time") << false << 20 << 6;
+    QTest::newRow("a station, 20 files") << true << 20 << 6;
 }
 
-// Twelve boxes, descriptors for a few workers at a time: they go in waves,
-// and nothing fails for want of a descriptor.
+// Boxes, descriptors for a few workers at a time, or for one: they go in
+// waves, and nothing fails for want of a descriptor.
 void TestHostile::waves_under_a_low_file_limit()
 {
     QFETCH(bool, watching);
-    constexpr int kBoxes = 12;
+    QFETCH(int, limit);
+    QFETCH(int, boxes_plugged);
     Hub hub(small.bytes);
     std::vector<VirtualBox *> boxes;
-    for (int i = 0; i < kBoxes; ++i) {
+    for (int i = 0; i < boxes_plugged; ++i) {
         boxes.push_back(hub.plug(QString::number(10 + i)));
         QVERIFY(boxes.back());
     }
@@ -103,16 +111,17 @@ void TestHostile::waves_under_a_low_file_limit()
     Watched run;
     // the hard limit too, so that the program cannot raise it
     run.process.start(QStringLiteral("prlimit"),
-        {"--nofile=40:40", "--", TOVAFLASH_PATH, watching ? "--watch" : "--all", "--fast",
-            "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
+        {QStringLiteral("--nofile=%1:%1").arg(limit), "--", TOVAFLASH_PATH,
+            watching ? "--watch" : "--all", "--fast", "--ports-glob", hub.glob(), "--image",
+            small.path, "--log", log});
     if (watching) {
-        QVERIFY2(run.wait_for(" ok ", false, kBoxes), run.out.constData());
+        QVERIFY2(run.wait_for(" ok ", false, boxes_plugged), run.out.constData());
         run.signal(SIGINT);
     }
     QCOMPARE(run.finish(), 0);
-    QCOMPARE(run.out.count(" ok "), kBoxes);
+    QCOMPARE(run.out.count(" ok "), boxes_plugged);
     QVERIFY2(!run.err.contains("open files"), run.err.constData());
-    for (int i = 0; i < kBoxes; ++i) {
+    for (int i = 0; i < boxes_plugged; ++i) {
         QCOMPARE(boxes[size_t(i)]->restarts(), 1);
         QCOMPARE(records_of(log, hub.link(QString::number(10 + i)), "ok"), 1);
     }
@@ -501,6 +510,32 @@ void TestHostile::a_box_off_the_bus_keeps_its_number()
     QCOMPARE(QFileInfo(hub.link("r")).symLinkTarget(), box->device_path());
     for (const int master : others)
         ::close(master);
+}
+
+// A box gone and back between two looks under the same path and the same
+// device number (ttyACM0 again) has a new node: the station, which looks
+// at what each path leads to, knows it for another device. Two links to one
+// node are one device.
+void TestHostile::a_path_that_leads_to_a_new_node_between_two_looks()
+{
+    QTemporaryDir dir;
+    const dev_t null_device = makedev(1, 3);
+    const QString first = dir.filePath("node-1");
+    const QString second = dir.filePath("node-2");
+    if (::mknod(QFile::encodeName(first).constData(), S_IFCHR | 0600, null_device) != 0
+        || ::mknod(QFile::encodeName(second).constData(), S_IFCHR | 0600, null_device) != 0)
+        QSKIP("needs the right to make device nodes");
+    const QString link = dir.filePath("tty-a");
+    const QString other_link = dir.filePath("tty-b");
+    QVERIFY(QFile::link(first, link) && QFile::link(first, other_link));
+    const QString before = portlist::device_identity(link);
+    QCOMPARE(portlist::device_identity(other_link), before);
+    // the link leads to the new node in one step, as udev would leave it
+    const QString fresh = dir.filePath(".fresh");
+    QVERIFY(QFile::link(second, fresh));
+    QCOMPARE(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()), 0);
+    QVERIFY(portlist::device_identity(link) != before);
+    QVERIFY(portlist::device_identity(link).startsWith("device 1:3 "));
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

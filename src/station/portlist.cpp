@@ -84,7 +84,11 @@ QString device_identity(const QString &path)
     };
     if (::stat(pathnames::to_bytes(path).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
         return path;
-    return QStringLiteral("device %1:%2").arg(major(info.st_rdev)).arg(minor(info.st_rdev));
+    return QStringLiteral("device %1:%2 node %3:%4")
+        .arg(major(info.st_rdev))
+        .arg(minor(info.st_rdev))
+        .arg(info.st_dev)
+        .arg(info.st_ino);
 }
 
 QString glob_problem(const QString &pattern)

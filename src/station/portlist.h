@@ -23,8 +23,10 @@ QStringList present(const QStringList &given, const QString &glob);
 // is no port.
 bool is_present(const QString &path);
 
-// What tells devices apart: the device number a path leads to, or the path
-// itself when it leads to no device. Two links to one box have the same.
+// What tells devices apart: the device number a path leads to and the node
+// that has it, or the path itself when it leads to no device. Two links to
+// one box have the same; a node made anew for a box that came back under
+// the same number (ttyACM0 again) has another.
 QString device_identity(const QString &path);
 
 // Why a --ports-glob pattern cannot be used, or empty when it can.

@@ -10,12 +10,19 @@
 Station::Station(const UpgradeJob &job, QObject *parent)
     : QObject(parent)
     , job(job)
-    , max_workers((platform::open_file_limit() - platform::open_descriptors() - kSpareDescriptors)
-          / kWorkerDescriptors)
+    , max_workers(workers_allowed(platform::open_file_limit() - platform::open_descriptors()))
 {
     qRegisterMetaType<Result>();
     qRegisterMetaType<Progress>();
     connect(&scan, &QTimer::timeout, this, &Station::look);
+}
+
+int Station::workers_allowed(int free_descriptors)
+{
+    const int roomy = (free_descriptors - kSpareDescriptors) / kWorkerDescriptors;
+    // under a low limit the first boxes run and the rest wait their turn
+    const int tight = (free_descriptors - kLeastSpareDescriptors) / kWorkerDescriptors;
+    return qMax(roomy, qMin(tight, 1));
 }
 
 Station::~Station()
@@ -74,10 +81,19 @@ void Station::start(const std::optional<QStringList> &ports)
             not_started(device, Outcome::Failed, too_few);
         return;
     }
+    make_room();
     if (running() < worker_budget())
         launch(ports);
     else
         queue.push_back(ports);
+}
+
+void Station::make_room()
+{
+    // short of descriptors, a station lets go of the boxes it holds rather
+    // than leave a new box waiting for ever
+    while (running() == 0 && worker_budget() < 1 && !held_ports.empty())
+        held_ports.erase(held_ports.begin());
 }
 
 void Station::launch(const std::optional<QStringList> &ports)
@@ -94,6 +110,8 @@ void Station::launch(const std::optional<QStringList> &ports)
 
 void Station::launch_waiting()
 {
+    if (!queue.empty())
+        make_room();
     while (!queue.empty() && running() < worker_budget() && stops == 0) {
         const std::optional<QStringList> next = queue.front();
         queue.pop_front();

@@ -94,11 +94,16 @@ public:
     const QStringList &abandoned() const { return left_without_firmware; }
 
     // Descriptors one worker holds at most: its port, the port's lock file,
-    // its thread's wake-up, and one more while it looks into a lock.
-    static constexpr int kWorkerDescriptors = 4;
+    // its thread's wake-up, and two more while it looks into a lock, for
+    // programs holding its port, or writes its erase note.
+    static constexpr int kWorkerDescriptors = 5;
     // What the process needs beside its workers: a record being written,
-    // the signal pair, a window's connections.
+    // the counts, a window's connections; and the least it can do with,
+    // a record and the counts being written at once.
     static constexpr int kSpareDescriptors = 16;
+    static constexpr int kLeastSpareDescriptors = 4;
+    // How many workers may run with this many descriptors free.
+    static int workers_allowed(int free_descriptors);
     // A busy port is tried again this often (a station), or this many times
     // more (every port at once).
     static constexpr int kBusyRetryMs = 2000;
@@ -136,6 +141,7 @@ private:
     void start(const std::optional<QStringList> &ports);
     void launch(const std::optional<QStringList> &ports);
     void launch_waiting();
+    void make_room();
     void ended(UpgradeRun *run, const Result &result);
     bool wait_for_busy(UpgradeRun *run, const Result &result);
     void retry_busy(const QString &device, int ticket);
