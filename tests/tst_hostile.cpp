@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -73,6 +74,9 @@ private Q_SLOTS:
     void two_stations_over_other_names_of_the_same_boxes();
     void a_box_off_the_bus_keeps_its_number();
     void a_path_that_leads_to_a_new_node_between_two_looks();
+    void a_program_that_holds_the_port_without_a_lock_data();
+    void a_program_that_holds_the_port_without_a_lock();
+    void a_line_closed_names_a_program_that_opened_it_meanwhile();
 
 private:
     SmallImageFile small;
@@ -536,6 +540,85 @@ void TestHostile::a_path_that_leads_to_a_new_node_between_two_looks()
     QCOMPARE(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()), 0);
     QVERIFY(portlist::device_identity(link) != before);
     QVERIFY(portlist::device_identity(link).startsWith("device 1:3 "));
+}
+
+void TestHostile::a_program_that_holds_the_port_without_a_lock_data()
+{
+    QTest::addColumn<bool>("watching");
+    QTest::newRow("every port at once: busy, the holder named") << false;
+    QTest::newRow("a station: tried again, upgraded once it lets go") << true;
+}
+
+// A program that holds the port open and takes no lock (a terminal left
+// open, ModemManager's probe) is seen before the port is opened: the box is
+// never written under it.
+void TestHostile::a_program_that_holds_the_port_without_a_lock()
+{
+    QFETCH(bool, watching);
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    QProcess holder;
+    holder.setStandardInputFile(box->device_path());
+    holder.start(QStringLiteral("sleep"), {"1000"});
+    QVERIFY(holder.waitForStarted());
+    const QString named = QStringLiteral("held by sleep, pid %1").arg(holder.processId());
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    Watched run;
+    run.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {watching ? "--watch" : "--all", "--fast", "--ports-glob", hub.glob(), "--image",
+            small.path, "--log", log});
+    if (!watching) {
+        QCOMPARE(run.finish(), 1);
+        QCOMPARE(run.out,
+            hub.link("a").toUtf8() + " failed search: in use by another program (busy): "
+                + named.toUtf8() + "\n");
+        QVERIFY(box->frames().empty());
+        int not_json = 0;
+        const QList<QJsonObject> records = records_in(log, &not_json);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().value("fault").toString(), QStringLiteral("busy"));
+        QVERIFY(records.first().value("reason").toString().endsWith(named));
+    } else {
+        QTest::qWait(2500); // tried, and tried again
+        QVERIFY(box->frames().empty());
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(run.wait_for(" ok "));
+        run.signal(SIGINT);
+        QCOMPARE(run.finish(), 0);
+        QCOMPARE(box->restarts(), 1);
+    }
+    holder.kill();
+    holder.waitForFinished();
+}
+
+// A program that opens the port while the box is written, and a line that
+// then closes: the failure names that program.
+void TestHostile::a_line_closed_names_a_program_that_opened_it_meanwhile()
+{
+    Hub hub(small.bytes);
+    BoxFaults faults;
+    faults.erase_delay_ms = 1000;
+    faults.hangup_block = 5;
+    VirtualBox *box = hub.plug("a", faults);
+    QVERIFY(box);
+    Watched run;
+    run.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--ports-glob", hub.glob(), "--image", small.path});
+    QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(0xF1) >= 1; }, kRunMs));
+    QProcess holder;
+    holder.setStandardInputFile(box->device_path());
+    holder.start(QStringLiteral("sleep"), {"1000"});
+    QVERIFY(holder.waitForStarted());
+    QCOMPARE(run.finish(), 1);
+    QVERIFY2(run.out.contains(
+                 QStringLiteral("; another program had opened the port meanwhile: sleep, pid %1")
+                     .arg(holder.processId())
+                     .toUtf8()),
+        run.out.constData());
+    holder.kill();
+    holder.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

@@ -281,6 +281,7 @@ bool MySerial::box_found()
             return false;
         // a port that cannot be opened or fails its probe is passed over
         SerialLine line;
+        line.look_for_holders(look_for_holders);
         QByteArray answer;
         const auto pass_over = [&](Failure why, bool opened) {
             why.device = device;
@@ -342,6 +343,7 @@ bool MySerial::app_boot()
 {
     disp_msg_value(QStringLiteral("boot"), 4);
     serial = std::make_unique<SerialLine>();
+    serial->look_for_holders(look_for_holders);
     if (!serial->open(com))
         return fail(serial->failure());
     if (!attempts(cmd_dict.value(QStringLiteral("test")), default_payload()))

@@ -50,6 +50,9 @@ public:
     // Probe each port up to this many times while it answers nothing, for a
     // station whose boxes may answer late under load. The program probes once.
     void set_probe_attempts(int attempts);
+    // Refuse a port that another program holds open, naming it, as a
+    // station must; the program does not.
+    void set_look_for_holders(bool look) { look_for_holders = look; }
     // Shorter pauses for tests; the box itself needs the real ones.
     void set_pauses(int info_pause_ms, int erase_pause_ms);
     // End each read of a reply as soon as it holds one complete frame,
@@ -184,6 +187,7 @@ private:
     int blocks_unanswered = 0;
     bool fast_reads = false;
     int probe_attempts = 1;
+    bool look_for_holders = false;
     std::function<bool(QString *problem)> before_erase;
     int info_pause_ms = 1000;
     int erase_pause_ms = 500;

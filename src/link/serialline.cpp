@@ -1,5 +1,7 @@
 #include "serialline.h"
 
+#include "platform.h"
+
 #include "pathnames.h"
 
 #include <QDeadlineTimer>
@@ -126,6 +128,15 @@ bool SerialLine::open(const QString &device)
     const QString name = openable_name(device, &why);
     if (name.isEmpty())
         return false;
+    // another program that holds it without a lock would read the box's replies
+    if (holders_looked_for) {
+        opened_device = platform::real_path(name);
+        const QStringList holders = platform::programs_holding_device(opened_device);
+        if (!holders.isEmpty()) {
+            why = failure_of(Fault::Busy, holders.join(QLatin1String("; ")));
+            return false;
+        }
+    }
     port = std::make_unique<QSerialPort>();
     port->setPortName(name);
     port->setBaudRate(kBaudRate);
@@ -167,6 +178,9 @@ void SerialLine::fail()
     // ioctl for device", "Resource error"): it is the line that has gone
     why = failure_of(
         port->error() == QSerialPort::TimeoutError ? Fault::PortStoppedSending : Fault::LineClosed);
+    // a program that opened the port meanwhile may be what took the line
+    if (holders_looked_for && why.fault == Fault::LineClosed && !opened_device.isEmpty())
+        why.detail = platform::programs_holding_device(opened_device).join(QLatin1String("; "));
 }
 
 PortHold SerialLine::hold() const

@@ -46,6 +46,10 @@ public:
     SerialLine &operator=(const SerialLine &) = delete;
 
     bool open(const QString &device);
+    // Looks for other programs that hold the device open, as fuser does,
+    // before each open and when the line closes: such a port is busy,
+    // and a line closed names them. For a station; the window does not.
+    void look_for_holders(bool look) { holders_looked_for = look; }
     void close();
     bool is_open() const;
     // Whether the port has failed since it was opened (a hang-up, a device
@@ -74,5 +78,7 @@ private:
 
     std::unique_ptr<QSerialPort> port;
     bool failed = false;
+    bool holders_looked_for = false;
+    QByteArray opened_device; // its real path, for the holders of a line closed
     Failure why;
 };

@@ -8,7 +8,10 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <vector>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
@@ -345,6 +348,89 @@ bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QSt
         return false;
     }
     return true;
+}
+
+namespace {
+    // The pseudo-terminal whose master a process holds as descriptor fd; -1
+    // when the system does not say.
+    int pty_master_index(long pid, const char *fd)
+    {
+        QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(QLatin1String(fd)));
+        if (!info.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : info.readAll().split('\n')) {
+            if (line.startsWith("tty-index:"))
+                return line.mid(10).trimmed().toInt();
+        }
+        return -1;
+    }
+} // namespace
+
+QByteArray real_path(const QString &path)
+{
+    char *real = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!real)
+        return QByteArray();
+    const QByteArray resolved(real);
+    std::free(real);
+    return resolved;
+}
+
+QStringList programs_holding(const QString &path)
+{
+    const QByteArray device = real_path(path);
+    return device.isEmpty() ? QStringList() : programs_holding_device(device);
+}
+
+QStringList programs_holding_device(const QByteArray &device)
+{
+    QStringList holders;
+    const QByteArray removed = device + " (deleted)";
+    DIR *processes = ::opendir("/proc");
+    if (!processes)
+        return holders;
+    const long self = long(::getpid());
+    const int pty_index = device.startsWith("/dev/pts/") ? device.mid(9).toInt() : -1;
+    std::vector<long> pids;
+    while (const dirent *entry = ::readdir(processes)) {
+        char *end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (end && *end == '\0' && pid > 0 && pid != self)
+            pids.push_back(pid);
+    }
+    ::closedir(processes);
+    std::sort(pids.begin(), pids.end());
+    char target[PATH_MAX];
+    for (const long pid : pids) {
+        const QByteArray folder = "/proc/" + QByteArray::number(qlonglong(pid)) + "/fd";
+        DIR *fds = ::opendir(folder.constData());
+        if (!fds)
+            continue; // gone, or not ours to look into
+        bool holds = false;
+        bool box_side = false;
+        while (const dirent *entry = ::readdir(fds)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            const QByteArray link = folder + '/' + entry->d_name;
+            const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+            if (length <= 0)
+                continue;
+            const QByteArray leads_to(target, int(length));
+            holds = holds || leads_to == device || leads_to == removed;
+            if (pty_index >= 0 && (leads_to == "/dev/ptmx" || leads_to == "/dev/pts/ptmx"))
+                box_side = box_side || pty_master_index(pid, entry->d_name) == pty_index;
+        }
+        ::closedir(fds);
+        // the master of a pseudo-terminal is the far end of the line, not a holder
+        if (!holds || box_side)
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        const QString name = comm.open(QIODevice::ReadOnly)
+            ? QString::fromLocal8Bit(comm.readAll()).trimmed()
+            : QStringLiteral("a program");
+        holders << QStringLiteral("%1, pid %2").arg(name).arg(pid);
+    }
+    return holders;
 }
 
 void raise_open_file_limit()

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -68,6 +69,16 @@ QString replace_problem(const QString &path);
 // that is not a regular file is never replaced. False, with why, leaving
 // the old file as it was.
 bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QString *problem);
+
+// The other programs that hold the device at path open, as fuser finds
+// them through /proc: "minicom, pid 4242" for each, in the order of their
+// pids. Only the processes this one may look into are seen.
+QStringList programs_holding(const QString &path);
+// The same for a device known by its real path (no link in it), which may
+// be gone meanwhile: a holder of a removed node still counts.
+QStringList programs_holding_device(const QByteArray &real_path);
+// The path with every link resolved; empty when it leads nowhere.
+QByteArray real_path(const QString &path);
 
 // Raises the limit on open files to the most the system allows this process.
 void raise_open_file_limit();

@@ -28,6 +28,7 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
     worker->set_image(job.image);
     worker->set_fast_reads(job.fast_reads);
     worker->set_probe_attempts(probe_attempts);
+    worker->set_look_for_holders(true);
     if (ports)
         worker->set_ports(*ports);
     if (job.notes) {
