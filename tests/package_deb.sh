@@ -63,6 +63,10 @@ link="$root/var/lib/prometheus/node-exporter/tovaflash-station.prom"
 [[ -L "$link" && "$(readlink "$link")" == "$metrics" && "$metrics" == "/run/$runtime/"*.prom ]] ||
     { echo "FAIL: the counts' link $(readlink "$link") is not the service's $metrics"; exit 1; }
 grep -q '^ExecStart=.* \$TOVA_METRICS ' "$unit"
+# the erase notes: under the service's own state folder, which survives a restart
+state=$(sed -n 's/^StateDirectory=//p' "$unit")
+[[ -n "$state" ]] && grep -q "^ExecStart=.* --notes /var/lib/$state/notes " "$unit" ||
+    { echo "FAIL: the service keeps its erase notes outside its StateDirectory"; exit 1; }
 for file in "$unit" "$root/etc/default/tovaflash-station" "$root/etc/logrotate.d/tovaupdate" \
     "$root/usr/share/doc/tovaupdate/examples/60-tovaupdate.rules" \
     "$root/usr/share/doc/tovaupdate/examples/bench.slots" \

@@ -306,8 +306,14 @@ void TestHostile::a_name_that_is_not_utf8()
             "--metrics", metrics});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out.size(), 2);
-    QCOMPARE(run.out.filter(QRegularExpression("^" + QRegularExpression::escape(shown) + " ok ")).size(), 1);
-    QCOMPARE(run.out.filter(QRegularExpression("^" + QRegularExpression::escape(lookalike_shown) + " ok ")).size(), 1);
+    QCOMPARE(
+        run.out.filter(QRegularExpression("^" + QRegularExpression::escape(shown) + " ok ")).size(),
+        1);
+    QCOMPARE(
+        run.out
+            .filter(QRegularExpression("^" + QRegularExpression::escape(lookalike_shown) + " ok "))
+            .size(),
+        1);
     QCOMPARE(box.restarts(), 1);
     QCOMPARE(lookalike->restarts(), 1);
     QCOMPARE(records_of(log, shown, "ok"), 1);
@@ -324,7 +330,8 @@ void TestHostile::a_name_that_is_not_utf8()
 
     const ToolRun listed
         = run_tool(QStringLiteral(TOVAFLASH_PATH), {"--list-ports", "--ports-glob", hub.glob()});
-    QVERIFY2(listed.out.contains(shown + " -> " + box.device_path()), qPrintable(listed.out.join('\n')));
+    QVERIFY2(
+        listed.out.contains(shown + " -> " + box.device_path()), qPrintable(listed.out.join('\n')));
     ::unlink(raw.constData()); // a name Qt cannot remove
 }
 
@@ -496,8 +503,8 @@ void TestHostile::a_box_off_the_bus_keeps_its_number()
     VirtualBox *box = hub.plug("r", restarts);
     QVERIFY(box);
     const QString old_device = box->device_path();
-    const ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH),
-        {"--port", hub.link("r"), "--image", small.path, "--fast"});
+    const ToolRun run = run_tool(
+        QStringLiteral(TOVAFLASH_PATH), {"--port", hub.link("r"), "--image", small.path, "--fast"});
     QCOMPARE(run.status, 0);
     QVERIFY(QTest::qWaitFor([&] { return box->left_bus() == 1; }, kRunMs));
     QVERIFY(box->came_back() == 0);
@@ -537,7 +544,8 @@ void TestHostile::a_path_that_leads_to_a_new_node_between_two_looks()
     // the link leads to the new node in one step, as udev would leave it
     const QString fresh = dir.filePath(".fresh");
     QVERIFY(QFile::link(second, fresh));
-    QCOMPARE(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()), 0);
+    QCOMPARE(
+        ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()), 0);
     QVERIFY(portlist::device_identity(link) != before);
     QVERIFY(portlist::device_identity(link).startsWith("device 1:3 "));
 }
@@ -571,8 +579,8 @@ void TestHostile::a_program_that_holds_the_port_without_a_lock()
     if (!watching) {
         QCOMPARE(run.finish(), 1);
         QCOMPARE(run.out,
-            hub.link("a").toUtf8() + " failed search: in use by another program (busy): "
-                + named.toUtf8() + "\n");
+            hub.link("a").toUtf8()
+                + " failed search: in use by another program (busy): " + named.toUtf8() + "\n");
         QVERIFY(box->frames().empty());
         int not_json = 0;
         const QList<QJsonObject> records = records_in(log, &not_json);

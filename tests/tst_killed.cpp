@@ -89,8 +89,8 @@ void TestKilled::killed_while_writing()
     const QString log = hub.dir.filePath("day.jsonl");
     const QString notes = log + ".notes";
     Watched first;
-    first.process.start(TOVAFLASH_PATH,
-        {mode, "--ports-glob", hub.glob(), "--image", image.path, "--log", log});
+    first.process.start(
+        TOVAFLASH_PATH, {mode, "--ports-glob", hub.glob(), "--image", image.path, "--log", log});
     QVERIFY(QTest::qWaitFor(
         [&] {
             for (VirtualBox *box : boxes) {
@@ -119,7 +119,7 @@ void TestKilled::killed_while_writing()
             metrics});
     QCOMPARE(second.status, 0); // the boxes of this run were upgraded
     for (const QString &name : names) {
-        const QString died = hub.link(name) + " failed erase: the station ended while writing it";
+        const QString died = hub.link(name) + " failed erase: the station ended before it recorded";
         QCOMPARE(second.out.filter(died).size(), 1);
         QCOMPARE(second.err.count(hub.link(name) + ": erase failed: the station ended"), 1);
     }
@@ -161,14 +161,15 @@ void TestKilled::a_running_station_s_notes_are_left_alone()
     const QString log = writing.dir.filePath("one.jsonl");
     Watched first;
     first.process.start(TOVAFLASH_PATH,
-        {"--all", "--ports-glob", writing.glob(), "--image", image.path, "--log", log,
-            "--notes", notes});
-    QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(kWrite) >= 2; }, Watched::kRunMs));
+        {"--all", "--ports-glob", writing.glob(), "--image", image.path, "--log", log, "--notes",
+            notes});
+    QVERIFY(
+        QTest::qWaitFor([&] { return box->frames_with_command(kWrite) >= 2; }, Watched::kRunMs));
     const QString other_log = idle.dir.filePath("two.jsonl");
     idle.plug("i");
     const ToolRun second = run_tool(TOVAFLASH_PATH,
-        {"--all", "--ports-glob", idle.glob(), "--image", image.path, "--log", other_log,
-            "--notes", notes});
+        {"--all", "--ports-glob", idle.glob(), "--image", image.path, "--log", other_log, "--notes",
+            notes});
     QCOMPARE(second.status, 0);
     QCOMPARE(second.out.filter("station ended").size(), 0);
     QCOMPARE(first.finish(), 0);
@@ -212,7 +213,8 @@ void TestKilled::no_erase_without_its_note()
     killed.process.start(TOVAFLASH_PATH,
         {"--all", "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--notes",
             notes});
-    QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(kWrite) >= 2; }, Watched::kRunMs));
+    QVERIFY(
+        QTest::qWaitFor([&] { return box->frames_with_command(kWrite) >= 2; }, Watched::kRunMs));
     killed.signal(SIGKILL);
     QVERIFY(killed.process.waitForFinished(Watched::kRunMs));
     const QString kept = hub.dir.filePath("kept");

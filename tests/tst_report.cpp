@@ -446,13 +446,18 @@ void TestReport::inputs_of_every_kind_data()
     QTest::addColumn<QString>("st_a"); // its row in --table stations
     QTest::addColumn<QString>("said");
     QTest::newRow("a pipe, as -") << R"(cat "$1" | "$0" --csv --table stations -)" << 0
-                                  << "st-a,1,1" << "";
+                                  << "st-a,1,1"
+                                  << "";
     QTest::newRow("a pipe, as /dev/stdin")
-        << R"(cat "$1" | "$0" --csv --table stations /dev/stdin)" << 0 << "st-a,1,1" << "";
+        << R"(cat "$1" | "$0" --csv --table stations /dev/stdin)" << 0 << "st-a,1,1"
+        << "";
     QTest::newRow("a process substitution beside a file")
-        << R"("$0" --csv --table stations <(cat "$1") "$2")" << 0 << "st-a,2,1" << "";
-    QTest::newRow("a FIFO") << R"(mkfifo "$3" && { cat "$1" > "$3" & "$0" --csv --table stations "$3"; })"
-                            << 0 << "st-a,1,1" << "";
+        << R"("$0" --csv --table stations <(cat "$1") "$2")" << 0 << "st-a,2,1"
+        << "";
+    QTest::newRow("a FIFO")
+        << R"(mkfifo "$3" && { cat "$1" > "$3" & "$0" --csv --table stations "$3"; })" << 0
+        << "st-a,1,1"
+        << "";
     QTest::newRow("a device beside a file: left out, and said")
         << R"("$0" --csv --table stations /dev/zero "$1")" << 1 << "st-a,1,1"
         << "/dev/zero: is a device, not a file or a pipe: left out of the report";
@@ -510,7 +515,8 @@ void TestReport::a_record_s_controls_never_reach_the_terminal()
     QVERIFY2(cells.contains(R"(\x01=1+1)"), qPrintable(cells));
     const ToolRun slot_table
         = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "slots", log});
-    QVERIFY2(slot_table.out.join('\n').contains("slot,st-b,' =2+2,"), qPrintable(slot_table.out.join('\n')));
+    QVERIFY2(slot_table.out.join('\n').contains("slot,st-b,' =2+2,"),
+        qPrintable(slot_table.out.join('\n')));
 }
 
 void TestReport::usage_errors_data()

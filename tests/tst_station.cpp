@@ -541,8 +541,9 @@ void TestStation::a_lost_record_is_said_and_fails_the_run()
     Hub hub(small.bytes);
     VirtualBox *box = hub.plug("a");
     QVERIFY(box);
-    // larger than the port's lock file, which the limit must let through
-    const QByteArray earlier = "{\"earlier\":\"" + QByteArray(200, 'x') + "\"}\n";
+    // larger than the port's lock file and the box's erase note, which the
+    // limit must let through
+    const QByteArray earlier = "{\"earlier\":\"" + QByteArray(700, 'x') + "\"}\n";
     const QString log = write_file(hub.dir, QStringLiteral("log.jsonl"), earlier);
     // the log may not grow: as a full disk
     const ToolRun run = run_tool(QStringLiteral("prlimit"),

@@ -15,9 +15,9 @@
 #include "toolrun.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
-#include <QDir>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
@@ -688,8 +688,8 @@ void TestStationWindow::a_box_left_by_a_killed_station()
     const QString device = hub.link("a");
     const QString log = hub.dir.filePath("day.jsonl");
     Watched killed;
-    killed.process.start(TOVAFLASH_PATH,
-        {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
+    killed.process.start(
+        TOVAFLASH_PATH, {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--log", log});
     QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(0xF1) >= 1; }, kRunMs));
     killed.signal(SIGKILL);
     QVERIFY(killed.process.waitForFinished(kRunMs));
@@ -708,7 +708,8 @@ void TestStationWindow::a_box_left_by_a_killed_station()
     QVERIFY2(face.detail.contains("Station stopped while writing"), qPrintable(face.detail));
     QCOMPARE(ui.window.slot_board().failed(), 1);
     QCOMPARE(said.size(), 1);
-    QVERIFY2(said.first().first().toString().startsWith(device + ": the station ended while writing"),
+    QVERIFY2(said.first().first().toString().startsWith(
+                 device + ": the station ended before it recorded"),
         qPrintable(said.first().first().toString()));
     int not_json = 0;
     const QList<QJsonObject> records = records_in(log, &not_json);

@@ -82,8 +82,8 @@ Words chinese(const Failure &f)
     case Fault::NoSuchDevice:
         return {zh("设备不存在"), zh("设备是否仍然连接？")};
     case Fault::Busy:
-        return {zh("端口被其他程序占用")
-                + (f.detail.isEmpty() ? QString() : zh("：%1").arg(f.detail)),
+        return {
+            zh("端口被其他程序占用") + (f.detail.isEmpty() ? QString() : zh("：%1").arg(f.detail)),
             zh("用 'fuser -v %1' 查看占用端口的程序。").arg(pathnames::printable(f.device))};
     case Fault::NoPermission:
         return {zh("无权打开端口（用户是否在 dialout 组？）"),
@@ -108,7 +108,8 @@ Words chinese(const Failure &f)
         return {zh("无法建立锁文件 %1").arg(f.detail), lock_folder_hint()};
     case Fault::LineClosed:
         return {zh("线路断开") + at_block(f)
-                + (f.detail.isEmpty() ? QString() : zh("；其间另一程序打开了端口：%1").arg(f.detail)),
+                + (f.detail.isEmpty() ? QString()
+                                      : zh("；其间另一程序打开了端口：%1").arg(f.detail)),
             cable_hint()};
     case Fault::PortStoppedSending:
         return {zh("端口停止发送") + at_block(f), cable_hint()};
@@ -161,7 +162,7 @@ Words chinese(const Failure &f)
         return {zh("允许打开的文件过少（%1），无法开始升级").arg(f.count),
             zh("请提高打开文件数上限（ulimit -n，或服务的 LimitNOFILE=）。")};
     case Fault::StationDied:
-        return {zh("写入时工位中断：擦除已开始，升级结果未被记录"), box_hint(f)};
+        return {zh("工位在记录此设备的升级结果之前中断；擦除已开始"), box_hint(f)};
     case Fault::NoteUnwritten:
         return {zh("擦除开始前无法记下擦除（%1）；设备未被改动").arg(f.detail),
             zh("请为工位的擦除记录目录腾出空间，或允许工位写入该目录。")};

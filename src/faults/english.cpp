@@ -170,8 +170,8 @@ Words english(const Failure &f)
             QStringLiteral("Raise the limit on open files (ulimit -n, or LimitNOFILE= for the "
                            "service).")};
     case Fault::StationDied:
-        return {QStringLiteral("the station ended while writing it: its erase had begun, and how "
-                               "the upgrade ended was never recorded"),
+        return {QStringLiteral("the station ended before it recorded how this box's upgrade "
+                               "ended; its erase had begun"),
             box_hint(f)};
     case Fault::NoteUnwritten:
         return {QStringLiteral("the erase could not be noted before it began (%1); the box is "

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <functional>
 #include <memory>
 
@@ -79,6 +81,6 @@ private:
     std::unique_ptr<QSerialPort> port;
     bool failed = false;
     bool holders_looked_for = false;
-    QByteArray opened_device; // its real path, for the holders of a line closed
+    dev_t opened_device = 0; // for the holders of a line closed
     Failure why;
 };

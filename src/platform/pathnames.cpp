@@ -126,8 +126,8 @@ QString terminal_text(const QString &text)
     shown.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        const bool paired = (c.isHighSurrogate() && i + 1 < text.size()
-                                && text[i + 1].isLowSurrogate())
+        const bool paired
+            = (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             || (c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate());
         if (c == QLatin1Char('\n'))
             shown += QStringLiteral("\\n");

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <vector>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
@@ -19,7 +18,9 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -282,7 +283,8 @@ namespace {
             }
             // the file the link leads to is the one replaced, the link stays
             QByteArray target(PATH_MAX, '\0');
-            const ssize_t length = ::readlink(name.constData(), target.data(), size_t(target.size()));
+            const ssize_t length
+                = ::readlink(name.constData(), target.data(), size_t(target.size()));
             if (length < 0) {
                 *problem = system_error(errno);
                 return QByteArray();
@@ -364,33 +366,45 @@ namespace {
         }
         return -1;
     }
+
+    // The index of a pseudo-terminal's slave by its device number, or -1.
+    int pty_index_of(dev_t device)
+    {
+        constexpr unsigned kFirstSlaveMajor = 136; // to 143, 256 minors each
+        const unsigned number = major(device);
+        if (number < kFirstSlaveMajor || number > kFirstSlaveMajor + 7)
+            return -1;
+        return int((number - kFirstSlaveMajor) * 256 + minor(device));
+    }
 } // namespace
 
-QByteArray real_path(const QString &path)
+dev_t device_number(const QString &path)
 {
-    char *real = ::realpath(QFile::encodeName(path).constData(), nullptr);
-    if (!real)
-        return QByteArray();
-    const QByteArray resolved(real);
-    std::free(real);
-    return resolved;
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+        return 0;
+    return info.st_rdev;
 }
 
 QStringList programs_holding(const QString &path)
 {
-    const QByteArray device = real_path(path);
-    return device.isEmpty() ? QStringList() : programs_holding_device(device);
+    const dev_t device = device_number(path);
+    return device == 0 ? QStringList() : programs_holding_device(device);
 }
 
-QStringList programs_holding_device(const QByteArray &device)
+QStringList programs_holding_device(dev_t device)
 {
+    // by the device each descriptor leads to, as fuser finds them: a name
+    // may be a link, and a node removed meanwhile still has its number
     QStringList holders;
-    const QByteArray removed = device + " (deleted)";
     DIR *processes = ::opendir("/proc");
     if (!processes)
         return holders;
     const long self = long(::getpid());
-    const int pty_index = device.startsWith("/dev/pts/") ? device.mid(9).toInt() : -1;
+    const int pty_index = pty_index_of(device);
+    const dev_t pty_master = makedev(5, 2);
     std::vector<long> pids;
     while (const dirent *entry = ::readdir(processes)) {
         char *end = nullptr;
@@ -400,7 +414,6 @@ QStringList programs_holding_device(const QByteArray &device)
     }
     ::closedir(processes);
     std::sort(pids.begin(), pids.end());
-    char target[PATH_MAX];
     for (const long pid : pids) {
         const QByteArray folder = "/proc/" + QByteArray::number(qlonglong(pid)) + "/fd";
         DIR *fds = ::opendir(folder.constData());
@@ -411,17 +424,18 @@ QStringList programs_holding_device(const QByteArray &device)
         while (const dirent *entry = ::readdir(fds)) {
             if (entry->d_name[0] == '.')
                 continue;
-            const QByteArray link = folder + '/' + entry->d_name;
-            const ssize_t length = ::readlink(link.constData(), target, sizeof target);
-            if (length <= 0)
+            struct stat info
+            {
+            };
+            const QByteArray fd = folder + '/' + entry->d_name;
+            if (::stat(fd.constData(), &info) != 0 || !S_ISCHR(info.st_mode))
                 continue;
-            const QByteArray leads_to(target, int(length));
-            holds = holds || leads_to == device || leads_to == removed;
-            if (pty_index >= 0 && (leads_to == "/dev/ptmx" || leads_to == "/dev/pts/ptmx"))
+            holds = holds || info.st_rdev == device;
+            // the master of a pseudo-terminal is the far end of the line, not a holder
+            if (pty_index >= 0 && info.st_rdev == pty_master)
                 box_side = box_side || pty_master_index(pid, entry->d_name) == pty_index;
         }
         ::closedir(fds);
-        // the master of a pseudo-terminal is the far end of the line, not a holder
         if (!holds || box_side)
             continue;
         QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));

@@ -74,11 +74,11 @@ bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QSt
 // them through /proc: "minicom, pid 4242" for each, in the order of their
 // pids. Only the processes this one may look into are seen.
 QStringList programs_holding(const QString &path);
-// The same for a device known by its real path (no link in it), which may
-// be gone meanwhile: a holder of a removed node still counts.
-QStringList programs_holding_device(const QByteArray &real_path);
-// The path with every link resolved; empty when it leads nowhere.
-QByteArray real_path(const QString &path);
+// The same for a device known by its number, whose node may be gone
+// meanwhile: a holder of a removed node still counts.
+QStringList programs_holding_device(dev_t device);
+// The number of the device a path leads to; 0 when it is none.
+dev_t device_number(const QString &path);
 
 // Raises the limit on open files to the most the system allows this process.
 void raise_open_file_limit();

@@ -64,8 +64,7 @@ FieldState journal_field(const QJsonValue &value, QString *text, bool nested = f
         return FieldState::Wrong;
     for (int i = 0; i < array.size(); ++i) {
         QString each;
-        if (journal_field(array.at(i), &each, true) != FieldState::Text
-            || (i > 0 && each != *text))
+        if (journal_field(array.at(i), &each, true) != FieldState::Text || (i > 0 && each != *text))
             return FieldState::Wrong;
         *text = each;
     }

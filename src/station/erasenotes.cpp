@@ -76,7 +76,8 @@ bool result_of_note(const QByteArray &text, Result *box)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return false;
     const QJsonObject object = document.object();
-    box->start = QDateTime::fromString(object.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    box->start
+        = QDateTime::fromString(object.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
     box->device = from_hex(object.value(QStringLiteral("device")));
     if (!box->start.isValid() || box->device.isEmpty())
         return false;
@@ -102,7 +103,8 @@ bool result_of_note(const QByteArray &text, Result *box)
 QByteArray read_small(int dir_fd, const QByteArray &name)
 {
     constexpr int kMostNoteBytes = 64 * 1024;
-    const int fd = ::openat(dir_fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd
+        = ::openat(dir_fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return QByteArray();
     struct stat info
@@ -141,9 +143,8 @@ std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, QString *pro
                        .arg(pathnames::printable(folder), system_error());
         return nullptr;
     }
-    notes->session = QStringLiteral("%1-%2")
-                         .arg(::getpid())
-                         .arg(QDateTime::currentMSecsSinceEpoch());
+    notes->session
+        = QStringLiteral("%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
     const QByteArray lock_name = (notes->session + QLatin1String(kLockSuffix)).toLatin1();
     notes->lock_fd = ::openat(notes->dir_fd, lock_name.constData(),
         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -174,8 +175,8 @@ QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *pr
     const QString name = QStringLiteral("%1.%2").arg(session).arg(next_note.fetch_add(1));
     const QByteArray temporary = (name + QLatin1String(".tmp")).toLatin1();
     const QByteArray final_name = (name + QLatin1String(kNoteSuffix)).toLatin1();
-    const int fd = ::openat(dir_fd, temporary.constData(),
-        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::openat(
+        dir_fd, temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         *problem = system_error();
         return QString();
@@ -185,7 +186,8 @@ QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *pr
     if (!ok)
         *problem = system_error();
     ::close(fd);
-    if (ok && (::renameat(dir_fd, temporary.constData(), dir_fd, final_name.constData()) != 0
+    if (ok
+        && (::renameat(dir_fd, temporary.constData(), dir_fd, final_name.constData()) != 0
             || ::fsync(dir_fd) != 0)) {
         *problem = system_error();
         ok = false;
@@ -269,7 +271,8 @@ void EraseNotes::forget_dead_stations()
                 continue;
             if (name.endsWith(".tmp"))
                 ::unlinkat(dir_fd, name.constData(), 0); // never whole: no erase followed it
-            else if (name.endsWith(kNoteSuffix) && ::faccessat(dir_fd, name.constData(), F_OK, 0) == 0)
+            else if (name.endsWith(kNoteSuffix)
+                && ::faccessat(dir_fd, name.constData(), F_OK, 0) == 0)
                 notes_left = true;
         }
         if (!notes_left)

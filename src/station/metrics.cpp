@@ -6,7 +6,6 @@
 #include "station.h"
 #include "version.h"
 
-
 namespace {
 // A label value as the text format wants it: \\, \" and \n escaped; a
 // name's bytes that are not UTF-8 as \xNN text.

@@ -157,8 +157,8 @@ bool log_holds(const QString &path, const Result &box)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(qMax<qint64>(0, file.size() - kTailBytes)))
         return false;
-    const QByteArray time = "\"time\":\""
-        + box.start.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '"';
+    const QByteArray time
+        = "\"time\":\"" + box.start.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '"';
     const QByteArray device = "\"device\":"
         + QJsonDocument(QJsonArray {pathnames::as_text(box.device)})
               .toJson(QJsonDocument::Compact)

@@ -1,0 +1,252 @@
+// Files the programs are given that are not what they should be: an output
+// that is a device, a FIFO, a socket or a folder is refused and left as it
+// was; an input of that kind is refused before any window or port; counts
+// on a full disk keep their last whole file.
+
+#include "hub.h"
+#include "testimage.h"
+#include "toolrun.h"
+#include "virtualbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kRunMs = 60000;
+
+// A file of the kind named, made in dir; empty when it cannot be made here.
+QString special_file(const QTemporaryDir &dir, const QString &kind)
+{
+    const QString path = dir.filePath(kind);
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(name.constData(), 0600) == 0 ? path : QString();
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(path) ? path : QString();
+    if (kind == QLatin1String("device")) // a node of the null device, which nothing may replace
+        return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0 ? path : QString();
+    if (kind == QLatin1String("socket")) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+            return QString();
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound ? path : QString();
+    }
+    if (kind == QLatin1String("link to a device")) {
+        const QString device = special_file(dir, QStringLiteral("device"));
+        return !device.isEmpty() && QFile::link(device, path) ? path : QString();
+    }
+    return QString();
+}
+
+mode_t kind_of(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+} // namespace
+
+class TestSpecialFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void outputs_that_are_no_regular_file_data();
+    void outputs_that_are_no_regular_file();
+    void slots_that_are_no_regular_file_data();
+    void slots_that_are_no_regular_file();
+    void counts_on_a_full_disk();
+
+private:
+    SmallImageFile small;
+};
+
+void TestSpecialFiles::initTestCase()
+{
+    QVERIFY(small.dir.isValid());
+}
+
+void TestSpecialFiles::outputs_that_are_no_regular_file_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says");
+    const QString tovaflash = QStringLiteral(TOVAFLASH_PATH);
+    const QString station = QStringLiteral(TOVA_STATION_PATH);
+    const QString report = QStringLiteral(TOVA_REPORT_PATH);
+    QTest::newRow("tovaflash --metrics, a device") << tovaflash << "--metrics"
+                                                   << "device"
+                                                   << "is a device, not a regular file";
+    QTest::newRow("tovaflash --metrics, a link to a device") << tovaflash << "--metrics"
+                                                             << "link to a device"
+                                                             << "is a device, not a regular file";
+    QTest::newRow("tovaflash --metrics, a FIFO") << tovaflash << "--metrics"
+                                                 << "fifo"
+                                                 << "is a FIFO, not a regular file";
+    QTest::newRow("tovaflash --metrics, a socket") << tovaflash << "--metrics"
+                                                   << "socket"
+                                                   << "is a socket, not a regular file";
+    QTest::newRow("tovaflash --metrics, a folder") << tovaflash << "--metrics"
+                                                   << "folder"
+                                                   << "is a directory, not a regular file";
+    QTest::newRow("tovaflash --log, a FIFO") << tovaflash << "--log"
+                                             << "fifo"
+                                             << "is a FIFO, not a regular file";
+    QTest::newRow("tovaflash --notes, a device") << tovaflash << "--notes"
+                                                 << "device"
+                                                 << "cannot open the folder of erase notes";
+    QTest::newRow("tova-station --metrics, a device") << station << "--metrics"
+                                                      << "device"
+                                                      << "is a device, not a regular file";
+    QTest::newRow("tova-report --chart, a device") << report << "--chart"
+                                                   << "device"
+                                                   << "is a device, not a regular file";
+}
+
+// Refused at once with status 2, before any port is touched, and left as it was.
+void TestSpecialFiles::outputs_that_are_no_regular_file()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    const QString path = special_file(dir, kind);
+    if (path.isEmpty())
+        QSKIP("this kind of file cannot be made here");
+    const mode_t before = kind_of(path);
+    VirtualBox box(small.bytes);
+    QVERIFY(box.start());
+    QStringList arguments {option, option == "--chart" ? path + ".png" : path};
+    if (option == "--chart") {
+        // the chart's name must end in .png: a link of that name to the file
+        QVERIFY(QFile::link(path, path + ".png"));
+        arguments << small.path;
+    } else {
+        arguments << "--port" << box.device_path() << "--image" << small.path;
+    }
+    const ToolRun run = run_tool_in(offscreen_environment(), program, arguments, kRunMs);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    QVERIFY(box.frames().empty());
+    QCOMPARE(kind_of(path), before);
+}
+
+void TestSpecialFiles::slots_that_are_no_regular_file_data()
+{
+    QTest::addColumn<QString>("slots_file");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("the zero device") << "/dev/zero"
+                                     << "is a device, not a regular file";
+    QTest::newRow("a FIFO without a writer") << "fifo"
+                                             << "is a FIFO, not a regular file";
+    QTest::newRow("a folder") << "folder"
+                              << "is a directory, not a regular file";
+    QTest::newRow("a 2 MiB file") << "large"
+                                  << "too large for a list of slots";
+}
+
+// tova-station refuses them before any window, at once.
+void TestSpecialFiles::slots_that_are_no_regular_file()
+{
+    QFETCH(QString, slots_file);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    QString path = slots_file;
+    if (slots_file == QLatin1String("large")) {
+        path = dir.filePath("large");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(2 << 20));
+    } else if (!slots_file.startsWith('/')) {
+        path = special_file(dir, slots_file);
+    }
+    const ToolRun run = run_tool_in(offscreen_environment(), QStringLiteral(TOVA_STATION_PATH),
+        {"--slots", path, "--port", "/nonexistent/tty"}, 10000);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("--slots " + path + ": " + says), qPrintable(run.err));
+}
+
+// A station whose counts' folder fills up: the last whole file stays, the
+// trouble is said once, and once there is room the counts come back.
+void TestSpecialFiles::counts_on_a_full_disk()
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
+        QSKIP("needs root, to mount a small file system of its own");
+    Hub hub(small.bytes);
+    const QString disk = hub.dir.filePath("disk");
+    const QString seen = hub.dir.filePath("seen");
+    QVERIFY(QDir().mkpath(disk) && QDir().mkpath(seen));
+    // in a mount namespace of its own: a 16 KiB file system, the station on
+    // it, filled up once its first counts are written; the test plugs a box
+    // then, and the script frees the room once the trouble has been said
+    const QString script = QStringLiteral(R"(
+        set -u
+        disk=$1 seen=$2 tovaflash=$3 glob=$4 image=$5
+        mount -t tmpfs -o size=16k tmpfs "$disk" || exit 77
+        "$tovaflash" --watch --fast --ports-glob "$glob" --image "$image" \
+            --metrics "$disk/station.prom" >"$seen/out" 2>"$seen/err" &
+        station=$!
+        for i in $(seq 400); do [ -s "$disk/station.prom" ] && break; sleep 0.05; done
+        cp "$disk/station.prom" "$seen/first.prom"
+        head -c 1000000 /dev/zero >"$disk/filler" 2>/dev/null
+        touch "$seen/full"
+        for i in $(seq 800); do grep -q "counts were not written" "$seen/err" && break; sleep 0.05; done
+        sleep 1.5
+        cp "$disk/station.prom" "$seen/while_full.prom"
+        rm "$disk/filler"
+        sleep 2
+        cp "$disk/station.prom" "$seen/after.prom"
+        kill -INT $station
+        wait $station
+    )");
+    QProcess shell;
+    shell.start(QStringLiteral("unshare"),
+        {"--mount", "bash", "-c", script, "bash", disk, seen, TOVAFLASH_PATH, hub.glob(),
+            small.path});
+    QVERIFY(QTest::qWaitFor(
+        [&] { return QFile::exists(seen + "/full") || shell.state() == QProcess::NotRunning; },
+        kRunMs));
+    if (shell.state() == QProcess::NotRunning && shell.exitCode() == 77)
+        QSKIP("no small file system can be mounted here");
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    QVERIFY(shell.waitForFinished(kRunMs));
+    QCOMPARE(shell.exitCode(), 0); // the station's own status
+    const auto text = [&](const QString &name) {
+        QFile file(seen + '/' + name);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QCOMPARE(box->restarts(), 1);
+    QVERIFY2(text("first.prom").endsWith('\n')
+            && text("first.prom").contains("\ntova_start_time_seconds "),
+        qPrintable(text("first.prom")));
+    QCOMPARE(text("while_full.prom"), text("first.prom"));
+    QCOMPARE(text("err").count("counts were not written"), 1);
+    QVERIFY2(text("err").contains("No space left on device"), qPrintable(text("err")));
+    QVERIFY2(
+        text("after.prom")
+            .contains(QStringLiteral("tova_boxes_total{result=\"ok\",fault=\"\",slot=\"%1\"} 1")
+                          .arg(hub.link("a"))),
+        qPrintable(text("after.prom")));
+}
+
+QTEST_GUILESS_MAIN(TestSpecialFiles)
+#include "tst_special_files.moc"
