@@ -153,7 +153,7 @@ namespace {
 // Whether the end of the log holds the record of this box: same start, same port.
 bool log_holds(const QString &path, const Result &box)
 {
-    constexpr qint64 kTailBytes = 4 * 1024 * 1024;
+    constexpr qint64 kTailBytes = qint64(4) << 20;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(qMax<qint64>(0, file.size() - kTailBytes)))
         return false;
