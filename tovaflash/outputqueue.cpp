@@ -1,5 +1,7 @@
 #include "outputqueue.h"
 
+#include "platform.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -24,21 +26,6 @@ bool same_file(int a, int b)
     };
     return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev
         && first.st_ino == second.st_ino;
-}
-
-// false, with errno, when the stream failed
-bool write_whole(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
 }
 } // namespace
 
@@ -66,7 +53,7 @@ void OutputQueue::put(int fd, const QByteArray &bytes)
         return;
     if (!threaded) {
         std::lock_guard<std::mutex> lock(mutex);
-        if (errors.count(fd) == 0 && !write_whole(fd, bytes))
+        if (errors.count(fd) == 0 && !platform::write_all(fd, bytes))
             errors.emplace(fd, errno == 0 ? ENOSPC : errno);
         return;
     }
@@ -122,7 +109,7 @@ void OutputQueue::serve()
         const bool failed_before = errors.count(item.first) > 0;
         lock.unlock();
         // a stream that failed once (a closed pipe, a full disk) is not tried again
-        const bool written = !failed_before && write_whole(item.first, item.second);
+        const bool written = !failed_before && platform::write_all(item.first, item.second);
         const int error = errno;
         lock.lock();
         if (!written && !failed_before)

@@ -176,6 +176,23 @@ bool is_terminal(int stream)
     return ::isatty(stream) == 1;
 }
 
+bool write_all(int fd, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 bool sync_to_disk(int fd)
 {
     return ::fsync(fd) == 0;
@@ -319,15 +336,8 @@ bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QSt
         return false;
     }
     int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
-    qint64 done = 0;
-    while (error == 0 && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            error = n == 0 ? ENOSPC : errno;
-        done += qMax<ssize_t>(n, 0);
-    }
+    if (error == 0 && !write_all(fd, bytes))
+        error = errno;
     // the disk may say it is full only now
     if (error == 0 && ::fdatasync(fd) != 0)
         error = errno;

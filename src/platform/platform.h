@@ -44,6 +44,10 @@ bool is_terminal(int stream);
 // The width of the terminal on fd, or 80 when it does not say.
 int terminal_columns(int fd);
 
+// Writes all of bytes to fd, as many writes as it takes. False, with errno
+// (ENOSPC for a write that took nothing), when it could not.
+bool write_all(int fd, const QByteArray &bytes);
+
 // Makes what was written to the open file descriptor durable.
 bool sync_to_disk(int fd);
 

@@ -1,6 +1,7 @@
 #include "erasenotes.h"
 
 #include "pathnames.h"
+#include "platform.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -31,23 +32,6 @@ QString bytes_hex(const QString &name)
 QString from_hex(const QJsonValue &value)
 {
     return pathnames::from_bytes(QByteArray::fromHex(value.toString().toLatin1()));
-}
-
-bool write_all(int fd, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
 }
 
 QByteArray note_text(const Result &box, const ImageFacts &image)
@@ -182,7 +166,7 @@ QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *pr
         return QString();
     }
     // whole on disk before it counts: only a whole note is ever renamed into place
-    bool ok = write_all(fd, note_text(box, image)) && ::fsync(fd) == 0;
+    bool ok = platform::write_all(fd, note_text(box, image)) && ::fsync(fd) == 0;
     if (!ok)
         *problem = system_error();
     ::close(fd);
