@@ -84,26 +84,6 @@ bool result_of_note(const QByteArray &text, Result *box)
     return true;
 }
 
-QByteArray read_small(int dir_fd, const QByteArray &name)
-{
-    constexpr int kMostNoteBytes = 64 * 1024;
-    const int fd
-        = ::openat(dir_fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return QByteArray();
-    struct stat info
-    {
-    };
-    QByteArray text;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMostNoteBytes) {
-        text.resize(int(info.st_size));
-        if (::read(fd, text.data(), size_t(text.size())) != text.size())
-            text.clear();
-    }
-    ::close(fd);
-    return text;
-}
-
 // The station a file in the folder belongs to: its name up to the first dot.
 QByteArray session_of(const QByteArray &name)
 {
@@ -233,7 +213,10 @@ std::vector<Result> EraseNotes::left_open()
                 continue;
             Result box;
             // a note is renamed into place whole: one that reads badly is no note of ours
-            if (!result_of_note(read_small(dir_fd, name), &box))
+            constexpr qint64 kMostNoteBytes = 64 * 1024;
+            const platform::BoundedRead note = platform::read_regular_file(
+                dir + QLatin1Char('/') + QString::fromLatin1(name), kMostNoteBytes);
+            if (!note.ok || !result_of_note(note.bytes, &box))
                 continue;
             box.erase_note = dir + QLatin1Char('/') + QString::fromLatin1(name);
             boxes.push_back(box);
