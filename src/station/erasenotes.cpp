@@ -213,7 +213,7 @@ std::vector<Result> EraseNotes::left_open()
                 continue;
             Result box;
             // a note is renamed into place whole: one that reads badly is no note of ours
-            constexpr qint64 kMostNoteBytes = 64 * 1024;
+            constexpr qint64 kMostNoteBytes = qint64(64) << 10;
             const platform::BoundedRead note = platform::read_regular_file(
                 dir + QLatin1Char('/') + QString::fromLatin1(name), kMostNoteBytes);
             if (!note.ok || !result_of_note(note.bytes, &box))
