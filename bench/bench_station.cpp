@@ -12,6 +12,7 @@
 //
 //   bench_station [TOVAFLASH]     (default: tovaflash beside this program)
 
+#include "builtinimage.h"
 #include "hub.h"
 #include "latereplies.h"
 #include "upgradejob.h"
@@ -99,11 +100,10 @@ int main(int argc, char *argv[])
         ? QString::fromLocal8Bit(argv[1])
         : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tovaflash"));
 
-    UpgradeJob built_in;
+    QByteArray image;
     QString problem;
-    if (!load_built_in_image(&built_in, &problem))
+    if (!load_built_in_image(&image, &problem))
         return 1;
-    const QByteArray image = built_in.image;
     int failures = 0;
 
     out << "instant line, standard reads\n"

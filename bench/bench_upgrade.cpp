@@ -10,6 +10,7 @@
 //   bench_upgrade [runs]
 
 #include "boxcmd.h"
+#include "builtinimage.h"
 #include "upgradejob.h"
 #include "virtualbox.h"
 
@@ -89,11 +90,10 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 1;
     QTextStream out(stdout);
 
-    UpgradeJob built_in;
+    QByteArray image;
     QString problem;
-    if (!load_built_in_image(&built_in, &problem))
+    if (!load_built_in_image(&image, &problem))
         return 1;
-    const QByteArray image = built_in.image;
 
     const LineModel instant;
     LineModel serial;

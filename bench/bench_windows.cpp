@@ -6,6 +6,7 @@
 //
 //   bench_windows [STARTS]     (needs Xvfb and xwininfo)
 
+#include "builtinimage.h"
 #include "records.h"
 #include "upgradejob.h"
 #include "virtualbox.h"
@@ -201,7 +202,8 @@ Cost upgrade_all(const QString &bin, bool window, int baud)
     Cost cost;
     UpgradeJob job;
     QString problem;
-    if (!load_built_in_image(&job, &problem)) {
+    job.image_name = QLatin1String(kBuiltInImage);
+    if (!load_built_in_image(&job.image, &problem)) {
         out() << problem << "\n";
         return cost;
     }

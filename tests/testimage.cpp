@@ -1,6 +1,6 @@
 #include "testimage.h"
 
-#include "upgradejob.h"
+#include "builtinimage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,9 +13,9 @@ static void init_resources()
 QByteArray release_image()
 {
     init_resources();
-    UpgradeJob built_in;
+    QByteArray built_in;
     QString problem;
-    return load_built_in_image(&built_in, &problem) ? built_in.image : QByteArray();
+    return load_built_in_image(&built_in, &problem) ? built_in : QByteArray();
 }
 
 QByteArray small_image(int size, int info_offset, const QByteArray &identity)

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-struct _UMockdevTestbed;
+struct _UMockdevTestbed; // NOLINT(bugprone-reserved-identifier): umockdev's own name
 
 // What a USB box says of itself.
 struct UsbDevice
@@ -85,7 +85,7 @@ private:
         std::unique_ptr<VirtualBox> box;
     };
 
-    _UMockdevTestbed *testbed = nullptr;
+    _UMockdevTestbed *testbed = nullptr; // NOLINT(bugprone-reserved-identifier)
     int next_number = 0;
     std::map<QString, Plugged> plugged; // by slot
     std::unique_ptr<QObject> timers; // the context of its timers

@@ -37,8 +37,8 @@ int main(int argc, char **argv)
     for (int language = 0; language < 2; ++language) {
         const QString found = title_version(infoTitle.text(language));
         if (found != version) {
-            err << "src/ui/ModLanguage.h: the title entry infoTitle says version '" << found
-                << "' but the project's version is " << version
+            err << "src/updatewindow/ModLanguage.h: the title entry infoTitle says version '"
+                << found << "' but the project's version is " << version
                 << " (project() in CMakeLists.txt): change the title in both languages\n";
             return 1;
         }

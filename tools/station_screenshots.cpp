@@ -5,6 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen station_screenshots OUTDIR
 
+#include "builtinimage.h"
 #include "helpoption.h"
 #include "records.h"
 #include "slotplan.h"
@@ -52,7 +53,8 @@ int main(int argc, char *argv[])
     const QDir out(QString::fromLocal8Bit(argv[1]));
     UpgradeJob job;
     QString problem;
-    if (!load_built_in_image(&job, &problem)) {
+    job.image_name = QLatin1String(kBuiltInImage);
+    if (!load_built_in_image(&job.image, &problem)) {
         QTextStream(stderr) << problem << "\n";
         return 1;
     }

@@ -15,7 +15,7 @@ constexpr int kIdentitySize = 13;
 constexpr int kBlockSize = 128;
 // No box has more flash than this for its application: a larger file is no
 // image for it, and is refused before it is read.
-constexpr qint64 kMaxImageBytes = 1024 * 1024;
+constexpr qint64 kMaxImageBytes = qint64(1) << 20;
 
 struct PreparedImage
 {

@@ -42,22 +42,25 @@ public:
     ~MySerial() override;
 
     // Search these devices, in this order, instead of the system's serial
-    // ports. For tests, tools and the demo; the program never calls it.
+    // ports: the station gives each worker its own port, and the window's
+    // tests and the demo give it a virtual box. Without it, every port the
+    // system lists is searched.
     void set_ports(const QStringList &devices);
     // The system's serial ports, by device path, in its own order: what the
     // search goes through when no ports were set.
     static QStringList system_ports();
     // Probe each port up to this many times while it answers nothing, for a
-    // station whose boxes may answer late under load. The program probes once.
+    // station whose boxes may answer late under load. By default, once.
     void set_probe_attempts(int attempts);
     // Refuse a port that another program holds open, naming it, as a
-    // station must; the program does not.
+    // station must; the window does not look.
     void set_look_for_holders(bool look) { look_for_holders = look; }
     // Shorter pauses for tests; the box itself needs the real ones.
-    void set_pauses(int info_pause_ms, int erase_pause_ms);
+    void set_pauses(int info_pause, int erase_pause);
     // End each read of a reply as soon as it holds one complete frame,
     // instead of waiting out the read window. For a box that answers each
-    // command only once it has carried it out; the program never calls it.
+    // command only once it has carried it out (--fast); the window never
+    // asks for it.
     void set_fast_reads(bool fast);
 
     // Write these image bytes instead of reading file_name, for callers that
@@ -109,7 +112,8 @@ public:
     // finished; empty when no port is open.
     PortHold hold_port() const;
 
-    // The frame codec. adhead and dehead work in place and return their argument.
+    // The frame codec (framecodec.cpp). adhead and dehead work in place and
+    // return their argument.
     static QByteArray &adhead(QByteArray &frame);
     static QByteArray &dehead(QByteArray &data, bool *ok);
     static QByteArray build_frame(quint8 cmd, const QByteArray &payload = default_payload());
@@ -174,7 +178,7 @@ private:
     bool app_reboot();
 
     QStringList ports_to_search() const;
-    // Sleeps, but wakes at once for stop(). False when stopped.
+    // Sleeps, but wakes at once for a stop. False when stopped.
     bool pause(int ms);
     bool stopping() const { return run_state.load() == Stopping; }
 

@@ -519,7 +519,7 @@ StopSignals::StopSignals(QObject *parent)
     for (int fd : signal_pair)
         ::fcntl(fd, F_SETFL, O_NONBLOCK);
     signal_notifier = new QSocketNotifier(signal_pair[1], QSocketNotifier::Read, this);
-    connect(signal_notifier, &QSocketNotifier::activated, this, &StopSignals::take);
+    connect(signal_notifier, &QSocketNotifier::activated, this, &StopSignals::read_pending_signal);
     struct sigaction action
     {
     };
@@ -543,7 +543,7 @@ StopSignals::~StopSignals()
     }
 }
 
-void StopSignals::take()
+void StopSignals::read_pending_signal()
 {
     char byte = 0;
     while (::read(signal_pair[1], &byte, 1) == 1)

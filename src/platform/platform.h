@@ -116,5 +116,5 @@ Q_SIGNALS:
     void received(int signal_number);
 
 private:
-    void take();
+    void read_pending_signal();
 };

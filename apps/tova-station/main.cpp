@@ -1,0 +1,136 @@
+// tova-station: the window of a production station, on the station engine.
+
+#include "builtinimage.h"
+#include "exitstatus.h"
+#include "firmwareimage.h"
+#include "metrics.h"
+#include "options.h"
+#include "platform.h"
+#include "portmonitor.h"
+#include "records.h"
+#include "servicenotify.h"
+#include "shiftlog.h"
+#include "slotplan.h"
+#include "station.h"
+#include "stationtexts.h"
+#include "stationwindow.h"
+#include "upgradejob.h"
+#include "watchports.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+int unusable(const QString &problem)
+{
+    std::fprintf(stderr, "tova-station: %s\n", qPrintable(problem));
+    return exit_status::kUsage;
+}
+
+// The job, the log and the bench's slots, checked before any port is
+// touched; or the problem.
+QString prepare(
+    const StationOptions &options, UpgradeJob *job, RecordLog *log, QList<SlotPlace> *plan)
+{
+    QString slots_problem;
+    if (!options.slots_file.isEmpty() && !slotplan::read(options.slots_file, plan, &slots_problem))
+        return slots_problem;
+    job->fast_reads = options.fast;
+    job->image_name = options.image.isEmpty() ? QLatin1String(kBuiltInImage) : options.image;
+    QString problem;
+    if (options.image.isEmpty() ? !load_built_in_image(&job->image, &problem)
+                                : !firmware::load_image(options.image, &job->image, &problem))
+        return problem;
+    const ImageFacts facts = describe_image(job->image_name, job->image);
+    if (!options.expect_sha256.isEmpty() && facts.sha256 != options.expect_sha256)
+        return image_hash_problem(facts.sha256, options.expect_sha256);
+    if (!options.log.isEmpty() && !log->open(options.log, &problem))
+        return problem;
+    if (options.journal)
+        log->send_to_journal(QStringLiteral("tova-station"));
+    log->set_image(facts);
+    job->facts = facts;
+    if (!log->keep_notes(options.notes_folder(), &problem))
+        return problem;
+    job->notes = log->notes();
+    return QString();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    platform::keep_standard_streams();
+    platform::ignore_write_signals();
+    platform::raise_open_file_limit();
+    StationOptions options;
+    UpgradeJob job;
+    RecordLog log;
+    QList<SlotPlace> plan;
+    {
+        // options, image and log are settled before any window: --help,
+        // --version and the refusals need no display
+        QCoreApplication setup(argc, argv);
+        Q_INIT_RESOURCE(background);
+        const int parsed = parse_station_options(QCoreApplication::arguments(), &options);
+        if (parsed >= 0)
+            return parsed;
+        const QString problem = prepare(options, &job, &log, &plan);
+        if (!problem.isEmpty())
+            return unusable(problem);
+    }
+
+    platform::skip_gl_integration();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tova-station"));
+    Station station(job);
+    QString problem;
+    const auto metrics = MetricsFile::open(
+        station, options.metrics, log.image_facts(), QStringLiteral("tova-station"), &problem);
+    if (!problem.isEmpty())
+        return unusable(problem);
+    StationWindow window(station, log, describe_image(job.image_name, job.image),
+        station_text::for_locale(QLocale::system().name()));
+    QObject::connect(&window, &StationWindow::said,
+        [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });
+    if (options.slots_file.isEmpty()) {
+        // the slots in the order they first had a box, from one start to the next
+        window.set_plan(slotplan::remembered(), false);
+        QObject::connect(&window.slot_board(), &SlotBoard::reordered, &window,
+            [&window] { slotplan::remember(window.slot_board().places()); });
+    } else {
+        window.set_plan(plan, true);
+    }
+    if (log.is_open()) {
+        // a restart in the middle of a shift keeps the shift's counts
+        const shiftlog::Shift shift = shiftlog::read(
+            log.file_name(), shiftlog::began(options.shift_start, QDateTime::currentDateTime()));
+        window.recall(shift.ends);
+        if (shift.unreadable > 0)
+            std::fprintf(stderr, "tova-station: %s: %d lines that are no record were skipped\n",
+                qPrintable(log.file_name()), shift.unreadable);
+    }
+    // boxes a station that ended while writing them left: after the shift's
+    // counts, so that each is counted once
+    station.report_left_open(log.left_open());
+    log.forget_dead_stations();
+    // SIGINT, SIGTERM and SIGHUP close the window, by the same rules
+    StopSignals stop_signals;
+    QObject::connect(
+        &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);
+    ServiceNotifier service(station);
+    PortMonitor monitor;
+    watch_ports(station, monitor, options);
+    QTimer::singleShot(0, &service, &ServiceNotifier::ready);
+    if (options.full_screen)
+        window.showFullScreen();
+    else
+        window.showMaximized();
+    QApplication::exec();
+    for (const QString &line : log.finish())
+        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
+    return station.exit_status(log.lost());
+}

@@ -1,0 +1,109 @@
+#include "fleetview.h"
+
+#include "flashreport.h"
+#include "pathnames.h"
+#include "records.h"
+#include "stageoutput.h"
+#include "station.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int kRedrawMs = 500;
+} // namespace
+
+FleetView::FleetView(Station &station, StageOutput &out, RecordLog &log)
+    : station(station)
+    , out(out)
+    , log(log)
+{
+    if (platform::is_terminal(2)) {
+        status = std::make_unique<LiveStatus>(error_stream(), platform::terminal_columns(2));
+        connect(&redraw, &QTimer::timeout, this, &FleetView::refresh);
+        redraw.start(kRedrawMs);
+    }
+    connect(&station, &Station::finished, this, &FleetView::ended);
+    connect(&stop_signals, &StopSignals::received, this, &FleetView::stop_signal_received);
+    connect(&station, &Station::done, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+FleetView::~FleetView() = default;
+
+int FleetView::run()
+{
+    QCoreApplication::exec();
+    return finish(station.exit_status(log.lost()));
+}
+
+void FleetView::ended(const Result &result)
+{
+    clear_status();
+    for (const Result &port : ports_of(result)) {
+        out.line(result_line(port));
+        flashreport::write_record(log, port);
+    }
+    // a box an earlier station left is news to whoever watches standard error too
+    if (result.failure.fault == Fault::StationDied)
+        error_stream() << "tovaflash: " << flashreport::failure_line(result) << "\n" << Qt::flush;
+    refresh();
+}
+
+void FleetView::stop_signal_received(int signal_number)
+{
+    clear_status(); // what is said next goes where the status was
+    const int going_on = station.request_stop();
+    QTextStream &err = error_stream();
+    const QString name = StopSignals::name(signal_number);
+    if (station.stop_requests() == 1 && station.running() > 0)
+        err << "tovaflash: " << flashreport::going_on_notice(name, going_on, false) << "\n";
+    err.flush();
+    refresh();
+}
+
+void FleetView::refresh()
+{
+    if (!status)
+        return;
+    QList<LiveStatus::Row> rows;
+    for (const Progress &now : station.progress())
+        rows << LiveStatus::Row {pathnames::printable(now.device),
+            (now.slot.isEmpty() ? QString() : QStringLiteral("  slot ") + now.slot)
+                + QStringLiteral("  %1  %2%  %3 s")
+                      .arg(step_name(now.step), -7)
+                      .arg(now.percent, 3)
+                      .arg(now.seconds, 5, 'f', 1)};
+    const Station::Counts &counts = station.counts();
+    status->show(rows,
+        QStringLiteral("running %1, waiting %2, upgraded %3, failed %4, no box %5")
+            .arg(station.running())
+            .arg(station.waiting())
+            .arg(counts.upgraded)
+            .arg(counts.failed)
+            .arg(counts.no_box));
+}
+
+void FleetView::clear_status()
+{
+    if (status)
+        status->clear();
+}
+
+int FleetView::finish(int exit_status)
+{
+    clear_status();
+    QTextStream &err = error_stream();
+    // a watching station upgrades whatever is plugged in: a box is
+    // repaired by plugging it in again once the station runs
+    const QString repair = station.current_mode() == Station::Mode::Watch
+        ? QStringLiteral("Plug it in again while the station runs to repair it.")
+        : QStringLiteral("Run tovaflash again to repair it.");
+    for (const QString &device : station.abandoned())
+        err << "tovaflash: " << pathnames::printable(device)
+            << ": abandoned; the box is left without working firmware. " << repair << "\n";
+    const Station::Counts &counts = station.counts();
+    err << "tovaflash: "
+        << flashreport::totals_line(counts.upgraded, counts.failed, counts.no_box, counts.stopped)
+        << "\n";
+    err.flush();
+    return exit_status;
+}

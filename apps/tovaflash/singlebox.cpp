@@ -1,0 +1,154 @@
+#include "singlebox.h"
+
+#include "exitstatus.h"
+#include "flashreport.h"
+#include "metrics.h"
+#include "pathnames.h"
+#include "platform.h"
+#include "records.h"
+#include "stageoutput.h"
+#include "station.h"
+
+#include <QCoreApplication>
+
+namespace {
+// "the write step (block 12 of 368, address 0x08004600)", blocks counted from 0
+QString where_it_stopped(const Result &result)
+{
+    const Failure &where = result.failure;
+    QString text = QStringLiteral("the %1 step").arg(ended_in(result));
+    if (where.block >= 0)
+        text += QStringLiteral(" (block %1 of %2, address 0x%3)")
+                    .arg(where.block)
+                    .arg(where.blocks)
+                    .arg(where.address, 8, 16, QLatin1Char('0'));
+    return text;
+}
+
+// One box: what a person at a terminal or a script reads while it runs.
+class SingleBoxView : public QObject
+{
+public:
+    SingleBoxView(Station &station, StageOutput &out, RecordLog &log)
+        : station(station)
+        , out(out)
+        , log(log)
+        , on_terminal(platform::is_terminal(1))
+        , show_bar(!on_terminal && platform::is_terminal(2))
+    {
+        connect(&station, &Station::stage, this, &SingleBoxView::staged);
+        connect(&station, &Station::finished, this, &SingleBoxView::ended);
+        connect(&stop_signals, &StopSignals::received, this, &SingleBoxView::stop_signal_received);
+        connect(&station, &Station::done, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+
+private:
+    void staged(const QString &device, const QString &tag, int value)
+    {
+        if (!on_terminal) {
+            out.line(QStringLiteral("%1 %2").arg(tag).arg(value));
+            if (show_bar && tag != QLatin1String("ans"))
+                error_stream() << '\r' << flashreport::progress_bar(value) << Qt::flush;
+            return;
+        }
+        if (tag == QLatin1String("ans"))
+            return;
+        const QList<Progress> running = station.progress();
+        const double seconds = running.isEmpty() ? 0.0 : running.first().seconds;
+        status_line(
+            QStringLiteral("%1  %2  %3%  %4 s")
+                .arg(device.isEmpty() ? QStringLiteral("the box") : pathnames::printable(device),
+                    step_of_tag(tag) ? step_name(*step_of_tag(tag)) : tag)
+                .arg(value, 3)
+                .arg(seconds, 0, 'f', 1));
+    }
+
+    void ended(const Result &result)
+    {
+        for (const Result &port : ports_of(result))
+            flashreport::write_record(log, port);
+        say(result);
+    }
+
+    void say(const Result &result)
+    {
+        QTextStream &err = error_stream();
+        if (on_terminal)
+            status_line(QString());
+        else if (show_bar)
+            err << '\n';
+        switch (result.outcome) {
+        case Outcome::Upgraded:
+            if (on_terminal)
+                out.line(
+                    QStringLiteral("%1 upgraded in %2 s%3")
+                        .arg(pathnames::printable(result.device))
+                        .arg(result.seconds, 0, 'f', 1)
+                        .arg(result.retries == 0 ? QString()
+                                                 : QStringLiteral(", with %1 (is the line noisy?)")
+                                                       .arg(flashreport::count_of(result.retries,
+                                                           QStringLiteral("repeated attempt")))));
+            break;
+        case Outcome::Stopped:
+            if (!result.failure.without_firmware && result.failure.step != Step::Restart)
+                err << "tovaflash: " << signal_name << ": upgrade stopped before the erase; "
+                    << "the box is unchanged.\n";
+            else
+                err << "tovaflash: " << signal_name << ": upgrade of "
+                    << pathnames::printable(result.device) << " abandoned in "
+                    << where_it_stopped(result)
+                    << ": the box is left without working firmware. Run tovaflash again, with "
+                       "the box connected and its storage key held, to repair it.\n";
+            break;
+        default:
+            err << "tovaflash: " << flashreport::failure_line(result) << '\n';
+        }
+        err.flush();
+    }
+
+    void stop_signal_received(int number)
+    {
+        if (station.running() == 0)
+            return; // the upgrade is over; its result stands
+        signal_name = StopSignals::name(number);
+        if (on_terminal)
+            out.line(QString());
+        else if (show_bar)
+            error_stream() << '\n';
+        const int going_on = station.request_stop();
+        if (station.stop_requests() == 1 && going_on > 0)
+            error_stream() << "tovaflash: "
+                           << flashreport::going_on_notice(signal_name, going_on, true) << "\n";
+        error_stream().flush();
+    }
+
+    void status_line(const QString &text) { out.text(QStringLiteral("\r\x1b[2K") + text); }
+
+    Station &station;
+    StageOutput &out;
+    RecordLog &log;
+    const bool on_terminal;
+    const bool show_bar;
+    StopSignals stop_signals;
+    QString signal_name;
+};
+} // namespace
+
+int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &ports,
+    const QString &metrics_path, StageOutput &out, RecordLog &log)
+{
+    Station station(job);
+    QString problem;
+    const auto metrics = MetricsFile::open(
+        station, metrics_path, log.image_facts(), QStringLiteral("tovaflash"), &problem);
+    if (!problem.isEmpty()) {
+        error_stream() << "tovaflash: " << problem << "\n";
+        return exit_status::kUsage;
+    }
+    SingleBoxView view(station, out, log);
+    station.report_left_open(log.left_open());
+    log.forget_dead_stations();
+    station.start_search(ports);
+    QCoreApplication::exec();
+    return station.exit_status(log.lost());
+}

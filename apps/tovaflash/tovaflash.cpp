@@ -1,0 +1,132 @@
+// Upgrades boxes from the command line: the same sequence as TovaUpdate,
+// with no window. One box (the default), every port at once (--all), or a
+// station that takes boxes as they are plugged in (--watch).
+
+#include "builtinimage.h"
+#include "exitstatus.h"
+#include "firmwareimage.h"
+#include "flashreport.h"
+#include "fleetview.h"
+#include "metrics.h"
+#include "options.h"
+#include "platform.h"
+#include "portlist.h"
+#include "portmonitor.h"
+#include "records.h"
+#include "servicenotify.h"
+#include "singlebox.h"
+#include "stageoutput.h"
+#include "station.h"
+#include "upgradejob.h"
+#include "version.h"
+#include "watchports.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+int say_unusable(const QString &problem, int status)
+{
+    error_stream() << "tovaflash: " << problem << "\n";
+    error_stream().flush();
+    return status;
+}
+
+int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, RecordLog &log)
+{
+    Station station(job);
+    QString problem;
+    const auto metrics = MetricsFile::open(
+        station, options.metrics, log.image_facts(), QStringLiteral("tovaflash"), &problem);
+    if (!problem.isEmpty())
+        return say_unusable(problem, exit_status::kUsage);
+    FleetView view(station, out, log);
+    station.report_left_open(log.left_open());
+    log.forget_dead_stations();
+    if (options.mode == Options::Watch) {
+        ServiceNotifier service(station);
+        PortMonitor monitor;
+        watch_ports(station, monitor, options);
+        // after the first look at the ports
+        QTimer::singleShot(0, &service, &ServiceNotifier::ready);
+        return view.run();
+    }
+    const QStringList devices
+        = options.usb.admitted(portlist::candidates(options.ports, options.glob));
+    if (devices.isEmpty())
+        return say_unusable(QStringLiteral("no serial port to upgrade"), exit_status::kFailed);
+    station.start_each(devices);
+    return view.run();
+}
+
+int run_one_box(const UpgradeJob &job, const Options &options, StageOutput &out, RecordLog &log)
+{
+    // none given: the system's serial ports
+    std::optional<QStringList> ports;
+    if (!options.ports.isEmpty() || !options.glob.isEmpty() || options.usb.active())
+        ports = options.usb.admitted(portlist::candidates(options.ports, options.glob));
+    return run_single_box(job, ports, options.metrics, out, log);
+}
+
+int run(const Options &options, bool output_open)
+{
+    if (options.mode == Options::ListPorts) {
+        QTextStream out(stdout);
+        portlist::list(out, options.glob);
+        return exit_status::kSuccess;
+    }
+    UpgradeJob job;
+    job.fast_reads = options.fast;
+    job.image_name = options.image.isEmpty() ? QLatin1String(kBuiltInImage) : options.image;
+    QString problem;
+    if (options.image.isEmpty() ? !load_built_in_image(&job.image, &problem)
+                                : !firmware::load_image(options.image, &job.image, &problem))
+        return say_unusable(problem, exit_status::kUsage);
+    const ImageFacts facts = describe_image(job.image_name, job.image);
+    if (!options.expect_sha256.isEmpty() && facts.sha256 != options.expect_sha256)
+        return say_unusable(
+            image_hash_problem(facts.sha256, options.expect_sha256), exit_status::kUsage);
+    RecordLog log;
+    if (options.journal)
+        log.send_to_journal(QStringLiteral("tovaflash"));
+    if (!options.log.isEmpty() && !log.open(options.log, &problem))
+        return say_unusable(
+            problem + QStringLiteral("\nTry 'tovaflash --help'."), exit_status::kUsage);
+    log.set_image(facts);
+    job.facts = facts;
+    if (!log.keep_notes(options.notes_folder(), &problem))
+        return say_unusable(problem, exit_status::kUsage);
+    job.notes = log.notes();
+
+    StageOutput out(output_open);
+    const int status = options.mode == Options::OneBox ? run_one_box(job, options, out, log)
+                                                       : run_fleet(job, options, out, log);
+    for (const QString &line : log.finish())
+        error_stream() << "tovaflash: " << line << "\n";
+    error_stream().flush();
+    if (log.lost() > 0)
+        error_stream() << "tovaflash: " << log.file_name() << ": "
+                       << flashreport::count_of(log.lost(), QStringLiteral("record"))
+                       << (log.lost() == 1 ? " was" : " were") << " not written\n";
+    error_stream().flush();
+    return status;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool output_open = platform::keep_standard_streams();
+    platform::ignore_write_signals();
+    platform::raise_open_file_limit();
+    QCoreApplication app(argc, argv);
+    Q_INIT_RESOURCE(background);
+    QCoreApplication::setApplicationName(QStringLiteral("tovaflash"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOVA_VERSION));
+
+    Options options;
+    int status = parse_options(QCoreApplication::arguments(), output_open, &options);
+    if (status < 0)
+        status = run(options, output_open);
+    finish_output();
+    return status;
+}

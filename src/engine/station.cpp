@@ -1,0 +1,425 @@
+#include "station.h"
+
+#include "exitstatus.h"
+#include "platform.h"
+#include "portlist.h"
+#include "upgraderun.h"
+
+#include <algorithm>
+
+Station::Station(const UpgradeJob &job, QObject *parent)
+    : QObject(parent)
+    , job(job)
+    , max_workers(workers_allowed(platform::open_file_limit() - platform::open_descriptors()))
+{
+    qRegisterMetaType<Result>();
+    qRegisterMetaType<Progress>();
+    connect(&scan, &QTimer::timeout, this, &Station::rescan_ports);
+}
+
+int Station::workers_allowed(int free_descriptors)
+{
+    const int roomy = (free_descriptors - kSpareDescriptors) / kWorkerDescriptors;
+    // under a low limit the first boxes run and the rest wait their turn
+    const int tight = (free_descriptors - kLeastSpareDescriptors) / kWorkerDescriptors;
+    return qMax(roomy, qMin(tight, 1));
+}
+
+Station::~Station()
+{
+    // each run abandons its upgrade and waits for its thread
+    runs.clear();
+}
+
+void Station::start_each(const QStringList &devices)
+{
+    mode = Mode::Each;
+    probes = kStationProbes;
+    // one worker for each device, under the first of its names
+    QSet<QString> seen;
+    for (const QString &device : devices) {
+        const QString identity = portlist::device_identity(device);
+        if (!seen.contains(identity)) {
+            seen.insert(identity);
+            start(QStringList {device});
+        }
+    }
+    check_done();
+}
+
+void Station::start_search(const std::optional<QStringList> &devices)
+{
+    mode = Mode::Search;
+    start(devices);
+}
+
+void Station::watch(const std::function<QStringList()> &candidates, int scan_ms)
+{
+    mode = Mode::Watch;
+    probes = kStationProbes;
+    this->candidates = candidates;
+    QTimer::singleShot(0, this, &Station::rescan_ports);
+    scan.start(scan_ms);
+}
+
+void Station::report_left_open(const std::vector<Result> &boxes)
+{
+    for (const Result &box : boxes) {
+        count(box);
+        ++tally.left_open;
+        Q_EMIT finished(box);
+    }
+}
+
+void Station::start(const std::optional<QStringList> &ports)
+{
+    if (max_workers < 1) {
+        // not even one worker would get its descriptors
+        Failure too_few = failure_of(Fault::TooFewFiles);
+        too_few.count = platform::open_file_limit();
+        for (const QString &device : ports.value_or(QStringList {QString()}))
+            not_started(device, Outcome::Failed, too_few);
+        return;
+    }
+    make_room();
+    if (running() < worker_budget())
+        launch(ports);
+    else
+        queue.push_back(ports);
+}
+
+void Station::make_room()
+{
+    // short of descriptors, a station lets go of the boxes it holds rather
+    // than leave a new box waiting for ever
+    while (running() == 0 && worker_budget() < 1 && !held_ports.empty())
+        held_ports.erase(held_ports.begin());
+}
+
+void Station::launch(const std::optional<QStringList> &ports)
+{
+    auto run = std::make_unique<UpgradeRun>(job, ports, probes);
+    UpgradeRun *raw = run.get();
+    connect(raw, &UpgradeRun::stage, this,
+        [this, raw](const QString &tag, int value) { Q_EMIT stage(raw->device(), tag, value); });
+    connect(raw, &UpgradeRun::finished, this,
+        [this, raw](const Result &result) { ended(raw, result); });
+    runs.emplace(raw, std::move(run));
+    raw->start();
+}
+
+void Station::launch_waiting()
+{
+    if (!queue.empty())
+        make_room();
+    while (!queue.empty() && running() < worker_budget() && stops == 0) {
+        const std::optional<QStringList> next = queue.front();
+        queue.pop_front();
+        // a port that went while it waited was never touched: no record, no count
+        if (watching() && next && !portlist::is_present(next->value(0))) {
+            tried.remove(next->value(0));
+            if (taken_names.remove(next->value(0)))
+                Q_EMIT port_gone(next->value(0));
+            continue;
+        }
+        launch(next);
+    }
+}
+
+void Station::ended(UpgradeRun *run, const Result &result)
+{
+    const auto found = runs.find(run);
+    if (found == runs.end())
+        return;
+    // A station keeps a box it upgraded locked until it is unplugged, so
+    // that no second station takes it for a new one.
+    if (watching() && result.outcome == Outcome::Upgraded && tried.contains(result.device))
+        held_ports[result.device] = run->keep_port();
+    // and knows it again when it comes back after its restart as a new device;
+    // so too a box whose image was written and checked, and which went
+    // before its answer to the restart was read
+    const bool checked = result.outcome == Outcome::Failed && result.failure.step == Step::Restart
+        && !result.failure.without_firmware;
+    if (watching() && (result.outcome == Outcome::Upgraded || checked)) {
+        Upgraded &box = upgraded_at[place_of(result.device, result.usb)];
+        box = Upgraded();
+        box.device = result.device;
+        box.serial = result.usb.usb_serial;
+        box.has_serial = result.usb.has_serial;
+        if (!tried.contains(result.device))
+            left_after_upgrade(result.device); // gone before its end was taken
+    }
+    // destroyed after this slot: the run's own signal is still being delivered
+    found->second.release()->deleteLater();
+    runs.erase(found);
+    if (!wait_for_busy(run, result)) {
+        for (const Result &port : ports_of(result))
+            count(port);
+        searched = result.outcome;
+        Q_EMIT finished(result);
+        if (result.outcome == Outcome::Stopped && result.failure.without_firmware)
+            left_without_firmware << result.device;
+    }
+    launch_waiting();
+    check_done();
+}
+
+bool Station::wait_for_busy(UpgradeRun *run, const Result &result)
+{
+    const QString &device = result.device;
+    if (stops > 0 || !run->port_was_busy()
+        || (!watching() && busy_retries.value(device) >= kBusyRetries)) {
+        busy_retries.remove(device);
+        return false;
+    }
+    ++busy_retries[device];
+    const int ticket = ++busy_tickets;
+    busy.insert(device, ticket);
+    QTimer::singleShot(kBusyRetryMs, Qt::PreciseTimer, this,
+        [this, device, ticket] { retry_busy(device, ticket); });
+    return true;
+}
+
+void Station::retry_busy(const QString &device, int ticket)
+{
+    // a port that went (and perhaps came back) meanwhile has a newer ticket or none
+    if (stops > 0 || busy.value(device) != ticket)
+        return;
+    busy.remove(device);
+    if (watching() && !portlist::is_present(device))
+        return; // gone meanwhile: the next look forgets it
+    start(QStringList {device});
+}
+
+void Station::not_started(const QString &device, Outcome outcome, const Failure &why)
+{
+    Result result;
+    result.device = device;
+    result.outcome = outcome;
+    result.failure = why;
+    result.failure.device = device;
+    result.failure.step = Step::Search;
+    result.start = QDateTime::currentDateTimeUtc();
+    count(result);
+    Q_EMIT finished(result);
+}
+
+void Station::count(const Result &result)
+{
+    switch (result.outcome) {
+    case Outcome::Upgraded:
+        ++tally.upgraded;
+        break;
+    case Outcome::Failed:
+        ++tally.failed;
+        tally.failed_after_stop += stops > 0;
+        break;
+    case Outcome::NoBox:
+        ++tally.no_box;
+        break;
+    case Outcome::Stopped:
+        ++tally.stopped;
+        break;
+    }
+}
+
+int Station::request_stop()
+{
+    ++stops;
+    scan.stop();
+    Q_EMIT stop_requests_changed(stops);
+    // the ports that wait were never touched: they end here, stopped
+    const Failure reason = failure_of(Fault::Stopped);
+    while (!queue.empty()) {
+        const std::optional<QStringList> ports = queue.front();
+        queue.pop_front();
+        for (const QString &device : ports.value_or(QStringList {QString()}))
+            not_started(device, Outcome::Stopped, reason);
+    }
+    // a station retries a busy port silently, and ends so: another program
+    // has the box, which may be another station's, upgraded and held
+    const QStringList others = busy.keys();
+    busy.clear();
+    busy_retries.clear();
+    if (!watching()) {
+        for (const QString &device : others)
+            not_started(device, Outcome::Stopped, reason);
+    }
+
+    int going_on = 0;
+    for (const auto &run : runs) {
+        if (stops > 1)
+            run.second->abandon();
+        else if (watching())
+            ++going_on; // a station lets the boxes it took finish
+        else
+            going_on += !run.second->stop_before_erase();
+    }
+    QTimer::singleShot(0, this, &Station::check_done);
+    return stops > 1 ? 0 : going_on;
+}
+
+QList<Progress> Station::progress() const
+{
+    // by device; a name whose old box is still running may have a new one too
+    QList<Progress> all;
+    for (const auto &run : runs)
+        all << run.second->progress();
+    std::stable_sort(all.begin(), all.end(), [](const Progress &a, const Progress &b) {
+        return a.device < b.device || (a.device == b.device && a.seconds > b.seconds);
+    });
+    return all;
+}
+
+void Station::look_soon()
+{
+    if (look_pending || !watching())
+        return;
+    look_pending = true;
+    // udev's words come in bursts (the USB device, its interface, its tty):
+    // one look after the burst
+    QTimer::singleShot(kEventSettleMs, this, &Station::rescan_ports);
+}
+
+void Station::rescan_ports()
+{
+    look_pending = false;
+    if (!watching() || stops > 0)
+        return;
+    const QStringList now = candidates();
+    const QSet<QString> here(now.begin(), now.end());
+    // a port that has gone is forgotten at once, even while its worker
+    // still runs, so that a new box under its name is tried
+    QStringList gone;
+    // so is one whose name leads to another device now: it went and came
+    // back between two looks
+    for (auto it = tried.begin(); it != tried.end();) {
+        if (!here.contains(it.key()) || portlist::device_identity(it.key()) != it.value()) {
+            // a box upgraded here may be restarting: known again if it comes
+            // back, even in this same look
+            if (!left_after_upgrade(it.key()))
+                gone << it.key();
+            held_ports.erase(it.key());
+            it = tried.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    queue.erase(std::remove_if(queue.begin(), queue.end(),
+                    [&](const std::optional<QStringList> &ports) {
+                        return ports && !here.contains(ports->value(0));
+                    }),
+        queue.end());
+    for (auto it = busy.begin(); it != busy.end();) {
+        if (!here.contains(it.key())) {
+            busy_retries.remove(it.key());
+            it = busy.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // said before any port is seen: a name may be gone and back in one look
+    for (const QString &device : qAsConst(gone)) {
+        if (taken_names.remove(device))
+            Q_EMIT port_gone(device);
+    }
+    // a device under a second name is the same box: tried once, under the first
+    QSet<QString> taken;
+    for (const QString &identity : qAsConst(tried))
+        taken.insert(identity);
+    for (const QString &device : now) {
+        if (tried.contains(device))
+            continue;
+        const QString identity = portlist::device_identity(device);
+        tried.insert(device, identity);
+        if (!taken.contains(identity)) {
+            taken.insert(identity);
+            taken_names.insert(device);
+            if (came_back(device))
+                continue;
+            Q_EMIT port_seen(device);
+            start(QStringList {device});
+        }
+    }
+    // a box upgraded and gone for longer than a restart takes has been unplugged
+    for (Upgraded &box : upgraded_at) {
+        if (box.gone && !box.gone_said && box.since_gone.elapsed() > restart_settle_ms) {
+            box.gone_said = true;
+            if (taken_names.remove(box.device))
+                Q_EMIT port_gone(box.device);
+        }
+    }
+}
+
+bool Station::left_after_upgrade(const QString &device)
+{
+    for (Upgraded &box : upgraded_at) {
+        if (box.device == device && !box.gone) {
+            box.gone = true;
+            box.gone_said = false;
+            box.since_gone.start();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Station::came_back(const QString &device)
+{
+    const UsbSlot usb = usb_slot_of(device);
+    const auto found = upgraded_at.find(place_of(device, usb));
+    if (found == upgraded_at.end() || !found->gone)
+        return false;
+    // the same box when its serial number says so; without one, when it came
+    // back as soon as a box that restarts does
+    const bool same = found->has_serial ? usb.has_serial && usb.usb_serial == found->serial
+                                        : found->since_gone.elapsed() <= restart_settle_ms;
+    if (!same) {
+        if (!found->gone_said && taken_names.remove(found->device))
+            Q_EMIT port_gone(found->device);
+        upgraded_at.erase(found);
+        return false;
+    }
+    const QString was = found->device;
+    if (!found->gone_said)
+        taken_names.remove(was);
+    found->device = device;
+    found->gone = false;
+    Q_EMIT box_back(device, was);
+    return true;
+}
+
+int Station::worker_budget() const
+{
+    // a held port is one descriptor; the spare ones cover a few
+    return max_workers - held() / kWorkerDescriptors;
+}
+
+int Station::exit_status(int records_lost) const
+{
+    if (tally.stopped > 0 || !left_without_firmware.isEmpty())
+        return exit_status::kStopped;
+    // a station's records are its proof: a lost one is no success
+    if (records_lost > 0)
+        return exit_status::kFailed;
+    switch (mode) {
+    case Mode::Watch:
+        return tally.failed_after_stop == 0 ? exit_status::kSuccess : exit_status::kFailed;
+    case Mode::Search:
+        // the box it found decides, not the ports it passed over
+        return searched == Outcome::Upgraded ? exit_status::kSuccess : exit_status::kFailed;
+    case Mode::Each:
+        break;
+    case Mode::Idle:
+        return exit_status::kFailed; // given nothing to upgrade
+    }
+    const int failed = tally.failed - tally.left_open;
+    const bool answered = tally.upgraded + failed > 0;
+    return answered && failed == 0 ? exit_status::kSuccess : exit_status::kFailed;
+}
+
+void Station::check_done()
+{
+    if (runs.empty() && queue.empty() && busy.isEmpty() && (!watching() || stops > 0))
+        Q_EMIT done();
+}

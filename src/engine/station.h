@@ -1,0 +1,192 @@
+#pragma once
+
+#include "result.h"
+#include "serialline.h"
+#include "upgradejob.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class UpgradeRun;
+
+// The engine under every front end of a production station: one worker for
+// each port, the ports to try, the counts, and what a stop request does.
+// Results arrive typed, each once its worker's thread has ended.
+class Station : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the station was asked to do; Idle until then.
+    enum class Mode { Idle, Each, Search, Watch };
+
+    struct Counts
+    {
+        int upgraded = 0;
+        int failed = 0;
+        int no_box = 0;
+        int stopped = 0;
+        int failed_after_stop = 0; // of the failed: ended after the first stop request
+        int left_open = 0; // of the failed: boxes an earlier station left while writing them
+    };
+
+    explicit Station(const UpgradeJob &job, QObject *parent = nullptr);
+    ~Station() override;
+
+    // Every port at once, each worker searching only its own port. A first
+    // stop request stops each upgrade whose erase has not begun.
+    void start_each(const QStringList &devices);
+    // One worker that upgrades the first box answering on these ports, in
+    // this order (none given: the system's serial ports). Stops as start_each.
+    void start_search(const std::optional<QStringList> &devices);
+    // Looks at candidates() now and then every scan_ms, and starts a worker
+    // for each port that has appeared. A port once tried is left alone until
+    // it has gone. A first stop request takes no new boxes and lets the
+    // running upgrades finish.
+    void watch(const std::function<QStringList()> &candidates, int scan_ms = kScanMs);
+    // Boxes an earlier station left while writing them, from their notes:
+    // each ends here at once as a failed result of its own, counted as
+    // failed, but deciding no exit status of this run. Call before start.
+    void report_left_open(const std::vector<Result> &boxes);
+    // Watching: looks at the ports shortly, as when udev says one has come
+    // or gone. Several calls make one look.
+    void look_soon();
+
+    // The first request stops as the mode says, the second abandons every
+    // upgrade at its next exchange. Returns how many upgrades go on.
+    int request_stop();
+    int stop_requests() const { return stops; }
+    // Watching: how long a box without a USB serial number may be off the bus
+    // after its upgrade and still be the box just upgraded when it comes back.
+    void set_restart_settle(int ms) { restart_settle_ms = ms; }
+    bool taking_new_boxes() const { return stops == 0; }
+
+    const Counts &counts() const { return tally; }
+    Mode current_mode() const { return mode; }
+    // How every front end ends once the station is done: 130 when anything
+    // was stopped or abandoned; else 1 when a record was lost; watching, 0
+    // when each upgrade waited for after a stop succeeded; one search, 0
+    // when it upgraded the box it found; every port at once, 0 when at least
+    // one box answered and each one that answered was upgraded; else 1.
+    int exit_status(int records_lost = 0) const;
+    int running() const { return int(runs.size()); }
+    // Watching: ports of boxes upgraded, kept locked until they have gone.
+    int held() const { return int(held_ports.size()); }
+    // Ports that wait: for descriptors a running upgrade will free, or for
+    // another program to let go of them.
+    int waiting() const { return int(queue.size() + busy.size()); }
+    // How many workers may run at once: what the limit on open files leaves.
+    int worker_limit() const { return max_workers; }
+    void set_worker_limit(int workers) { max_workers = workers; }
+    // The running upgrades, by device.
+    QList<Progress> progress() const;
+    // Boxes abandoned after their erase had begun.
+    const QStringList &abandoned() const { return left_without_firmware; }
+
+    // Descriptors one worker holds at most: its port, the port's lock file,
+    // its thread's wake-up, and two more while it looks into a lock, for
+    // programs holding its port, or writes its erase note.
+    static constexpr int kWorkerDescriptors = 5;
+    // What the process needs beside its workers: a record being written,
+    // the counts, a window's connections; and the least it can do with,
+    // a record and the counts being written at once.
+    static constexpr int kSpareDescriptors = 16;
+    static constexpr int kLeastSpareDescriptors = 4;
+    // How many workers may run with this many descriptors free.
+    static int workers_allowed(int free_descriptors);
+    // A busy port is tried again this often (a station), or this many times
+    // more (every port at once).
+    static constexpr int kBusyRetryMs = 2000;
+    static constexpr int kBusyRetries = 3;
+    // A station's boxes may answer late under load: each port is probed up
+    // to this many times. A search probes once.
+    static constexpr int kStationProbes = 3;
+    // How often a station looks at its ports: by itself, and as a safety net
+    // where udev announces each port that comes or goes.
+    static constexpr int kScanMs = 400;
+    static constexpr int kSafetyScanMs = 5000;
+    // A look asked for waits this long for the rest of udev's words.
+    static constexpr int kEventSettleMs = 50;
+
+Q_SIGNALS:
+    // Watching: a port has appeared and is taken (a second name of a device
+    // already taken is not), or a port taken has gone.
+    void port_seen(const QString &device);
+    void port_gone(const QString &device);
+    // Every stage message of every worker, "ans" included.
+    void stage(const QString &device, const QString &tag, int value);
+    // Each upgrade as it ends. A search that passed over ports carries
+    // their results; when it found no box on several ports, its own result
+    // has no device.
+    void finished(const Result &result);
+    // Watching: a box upgraded here left the bus as it restarted and has
+    // come back under another name: the same box, not taken again.
+    void box_back(const QString &device, const QString &was);
+    // A stop request has been taken: the first, or the one that abandons.
+    void stop_requests_changed(int requests);
+    // Nothing runs and nothing more will start.
+    void done();
+
+private:
+    void start(const std::optional<QStringList> &ports);
+    void launch(const std::optional<QStringList> &ports);
+    void launch_waiting();
+    void make_room();
+    void ended(UpgradeRun *run, const Result &result);
+    bool wait_for_busy(UpgradeRun *run, const Result &result);
+    void retry_busy(const QString &device, int ticket);
+    // A port that never started, as a result of its own.
+    void not_started(const QString &device, Outcome outcome, const Failure &why);
+    void count(const Result &result);
+    void rescan_ports();
+    void check_done();
+    // What the limit on open files leaves for workers beside the held ports.
+    int worker_budget() const;
+    // A port gone that was a box upgraded here: it may be restarting.
+    bool left_after_upgrade(const QString &device);
+    // A new port where a box upgraded here has left: true when it is that box.
+    bool came_back(const QString &device);
+
+    const UpgradeJob job;
+    std::map<UpgradeRun *, std::unique_ptr<UpgradeRun>> runs;
+    std::deque<std::optional<QStringList>> queue; // waiting for descriptors
+    QMap<QString, int> busy; // waiting for another program to let go, by ticket
+    QMap<QString, int> busy_retries; // of each port, until it ends
+    int busy_tickets = 0;
+    int max_workers = 0;
+    int probes = 1;
+    bool watching() const { return mode == Mode::Watch; }
+
+    Mode mode = Mode::Idle;
+    Outcome searched = Outcome::Failed; // how the last upgrade ended: a search's one
+    std::function<QStringList()> candidates; // set while watching
+    QHash<QString, QString> tried; // each port's device when tried: left alone until gone
+    QSet<QString> taken_names; // of the tried, those taken as a port of their own
+    std::map<QString, PortHold> held_ports; // upgraded, locked until gone
+    struct Upgraded
+    {
+        QString device; // its name now, or when it left
+        QString serial;
+        bool has_serial = false;
+        bool gone = false;
+        bool gone_said = false; // its port_gone has been sent
+        QElapsedTimer since_gone;
+    };
+    QHash<QString, Upgraded> upgraded_at; // watching: by place
+    int restart_settle_ms = 5000;
+    QTimer scan;
+    bool look_pending = false;
+    Counts tally;
+    QStringList left_without_firmware;
+    int stops = 0;
+};

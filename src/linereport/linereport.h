@@ -1,0 +1,155 @@
+#pragma once
+
+#include "boxrecord.h"
+#include "hashset64.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <limits>
+
+// Boxes counted by their results.
+struct Tally
+{
+    quint64 upgraded = 0;
+    quint64 failed = 0;
+    quint64 no_box = 0;
+    quint64 stopped = 0;
+    qint64 last_ms = 0; // when the last of them began
+
+    void add(BoxRecord::Result result, qint64 time_ms);
+    quint64 total() const { return upgraded + failed + no_box + stopped; }
+    // upgraded / (upgraded + failed), as the station shows it; -1 with none
+    double yield() const;
+};
+
+// The records of a line of stations, counted: per station, per slot, per
+// hour, the faults, the boxes seen more than once and the images. Each
+// record is counted once, however many times it is read (from a station's
+// file and from the journal, or sent twice by the journal's uploader).
+class LineReport
+{
+public:
+    // Records that began before since_ms or from until_ms on are passed over.
+    explicit LineReport(qint64 since_ms = std::numeric_limits<qint64>::min(),
+        qint64 until_ms = std::numeric_limits<qint64>::max());
+
+    void add(const BoxRecord &record);
+    // Orders what add() gathered; call once, after the last add().
+    void finish();
+
+    // A box tried again in the same slot, without a USB serial to know it
+    // by, within this long after it did not end upgraded, is the same box:
+    // the station asks for a failed box to be plugged in there again.
+    static constexpr qint64 kSameBoxMs = qint64(5) * 60 * 1000;
+
+    struct Place
+    {
+        QString host;
+        QString slot;
+    };
+    struct Fault
+    {
+        QString code;
+        quint64 count = 0;
+        QString reason; // one of its records' words
+        Place most_at; // the slot that had it most
+        quint64 most_count = 0;
+    };
+    struct BoxAgain
+    {
+        QString usb_serial; // empty: known by its slot and time
+        QList<BoxRecord::Result> results; // in the order they came
+        Place last_place;
+        qint64 first_ms = 0;
+        qint64 last_ms = 0;
+    };
+    struct Image
+    {
+        QString sha256;
+        QString name;
+        quint64 boxes = 0;
+        qint64 first_ms = 0;
+        qint64 last_ms = 0;
+    };
+    struct ImageChange
+    {
+        QString host;
+        qint64 time_ms = 0;
+        int from = -1; // indexes into images(); -1: the station's first
+        int to = -1;
+    };
+
+    quint64 counted() const { return total.total(); }
+    quint64 read_twice() const { return repeated; }
+    quint64 outside_period() const { return outside; }
+    qint64 first_ms() const { return earliest; }
+    qint64 last_ms() const { return total.last_ms; }
+    const Tally &line() const { return total; }
+    // by host, in the order of their names
+    QList<QPair<QString, Tally>> stations() const;
+    // by host and slot, slots in their natural order (2 before 10)
+    QList<QPair<Place, Tally>> slot_tallies() const;
+    // by the hour they began in, in hours since the epoch
+    QList<QPair<qint64, Tally>> hours() const;
+    // the faults, most first
+    const QList<Fault> &faults() const { return fault_ranking; }
+    const QList<BoxAgain> &boxes_again() const { return again; }
+    // in the order they were first used
+    const QList<Image> &images() const { return image_list; }
+    const QList<ImageChange> &image_changes() const { return changes; }
+
+private:
+    struct Sighting
+    {
+        quint64 box; // the USB serial's hash; 0 without one
+        qint64 time_ms;
+        qint32 host;
+        qint32 slot;
+        qint32 image;
+        BoxRecord::Result result;
+    };
+    struct FaultCounts
+    {
+        quint64 count = 0;
+        QString reason;
+        QHash<qint32, quint64> by_slot;
+    };
+
+    struct Station
+    {
+        qint32 number = 0;
+        Tally tally;
+        QHash<QString, qint32> slots_numbers;
+    };
+
+    qint32 slot_index(Station &station, const QString &host, const QString &slot);
+    qint32 image_index(const BoxRecord &record);
+    void find_boxes_again();
+    void find_image_changes();
+
+    const qint64 since;
+    const qint64 until;
+    quint64 repeated = 0;
+    quint64 outside = 0;
+    qint64 earliest = std::numeric_limits<qint64>::max();
+    Tally total;
+    HashSet64 seen_records;
+    QHash<QString, Station> by_station;
+    QVector<Place> places;
+    QVector<Tally> by_slot;
+    QHash<qint64, Tally> by_hour;
+    QHash<QString, FaultCounts> fault_counts;
+    QHash<QString, qint32> image_numbers;
+    QList<Image> image_list;
+    QVector<Sighting> sightings;
+    HashSet64 serials_seen;
+    QHash<quint64, QString> serials_again;
+
+    QList<Fault> fault_ranking;
+    QList<BoxAgain> again;
+    QList<ImageChange> changes;
+};

@@ -1,0 +1,648 @@
+#include "virtualbox.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr quint8 kStart = 0xA5;
+constexpr quint8 kToBox = 0x12;
+constexpr quint8 kToPc = 0x21;
+constexpr int kInfoPointer = 52;
+constexpr int kIdentityOffset = 4;
+constexpr int kIdentitySize = 13;
+constexpr int kBlockSize = 128;
+constexpr std::chrono::milliseconds kIdlePoll(50);
+constexpr std::chrono::milliseconds kStallWatchTick(1);
+// a box resets this long after its reply to the restart has gone out
+constexpr std::chrono::milliseconds kResetTime(20);
+// above every ordinary thread, below the kernel's own real-time threads
+constexpr int kRealTimePriority = 10;
+
+double in_ms(std::chrono::steady_clock::duration span)
+{
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+quint32 u32_at(const QByteArray &data, int offset)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | quint8(data[offset + i]);
+    return value;
+}
+
+void put_u32(QByteArray &data, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        data.append(char(value >> (8 * i)));
+}
+
+quint8 checksum(const QByteArray &frame)
+{
+    quint8 sum = 0;
+    for (int i = 1; i < frame.size(); ++i)
+        sum += quint8(frame[i]);
+    return sum;
+}
+
+// the old application, so that an image written without erasing shows
+QByteArray old_firmware(int size)
+{
+    QByteArray bytes(size, '\0');
+    quint32 state = 0x1234567u;
+    for (char &byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 16);
+    }
+    return bytes;
+}
+
+void write_all(int fd, const QByteArray &bytes)
+{
+    int done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0) {
+            done += int(n);
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd out {fd, POLLOUT, 0};
+            ::poll(&out, 1, 100);
+        } else if (n < 0 && errno != EINTR) {
+            return; // the other side is gone
+        }
+    }
+}
+} // namespace
+
+VirtualBox::VirtualBox(const QByteArray &image, const BoxFaults &faults, const LineModel &line)
+    : faults(faults)
+    , line(line)
+    , identity_bytes(faults.identity.isEmpty() ? identity_of(image) : faults.identity)
+    , flash_bytes(old_firmware(kFlashSize))
+    , block_attempts(kFlashSize / kBlockSize, 0)
+{
+}
+
+VirtualBox::~VirtualBox()
+{
+    stop();
+}
+
+QByteArray VirtualBox::identity_of(const QByteArray &image)
+{
+    if (image.size() < kInfoPointer + 4)
+        return QByteArray();
+    const qint64 block = qint64(u32_at(image, kInfoPointer)) - kFlashBase;
+    if (block < 0 || block + kIdentityOffset + kIdentitySize > image.size())
+        return QByteArray();
+    return image.mid(int(block) + kIdentityOffset, kIdentitySize);
+}
+
+namespace {
+bool fail_with(QString *error, const char *what)
+{
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(
+            QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
+} // namespace
+
+bool VirtualBox::start(QString *error)
+{
+    own_pty = true;
+    // close-on-exec: a program the test starts must not hold the line open
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0)
+        return fail_with(error, "posix_openpt");
+    if (::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        return fail_with(error, "unlockpt");
+    return serve_pty(QString(), error);
+}
+
+QString VirtualBox::device_path() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return path;
+}
+
+bool VirtualBox::start_on(int pty_master, const QString &node, QString *error)
+{
+    master = ::fcntl(pty_master, F_DUPFD_CLOEXEC, 0);
+    if (master < 0)
+        return fail_with(error, "dup");
+    return serve_pty(node, error);
+}
+
+bool VirtualBox::serve_pty(const QString &node, QString *error)
+{
+    // raw at once, before anyone opens the other side: no echo, no line editing
+    termios tio {};
+    if (::tcgetattr(master, &tio) != 0)
+        return fail_with(error, "tcgetattr");
+    ::cfmakeraw(&tio);
+    if (::tcsetattr(master, TCSANOW, &tio) != 0)
+        return fail_with(error, "tcsetattr");
+    char name[128];
+    if (::ptsname_r(master, name, sizeof name) != 0)
+        return fail_with(error, "ptsname");
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        path = node.isEmpty() ? QString::fromLocal8Bit(name) : node;
+    }
+    slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0)
+        return fail_with(error, "open slave");
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    if (wake[0] >= 0)
+        return true; // back on the bus: the thread serves on
+    if (::pipe2(wake, O_CLOEXEC) != 0)
+        return fail_with(error, "pipe");
+    worker = std::thread([this] { serve(); });
+    ask_for_real_time();
+    return true;
+}
+
+// Hardware answers on time whatever the PC is doing. Where the system allows
+// it (root, or a real-time limit), the box's thread gets ahead of every
+// ordinary thread; elsewhere it runs as it is and its record shows stalls.
+void VirtualBox::ask_for_real_time()
+{
+    sched_param param {};
+    param.sched_priority = kRealTimePriority;
+    real_time_granted = ::pthread_setschedparam(worker.native_handle(), SCHED_FIFO, &param) == 0;
+}
+
+void VirtualBox::stop()
+{
+    if (worker.joinable()) {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = ::write(wake[1], &byte, 1);
+        worker.join();
+    }
+    for (int *fd : {&master, &slave, &left_slave, &wake[0], &wake[1]}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+void VirtualBox::hang_up()
+{
+    ::close(master);
+    ::close(slave);
+    master = slave = -1;
+    hangup_done = true;
+}
+
+void VirtualBox::leave_bus()
+{
+    // the master closed: the device node goes and the line hangs up, as a
+    // USB device's does; the slave kept keeps the pty's number taken
+    ::close(master);
+    left_slave = slave;
+    master = slave = -1;
+    hangup_done = true;
+    ++departures;
+}
+
+bool VirtualBox::come_back()
+{
+    // off the bus, but a stop still ends the wait at once
+    pollfd stop {wake[0], POLLIN, 0};
+    if (::poll(&stop, 1, faults.reenumerate_ms) != 0)
+        return false;
+    master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0
+        || !serve_pty(QString(), nullptr))
+        return false;
+    // a new device: nothing of the old line is left
+    pending_start = in_frame = false;
+    pending.clear();
+    arriving.clear();
+    hangup_done = false;
+    ++returns;
+    if (on_back)
+        on_back(device_path());
+    // the link leads to the new line now: the old number may go to anyone
+    ::close(left_slave);
+    left_slave = -1;
+    return true;
+}
+
+void VirtualBox::serve()
+{
+    for (;;) {
+        serve_line();
+        if (!(own_pty && departures.load() > returns.load() && come_back()))
+            return;
+    }
+}
+
+void VirtualBox::serve_line()
+{
+    char buffer[4096];
+    last_look = Clock::now();
+    while (master >= 0) {
+        // sleep until the next reply or frame is due, to the microsecond
+        auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(kIdlePoll);
+        for (const PendingWrite &write : pending)
+            wait = std::min(wait, std::chrono::nanoseconds(write.due - Clock::now()));
+        if (!arriving.empty())
+            wait = std::min(wait, std::chrono::nanoseconds(arriving.front().due - Clock::now()));
+        if (stall_watch)
+            wait = std::min(wait, std::chrono::nanoseconds(kStallWatchTick));
+        if (leave_at)
+            wait = std::min(wait, std::chrono::nanoseconds(*leave_at - Clock::now()));
+        wait = std::max(wait, std::chrono::nanoseconds(0));
+        const timespec timeout {time_t(wait.count() / 1000000000), long(wait.count() % 1000000000)};
+        pollfd fds[2] = {{master, POLLIN, 0}, {wake[0], POLLIN, 0}};
+        if (::ppoll(fds, 2, &timeout, nullptr) < 0 && errno != EINTR)
+            return;
+        // Bytes that came since the thread last looked could have been seen
+        // after the wait it asked for: any longer, and the machine held it up.
+        const auto woke = Clock::now();
+        wake_stall = std::max(Clock::duration::zero(),
+            woke - last_look - std::chrono::duration_cast<Clock::duration>(wait));
+        last_look = woke;
+        if (fds[1].revents)
+            return;
+        if (fds[0].revents & POLLIN) {
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n > 0) {
+                // the bytes start crossing the line now, one after the other
+                rx_free = std::max(rx_free, Clock::now());
+                feed(buffer, int(n));
+            }
+        }
+        if (master >= 0)
+            handle_arrived();
+        if (master >= 0)
+            flush_due();
+        if (leave_at && Clock::now() >= *leave_at) {
+            leave_at.reset();
+            leave_bus();
+        }
+    }
+}
+
+void VirtualBox::feed(const char *data, int size)
+{
+    for (int i = 0; i < size && master >= 0; ++i) {
+        const quint8 byte = quint8(data[i]);
+        rx_free += line_time(1);
+        if (pending_start) {
+            pending_start = false;
+            if (byte == kStart) { // a stuffed data byte
+                if (in_frame)
+                    current.wire.append(char(kStart));
+                add_frame_byte(kStart);
+                continue;
+            }
+            // the lone A5 before this byte started a new frame
+            in_frame = true;
+            current_read_stall = wake_stall;
+            current = ReceivedFrame();
+            current.wire.append(char(kStart));
+            current.frame.append(char(kStart));
+        } else if (byte == kStart) {
+            if (in_frame)
+                current.wire.append(char(kStart));
+            pending_start = true;
+            continue;
+        }
+        if (in_frame)
+            current.wire.append(char(byte));
+        add_frame_byte(byte);
+    }
+}
+
+void VirtualBox::add_frame_byte(quint8 byte)
+{
+    if (!in_frame)
+        return; // noise between frames
+    current.frame.append(char(byte));
+    if (current.frame.size() < 3)
+        return;
+    const int total = 3 + quint8(current.frame[2]) + 1;
+    if (current.frame.size() < total)
+        return;
+    in_frame = false;
+    current_read_stall = std::max(current_read_stall, wake_stall);
+    current.checksum_ok
+        = checksum(current.frame.left(total - 1)) == quint8(current.frame[total - 1]);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        current.number = qint64(log.size()) + dropped;
+        ++command_counts[current.command()];
+        log.push_back(current);
+        if (log.size() > size_t(kLogFrames)) {
+            log.pop_front();
+            ++dropped;
+        }
+    }
+    if (on_frame)
+        on_frame(current);
+    arriving.push_back({rx_free, current, current_read_stall});
+    handle_arrived();
+}
+
+void VirtualBox::handle_arrived()
+{
+    const auto now = Clock::now();
+    while (!arriving.empty() && arriving.front().due <= now && master >= 0) {
+        const ArrivingFrame next = arriving.front();
+        arriving.pop_front();
+        frame_wire_bytes = next.frame.wire.size();
+        frame_due = next.due;
+        frame_number = next.frame.number;
+        frame_read_stall = next.read_stall;
+        handle(next.frame);
+    }
+}
+
+VirtualBox::Clock::duration VirtualBox::line_time(qint64 bytes) const
+{
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(double(bytes) * line.byte_seconds()));
+}
+
+void VirtualBox::handle(const ReceivedFrame &received)
+{
+    const QByteArray &f = received.frame;
+    if (!received.checksum_ok || quint8(f[1]) != kToBox || f.size() < 5 || faults.silent)
+        return;
+    const quint8 command = quint8(f[3]);
+    if (command == faults.stall_command && !stalled) {
+        stalled = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(faults.stall_ms));
+    }
+    const QByteArray payload = f.mid(4, f.size() - 5);
+    switch (command) {
+    case 0x01: // test
+        reply(command, QByteArray(2, '\0'));
+        break;
+    case 0xB0: // stay in the loader; no reply
+        break;
+    case 0xE0: // info
+        reply(command, identity_bytes);
+        break;
+    case 0xF1:
+        erase(payload);
+        break;
+    case 0xF2:
+        write_block(payload);
+        break;
+    case 0xF3:
+        check(payload);
+        break;
+    case 0xF4: // restart into the application
+        if (faults.no_restart_reply)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++restart_count;
+        }
+        reply(command, QByteArray(2, '\0'));
+        break;
+    default:
+        break;
+    }
+}
+
+void VirtualBox::erase(const QByteArray &payload)
+{
+    if (payload.size() < 9)
+        return;
+    const qint64 offset = qint64(u32_at(payload, 1)) - kFlashBase;
+    const qint64 length = u32_at(payload, 5);
+    const bool fits = offset >= 0 && offset + length <= kFlashSize;
+    if (faults.erase_status != 0) {
+        reply(0xF1, QByteArray(1, '\0') + char(faults.erase_status), faults.erase_delay_ms);
+        return;
+    }
+    if (fits) {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::fill_n(flash_bytes.begin() + offset, length, char(0xFF));
+    }
+    QByteArray answer(1, '\0');
+    answer.append(char(fits ? 0 : 1));
+    reply(0xF1, answer, faults.erase_delay_ms);
+}
+
+void VirtualBox::write_block(const QByteArray &payload)
+{
+    if (payload.size() < 5 + kBlockSize)
+        return;
+    const quint32 address = u32_at(payload, 1);
+    const qint64 offset = qint64(address) - kFlashBase;
+    const bool fits = offset >= 0 && offset + kBlockSize <= kFlashSize && offset % kBlockSize == 0;
+    const int block = fits ? int(offset / kBlockSize) : -1;
+    int attempt = 0;
+    if (fits) {
+        std::lock_guard<std::mutex> lock(mutex);
+        attempt = block_attempts[size_t(block)]++;
+    }
+    if (block >= 0 && block == faults.hangup_block) {
+        hang_up();
+        return;
+    }
+    if (block >= 0 && block == faults.no_reply_block && attempt < faults.no_reply_attempts)
+        return;
+    const bool bad_checksum = block >= 0 && block == faults.bad_checksum_block
+        && attempt < faults.bad_checksum_attempts;
+    quint8 status = fits ? 0 : 1;
+    if (block >= 0 && block == faults.write_status_block)
+        status = 2;
+    if (status == 0 && !bad_checksum) {
+        // flash programming can only clear bits
+        std::lock_guard<std::mutex> lock(mutex);
+        for (int i = 0; i < kBlockSize; ++i)
+            flash_bytes[int(offset) + i] = char(flash_bytes[int(offset) + i] & payload[5 + i]);
+    }
+    QByteArray answer(1, '\0');
+    put_u32(answer, address);
+    answer.append(char(status));
+    reply(0xF2, answer, 0, bad_checksum);
+}
+
+void VirtualBox::check(const QByteArray &payload)
+{
+    if (payload.size() < 14)
+        return;
+    const qint64 offset = qint64(u32_at(payload, 2)) - kFlashBase;
+    const qint64 length = u32_at(payload, 6);
+    const quint32 expected = u32_at(payload, 10);
+    bool equal = false;
+    if (offset >= 0 && offset + length <= kFlashSize) {
+        std::lock_guard<std::mutex> lock(mutex);
+        quint32 sum = 0;
+        for (qint64 i = 0; i + 4 <= length; i += 4)
+            sum += u32_at(flash_bytes, int(offset + i));
+        equal = sum == expected;
+    }
+    QByteArray answer(1, '\0');
+    answer.append(char(equal ? 0 : 1));
+    reply(0xF3, answer);
+}
+
+void VirtualBox::reply(quint8 command, const QByteArray &payload, int delay_ms, bool bad_checksum)
+{
+    QByteArray frame;
+    frame.append(char(kStart));
+    frame.append(char(kToPc));
+    frame.append(char(payload.size() + 1 + (faults.overlong_command == command ? 1 : 0)));
+    frame.append(char(command));
+    frame.append(payload);
+    frame.append(char(checksum(frame) + (bad_checksum ? 1 : 0)));
+    QByteArray wire(1, char(kStart));
+    for (int i = 1; i < frame.size(); ++i) {
+        wire.append(frame[i]);
+        if (quint8(frame[i]) == kStart)
+            wire.append(char(kStart));
+    }
+    if (faults.stray_command == command)
+        wire.prepend(faults.stray_bytes);
+    // held back on its way, as by a slow USB bridge: later replies overtake it
+    const auto lag = std::chrono::milliseconds(faults.late_command == command ? faults.late_ms : 0);
+    const auto work = std::chrono::milliseconds(delay_ms + line.busy_ms);
+    const bool split = faults.split_command == command;
+    const auto pause = std::chrono::milliseconds(split ? faults.split_pause_ms : 0);
+    ReplyTiming timing;
+    timing.frame = frame_number;
+    timing.command = command;
+    if (command == 0xF2 && payload.size() >= 5)
+        timing.address = u32_at(payload, 1);
+    timing.on_line_ms
+        = in_ms(line_time(frame_wire_bytes) + work + pause + line_time(wire.size()) + lag);
+    timing.late_ms = in_ms(frame_read_stall);
+    int entry = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++answered_count;
+        answered_bytes += frame_wire_bytes + wire.size();
+        entry = int(timings.size());
+        timings.push_back(timing);
+    }
+
+    // the work starts when the frame has arrived, even if the box's thread
+    // got to it late: its lateness then shows in the record
+    const auto ready = frame_due + work;
+    if (split) {
+        const int half = wire.size() / 2;
+        send_over_line(ready, wire.left(half), lag, entry, false);
+        send_over_line(ready + pause, wire.mid(half), lag, entry, true);
+    } else {
+        send_over_line(ready, wire, lag, entry, true);
+    }
+}
+
+// Each piece reaches the PC once its last byte has crossed the line.
+void VirtualBox::send_over_line(Clock::time_point ready, const QByteArray &bytes,
+    Clock::duration lag, int timing, bool ends_reply)
+{
+    constexpr int kPiece = 16;
+    tx_free = std::max(tx_free, ready);
+    for (int at = 0; at < bytes.size(); at += kPiece) {
+        const QByteArray piece = bytes.mid(at, kPiece);
+        tx_free += line_time(piece.size());
+        pending.push_back({tx_free + lag, piece, timing, ends_reply && at + kPiece >= bytes.size(),
+            frame_read_stall});
+    }
+    flush_due();
+}
+
+void VirtualBox::flush_due()
+{
+    const auto now = Clock::now();
+    // oldest first, so that two parts of one reply keep their order
+    std::stable_sort(pending.begin(), pending.end(),
+        [](const PendingWrite &a, const PendingWrite &b) { return a.due < b.due; });
+    while (!pending.empty() && pending.front().due <= now && master >= 0) {
+        const PendingWrite write = pending.front();
+        pending.erase(pending.begin());
+        write_all(master, write.bytes);
+        if (write.timing >= 0)
+            note_piece_left(write);
+        // it resets as a USB device does, once its reply has gone out
+        if (write.last && faults.reenumerate_ms >= 0 && answers_restart(write.timing))
+            leave_at = Clock::now() + kResetTime;
+    }
+}
+
+bool VirtualBox::answers_restart(int timing) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return timing >= 0 && timings[size_t(timing)].command == 0xF4;
+}
+
+void VirtualBox::note_piece_left(const PendingWrite &write)
+{
+    ReplyTiming timing;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ReplyTiming &entry = timings[size_t(write.timing)];
+        const auto late
+            = write.read_stall + std::max(Clock::duration::zero(), Clock::now() - write.due);
+        entry.late_ms = std::max(entry.late_ms, in_ms(late));
+        timing = entry;
+    }
+    if (write.last && on_reply_sent)
+        on_reply_sent(timing);
+}
+
+std::vector<ReceivedFrame> VirtualBox::frames() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return std::vector<ReceivedFrame>(log.begin(), log.end());
+}
+
+qint64 VirtualBox::frames_dropped() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return dropped;
+}
+
+int VirtualBox::frames_with_command(quint8 command) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return command_counts[command];
+}
+
+QByteArray VirtualBox::flash(quint32 address, int size) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return flash_bytes.mid(int(qint64(address) - kFlashBase), size);
+}
+
+std::vector<ReplyTiming> VirtualBox::reply_timings() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return timings;
+}
+
+int VirtualBox::restarts() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return restart_count;
+}
+
+int VirtualBox::answered() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return answered_count;
+}
+
+qint64 VirtualBox::answered_line_bytes() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return answered_bytes;
+}
