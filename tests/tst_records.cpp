@@ -1,10 +1,13 @@
 // The log of records: every record whole or absent, every loss counted, and
 // the log's path taken anew for each record.
 
+#include "boxrecord.h"
 #include "records.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +66,8 @@ private Q_SLOTS:
     void records_are_whole_or_absent();
     void only_a_regular_file_is_a_log_data();
     void only_a_regular_file_is_a_log();
+    void a_record_reads_back_as_written_data();
+    void a_record_reads_back_as_written();
 };
 
 void TestRecords::records_are_whole_or_absent_data()
@@ -156,6 +161,115 @@ void TestRecords::only_a_regular_file_is_a_log()
     QString problem;
     QCOMPARE(log.open(path, &problem), says.isEmpty());
     QVERIFY2(problem.contains(says), qPrintable(problem));
+}
+
+// The report reads what the station writes, from the file and from the
+// journal: one schema for both ends, field for field.
+void TestRecords::a_record_reads_back_as_written_data()
+{
+    QTest::addColumn<Result>("result");
+    QTest::addColumn<QStringList>("keys"); // of the JSON line
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("usb_serial");
+    QTest::addColumn<QString>("result_word");
+    QTest::addColumn<QString>("fault");
+
+    const QStringList always {"time", "device", "slot", "usb_id", "usb_serial", "result", "seconds",
+        "image", "image_sha256", "identity", "version", "retries", "box_identity", "host"};
+    Result on_hub = upgraded(QStringLiteral("/dev/ttyACM0"));
+    on_hub.usb.slot = QStringLiteral("1-1.3");
+    on_hub.usb.usb_id = QStringLiteral("0483:5740");
+    on_hub.usb.usb_serial = QStringLiteral("TV-0042");
+    on_hub.usb.has_serial = true;
+    QTest::newRow("upgraded, on a hub") << on_hub << always << "/dev/ttyACM0"
+                                        << "1-1.3"
+                                        << "TV-0042"
+                                        << "ok"
+                                        << "";
+
+    Result failed = on_hub;
+    failed.outcome = Outcome::Failed;
+    failed.failure = failure_of(Fault::BlockRefused);
+    failed.failure.step = Step::Write;
+    failed.failure.without_firmware = true;
+    QTest::newRow("failed while writing")
+        << failed << always + QStringList {"step", "without_firmware", "fault", "reason"}
+        << "/dev/ttyACM0"
+        << "1-1.3"
+        << "TV-0042"
+        << "failed"
+        << "block_refused";
+
+    // a name with a byte that is not UTF-8 and a backslash of its own
+    Result odd = upgraded(QStringLiteral("/tmp/hub/a\\b") + QChar(0xDCFF));
+    odd.outcome = Outcome::NoBox;
+    odd.failure = failure_of(Fault::NoProbeAnswer);
+    QTest::newRow("no box, an odd name, no USB")
+        << odd << always + QStringList {"fault", "reason"} << "/tmp/hub/a\\\\b\\xff"
+        << "/tmp/hub/a\\\\b\\xff"
+        << ""
+        << "no box"
+        << "no_probe_answer";
+
+    Result stopped = upgraded(QStringLiteral("/dev/ttyUSB1"));
+    stopped.outcome = Outcome::Stopped;
+    stopped.failure = failure_of(Fault::Stopped);
+    stopped.failure.step = Step::Info;
+    QTest::newRow("stopped") << stopped
+                             << always + QStringList {"step", "without_firmware", "fault", "reason"}
+                             << "/dev/ttyUSB1"
+                             << "/dev/ttyUSB1"
+                             << ""
+                             << "stopped"
+                             << "stopped";
+}
+
+void TestRecords::a_record_reads_back_as_written()
+{
+    QFETCH(Result, result);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, device);
+    QFETCH(QString, slot);
+    QFETCH(QString, usb_serial);
+    QFETCH(QString, result_word);
+    QFETCH(QString, fault);
+    ImageFacts image;
+    image.name = QStringLiteral("/srv/TovaApp-1.7.bin");
+    image.sha256 = QString(64, QLatin1Char('a'));
+    image.identity = QStringLiteral("KalvoTovaV1.7");
+    const Record made = record_of(result, image);
+
+    const QByteArray line = schema::json_line(made);
+    QStringList written = QJsonDocument::fromJson(line).object().keys();
+    written.sort();
+    keys.sort();
+    QCOMPARE(written, keys);
+
+    // a journal entry as journalctl -o json shows it, the journal's own fields added
+    QJsonObject entry {{"__CURSOR", "s=1"}, {"__REALTIME_TIMESTAMP", "1765872000000000"},
+        {"_HOSTNAME", QSysInfo::machineHostName()}};
+    for (const QByteArray &field : schema::journal_entry(made, QStringLiteral("tovaflash"))) {
+        const int equals = field.indexOf('=');
+        entry.insert(
+            QString::fromUtf8(field.left(equals)), QString::fromUtf8(field.mid(equals + 1)));
+    }
+    const QByteArray from_journal = QJsonDocument(entry).toJson(QJsonDocument::Compact);
+
+    for (const QByteArray &raw : {line, from_journal}) {
+        BoxRecord read;
+        QString why;
+        QCOMPARE(read_line(raw, &read, &why), LineKind::Record);
+        QCOMPARE(read.device, device);
+        QCOMPARE(read.slot, slot);
+        QCOMPARE(read.usb_serial, usb_serial);
+        QCOMPARE(outcome_word(read.result), result_word);
+        QCOMPARE(read.fault, fault);
+        QCOMPARE(read.image, QStringLiteral("/srv/TovaApp-1.7.bin"));
+        QCOMPARE(read.image_sha256, QString(64, QLatin1Char('a')));
+        QCOMPARE(read.host, QSysInfo::machineHostName());
+        QCOMPARE(read.time_ms, result.start.toMSecsSinceEpoch());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

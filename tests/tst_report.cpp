@@ -333,8 +333,7 @@ void TestReport::boxes_seen_more_than_once()
     QCOMPARE(again.size(), 2);
     const LineReport::BoxAgain &by_serial = again.at(0);
     QCOMPARE(by_serial.usb_serial, QStringLiteral("FT01"));
-    QCOMPARE(by_serial.results,
-        QList<BoxRecord::Result>({BoxRecord::Result::Failed, BoxRecord::Result::Upgraded}));
+    QCOMPARE(by_serial.results, QList<Outcome>({Outcome::Failed, Outcome::Upgraded}));
     QCOMPARE(by_serial.last_place.host, QStringLiteral("st-b"));
     const LineReport::BoxAgain &by_slot = again.at(1);
     QVERIFY(by_slot.usb_serial.isEmpty());

@@ -125,7 +125,7 @@ void TestService::records_in_the_journal()
     const QJsonObject ok = entries.value(hub.link("good"));
     QCOMPARE(ok.value("MESSAGE").toString(), run.out.filter(hub.link("good")).value(0));
     QCOMPARE(ok.value("PRIORITY").toString(), QStringLiteral("6"));
-    QCOMPARE(ok.value("MESSAGE_ID").toString(), journal::message_id(Outcome::Upgraded));
+    QCOMPARE(ok.value("MESSAGE_ID").toString(), QStringLiteral("5c0e9a4a1f3b4d6e8a27c1d09b3f6e01"));
     QCOMPARE(ok.value("TOVA_RESULT").toString(), QStringLiteral("ok"));
     QCOMPARE(ok.value("TOVA_IMAGE").toString(), small.path);
     QVERIFY(!ok.contains("TOVA_STEP") && !ok.contains("TOVA_REASON"));
@@ -134,7 +134,8 @@ void TestService::records_in_the_journal()
         qPrintable(ok.value("CODE_FILE").toString()));
     const QJsonObject failed = entries.value(hub.link("wrong"));
     QCOMPARE(failed.value("PRIORITY").toString(), QStringLiteral("3"));
-    QCOMPARE(failed.value("MESSAGE_ID").toString(), journal::message_id(Outcome::Failed));
+    QCOMPARE(
+        failed.value("MESSAGE_ID").toString(), QStringLiteral("5c0e9a4a1f3b4d6e8a27c1d09b3f6e02"));
     QCOMPARE(failed.value("TOVA_STEP").toString(), QStringLiteral("info"));
     QVERIFY(failed.value("TOVA_REASON").toString().startsWith("wrong identity"));
     QVERIFY(!failed.contains("TOVA_SLOT") && !failed.contains("TOVA_USB_ID"));

@@ -40,9 +40,10 @@ struct StationUnderTest
 {
     StationUnderTest(const Hub &hub, const UpgradeJob &job)
         : station(job)
-        , window(station, log, describe_image(job.image_name, job.image), station_text::English)
+        , window(station, describe_image(job.image_name, job.image), station_text::English)
     {
         log.set_image(describe_image(job.image_name, job.image));
+        station.keep_records(&log);
         QObject::connect(&window.slot_board(), &SlotBoard::changed, &window, [this](int index) {
             const SlotBoard::Slot &slot = window.slot_board().all()[size_t(index)];
             QList<State> &seen = states[slot.device];
@@ -525,7 +526,7 @@ void TestStationWindow::a_restart_keeps_the_shift()
             result.box_identity = result.failure.box_identity = "SOMEONE-ELSE!";
             result.failure.image_identity = "IDENT-0123456";
         }
-        log += RecordLog::json_line(result, image);
+        log += schema::json_line(record_of(result, image));
     };
     // yesterday
     record(qint64(26) * 60, Outcome::Upgraded, Fault::None);

@@ -272,10 +272,8 @@ void TestUsbStation::station_window_tiles_follow_the_slots()
     job.image_name = small.path;
     job.image = small.bytes;
     job.fast_reads = true;
-    RecordLog log;
     Station engine(job);
-    StationWindow window(
-        engine, log, describe_image(job.image_name, job.image), station_text::English);
+    StationWindow window(engine, describe_image(job.image_name, job.image), station_text::English);
     engine.watch([] { return portlist::present({}, {}); });
     window.show();
     const SlotBoard &board = window.slot_board();

@@ -86,10 +86,7 @@ int main(int argc, char *argv[])
     }
 
     Station station(job);
-    RecordLog log;
-    log.set_image(describe_image(job.image_name, job.image));
-    StationWindow window(
-        station, log, describe_image(job.image_name, job.image), station_text::English);
+    StationWindow window(station, describe_image(job.image_name, job.image), station_text::English);
     window.resize(kLargeShot);
     // the bench: two rows of labelled slots, one still empty; the modem is
     // outside it

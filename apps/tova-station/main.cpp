@@ -87,12 +87,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tova-station"));
     Station station(job);
+    station.keep_records(&log);
     QString problem;
     const auto metrics = MetricsFile::open(
-        station, options.metrics, log.image_facts(), QStringLiteral("tova-station"), &problem);
+        station, log, options.metrics, QStringLiteral("tova-station"), &problem);
     if (!problem.isEmpty())
         return unusable(problem);
-    StationWindow window(station, log, describe_image(job.image_name, job.image),
+    StationWindow window(station, describe_image(job.image_name, job.image),
         station_text::for_locale(QLocale::system().name()));
     QObject::connect(&window, &StationWindow::said,
         [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });

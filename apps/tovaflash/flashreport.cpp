@@ -47,12 +47,9 @@ QString count_of(int count, const QString &noun)
     return QStringLiteral("%1 %2%3").arg(count).arg(noun, count == 1 ? "" : "s");
 }
 
-void write_record(RecordLog &log, const Result &result)
+void say_record_trouble(const QString &line)
 {
-    QTextStream &err = error_stream();
-    for (const QString &line : log.record(result))
-        err << "tovaflash: " << line << "\n";
-    err.flush();
+    error_stream() << "tovaflash: " << line << "\n" << Qt::flush;
 }
 
 QString progress_bar(int percent, int width)

@@ -2,8 +2,6 @@
 
 #include "result.h"
 
-class RecordLog;
-
 #include <QString>
 
 // What tovaflash tells a person and a script about how a port ended.
@@ -23,9 +21,9 @@ QString going_on_notice(const QString &signal_name, int going_on, bool one_box);
 // "1 upgrade", "2 upgrades"
 QString count_of(int count, const QString &noun);
 
-// Appends the result to the log; a record that could not be written is
-// named on standard error with its device and result.
-void write_record(RecordLog &log, const Result &result);
+// What a person must be told of the records (one not written, a journal
+// that took none), on standard error.
+void say_record_trouble(const QString &line);
 
 // "[#########           ]  45%"
 QString progress_bar(int percent, int width = 40);

@@ -22,6 +22,7 @@ FleetView::FleetView(Station &station, StageOutput &out, RecordLog &log)
         connect(&redraw, &QTimer::timeout, this, &FleetView::refresh);
         redraw.start(kRedrawMs);
     }
+    connect(&station, &Station::record_trouble, this, &flashreport::say_record_trouble);
     connect(&station, &Station::finished, this, &FleetView::ended);
     connect(&stop_signals, &StopSignals::received, this, &FleetView::stop_signal_received);
     connect(&station, &Station::done, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -38,10 +39,8 @@ int FleetView::run()
 void FleetView::ended(const Result &result)
 {
     clear_status();
-    for (const Result &port : ports_of(result)) {
+    for (const Result &port : ports_of(result))
         out.line(result_line(port));
-        flashreport::write_record(log, port);
-    }
     // a box an earlier station left is news to whoever watches standard error too
     if (result.failure.fault == Fault::StationDied)
         error_stream() << "tovaflash: " << flashreport::failure_line(result) << "\n" << Qt::flush;

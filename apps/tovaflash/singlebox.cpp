@@ -37,6 +37,7 @@ public:
         , show_bar(!on_terminal && platform::is_terminal(2))
     {
         connect(&station, &Station::stage, this, &SingleBoxView::staged);
+        connect(&station, &Station::record_trouble, this, &flashreport::say_record_trouble);
         connect(&station, &Station::finished, this, &SingleBoxView::ended);
         connect(&stop_signals, &StopSignals::received, this, &SingleBoxView::stop_signal_received);
         connect(&station, &Station::done, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -63,12 +64,7 @@ private:
                 .arg(seconds, 0, 'f', 1));
     }
 
-    void ended(const Result &result)
-    {
-        for (const Result &port : ports_of(result))
-            flashreport::write_record(log, port);
-        say(result);
-    }
+    void ended(const Result &result) { say(result); }
 
     void say(const Result &result)
     {
@@ -138,9 +134,10 @@ int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &port
     const QString &metrics_path, StageOutput &out, RecordLog &log)
 {
     Station station(job);
+    station.keep_records(&log);
     QString problem;
-    const auto metrics = MetricsFile::open(
-        station, metrics_path, log.image_facts(), QStringLiteral("tovaflash"), &problem);
+    const auto metrics
+        = MetricsFile::open(station, log, metrics_path, QStringLiteral("tovaflash"), &problem);
     if (!problem.isEmpty()) {
         error_stream() << "tovaflash: " << problem << "\n";
         return exit_status::kUsage;

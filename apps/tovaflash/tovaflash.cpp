@@ -35,9 +35,10 @@ int say_unusable(const QString &problem, int status)
 int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, RecordLog &log)
 {
     Station station(job);
+    station.keep_records(&log);
     QString problem;
-    const auto metrics = MetricsFile::open(
-        station, options.metrics, log.image_facts(), QStringLiteral("tovaflash"), &problem);
+    const auto metrics
+        = MetricsFile::open(station, log, options.metrics, QStringLiteral("tovaflash"), &problem);
     if (!problem.isEmpty())
         return say_unusable(problem, exit_status::kUsage);
     FleetView view(station, out, log);

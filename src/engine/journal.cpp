@@ -1,9 +1,5 @@
 #include "journal.h"
 
-#include "faulttext.h"
-#include "pathnames.h"
-#include "version.h"
-
 #include <QByteArray>
 #include <QVector>
 
@@ -19,67 +15,6 @@
 #include <thread>
 
 namespace journal {
-
-QString message_id(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Upgraded:
-        return QStringLiteral("5c0e9a4a1f3b4d6e8a27c1d09b3f6e01");
-    case Outcome::Failed:
-        return QStringLiteral("5c0e9a4a1f3b4d6e8a27c1d09b3f6e02");
-    case Outcome::NoBox:
-        return QStringLiteral("5c0e9a4a1f3b4d6e8a27c1d09b3f6e03");
-    case Outcome::Stopped:
-        return QStringLiteral("5c0e9a4a1f3b4d6e8a27c1d09b3f6e04");
-    }
-    return QString();
-}
-
-int priority(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Upgraded:
-        return 6;
-    case Outcome::NoBox:
-        return 5;
-    case Outcome::Stopped:
-        return 4;
-    case Outcome::Failed:
-        return 3;
-    }
-    return 6;
-}
-
-QVector<QByteArray> entry(const Result &result, const ImageFacts &image, const QString &identifier)
-{
-    QVector<QByteArray> fields;
-    const auto field = [&](const char *name, const QString &value) {
-        if (!value.isEmpty())
-            fields << QByteArray(name) + '=' + value.toUtf8();
-    };
-    field("MESSAGE", result_line(result));
-    field("PRIORITY", QString::number(priority(result.outcome)));
-    field("MESSAGE_ID", message_id(result.outcome));
-    field("SYSLOG_IDENTIFIER", identifier);
-    // the record's own time, when the port began: the entry's timestamp is
-    // when it was sent, and a record read from both is known by this
-    field("TOVA_TIME", result.start.toUTC().toString(Qt::ISODateWithMs));
-    field("TOVA_DEVICE", pathnames::as_text(result.device));
-    field("TOVA_SLOT", pathnames::as_text(result.usb.slot));
-    field("TOVA_USB_ID", result.usb.usb_id);
-    field("TOVA_USB_SERIAL",
-        result.usb.has_serial ? pathnames::as_text(result.usb.usb_serial) : QString());
-    field("TOVA_RESULT", outcome_word(result.outcome));
-    field("TOVA_STEP", ended_in(result));
-    field("TOVA_FAULT", fault_text::code(result.failure.fault));
-    field("TOVA_REASON", pathnames::as_text(reason_of(result)));
-    field("TOVA_SECONDS", QString::number(result.seconds, 'f', 3));
-    field("TOVA_IMAGE", image.name);
-    field("TOVA_IMAGE_SHA256", image.sha256);
-    field("TOVA_IDENTITY", image.identity);
-    field("TOVA_VERSION", QStringLiteral(TOVA_VERSION));
-    return fields;
-}
 
 bool send(const QVector<QByteArray> &fields, QString *problem)
 {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "records.h"
-#include "result.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -11,17 +8,9 @@
 #include <thread>
 
 // The systemd journal as a place for records: one entry for each port
-// tried, with the record's facts as fields, so that a plant's log pipeline
-// collects them from the station PC as it collects the rest.
+// tried (schema::journal_entry), so that a plant's log pipeline collects
+// them from the station PC as it collects the rest.
 namespace journal {
-
-// The fixed MESSAGE_ID of each outcome, 32 hex digits.
-QString message_id(Outcome outcome);
-// 6 upgraded, 5 no box, 4 stopped, 3 failed.
-int priority(Outcome outcome);
-
-// One entry's fields, each NAME=value; a field without a value is left out.
-QVector<QByteArray> entry(const Result &result, const ImageFacts &image, const QString &identifier);
 
 // Sends one entry, waiting as long as the journal makes it wait; false,
 // with why, when no journal took it.

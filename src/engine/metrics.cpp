@@ -1,21 +1,26 @@
 #include "metrics.h"
 
-#include "faulttext.h"
 #include "pathnames.h"
 #include "platform.h"
 #include "station.h"
 #include "version.h"
 
+#include <QPointer>
+
 namespace {
-// A label value as the text format wants it: \\, \" and \n escaped; a
-// name's bytes that are not UTF-8 as \xNN text.
-QString label(const QString &value)
+// A label value as the text format wants it: \\, \" and \n escaped.
+QString escaped_label(QString escaped)
 {
-    QString escaped = pathnames::as_text(value);
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
     escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     return escaped;
+}
+
+// A name as a label: its bytes that are not UTF-8 as \xNN text.
+QString label(const QString &name)
+{
+    return escaped_label(pathnames::as_text(name));
 }
 
 void describe(QByteArray &out, const char *name, const char *type, const char *help)
@@ -25,8 +30,8 @@ void describe(QByteArray &out, const char *name, const char *type, const char *h
 }
 } // namespace
 
-MetricsFile::MetricsFile(const Station &station, const QString &path, const ImageFacts &image,
-    const QString &program, QObject *parent)
+MetricsFile::MetricsFile(const Station &station, RecordLog &log, const QString &path,
+    const ImageFacts &image, const QString &program, QObject *parent)
     : QObject(parent)
     , station(station)
     , path(path)
@@ -48,9 +53,10 @@ MetricsFile::MetricsFile(const Station &station, const QString &path, const Imag
         }
         pending.start();
     });
-    connect(&station, &Station::finished, this, [this](const Result &result) {
-        for (const Result &port : ports_of(result))
-            count(port);
+    // each port's record, as the log makes it
+    log.add_sink([alive = QPointer<MetricsFile>(this)](const Record &record) {
+        if (alive)
+            alive->count(record);
     });
     connect(&station, &Station::stage, this, [this] { soon(); });
 }
@@ -60,14 +66,14 @@ MetricsFile::~MetricsFile()
     write();
 }
 
-std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, const QString &path,
-    const ImageFacts &image, const QString &program, QString *problem)
+std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, RecordLog &log,
+    const QString &path, const QString &program, QString *problem)
 {
     if (path.isEmpty())
         return nullptr;
     // a device, a FIFO or a folder is never replaced
     QString why = platform::replace_problem(path);
-    auto metrics = std::make_unique<MetricsFile>(station, path, image, program);
+    auto metrics = std::make_unique<MetricsFile>(station, log, path, log.image_facts(), program);
     if (why.isEmpty())
         metrics->write(&why);
     if (!why.isEmpty()) {
@@ -77,10 +83,10 @@ std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, const QSt
     return metrics;
 }
 
-void MetricsFile::count(const Result &result)
+void MetricsFile::count(const Record &record)
 {
-    ++boxes[{outcome_word(result.outcome), fault_text::code(result.failure.fault),
-        place_of(result.device, result.usb)}];
+    ++boxes[{outcome_word(record.result), record.fault.value_or(QString()),
+        record.slot.value_or(record.device)}];
     last_result_ms = QDateTime::currentMSecsSinceEpoch();
     soon();
 }
@@ -99,7 +105,7 @@ QByteArray MetricsFile::text() const
     for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
         const auto &[result, fault, slot] = it.key();
         out += QStringLiteral("tova_boxes_total{result=\"%1\",fault=\"%2\",slot=\"%3\"} %4\n")
-                   .arg(label(result), label(fault), label(slot))
+                   .arg(escaped_label(result), escaped_label(fault), escaped_label(slot))
                    .arg(it.value())
                    .toUtf8();
     }

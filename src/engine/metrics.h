@@ -23,20 +23,21 @@ class MetricsFile : public QObject
     Q_OBJECT
 
 public:
-    MetricsFile(const Station &station, const QString &path, const ImageFacts &image,
-        const QString &program, QObject *parent = nullptr);
+    // Counts each record the log makes, from now on.
+    MetricsFile(const Station &station, RecordLog &log, const QString &path,
+        const ImageFacts &image, const QString &program, QObject *parent = nullptr);
     // The last figures, at the end.
     ~MetricsFile() override;
 
     // The file of a front end, written once at once; none when no path is
     // given, or, with why, when it cannot be written.
-    static std::unique_ptr<MetricsFile> open(const Station &station, const QString &path,
-        const ImageFacts &image, const QString &program, QString *problem);
+    static std::unique_ptr<MetricsFile> open(const Station &station, RecordLog &log,
+        const QString &path, const QString &program, QString *problem);
 
     // Writes the file now; false, with why, when it cannot be written.
     bool write(QString *problem = nullptr);
     // Counts one port that ended; the file follows within a second.
-    void count(const Result &result);
+    void count(const Record &record);
     // The text as it would be written now.
     QByteArray text() const;
 

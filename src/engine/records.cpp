@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QSysInfo>
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes)
@@ -55,42 +54,39 @@ bool RecordLog::open(const QString &log_path, QString *problem)
     return true;
 }
 
-QByteArray RecordLog::json_line(const Result &result, const ImageFacts &run_image)
+Record record_of(const Result &result, const ImageFacts &run_image)
 {
     const ImageFacts &image = result.image.name.isEmpty() ? run_image : result.image;
-    QJsonObject object {
-        {QStringLiteral("time"), result.start.toUTC().toString(Qt::ISODateWithMs)},
-        {QStringLiteral("device"), pathnames::as_text(result.device)},
-        {QStringLiteral("result"), outcome_word(result.outcome)},
-        {QStringLiteral("seconds"), qRound(result.seconds * 1000) / 1000.0},
-        {QStringLiteral("retries"), result.retries},
-        {QStringLiteral("image"), image.name},
-        {QStringLiteral("image_sha256"), image.sha256},
-        {QStringLiteral("identity"), image.identity},
+    const auto text_if = [](bool has, const QString &text) {
+        return has ? std::optional<QString>(text) : std::nullopt;
     };
-    const auto text_or_null = [](bool has, const QString &text) {
-        return has ? QJsonValue(text) : QJsonValue(QJsonValue::Null);
-    };
-    object.insert(QStringLiteral("slot"),
-        text_or_null(result.usb.found(), pathnames::as_text(result.usb.slot)));
-    object.insert(QStringLiteral("usb_id"),
-        text_or_null(result.usb.found() && !result.usb.usb_id.isEmpty(), result.usb.usb_id));
-    object.insert(QStringLiteral("usb_serial"),
-        text_or_null(result.usb.found() && result.usb.has_serial,
-            pathnames::as_text(result.usb.usb_serial)));
-    object.insert(QStringLiteral("box_identity"),
-        text_or_null(result.box_answered_info, firmware::identity_text(result.box_identity)));
-    object.insert(QStringLiteral("host"), QSysInfo::machineHostName());
-    object.insert(QStringLiteral("version"), QStringLiteral(TOVA_VERSION));
+    Record record;
+    record.time = result.start.toUTC();
+    record.device = pathnames::as_text(result.device);
+    record.slot = text_if(result.usb.found(), pathnames::as_text(result.usb.slot));
+    record.usb_id = text_if(result.usb.found() && !result.usb.usb_id.isEmpty(), result.usb.usb_id);
+    record.usb_serial = text_if(
+        result.usb.found() && result.usb.has_serial, pathnames::as_text(result.usb.usb_serial));
+    record.result = result.outcome;
     if (result.outcome == Outcome::Failed || result.outcome == Outcome::Stopped) {
-        object.insert(QStringLiteral("step"), ended_in(result));
-        object.insert(QStringLiteral("without_firmware"), result.failure.without_firmware);
+        record.step = ended_in(result);
+        record.without_firmware = result.failure.without_firmware;
     }
     if (result.failure.failed()) {
-        object.insert(QStringLiteral("fault"), fault_text::code(result.failure.fault));
-        object.insert(QStringLiteral("reason"), pathnames::as_text(reason_of(result)));
+        record.fault = fault_text::code(result.failure.fault);
+        record.reason = pathnames::as_text(reason_of(result));
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    record.seconds = result.seconds;
+    record.image = image.name;
+    record.image_sha256 = image.sha256;
+    record.identity = image.identity;
+    record.version = QStringLiteral(TOVA_VERSION);
+    record.retries = result.retries;
+    record.box_identity
+        = text_if(result.box_answered_info, firmware::identity_text(result.box_identity));
+    record.host = QSysInfo::machineHostName();
+    record.message = result_line(result);
+    return record;
 }
 
 QString RecordLog::journal_problem(int still_waiting)
@@ -136,12 +132,14 @@ QStringList RecordLog::finish()
 
 bool RecordLog::append(const Result &result, QString *problem)
 {
+    const Record made = record_of(result, image);
     // the file first: the journal may stall, the file is the proof
     const bool written
-        = path.isEmpty() || platform::append_line(path, json_line(result, image), problem);
+        = path.isEmpty() || platform::append_line(path, schema::json_line(made), problem);
     if (journal)
-        journal->post(journal::entry(
-            result, result.image.name.isEmpty() ? image : result.image, journal_identifier));
+        journal->post(schema::journal_entry(made, journal_identifier));
+    for (const auto &sink : sinks)
+        sink(made);
     if (!written)
         ++lost_records;
     else if (erase_notes)

@@ -7,11 +7,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class EraseNotes;
 class JournalQueue;
+
+// The one record of a port that ended: what the log, the journal and the
+// metrics keep of it. The image is the run's, unless the result names its own.
+Record record_of(const Result &result, const ImageFacts &run_image);
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes);
 
@@ -48,6 +53,9 @@ public:
     // Once those are recorded: the stations that left them are forgotten.
     void forget_dead_stations();
 
+    // Each record also goes to this sink, as it is made: the metrics.
+    void add_sink(std::function<void(const Record &)> sink) { sinks.push_back(std::move(sink)); }
+
     // Each record also goes to the systemd journal, under this identifier,
     // once it is in the file, and never waiting for the journal.
     void send_to_journal(const QString &identifier);
@@ -65,8 +73,6 @@ public:
     // Records that could not be written.
     int lost() const { return lost_records; }
 
-    static QByteArray json_line(const Result &result, const ImageFacts &image);
-
     // How long the end waits for the journal.
     static constexpr int kJournalDrainMs = 1000;
 
@@ -81,4 +87,5 @@ private:
     QString journal_identifier;
     std::unique_ptr<JournalQueue> journal;
     bool journal_trouble_said = false;
+    std::vector<std::function<void(const Record &)>> sinks;
 };

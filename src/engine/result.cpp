@@ -3,31 +3,6 @@
 #include "faulttext.h"
 #include "pathnames.h"
 
-QString outcome_word(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Upgraded:
-        return QStringLiteral("ok");
-    case Outcome::Failed:
-        return QStringLiteral("failed");
-    case Outcome::NoBox:
-        return QStringLiteral("no box");
-    case Outcome::Stopped:
-        return QStringLiteral("stopped");
-    }
-    return QString();
-}
-
-std::optional<Outcome> outcome_of_word(const QString &word)
-{
-    for (const Outcome outcome :
-        {Outcome::Upgraded, Outcome::Failed, Outcome::NoBox, Outcome::Stopped}) {
-        if (word == outcome_word(outcome))
-            return outcome;
-    }
-    return std::nullopt;
-}
-
 std::vector<Result> ports_of(const Result &result)
 {
     std::vector<Result> ports = result.passed_over;

@@ -2,6 +2,7 @@
 
 #include "fault.h"
 #include "imagefacts.h"
+#include "record.h"
 #include "step.h"
 #include "usbslot.h"
 
@@ -12,20 +13,6 @@
 
 #include <optional>
 #include <vector>
-
-// How the upgrade of one port ended.
-enum class Outcome {
-    Upgraded,
-    Failed, // a box answered and was not upgraded, or the port could not be used
-    NoBox, // the port answered nothing, or not like a box
-    Stopped, // stopped on request
-};
-
-Q_DECLARE_METATYPE(Outcome)
-
-// "ok", "failed", "no box", "stopped": the words in result lines and records.
-QString outcome_word(Outcome outcome);
-std::optional<Outcome> outcome_of_word(const QString &word);
 
 // One port tried, as it ended.
 struct Result

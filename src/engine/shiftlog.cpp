@@ -13,7 +13,8 @@ namespace shiftlog {
 namespace {
     // A record starts before it ends; none takes this long.
     constexpr qint64 kLongestUpgradeSeconds = 3600;
-    const QByteArray kTimeKey = QByteArrayLiteral("\"time\":\"");
+    const QByteArray kTimeKey
+        = '"' + QByteArray(schema::name_of(schema::Field::Time).key) + "\":\"";
 
     // The record's start, as written ("2026-12-15T08:01:02.345Z"), without
     // parsing the line: most lines of a long log are older than the shift.
@@ -27,35 +28,37 @@ namespace {
         return to < 0 ? QByteArray() : line.mid(from, to - from);
     }
 
-    bool past_end(const QJsonObject &record, PastEnd *end)
+    bool past_end(const QJsonObject &object, PastEnd *end)
     {
+        using schema::Field;
+        const auto field = [&object](Field name) { return object.value(schema::key(name)); };
         const QDateTime start
-            = QDateTime::fromString(record.value("time").toString(), Qt::ISODateWithMs);
-        const std::optional<Outcome> outcome = outcome_of_word(record.value("result").toString());
-        if (!start.isValid() || !outcome || !record.value("device").isString())
+            = QDateTime::fromString(field(Field::Time).toString(), Qt::ISODateWithMs);
+        const std::optional<Outcome> outcome = outcome_of_word(field(Field::Result).toString());
+        if (!start.isValid() || !outcome || !field(Field::Device).isString())
             return false;
         Result &result = end->result;
-        result.device = record.value("device").toString();
+        result.device = field(Field::Device).toString();
         result.outcome = *outcome;
         result.start = start;
-        result.seconds = record.value("seconds").toDouble();
+        result.seconds = field(Field::Seconds).toDouble();
         if (*outcome != Outcome::Upgraded) {
             const std::optional<Fault> fault
-                = fault_text::fault_of_code(record.value("fault").toString());
+                = fault_text::fault_of_code(field(Field::Fault).toString());
             // a record from before the codes: no cause known, the words still are
             result.failure.fault = fault.value_or(Fault::Unknown);
             result.failure.step
-                = step_of_name(record.value("step").toString()).value_or(Step::Search);
-            result.failure.without_firmware = record.value("without_firmware").toBool();
+                = step_of_name(field(Field::Step).toString()).value_or(Step::Search);
+            result.failure.without_firmware = field(Field::WithoutFirmware).toBool();
             result.failure.device = result.device;
         }
-        if (record.value("box_identity").isString()) {
+        if (field(Field::BoxIdentity).isString()) {
             result.box_answered_info = true;
-            result.box_identity = record.value("box_identity").toString().toLatin1();
+            result.box_identity = field(Field::BoxIdentity).toString().toLatin1();
             result.failure.box_identity = result.box_identity;
         }
         end->ended = start.addMSecs(qint64(result.seconds * 1000)).toLocalTime();
-        end->reason = record.value("reason").toString();
+        end->reason = field(Field::Reason).toString();
         return true;
     }
 } // namespace

@@ -1,5 +1,7 @@
 #include "station.h"
 
+#include "records.h"
+
 #include "exitstatus.h"
 #include "platform.h"
 #include "portlist.h"
@@ -67,7 +69,7 @@ void Station::report_left_open(const std::vector<Result> &boxes)
     for (const Result &box : boxes) {
         count(box);
         ++tally.left_open;
-        Q_EMIT finished(box);
+        announce(box);
     }
 }
 
@@ -156,7 +158,7 @@ void Station::ended(UpgradeRun *run, const Result &result)
         for (const Result &port : ports_of(result))
             count(port);
         searched = result.outcome;
-        Q_EMIT finished(result);
+        announce(result);
         if (result.outcome == Outcome::Stopped && result.failure.without_firmware)
             left_without_firmware << result.device;
     }
@@ -201,6 +203,18 @@ void Station::not_started(const QString &device, Outcome outcome, const Failure 
     result.failure.step = Step::Search;
     result.start = QDateTime::currentDateTimeUtc();
     count(result);
+    announce(result);
+}
+
+void Station::announce(const Result &result)
+{
+    // the record first: whoever hears of the end may rely on it being kept
+    if (records) {
+        for (const Result &port : ports_of(result)) {
+            for (const QString &line : records->record(port))
+                Q_EMIT record_trouble(line);
+        }
+    }
     Q_EMIT finished(result);
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class RecordLog;
 class UpgradeRun;
 
 // The engine under every front end of a production station: one worker for
@@ -54,6 +55,9 @@ public:
     // it has gone. A first stop request takes no new boxes and lets the
     // running upgrades finish.
     void watch(const std::function<QStringList()> &candidates, int scan_ms = kScanMs);
+    // Each port that ends is recorded here, in the log, the journal and the
+    // metrics, before finished() tells of it. None given: nothing recorded.
+    void keep_records(RecordLog *log) { records = log; }
     // Boxes an earlier station left while writing them, from their notes:
     // each ends here at once as a failed result of its own, counted as
     // failed, but deciding no exit status of this run. Call before start.
@@ -125,7 +129,10 @@ Q_SIGNALS:
     void port_gone(const QString &device);
     // Every stage message of every worker, "ans" included.
     void stage(const QString &device, const QString &tag, int value);
-    // Each upgrade as it ends. A search that passed over ports carries
+    // What a person must be told of the records: one that was not
+    // written, a journal that took none. Sent before the end it is about.
+    void record_trouble(const QString &line);
+    // Each upgrade as it ends, its records kept. A search that passed over ports carries
     // their results; when it found no box on several ports, its own result
     // has no device.
     void finished(const Result &result);
@@ -147,6 +154,8 @@ private:
     void retry_busy(const QString &device, int ticket);
     // A port that never started, as a result of its own.
     void not_started(const QString &device, Outcome outcome, const Failure &why);
+    // Records each port of an end, then tells of it.
+    void announce(const Result &result);
     void count(const Result &result);
     void rescan_ports();
     void check_done();
@@ -189,4 +198,5 @@ private:
     Counts tally;
     QStringList left_without_firmware;
     int stops = 0;
+    RecordLog *records = nullptr;
 };

@@ -71,17 +71,6 @@ FieldState journal_field(const QJsonValue &value, QString *text, bool nested = f
     return FieldState::Text;
 }
 
-bool result_of(const QString &word, BoxRecord::Result *result)
-{
-    for (const BoxRecord::Result known : {BoxRecord::Result::Upgraded, BoxRecord::Result::Failed,
-             BoxRecord::Result::NoBox, BoxRecord::Result::Stopped})
-        if (word == result_word(known)) {
-            *result = known;
-            return true;
-        }
-    return false;
-}
-
 bool torn(const QByteArray &line, const QJsonParseError &error)
 {
     // a record cut short by a crash or a full disk, or the tail of one
@@ -259,37 +248,39 @@ struct JsonSource
     }
 };
 
-// Each field's key in a station's log and in its journal entries.
+// The fields the report reads, each under its key in a station's log or
+// its journal entries.
 struct FieldKeys
 {
     QString Fields::*field;
-    const char *in_log;
-    const char *in_journal;
+    schema::Field name;
 };
 const FieldKeys kFieldKeys[] {
-    {&Fields::host, "host", "_HOSTNAME"},
-    {&Fields::time, "time", "TOVA_TIME"},
-    {&Fields::device, "device", "TOVA_DEVICE"},
-    {&Fields::slot, "slot", "TOVA_SLOT"},
-    {&Fields::usb_serial, "usb_serial", "TOVA_USB_SERIAL"},
-    {&Fields::result, "result", "TOVA_RESULT"},
-    {&Fields::fault, "fault", "TOVA_FAULT"},
-    {&Fields::reason, "reason", "TOVA_REASON"},
-    {&Fields::image, "image", "TOVA_IMAGE"},
-    {&Fields::sha256, "image_sha256", "TOVA_IMAGE_SHA256"},
-    {&Fields::version, "version", "TOVA_VERSION"},
+    {&Fields::host, schema::Field::Host},
+    {&Fields::time, schema::Field::Time},
+    {&Fields::device, schema::Field::Device},
+    {&Fields::slot, schema::Field::Slot},
+    {&Fields::usb_serial, schema::Field::UsbSerial},
+    {&Fields::result, schema::Field::Result},
+    {&Fields::fault, schema::Field::Fault},
+    {&Fields::reason, schema::Field::Reason},
+    {&Fields::image, schema::Field::Image},
+    {&Fields::sha256, schema::Field::ImageSha256},
+    {&Fields::version, schema::Field::Version},
 };
 
 template<typename Source> Fields fields_in(const Source &source, bool journal_entry)
 {
     Fields f;
     for (const FieldKeys &keys : kFieldKeys) {
-        const char *key = journal_entry ? keys.in_journal : keys.in_log;
+        const schema::FieldName &name = schema::name_of(keys.name);
+        const char *key = journal_entry ? name.journal : name.key;
         if (source.text_of(QLatin1String(key), &(f.*keys.field)) == FieldState::Wrong
             && f.wrong.isEmpty())
             f.wrong = QString::fromLatin1(key);
     }
-    f.has_version = source.has(QLatin1String(journal_entry ? "TOVA_VERSION" : "version"));
+    f.has_version = source.has(journal_entry ? schema::journal_field(schema::Field::Version)
+                                             : schema::key(schema::Field::Version));
     if (journal_entry && f.time.isEmpty()) {
         // entries of stations older than the field: when it was sent, less
         // how long the port took
@@ -297,7 +288,7 @@ template<typename Source> Fields fields_in(const Source &source, bool journal_en
         QString sent;
         QString seconds;
         source.text_of(QLatin1String("__REALTIME_TIMESTAMP"), &sent);
-        source.text_of(QLatin1String("TOVA_SECONDS"), &seconds);
+        source.text_of(schema::journal_field(schema::Field::Seconds), &seconds);
         const qint64 sent_us = sent.toLongLong(&ok);
         if (ok) {
             const qint64 start_ms = sent_us / 1000 - qRound64(seconds.toDouble() * 1000);
@@ -312,27 +303,12 @@ template<typename Source> LineKind fields_of(const Source &source, Fields *field
 {
     const bool journal_entry = source.has(QLatin1String("__CURSOR"))
         || source.has(QLatin1String("__REALTIME_TIMESTAMP"));
-    if (journal_entry && !source.has(QLatin1String("TOVA_RESULT")))
+    if (journal_entry && !source.has(schema::journal_field(schema::Field::Result)))
         return LineKind::Other;
     *fields = fields_in(source, journal_entry);
     return LineKind::Record;
 }
 } // namespace
-
-QString result_word(BoxRecord::Result result)
-{
-    switch (result) {
-    case BoxRecord::Result::Upgraded:
-        return QStringLiteral("ok");
-    case BoxRecord::Result::Failed:
-        return QStringLiteral("failed");
-    case BoxRecord::Result::NoBox:
-        return QStringLiteral("no box");
-    case BoxRecord::Result::Stopped:
-        return QStringLiteral("stopped");
-    }
-    return QString();
-}
 
 LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
 {
@@ -378,7 +354,8 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
         *why = QStringLiteral("no record: it has no result");
         return LineKind::Unreadable;
     }
-    if (!result_of(f.result, &record->result)) {
+    const std::optional<Outcome> result = outcome_of_word(f.result);
+    if (!result) {
         *why = QStringLiteral("unknown result \"%1\"").arg(f.result);
         return LineKind::Unreadable;
     }
@@ -387,6 +364,7 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
                                 : QStringLiteral("unknown time \"%1\"").arg(f.time);
         return LineKind::Unreadable;
     }
+    record->result = *result;
     record->host = f.host;
     record->device = f.device;
     record->slot = f.slot.isEmpty() ? f.device : f.slot;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,14 +9,12 @@
 // --log file or an entry of `journalctl -o json`.
 struct BoxRecord
 {
-    enum class Result { Upgraded, Failed, NoBox, Stopped };
-
     QString host;
     qint64 time_ms = 0; // when the port began, since the epoch
     QString device;
     QString slot; // the USB slot, or the port where there is none
     QString usb_serial; // empty: the box has none
-    Result result = Result::Upgraded;
+    Outcome result = Outcome::Upgraded;
     QString fault; // a fault's code; empty when it did not fail
     QString reason;
     QString image;
@@ -31,6 +31,3 @@ enum class LineKind {
 // Reads one line. An unreadable line says why in *why: torn, not JSON, an
 // unknown version, a record without its time or with an unknown result.
 LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why);
-
-// The records' words for the results: ok, failed, no box, stopped.
-QString result_word(BoxRecord::Result result);

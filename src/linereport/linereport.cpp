@@ -68,19 +68,19 @@ qint64 floor_div(qint64 a, qint64 b)
 }
 } // namespace
 
-void Tally::add(BoxRecord::Result result, qint64 time_ms)
+void Tally::add(Outcome result, qint64 time_ms)
 {
     switch (result) {
-    case BoxRecord::Result::Upgraded:
+    case Outcome::Upgraded:
         ++upgraded;
         break;
-    case BoxRecord::Result::Failed:
+    case Outcome::Failed:
         ++failed;
         break;
-    case BoxRecord::Result::NoBox:
+    case Outcome::NoBox:
         ++no_box;
         break;
-    case BoxRecord::Result::Stopped:
+    case Outcome::Stopped:
         ++stopped;
         break;
     }
@@ -236,8 +236,7 @@ void LineReport::find_boxes_again()
     const auto same_box = [&](const Sighting &before, const Sighting &now) {
         if (now.box != 0)
             return now.box == before.box;
-        return before.box == 0 && before.slot == now.slot
-            && before.result != BoxRecord::Result::Upgraded
+        return before.box == 0 && before.slot == now.slot && before.result != Outcome::Upgraded
             && now.time_ms - before.time_ms <= kSameBoxMs;
     };
     int start = 0;

@@ -20,7 +20,7 @@ struct Tally
     quint64 stopped = 0;
     qint64 last_ms = 0; // when the last of them began
 
-    void add(BoxRecord::Result result, qint64 time_ms);
+    void add(Outcome result, qint64 time_ms);
     quint64 total() const { return upgraded + failed + no_box + stopped; }
     // upgraded / (upgraded + failed), as the station shows it; -1 with none
     double yield() const;
@@ -62,7 +62,7 @@ public:
     struct BoxAgain
     {
         QString usb_serial; // empty: known by its slot and time
-        QList<BoxRecord::Result> results; // in the order they came
+        QList<Outcome> results; // in the order they came
         Place last_place;
         qint64 first_ms = 0;
         qint64 last_ms = 0;
@@ -110,7 +110,7 @@ private:
         qint32 host;
         qint32 slot;
         qint32 image;
-        BoxRecord::Result result;
+        Outcome result;
     };
     struct FaultCounts
     {

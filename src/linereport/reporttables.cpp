@@ -120,13 +120,13 @@ namespace {
             if (format == Format::Text && ++shown > kBoxesInText)
                 break;
             QStringList results;
-            for (BoxRecord::Result result : box.results)
-                results << result_word(result);
+            for (Outcome result : box.results)
+                results << outcome_word(result);
             t.rows.append(
                 {box.usb_serial.isEmpty() ? QStringLiteral("(none: same slot)") : box.usb_serial,
                     host_name(box.last_place.host), box.last_place.slot,
                     QString::number(box.results.size()), results.join(QStringLiteral(", ")),
-                    result_word(box.results.last()), when(box.first_ms), when(box.last_ms)});
+                    outcome_word(box.results.last()), when(box.first_ms), when(box.last_ms)});
         }
         return t;
     }
@@ -276,7 +276,7 @@ QString text(const LineReport &report, const RecordReader &reader)
             int twice = 0;
             int never = 0;
             for (const LineReport::BoxAgain &box : report.boxes_again()) {
-                const int upgraded = int(box.results.count(BoxRecord::Result::Upgraded));
+                const int upgraded = int(box.results.count(Outcome::Upgraded));
                 twice += upgraded > 1;
                 never += upgraded == 0;
             }

@@ -38,11 +38,10 @@ QFont header_font()
 }
 } // namespace
 
-StationWindow::StationWindow(Station &station, RecordLog &log, const ImageFacts &image,
-    station_text::Language language, QWidget *parent)
+StationWindow::StationWindow(
+    Station &station, const ImageFacts &image, station_text::Language language, QWidget *parent)
     : QMainWindow(parent)
     , station(station)
-    , log(log)
     , image(image)
     , current(language)
 {
@@ -79,6 +78,8 @@ StationWindow::StationWindow(Station &station, RecordLog &log, const ImageFacts 
     connect(&station, &Station::port_gone, &board, &SlotBoard::port_gone);
     connect(&station, &Station::box_back, &board, &SlotBoard::box_back);
     connect(&station, &Station::stage, &board, &SlotBoard::stage);
+    // the records are a station's proof: a lost one is said where it can be
+    connect(&station, &Station::record_trouble, this, &StationWindow::said);
     connect(&station, &Station::finished, this, &StationWindow::ended);
     connect(&station, &Station::done, this, &StationWindow::station_done, Qt::QueuedConnection);
     connect(&board, &SlotBoard::counts_changed, this, [this] {
@@ -182,11 +183,6 @@ void StationWindow::ended(const Result &result)
     if (result.failure.fault == Fault::StationDied)
         Q_EMIT said(QStringLiteral("%1: %2; the box is left without working firmware")
                         .arg(pathnames::printable(result.device), reason_of(result)));
-    // the records are a station's proof: a lost one is said where it can be
-    for (const Result &port : ports_of(result)) {
-        for (const QString &line : log.record(port))
-            Q_EMIT said(line);
-    }
 }
 
 void StationWindow::set_plan(const QList<SlotPlace> &places, bool from_file)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records.h"
+#include "imagefacts.h"
 #include "slotboard.h"
 #include "stationtexts.h"
 
@@ -25,8 +25,8 @@ class StationWindow : public QMainWindow
 public:
     static constexpr int kRefreshMs = 100; // at most ten repaints a second
 
-    StationWindow(Station &station, RecordLog &log, const ImageFacts &image,
-        station_text::Language language, QWidget *parent = nullptr);
+    StationWindow(Station &station, const ImageFacts &image, station_text::Language language,
+        QWidget *parent = nullptr);
     ~StationWindow() override;
 
     // A close asked for by a stop signal: the same rules, but the boxes
@@ -66,7 +66,6 @@ private:
     QWidget *build_side();
 
     Station &station;
-    RecordLog &log;
     const ImageFacts image;
     station_text::Language current;
     SlotBoard board;
