@@ -46,10 +46,10 @@ double refresh_us(const SlotBoard &board)
         clock.start();
         for (int i = 0; i < kRefreshes; ++i) {
             const QDateTime now = QDateTime::currentDateTime();
-            sink += board.yield_percent() + board.last_hour(now);
-            for (const SlotBoard::Bucket &bucket : board.per_ten_minutes(now))
+            sink += board.shift().yield_percent() + board.shift().last_hour(now);
+            for (const ShiftTally::Bucket &bucket : board.shift().per_ten_minutes(now))
                 sink += bucket.ok + bucket.failed;
-            sink += board.failures().size() + qint64(board.all().size());
+            sink += board.shift().failures().size() + qint64(board.all().size());
         }
         batches.push_back(double(clock.nsecsElapsed()) / 1e3 / kRefreshes);
     }

@@ -9,6 +9,7 @@
 
 #include "hub.h"
 #include "testimage.h"
+#include "toolrun.h"
 #include "usbstation.h"
 
 #include <QCoreApplication>
@@ -98,9 +99,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
     QTextStream out(stdout);
-    const QString tovaflash = argc > 1
-        ? QString::fromLocal8Bit(argv[1])
-        : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tovaflash"));
+    const QString tovaflash = program_beside(argc, argv, QStringLiteral("tovaflash"));
     SmallImageFile small;
 
     out << "how the station learns of ports   plug_to_probe_ms  idle_cpu_%_of_a_core\n";

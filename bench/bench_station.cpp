@@ -15,6 +15,7 @@
 #include "builtinimage.h"
 #include "hub.h"
 #include "latereplies.h"
+#include "toolrun.h"
 #include "upgradejob.h"
 #include "virtualbox.h"
 
@@ -96,9 +97,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
     QTextStream out(stdout);
-    const QString tovaflash = argc > 1
-        ? QString::fromLocal8Bit(argv[1])
-        : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tovaflash"));
+    const QString tovaflash = program_beside(argc, argv, QStringLiteral("tovaflash"));
 
     QByteArray image;
     QString problem;

@@ -37,6 +37,16 @@ VirtualBox *Hub::plug(const QString &name, const BoxFaults &faults, bool missing
     return box;
 }
 
+bool Hub::plug_mixed(const QStringList &good, const QString &wrong_model, const QString &silent)
+{
+    for (const QString &name : good) {
+        if (!plug(name))
+            return false;
+    }
+    return (wrong_model.isEmpty() || plug(wrong_model, BoxFaults::wrong_model()))
+        && (silent.isEmpty() || plug(silent, BoxFaults::silent_box()));
+}
+
 void Hub::unplug(const QString &name)
 {
     QFile::remove(link(name));

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -23,6 +24,10 @@ public:
     // Plugs in a new box (or, with missing, a link that leads nowhere).
     VirtualBox *plug(
         const QString &name, const BoxFaults &faults = BoxFaults(), bool missing = false);
+    // A bench of each kind: boxes to upgrade, then one of another model and
+    // one that answers nothing (an empty name: none of that kind). False
+    // when any could not be plugged.
+    bool plug_mixed(const QStringList &good, const QString &wrong_model, const QString &silent);
     void unplug(const QString &name);
     QString link(const QString &name) const;
     QString glob() const;

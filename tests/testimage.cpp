@@ -90,6 +90,15 @@ SmallImageFile::SmallImageFile()
 {
 }
 
+UpgradeJob SmallImageFile::job() const
+{
+    UpgradeJob job;
+    job.image_name = path;
+    job.image = bytes;
+    job.fast_reads = true;
+    return job;
+}
+
 WritingImageFile::WritingImageFile()
     : bytes(small_image(kSize, kInfo))
     , path(write_file(dir, QStringLiteral("writing.bin"), bytes))

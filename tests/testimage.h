@@ -1,5 +1,7 @@
 #pragma once
 
+#include "upgradejob.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -40,6 +42,9 @@ struct SmallImageFile
     static constexpr int kBlocks = 8;
 
     SmallImageFile();
+
+    // What a station's tests upgrade with: this image, with fast reads.
+    UpgradeJob job() const;
 
     QTemporaryDir dir;
     QByteArray bytes;

@@ -1,5 +1,7 @@
 #include "toolrun.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
 ToolRun run_tool(const QString &program, const QStringList &arguments, int timeout_ms)
@@ -23,4 +25,10 @@ ToolRun run_tool_in(const QProcessEnvironment &environment, const QString &progr
     run.out = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+QString program_beside(int argc, char **argv, const QString &name)
+{
+    return argc > 1 ? QString::fromLocal8Bit(argv[1])
+                    : QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }

@@ -16,3 +16,7 @@ ToolRun run_tool(const QString &program, const QStringList &arguments, int timeo
 // The same in the environment given.
 ToolRun run_tool_in(const QProcessEnvironment &environment, const QString &program,
     const QStringList &arguments, int timeout_ms = 60000);
+
+// For a benchmark: the program given as its first argument, else the one
+// of this name built beside it.
+QString program_beside(int argc, char **argv, const QString &name);

@@ -66,9 +66,7 @@ private:
 void TestEngine::initTestCase()
 {
     QVERIFY(small.dir.isValid());
-    job.image_name = small.path;
-    job.image = small.bytes;
-    job.fast_reads = true;
+    job = small.job();
 }
 
 void TestEngine::each_port_ends_in_a_typed_result_data()
@@ -82,15 +80,13 @@ void TestEngine::each_port_ends_in_a_typed_result_data()
 
     QTest::newRow("good box") << BoxFaults() << false << Outcome::Upgraded << QString() << QString()
                               << false;
-    BoxFaults silent;
-    silent.silent = true;
+    const BoxFaults silent = BoxFaults::silent_box();
     QTest::newRow("silent port: no box") << silent << false << Outcome::NoBox << "search"
                                          << "did not answer the probe" << false;
     QTest::newRow("gone: a failure, not no box")
         << BoxFaults() << true << Outcome::Failed << "search"
         << "no such device" << false;
-    BoxFaults other;
-    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    const BoxFaults other = BoxFaults::wrong_model();
     QTest::newRow("wrong identity, flash untouched") << other << false << Outcome::Failed << "info"
                                                      << "wrong identity" << false;
     BoxFaults hangup;

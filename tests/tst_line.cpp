@@ -191,8 +191,7 @@ void TestLine::fast_reads_against_faults_data()
     silence.no_reply_attempts = 1000;
     QTest::newRow("silence on block 2") << silence << false << 0xF3 << 3 << 3;
 
-    BoxFaults silent;
-    silent.silent = true;
+    const BoxFaults silent = BoxFaults::silent_box();
     QTest::newRow("a box that never answers") << silent << false << 0x01 << 1 << 1;
 }
 

@@ -3,6 +3,7 @@
 
 #include "boxrecord.h"
 #include "records.h"
+#include "specialfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,7 +150,7 @@ void TestRecords::only_a_regular_file_is_a_log()
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("log.jsonl"));
     if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(!(path = special_file(dir, kind)).isEmpty());
     else if (kind == QLatin1String("device"))
         path = QStringLiteral("/dev/full");
     else if (kind == QLatin1String("directory"))

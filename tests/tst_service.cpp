@@ -94,12 +94,10 @@ void TestService::records_in_the_journal()
     if (!journal.start(&why))
         QSKIP(qPrintable(why));
     Hub hub(small.bytes);
-    BoxFaults other;
-    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    const BoxFaults other = BoxFaults::wrong_model();
     BoxFaults hangup;
     hangup.hangup_block = 2;
-    BoxFaults silent;
-    silent.silent = true;
+    const BoxFaults silent = BoxFaults::silent_box();
     VirtualBox *good = hub.plug("good");
     QVERIFY(good && hub.plug("wrong", other) && hub.plug("hangup", hangup)
         && hub.plug("silent", silent));
@@ -269,11 +267,7 @@ void TestService::a_service_systemd_can_watch()
 void TestService::counts_for_prometheus()
 {
     Hub hub(small.bytes);
-    BoxFaults other;
-    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
-    BoxFaults silent;
-    silent.silent = true;
-    QVERIFY(hub.plug("a") && hub.plug("b") && hub.plug("c", other) && hub.plug("d", silent));
+    QVERIFY(hub.plug_mixed({"a", "b"}, "c", "d"));
     const QString folder = hub.dir.filePath(QStringLiteral("textfile"));
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/tova.prom");
@@ -476,9 +470,7 @@ void TestService::a_line_of_stations_in_one_journal()
     if (!first.start(QStringLiteral("station-a"), small.path, &why)
         || !second.start(QStringLiteral("station-b"), small.path, &why))
         QSKIP(qPrintable(why));
-    BoxFaults other;
-    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
-    QVERIFY(first.hub.plug("1") && first.hub.plug("2") && first.hub.plug("3", other));
+    QVERIFY(first.hub.plug_mixed({"1", "2"}, "3", QString()));
     QVERIFY(second.hub.plug("1") && second.hub.plug("2"));
     QVERIFY(first.has_ended(3) && second.has_ended(2));
 

@@ -4,6 +4,7 @@
 // on a full disk keep their last whole file.
 
 #include "hub.h"
+#include "specialfile.h"
 #include "testimage.h"
 #include "toolrun.h"
 #include "virtualbox.h"
@@ -23,35 +24,6 @@
 
 namespace {
 constexpr int kRunMs = 60000;
-
-// A file of the kind named, made in dir; empty when it cannot be made here.
-QString special_file(const QTemporaryDir &dir, const QString &kind)
-{
-    const QString path = dir.filePath(kind);
-    const QByteArray name = QFile::encodeName(path);
-    if (kind == QLatin1String("fifo"))
-        return ::mkfifo(name.constData(), 0600) == 0 ? path : QString();
-    if (kind == QLatin1String("folder"))
-        return QDir().mkdir(path) ? path : QString();
-    if (kind == QLatin1String("device")) // a node of the null device, which nothing may replace
-        return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0 ? path : QString();
-    if (kind == QLatin1String("socket")) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
-            return QString();
-        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
-        const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-        ::close(fd);
-        return bound ? path : QString();
-    }
-    if (kind == QLatin1String("link to a device")) {
-        const QString device = special_file(dir, QStringLiteral("device"));
-        return !device.isEmpty() && QFile::link(device, path) ? path : QString();
-    }
-    return QString();
-}
 
 mode_t kind_of(const QString &path)
 {

@@ -143,7 +143,7 @@ void TestStation::all_ports()
         BoxFaults faults;
         faults.silent = kinds[i] == QLatin1String("silent");
         if (kinds[i] == QLatin1String("identity"))
-            faults.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+            faults.identity = QByteArray(BoxFaults::kOtherModel);
         VirtualBox *box = hub.plug(name, faults, kinds[i] == QLatin1String("missing"));
         QVERIFY(box || kinds[i] == QLatin1String("missing"));
         boxes.insert(hub.link(name), box);
@@ -219,8 +219,7 @@ void TestStation::watch_takes_boxes_as_they_come()
     slow.erase_delay_ms = 2500; // still running when the next box comes
     VirtualBox *first = hub.plug("a", slow);
     QVERIFY(first);
-    BoxFaults silent;
-    silent.silent = true;
+    const BoxFaults silent = BoxFaults::silent_box();
     VirtualBox *not_a_box = hub.plug("c", silent);
     QVERIFY(not_a_box);
     Watched station;
@@ -390,14 +389,12 @@ void TestStation::reasons_data()
                                              << "busy"
                                              << "failed" << false << "fuser -v "
                                              << "busy";
-    BoxFaults silent;
-    silent.silent = true;
+    const BoxFaults silent = BoxFaults::silent_box();
     QTest::newRow("silent box") << "" << silent << "search"
                                 << "did not answer the probe"
                                 << "no box" << false << "storage key is held?"
                                 << "no_probe_answer";
-    BoxFaults other;
-    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    const BoxFaults other = BoxFaults::wrong_model();
     QTest::newRow("wrong identity")
         << "" << other << "info"
         << "the box reports 'SOMEONE-ELSE!' (53 4f 4d 45 4f 4e 45 2d 45 4c 53 45 21), the image "
@@ -432,8 +429,7 @@ void TestStation::reasons_data()
                                            << "the line closed (hang-up) at block 3 of 8"
                                            << "failed" << true << "Check the cable and the hub"
                                            << "line_closed";
-    BoxFaults refused;
-    refused.write_status_block = 2;
+    const BoxFaults refused = BoxFaults::refusing_block(2);
     QTest::newRow("refused block") << "" << refused << "write"
                                    << "refused block 2 of 8 (address 0x08004100) with status 0x02"
                                    << "failed" << true << "with the right image to repair it"

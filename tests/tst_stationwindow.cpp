@@ -123,9 +123,7 @@ private:
 void TestStationWindow::initTestCase()
 {
     QVERIFY(small.dir.isValid());
-    job.image_name = small.path;
-    job.image = small.bytes;
-    job.fast_reads = true;
+    job = small.job();
 }
 
 void TestStationWindow::tiles_take_the_states_data()
@@ -140,13 +138,11 @@ void TestStationWindow::tiles_take_the_states_data()
         << BoxFaults() << QList<State> {State::Probing, State::Upgrading, State::Done}
         << "OK, unplug"
         << " s" << true;
-    BoxFaults other;
-    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    const BoxFaults other = BoxFaults::wrong_model();
     QTest::newRow("a wrong identity: the model it reported")
         << other << QList<State> {State::Probing, State::Upgrading, State::Failed} << "Wrong model"
         << "SOMEONE-ELSE!" << true;
-    BoxFaults silent;
-    silent.silent = true;
+    const BoxFaults silent = BoxFaults::silent_box();
     QTest::newRow("a silent device: not a box, a small chip")
         << silent << QList<State> {State::Probing, State::NotABox} << "no box"
         << "" << false;
@@ -299,27 +295,25 @@ void TestStationWindow::planned_slots_stay_put()
 void TestStationWindow::counts_and_yield()
 {
     Hub hub(small.bytes);
-    BoxFaults other;
-    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
-    BoxFaults silent;
-    silent.silent = true;
-    QVERIFY(hub.plug("a") && hub.plug("b") && hub.plug("c") && hub.plug("d", other)
-        && hub.plug("e", silent));
+    QVERIFY(hub.plug_mixed({"a", "b", "c"}, "d", "e"));
     StationUnderTest ui(hub, job);
     const SlotBoard &board = ui.window.slot_board();
     QVERIFY(QTest::qWaitFor(
-        [&] { return board.upgraded() + board.failed() + board.no_box() == 5; }, kRunMs));
-    QCOMPARE(board.upgraded(), 3);
-    QCOMPARE(board.failed(), 1);
-    QCOMPARE(board.no_box(), 1);
-    QCOMPARE(board.yield_percent(), 75);
+        [&] {
+            return board.shift().upgraded() + board.shift().failed() + board.shift().no_box() == 5;
+        },
+        kRunMs));
+    QCOMPARE(board.shift().upgraded(), 3);
+    QCOMPARE(board.shift().failed(), 1);
+    QCOMPARE(board.shift().no_box(), 1);
+    QCOMPARE(board.shift().yield_percent(), 75);
     const QDateTime now = QDateTime::currentDateTime();
-    QCOMPARE(board.last_hour(now), 4);
-    QCOMPARE(board.last_hour(now.addSecs(3601)), 0);
-    const auto buckets = board.per_ten_minutes(now);
+    QCOMPARE(board.shift().last_hour(now), 4);
+    QCOMPARE(board.shift().last_hour(now.addSecs(3601)), 0);
+    const auto buckets = board.shift().per_ten_minutes(now);
     QCOMPARE(buckets.back().ok, 3);
     QCOMPARE(buckets.back().failed, 1);
-    QCOMPARE(board.per_ten_minutes(now.addSecs(600))[SlotBoard::kBuckets - 2].ok, 3);
+    QCOMPARE(board.shift().per_ten_minutes(now.addSecs(600))[ShiftTally::kBuckets - 2].ok, 3);
 
     // what the operator reads
     auto *counts = ui.window.findChild<QLabel *>(QStringLiteral("counts"));
@@ -391,8 +385,7 @@ void TestStationWindow::a_language_switch_redraws_every_text()
     Hub hub(small.bytes);
     BoxFaults slow;
     slow.erase_delay_ms = 4000; // still erasing while the language changes
-    BoxFaults other;
-    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    const BoxFaults other = BoxFaults::wrong_model();
     VirtualBox *box = hub.plug("a", slow);
     QVERIFY(box && hub.plug("b", other));
     StationUnderTest ui(hub, job);
@@ -488,10 +481,10 @@ void TestStationWindow::close_rules()
         QVERIFY(dialog.contains("without complete firmware"));
         // abandoned is stopped, not failed; the list says what became of it
         const SlotBoard &board = ui.window.slot_board();
-        QCOMPARE(board.stopped(), 1);
-        QCOMPARE(board.failed(), 0);
-        QCOMPARE(board.failures().size(), 1);
-        QVERIFY(board.failures().first().failure.without_firmware);
+        QCOMPARE(board.shift().stopped(), 1);
+        QCOMPARE(board.shift().failed(), 0);
+        QCOMPARE(board.shift().failures().size(), 1);
+        QVERIFY(board.shift().failures().first().failure.without_firmware);
         QCOMPARE(ui.tile(hub.link("a"))->shown().headline, QStringLiteral("Abandoned"));
         QCOMPARE(ui.tile(hub.link("a"))->shown().instruction,
             QStringLiteral("Plug it back in here to repair"));
@@ -550,19 +543,19 @@ void TestStationWindow::a_restart_keeps_the_shift()
     StationUnderTest ui(hub, job);
     ui.window.recall(shift.ends);
     const SlotBoard &board = ui.window.slot_board();
-    QCOMPARE(board.upgraded(), 3);
-    QCOMPARE(board.failed(), 1);
-    QCOMPARE(board.no_box(), 1);
-    QCOMPARE(board.stopped(), 1);
-    QCOMPARE(board.yield_percent(), 75);
-    QCOMPARE(board.last_hour(now), 4);
+    QCOMPARE(board.shift().upgraded(), 3);
+    QCOMPARE(board.shift().failed(), 1);
+    QCOMPARE(board.shift().no_box(), 1);
+    QCOMPARE(board.shift().stopped(), 1);
+    QCOMPARE(board.shift().yield_percent(), 75);
+    QCOMPARE(board.shift().last_hour(now), 4);
     int charted = 0;
-    for (const SlotBoard::Bucket &bucket : board.per_ten_minutes(now))
+    for (const ShiftTally::Bucket &bucket : board.shift().per_ten_minutes(now))
         charted += bucket.ok + bucket.failed;
     QCOMPARE(charted, 4);
     // newest first: the box abandoned without firmware, then the wrong model
-    QCOMPARE(board.failures().size(), 2);
-    QCOMPARE(board.failures()[0].failure.fault, Fault::Abandoned);
+    QCOMPARE(board.shift().failures().size(), 2);
+    QCOMPARE(board.shift().failures()[0].failure.fault, Fault::Abandoned);
     const auto *failures = ui.window.findChild<QListWidget *>(QStringLiteral("failures"));
     QVERIFY(QTest::qWaitFor([&] { return failures->count() == 2; }, kRunMs));
     QVERIFY2(failures->item(1)->text().contains("Wrong model: SOMEONE-ELSE!\ninfo failed: "
@@ -638,12 +631,7 @@ void TestStationWindow::the_program()
 void TestStationWindow::records_equal_those_of_tovaflash_watch()
 {
     Hub hub(small.bytes);
-    BoxFaults other;
-    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
-    BoxFaults silent;
-    silent.silent = true;
-    const auto plug_all
-        = [&] { return hub.plug("a") && hub.plug("b", other) && hub.plug("c", silent); };
+    const auto plug_all = [&] { return hub.plug_mixed({"a"}, "b", "c"); };
     QList<QJsonObject> records[2];
     const QStringList programs {QStringLiteral(TOVA_STATION_PATH), QStringLiteral(TOVAFLASH_PATH)};
     for (int i = 0; i < 2; ++i) {
@@ -707,7 +695,7 @@ void TestStationWindow::a_box_left_by_a_killed_station()
     const SlotTile::Face &face = ui.tile(device)->shown();
     QCOMPARE(face.headline, QStringLiteral("No firmware"));
     QVERIFY2(face.detail.contains("Station stopped while writing"), qPrintable(face.detail));
-    QCOMPARE(ui.window.slot_board().failed(), 1);
+    QCOMPARE(ui.window.slot_board().shift().failed(), 1);
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.first().first().toString().startsWith(
                  device + ": the station ended before it recorded"),

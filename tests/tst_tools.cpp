@@ -1,5 +1,6 @@
 // tovaflash and tova-boxsim as programs, against virtual boxes.
 
+#include "specialfile.h"
 #include "stagelog.h"
 #include "testimage.h"
 #include "toolrun.h"
@@ -38,7 +39,7 @@ QString bad_image(const QTemporaryDir &dir, const QString &kind)
 {
     QString path = dir.filePath(kind);
     if (kind == QLatin1String("fifo"))
-        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+        return special_file(dir, kind);
     if (kind == QLatin1String("directory"))
         return dir.path();
     if (kind == QLatin1String("device"))
@@ -104,12 +105,10 @@ void TestTools::tovaflash_against_a_box_data()
 
     QTest::newRow("good upgrade") << BoxFaults() << 0 << clean_stages(SmallImageFile::kBlocks)
                                   << QString();
-    BoxFaults other;
-    other.identity = QByteArrayLiteral("SOMEONE-ELSE!");
+    const BoxFaults other = BoxFaults::wrong_model();
     QTest::newRow("other identity")
         << other << 1 << QStringList {"info 6", "ans 0"} << "info failed";
-    BoxFaults silent;
-    silent.silent = true;
+    const BoxFaults silent = BoxFaults::silent_box();
     QTest::newRow("no box answers")
         << silent << 1 << QStringList {"found 2", "ans 0"} << "did not answer the probe";
 }

@@ -162,8 +162,7 @@ void TestUpgrade::failing_box_data()
     QTest::newRow("other identity: three info exchanges, no erase")
         << other << stages({"boot 4", "info 6", "ans 0"}) << QList<int> {3, 0, 0, 0, 0};
 
-    BoxFaults refused;
-    refused.write_status_block = 2;
+    const BoxFaults refused = BoxFaults::refusing_block(2);
     const QString block2
         = QStringLiteral("write %1").arg(write_percent(2, SmallImageFile::kBlocks));
     QTest::newRow("write status nonzero: ends at once")
@@ -330,8 +329,7 @@ void TestUpgrade::search()
     QFETCH(QStringList, list);
     QFETCH(QString, used);
 
-    BoxFaults silent;
-    silent.silent = true;
+    const BoxFaults silent = BoxFaults::silent_box();
     BoxFaults stray;
     stray.stray_command = 0x01;
     stray.stray_bytes = hex("00");

@@ -268,16 +268,13 @@ void TestUsbStation::station_window_tiles_follow_the_slots()
     QVERIFY(!station.plug("1-1.10", small.bytes).isEmpty()); // ttyACM0
     QVERIFY(!station.plug("1-1.2", small.bytes).isEmpty()); // ttyACM1
     REQUIRE_ONLY_MOCKED_PORTS(station);
-    UpgradeJob job;
-    job.image_name = small.path;
-    job.image = small.bytes;
-    job.fast_reads = true;
+    const UpgradeJob job = small.job();
     Station engine(job);
     StationWindow window(engine, describe_image(job.image_name, job.image), station_text::English);
     engine.watch([] { return portlist::present({}, {}); });
     window.show();
     const SlotBoard &board = window.slot_board();
-    QVERIFY(QTest::qWaitFor([&] { return board.upgraded() == 2; }, kRunMs));
+    QVERIFY(QTest::qWaitFor([&] { return board.shift().upgraded() == 2; }, kRunMs));
     QVERIFY(QTest::qWaitFor(
         [&] {
             const SlotTile *tile = window.tile_grid()->tile_of("/dev/ttyACM1");

@@ -138,8 +138,7 @@ QString UsbStation::plug(const QString &slot, const QByteArray &image, const Usb
     entry.node = QStringLiteral("/dev/ttyACM%1").arg(number);
     const int master = umockdev_testbed_get_dev_fd(testbed, entry.node.toUtf8().constData());
     // a device that is no box: its line is open, and says nothing
-    BoxFaults silent;
-    silent.silent = true;
+    const BoxFaults silent = BoxFaults::silent_box();
     entry.box = std::make_unique<VirtualBox>(
         image.isEmpty() ? QByteArray(1, '\0') : image, image.isEmpty() ? silent : faults, line);
     if (master < 0 || !entry.box->start_on(master, entry.node))

@@ -64,8 +64,7 @@ int main(int argc, char *argv[])
     other.identity = QByteArrayLiteral("KalvoTovaV0.9");
     BoxFaults hangup;
     hangup.hangup_block = 40;
-    BoxFaults silent;
-    silent.silent = true;
+    const BoxFaults silent = BoxFaults::silent_box();
     LineModel slow;
     slow.baud = 38400; // still writing when the picture is taken
     const std::vector<Plugged> hub {{QStringLiteral("usb-hub-1"), {}, {}, false},

@@ -119,8 +119,7 @@ void Station::launch_waiting()
         queue.pop_front();
         // a port that went while it waited was never touched: no record, no count
         if (watching() && next && !portlist::is_present(next->value(0))) {
-            tried.remove(next->value(0));
-            if (taken_names.remove(next->value(0)))
+            if (watched.forget(next->value(0)))
                 Q_EMIT port_gone(next->value(0));
             continue;
         }
@@ -135,22 +134,11 @@ void Station::ended(UpgradeRun *run, const Result &result)
         return;
     // A station keeps a box it upgraded locked until it is unplugged, so
     // that no second station takes it for a new one.
-    if (watching() && result.outcome == Outcome::Upgraded && tried.contains(result.device))
+    if (watching() && result.outcome == Outcome::Upgraded && watched.tried(result.device))
         held_ports[result.device] = run->keep_port();
-    // and knows it again when it comes back after its restart as a new device;
-    // so too a box whose image was written and checked, and which went
-    // before its answer to the restart was read
-    const bool checked = result.outcome == Outcome::Failed && result.failure.step == Step::Restart
-        && !result.failure.without_firmware;
-    if (watching() && (result.outcome == Outcome::Upgraded || checked)) {
-        Upgraded &box = upgraded_at[place_of(result.device, result.usb)];
-        box = Upgraded();
-        box.device = result.device;
-        box.serial = result.usb.usb_serial;
-        box.has_serial = result.usb.has_serial;
-        if (!tried.contains(result.device))
-            left_after_upgrade(result.device); // gone before its end was taken
-    }
+    // and knows it again when it comes back after its restart as a new device
+    if (watching())
+        watched.ended(result);
     // destroyed after this slot: the run's own signal is still being delivered
     found->second.release()->deleteLater();
     runs.erase(found);
@@ -302,23 +290,9 @@ void Station::rescan_ports()
         return;
     const QStringList now = candidates();
     const QSet<QString> here(now.begin(), now.end());
-    // a port that has gone is forgotten at once, even while its worker
-    // still runs, so that a new box under its name is tried
-    QStringList gone;
-    // so is one whose name leads to another device now: it went and came
-    // back between two looks
-    for (auto it = tried.begin(); it != tried.end();) {
-        if (!here.contains(it.key()) || portlist::device_identity(it.key()) != it.value()) {
-            // a box upgraded here may be restarting: known again if it comes
-            // back, even in this same look
-            if (!left_after_upgrade(it.key()))
-                gone << it.key();
-            held_ports.erase(it.key());
-            it = tried.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const WatchedPorts::Look look = watched.look(now);
+    for (const QString &device : look.forgotten)
+        held_ports.erase(device);
     queue.erase(std::remove_if(queue.begin(), queue.end(),
                     [&](const std::optional<QStringList> &ports) {
                         return ports && !here.contains(ports->value(0));
@@ -332,75 +306,20 @@ void Station::rescan_ports()
             ++it;
         }
     }
-    // said before any port is seen: a name may be gone and back in one look
-    for (const QString &device : qAsConst(gone)) {
-        if (taken_names.remove(device))
-            Q_EMIT port_gone(device);
-    }
-    // a device under a second name is the same box: tried once, under the first
-    QSet<QString> taken;
-    for (const QString &identity : qAsConst(tried))
-        taken.insert(identity);
-    for (const QString &device : now) {
-        if (tried.contains(device))
-            continue;
-        const QString identity = portlist::device_identity(device);
-        tried.insert(device, identity);
-        if (!taken.contains(identity)) {
-            taken.insert(identity);
-            taken_names.insert(device);
-            if (came_back(device))
-                continue;
-            Q_EMIT port_seen(device);
-            start(QStringList {device});
+    for (const WatchedPorts::Event &event : look.events) {
+        switch (event.kind) {
+        case WatchedPorts::Event::Gone:
+            Q_EMIT port_gone(event.device);
+            break;
+        case WatchedPorts::Event::Back:
+            Q_EMIT box_back(event.device, event.was);
+            break;
+        case WatchedPorts::Event::Seen:
+            Q_EMIT port_seen(event.device);
+            start(QStringList {event.device});
+            break;
         }
     }
-    // a box upgraded and gone for longer than a restart takes has been unplugged
-    for (Upgraded &box : upgraded_at) {
-        if (box.gone && !box.gone_said && box.since_gone.elapsed() > restart_settle_ms) {
-            box.gone_said = true;
-            if (taken_names.remove(box.device))
-                Q_EMIT port_gone(box.device);
-        }
-    }
-}
-
-bool Station::left_after_upgrade(const QString &device)
-{
-    for (Upgraded &box : upgraded_at) {
-        if (box.device == device && !box.gone) {
-            box.gone = true;
-            box.gone_said = false;
-            box.since_gone.start();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Station::came_back(const QString &device)
-{
-    const UsbSlot usb = usb_slot_of(device);
-    const auto found = upgraded_at.find(place_of(device, usb));
-    if (found == upgraded_at.end() || !found->gone)
-        return false;
-    // the same box when its serial number says so; without one, when it came
-    // back as soon as a box that restarts does
-    const bool same = found->has_serial ? usb.has_serial && usb.usb_serial == found->serial
-                                        : found->since_gone.elapsed() <= restart_settle_ms;
-    if (!same) {
-        if (!found->gone_said && taken_names.remove(found->device))
-            Q_EMIT port_gone(found->device);
-        upgraded_at.erase(found);
-        return false;
-    }
-    const QString was = found->device;
-    if (!found->gone_said)
-        taken_names.remove(was);
-    found->device = device;
-    found->gone = false;
-    Q_EMIT box_back(device, was);
-    return true;
 }
 
 int Station::worker_budget() const

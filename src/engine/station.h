@@ -3,6 +3,7 @@
 #include "result.h"
 #include "serialline.h"
 #include "upgradejob.h"
+#include "watchedports.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -72,7 +73,7 @@ public:
     int stop_requests() const { return stops; }
     // Watching: how long a box without a USB serial number may be off the bus
     // after its upgrade and still be the box just upgraded when it comes back.
-    void set_restart_settle(int ms) { restart_settle_ms = ms; }
+    void set_restart_settle(int ms) { watched.set_restart_settle(ms); }
     bool taking_new_boxes() const { return stops == 0; }
 
     const Counts &counts() const { return tally; }
@@ -161,10 +162,6 @@ private:
     void check_done();
     // What the limit on open files leaves for workers beside the held ports.
     int worker_budget() const;
-    // A port gone that was a box upgraded here: it may be restarting.
-    bool left_after_upgrade(const QString &device);
-    // A new port where a box upgraded here has left: true when it is that box.
-    bool came_back(const QString &device);
 
     const UpgradeJob job;
     std::map<UpgradeRun *, std::unique_ptr<UpgradeRun>> runs;
@@ -179,20 +176,8 @@ private:
     Mode mode = Mode::Idle;
     Outcome searched = Outcome::Failed; // how the last upgrade ended: a search's one
     std::function<QStringList()> candidates; // set while watching
-    QHash<QString, QString> tried; // each port's device when tried: left alone until gone
-    QSet<QString> taken_names; // of the tried, those taken as a port of their own
+    WatchedPorts watched;
     std::map<QString, PortHold> held_ports; // upgraded, locked until gone
-    struct Upgraded
-    {
-        QString device; // its name now, or when it left
-        QString serial;
-        bool has_serial = false;
-        bool gone = false;
-        bool gone_said = false; // its port_gone has been sent
-        QElapsedTimer since_gone;
-    };
-    QHash<QString, Upgraded> upgraded_at; // watching: by place
-    int restart_settle_ms = 5000;
     QTimer scan;
     bool look_pending = false;
     Counts tally;

@@ -162,6 +162,9 @@ private:
     // A fault while writing block, with where it happened.
     Failure at_block(Failure failure, int block, int blocks) const;
 
+    // The search step (portsearch.cpp): each port in turn until one answers
+    // like a box, which it then tells to stay in its loader; every port
+    // passed over is noted with why. False when none answered.
     bool box_found();
     // What the port answers to the probe, after up to probe_attempts tries;
     // empty when nothing. False when the port failed.

@@ -3,10 +3,6 @@
 #include "firmwareimage.h"
 #include "usbslot.h"
 
-namespace {
-constexpr qint64 kHourSeconds = 3600;
-} // namespace
-
 double SlotBoard::Slot::shown_seconds() const
 {
     const bool running = state == State::Upgrading || state == State::Probing;
@@ -15,7 +11,6 @@ double SlotBoard::Slot::shown_seconds() const
 
 SlotBoard::SlotBoard(QObject *parent)
     : QObject(parent)
-    , by_second(size_t(kSpanSeconds))
 {
 }
 
@@ -150,7 +145,8 @@ void SlotBoard::stage(const QString &device, const QString &tag, int value)
 void SlotBoard::finished(const Result &result)
 {
     for (const Result &port : ports_of(result))
-        count(port, QDateTime::currentDateTime());
+        tally.count(port, QDateTime::currentDateTime());
+    Q_EMIT counts_changed();
     if (result.failure.fault == Fault::StationDied) {
         left_open(result);
         return;
@@ -224,78 +220,6 @@ void SlotBoard::left_open(const Result &result)
 void SlotBoard::recall(const QList<shiftlog::PastEnd> &ends)
 {
     for (const shiftlog::PastEnd &end : ends)
-        count(end.result, end.ended, end.reason);
-}
-
-void SlotBoard::count(const Result &result, const QDateTime &ended, const QString &reason)
-{
-    const qint64 at = ended.toSecsSinceEpoch();
-    Second &second = by_second[size_t(at % kSpanSeconds)];
-    if (second.second < at)
-        second = Second {at, Bucket()};
-    // an end older than what its place in the ring holds is counted, not charted
-    Bucket ignored;
-    Bucket &chart = second.second == at ? second.ended : ignored;
-    switch (result.outcome) {
-    case Outcome::Upgraded:
-        ++counts.ok;
-        ++chart.ok;
-        break;
-    case Outcome::NoBox:
-        ++no_boxes;
-        break;
-    case Outcome::Failed:
-        ++counts.failed;
-        ++chart.failed;
-        remember(result, ended, reason);
-        break;
-    case Outcome::Stopped:
-        ++stops;
-        if (result.failure.without_firmware)
-            remember(result, ended, reason);
-        break;
-    }
+        tally.count(end.result, end.ended, end.reason);
     Q_EMIT counts_changed();
-}
-
-void SlotBoard::remember(const Result &result, const QDateTime &ended, const QString &reason)
-{
-    recent.prepend({ended, result.device, result.failure, reason});
-    if (recent.size() > kFailuresKept)
-        recent.removeLast();
-}
-
-int SlotBoard::yield_percent() const
-{
-    const int answered = counts.ok + counts.failed;
-    return answered == 0 ? -1 : qRound(100.0 * counts.ok / answered);
-}
-
-int SlotBoard::last_hour(const QDateTime &now) const
-{
-    const qint64 at = now.toSecsSinceEpoch();
-    int boxes = 0;
-    for (const Second &second : by_second) {
-        const qint64 ago = at - second.second;
-        if (second.second >= 0 && ago >= 0 && ago < kHourSeconds)
-            boxes += second.ended.ok + second.ended.failed;
-    }
-    return boxes;
-}
-
-std::array<SlotBoard::Bucket, SlotBoard::kBuckets> SlotBoard::per_ten_minutes(
-    const QDateTime &now) const
-{
-    std::array<Bucket, kBuckets> buckets {};
-    const qint64 at = now.toSecsSinceEpoch();
-    const qint64 span = qint64(kBucketMinutes) * 60;
-    for (const Second &second : by_second) {
-        const qint64 ago = at - second.second;
-        if (second.second < 0 || ago < 0 || ago >= span * kBuckets)
-            continue;
-        Bucket &bucket = buckets[size_t(kBuckets - 1 - ago / span)];
-        bucket.ok += second.ended.ok;
-        bucket.failed += second.ended.failed;
-    }
-    return buckets;
 }

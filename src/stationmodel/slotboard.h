@@ -2,6 +2,7 @@
 
 #include "result.h"
 #include "shiftlog.h"
+#include "shifttally.h"
 #include "slotplan.h"
 
 #include <QDateTime>
@@ -49,25 +50,6 @@ public:
         double shown_seconds() const;
     };
 
-    struct Failed
-    {
-        QDateTime time; // local
-        QString device;
-        ::Failure failure;
-        // read back from the log: the record's words, since the fault's
-        // other facts are not there
-        QString recorded_reason;
-    };
-
-    struct Bucket
-    {
-        int ok = 0;
-        int failed = 0;
-    };
-    static constexpr int kFailuresKept = 10;
-    static constexpr int kBucketMinutes = 10;
-    static constexpr int kBuckets = 12; // two hours
-
     explicit SlotBoard(QObject *parent = nullptr);
 
     // The bench's slots, before any port: each one a tile from the start,
@@ -92,19 +74,8 @@ public:
     // first appeared: a slot never moves.
     const std::vector<Slot> &all() const { return ports; }
 
-    int upgraded() const { return counts.ok; }
-    int failed() const { return counts.failed; }
-    int no_box() const { return no_boxes; }
-    // stopped or abandoned on request: neither upgraded nor failed
-    int stopped() const { return stops; }
-    // Of the boxes that answered, the share upgraded, in percent; -1 before any.
-    int yield_percent() const;
-    // Boxes that ended (upgraded or failed) in the hour before now.
-    int last_hour(const QDateTime &now) const;
-    // Newest first: the failures, and the boxes stopped without working firmware.
-    const QList<Failed> &failures() const { return recent; }
-    // Boxes ended per ten minutes, oldest first, the last one ending at now.
-    std::array<Bucket, kBuckets> per_ten_minutes(const QDateTime &now) const;
+    // The shift's counts, failures and chart.
+    const ShiftTally &shift() const { return tally; }
 
 Q_SIGNALS:
     // A slot's contents changed; its index stays valid until `reordered`.
@@ -117,22 +88,8 @@ private:
     int index_of(const QString &device) const;
     // A box an earlier station left while writing it.
     void left_open(const Result &result);
-    void count(const Result &result, const QDateTime &ended, const QString &reason = QString());
-    void remember(const Result &result, const QDateTime &ended, const QString &reason);
 
     std::vector<Slot> ports;
     bool plan_from_file = false;
-    Bucket counts;
-    int no_boxes = 0;
-    int stops = 0;
-    QList<Failed> recent;
-    // Boxes ended in each second of the chart's span, a ring indexed by the
-    // second since the epoch: as large after a million boxes as after one.
-    struct Second
-    {
-        qint64 second = -1;
-        Bucket ended;
-    };
-    static constexpr int kSpanSeconds = kBuckets * kBucketMinutes * 60;
-    std::vector<Second> by_second;
+    ShiftTally tally;
 };

@@ -204,7 +204,7 @@ void StationWindow::refresh()
         show_counts();
     if (failures_dirty)
         show_failures();
-    chart->show_figures(board.per_ten_minutes(QDateTime::currentDateTime()));
+    chart->show_figures(board.shift().per_ten_minutes(QDateTime::currentDateTime()));
     show_banner();
 }
 
@@ -212,16 +212,17 @@ void StationWindow::show_counts()
 {
     using namespace station_text;
     counts_dirty = false;
-    const int yield = board.yield_percent();
-    QStringList counts {bold_count(kUpgraded.in(current), QString::number(board.upgraded())),
-        bold_count(kFailed.in(current), QString::number(board.failed())),
-        bold_count(kNoBox.in(current), QString::number(board.no_box()))};
-    if (board.stopped() > 0)
-        counts << bold_count(kStopped.in(current), QString::number(board.stopped()));
+    const int yield = board.shift().yield_percent();
+    QStringList counts {
+        bold_count(kUpgraded.in(current), QString::number(board.shift().upgraded())),
+        bold_count(kFailed.in(current), QString::number(board.shift().failed())),
+        bold_count(kNoBox.in(current), QString::number(board.shift().no_box()))};
+    if (board.shift().stopped() > 0)
+        counts << bold_count(kStopped.in(current), QString::number(board.shift().stopped()));
     counts << bold_count(
         kYield.in(current), yield < 0 ? QStringLiteral("–") : QStringLiteral("%1 %").arg(yield))
            << bold_count(kLastHour.in(current),
-                  QString::number(board.last_hour(QDateTime::currentDateTime())));
+                  QString::number(board.shift().last_hour(QDateTime::currentDateTime())));
     counts_label->setText(counts.join(QStringLiteral(" &nbsp; ")));
 }
 
@@ -232,7 +233,7 @@ void StationWindow::show_failures()
     using namespace station_text;
     // time, port and the cause in a few words on the first line, what became
     // of the box too; the step and the whole reason below
-    for (const SlotBoard::Failed &failure : board.failures()) {
+    for (const ShiftTally::Failed &failure : board.shift().failures()) {
         QString cause = fault_text::headline(failure.failure, current);
         if (failure.failure.without_firmware)
             cause += QStringLiteral(" · ") + kNoFirmware.in(current);

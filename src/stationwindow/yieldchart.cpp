@@ -29,10 +29,10 @@ void YieldChart::set_language(station_text::Language next)
     update();
 }
 
-void YieldChart::show_figures(const std::array<SlotBoard::Bucket, SlotBoard::kBuckets> &buckets)
+void YieldChart::show_figures(const std::array<ShiftTally::Bucket, ShiftTally::kBuckets> &buckets)
 {
     const bool same = std::equal(buckets.begin(), buckets.end(), figures.begin(),
-        [](const SlotBoard::Bucket &a, const SlotBoard::Bucket &b) {
+        [](const ShiftTally::Bucket &a, const ShiftTally::Bucket &b) {
             return a.ok == b.ok && a.failed == b.failed;
         });
     if (same)
@@ -69,11 +69,11 @@ void YieldChart::paintEvent(QPaintEvent *)
     const QRect plot(kMargin, legend.bottom() + kMargin, width() - 2 * kMargin,
         height() - legend.bottom() - 2 * kMargin - kAxisHeight);
     int most = 1;
-    for (const SlotBoard::Bucket &bucket : figures)
+    for (const ShiftTally::Bucket &bucket : figures)
         most = qMax(most, bucket.ok + bucket.failed);
-    const double bar_width = double(plot.width()) / SlotBoard::kBuckets;
-    for (int i = 0; i < SlotBoard::kBuckets; ++i) {
-        const SlotBoard::Bucket &bucket = figures[size_t(i)];
+    const double bar_width = double(plot.width()) / ShiftTally::kBuckets;
+    for (int i = 0; i < ShiftTally::kBuckets; ++i) {
+        const ShiftTally::Bucket &bucket = figures[size_t(i)];
         const double left = plot.left() + i * bar_width + kBarGap / 2.0;
         const double ok_height = double(plot.height()) * bucket.ok / most;
         const double failed_height = double(plot.height()) * bucket.failed / most;

@@ -17,7 +17,7 @@ public:
 
     void set_language(station_text::Language next);
     // Repaints when the figures differ from those shown.
-    void show_figures(const std::array<SlotBoard::Bucket, SlotBoard::kBuckets> &buckets);
+    void show_figures(const std::array<ShiftTally::Bucket, ShiftTally::kBuckets> &buckets);
 
     QSize sizeHint() const override { return {320, 160}; }
 
@@ -25,6 +25,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::array<SlotBoard::Bucket, SlotBoard::kBuckets> figures {};
+    std::array<ShiftTally::Bucket, ShiftTally::kBuckets> figures {};
     station_text::Language language = station_text::English;
 };

@@ -1,5 +1,7 @@
 #include "virtualbox.h"
 
+#include "wireformat.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -12,13 +14,10 @@
 #include <unistd.h>
 
 namespace {
-constexpr quint8 kStart = 0xA5;
-constexpr quint8 kToBox = 0x12;
-constexpr quint8 kToPc = 0x21;
+using wire::u32_at;
 constexpr int kInfoPointer = 52;
 constexpr int kIdentityOffset = 4;
 constexpr int kIdentitySize = 13;
-constexpr int kBlockSize = 128;
 constexpr std::chrono::milliseconds kIdlePoll(50);
 constexpr std::chrono::milliseconds kStallWatchTick(1);
 // a box resets this long after its reply to the restart has gone out
@@ -29,40 +28,6 @@ constexpr int kRealTimePriority = 10;
 double in_ms(std::chrono::steady_clock::duration span)
 {
     return std::chrono::duration<double, std::milli>(span).count();
-}
-
-quint32 u32_at(const QByteArray &data, int offset)
-{
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | quint8(data[offset + i]);
-    return value;
-}
-
-void put_u32(QByteArray &data, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        data.append(char(value >> (8 * i)));
-}
-
-quint8 checksum(const QByteArray &frame)
-{
-    quint8 sum = 0;
-    for (int i = 1; i < frame.size(); ++i)
-        sum += quint8(frame[i]);
-    return sum;
-}
-
-// the old application, so that an image written without erasing shows
-QByteArray old_firmware(int size)
-{
-    QByteArray bytes(size, '\0');
-    quint32 state = 0x1234567u;
-    for (char &byte : bytes) {
-        state = state * 1103515245u + 12345u;
-        byte = char(state >> 16);
-    }
-    return bytes;
 }
 
 void write_all(int fd, const QByteArray &bytes)
@@ -86,8 +51,6 @@ VirtualBox::VirtualBox(const QByteArray &image, const BoxFaults &faults, const L
     : faults(faults)
     , line(line)
     , identity_bytes(faults.identity.isEmpty() ? identity_of(image) : faults.identity)
-    , flash_bytes(old_firmware(kFlashSize))
-    , block_attempts(kFlashSize / kBlockSize, 0)
 {
 }
 
@@ -225,7 +188,7 @@ bool VirtualBox::come_back()
         || !serve_pty(QString(), nullptr))
         return false;
     // a new device: nothing of the old line is left
-    pending_start = in_frame = false;
+    reader = wire::FrameReader();
     pending.clear();
     arriving.clear();
     hangup_done = false;
@@ -297,48 +260,24 @@ void VirtualBox::serve_line()
 void VirtualBox::feed(const char *data, int size)
 {
     for (int i = 0; i < size && master >= 0; ++i) {
-        const quint8 byte = quint8(data[i]);
         rx_free += line_time(1);
-        if (pending_start) {
-            pending_start = false;
-            if (byte == kStart) { // a stuffed data byte
-                if (in_frame)
-                    current.wire.append(char(kStart));
-                add_frame_byte(kStart);
-                continue;
-            }
-            // the lone A5 before this byte started a new frame
-            in_frame = true;
+        switch (reader.take(quint8(data[i]))) {
+        case wire::FrameReader::Took::Byte:
+            break;
+        case wire::FrameReader::Took::Started:
             current_read_stall = wake_stall;
-            current = ReceivedFrame();
-            current.wire.append(char(kStart));
-            current.frame.append(char(kStart));
-        } else if (byte == kStart) {
-            if (in_frame)
-                current.wire.append(char(kStart));
-            pending_start = true;
-            continue;
+            break;
+        case wire::FrameReader::Took::Ended:
+            current_read_stall = std::max(current_read_stall, wake_stall);
+            received(reader.frame());
+            break;
         }
-        if (in_frame)
-            current.wire.append(char(byte));
-        add_frame_byte(byte);
     }
 }
 
-void VirtualBox::add_frame_byte(quint8 byte)
+void VirtualBox::received(const wire::Frame &frame)
 {
-    if (!in_frame)
-        return; // noise between frames
-    current.frame.append(char(byte));
-    if (current.frame.size() < 3)
-        return;
-    const int total = 3 + quint8(current.frame[2]) + 1;
-    if (current.frame.size() < total)
-        return;
-    in_frame = false;
-    current_read_stall = std::max(current_read_stall, wake_stall);
-    current.checksum_ok
-        = checksum(current.frame.left(total - 1)) == quint8(current.frame[total - 1]);
+    ReceivedFrame current {frame.wire, frame.bytes, frame.checksum_ok, 0};
     {
         std::lock_guard<std::mutex> lock(mutex);
         current.number = qint64(log.size()) + dropped;
@@ -378,7 +317,7 @@ VirtualBox::Clock::duration VirtualBox::line_time(qint64 bytes) const
 void VirtualBox::handle(const ReceivedFrame &received)
 {
     const QByteArray &f = received.frame;
-    if (!received.checksum_ok || quint8(f[1]) != kToBox || f.size() < 5 || faults.silent)
+    if (!received.checksum_ok || quint8(f[1]) != wire::kToBox || f.size() < 5 || faults.silent)
         return;
     const quint8 command = quint8(f[3]);
     if (command == faults.stall_command && !stalled) {
@@ -422,16 +361,14 @@ void VirtualBox::erase(const QByteArray &payload)
 {
     if (payload.size() < 9)
         return;
-    const qint64 offset = qint64(u32_at(payload, 1)) - kFlashBase;
-    const qint64 length = u32_at(payload, 5);
-    const bool fits = offset >= 0 && offset + length <= kFlashSize;
     if (faults.erase_status != 0) {
         reply(0xF1, QByteArray(1, '\0') + char(faults.erase_status), faults.erase_delay_ms);
         return;
     }
-    if (fits) {
+    bool fits = false;
+    {
         std::lock_guard<std::mutex> lock(mutex);
-        std::fill_n(flash_bytes.begin() + offset, length, char(0xFF));
+        fits = flash_model.erase(u32_at(payload, 1), u32_at(payload, 5));
     }
     QByteArray answer(1, '\0');
     answer.append(char(fits ? 0 : 1));
@@ -440,36 +377,34 @@ void VirtualBox::erase(const QByteArray &payload)
 
 void VirtualBox::write_block(const QByteArray &payload)
 {
-    if (payload.size() < 5 + kBlockSize)
+    if (payload.size() < 5 + LoaderFlash::kBlockSize)
         return;
     const quint32 address = u32_at(payload, 1);
-    const qint64 offset = qint64(address) - kFlashBase;
-    const bool fits = offset >= 0 && offset + kBlockSize <= kFlashSize && offset % kBlockSize == 0;
-    const int block = fits ? int(offset / kBlockSize) : -1;
     int attempt = 0;
-    if (fits) {
+    std::optional<int> block;
+    {
         std::lock_guard<std::mutex> lock(mutex);
-        attempt = block_attempts[size_t(block)]++;
+        block = flash_model.block_at(address);
+        if (block)
+            attempt = flash_model.count_attempt(*block);
     }
-    if (block >= 0 && block == faults.hangup_block) {
+    if (block && *block == faults.hangup_block) {
         hang_up();
         return;
     }
-    if (block >= 0 && block == faults.no_reply_block && attempt < faults.no_reply_attempts)
+    if (block && *block == faults.no_reply_block && attempt < faults.no_reply_attempts)
         return;
-    const bool bad_checksum = block >= 0 && block == faults.bad_checksum_block
-        && attempt < faults.bad_checksum_attempts;
-    quint8 status = fits ? 0 : 1;
-    if (block >= 0 && block == faults.write_status_block)
+    const bool bad_checksum
+        = block && *block == faults.bad_checksum_block && attempt < faults.bad_checksum_attempts;
+    quint8 status = block ? 0 : 1;
+    if (block && *block == faults.write_status_block)
         status = 2;
     if (status == 0 && !bad_checksum) {
-        // flash programming can only clear bits
         std::lock_guard<std::mutex> lock(mutex);
-        for (int i = 0; i < kBlockSize; ++i)
-            flash_bytes[int(offset) + i] = char(flash_bytes[int(offset) + i] & payload[5 + i]);
+        flash_model.program(*block, payload.constData() + 5);
     }
     QByteArray answer(1, '\0');
-    put_u32(answer, address);
+    wire::put_u32(answer, address);
     answer.append(char(status));
     reply(0xF2, answer, 0, bad_checksum);
 }
@@ -478,37 +413,20 @@ void VirtualBox::check(const QByteArray &payload)
 {
     if (payload.size() < 14)
         return;
-    const qint64 offset = qint64(u32_at(payload, 2)) - kFlashBase;
-    const qint64 length = u32_at(payload, 6);
-    const quint32 expected = u32_at(payload, 10);
-    bool equal = false;
-    if (offset >= 0 && offset + length <= kFlashSize) {
+    std::optional<quint32> sum;
+    {
         std::lock_guard<std::mutex> lock(mutex);
-        quint32 sum = 0;
-        for (qint64 i = 0; i + 4 <= length; i += 4)
-            sum += u32_at(flash_bytes, int(offset + i));
-        equal = sum == expected;
+        sum = flash_model.sum(u32_at(payload, 2), u32_at(payload, 6));
     }
     QByteArray answer(1, '\0');
-    answer.append(char(equal ? 0 : 1));
+    answer.append(char(sum && *sum == u32_at(payload, 10) ? 0 : 1));
     reply(0xF3, answer);
 }
 
 void VirtualBox::reply(quint8 command, const QByteArray &payload, int delay_ms, bool bad_checksum)
 {
-    QByteArray frame;
-    frame.append(char(kStart));
-    frame.append(char(kToPc));
-    frame.append(char(payload.size() + 1 + (faults.overlong_command == command ? 1 : 0)));
-    frame.append(char(command));
-    frame.append(payload);
-    frame.append(char(checksum(frame) + (bad_checksum ? 1 : 0)));
-    QByteArray wire(1, char(kStart));
-    for (int i = 1; i < frame.size(); ++i) {
-        wire.append(frame[i]);
-        if (quint8(frame[i]) == kStart)
-            wire.append(char(kStart));
-    }
+    QByteArray wire = wire::stuffed(
+        wire::reply_frame(command, payload, faults.overlong_command == command, bad_checksum));
     if (faults.stray_command == command)
         wire.prepend(faults.stray_bytes);
     // held back on its way, as by a slow USB bridge: later replies overtake it
@@ -620,7 +538,7 @@ int VirtualBox::frames_with_command(quint8 command) const
 QByteArray VirtualBox::flash(quint32 address, int size) const
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return flash_bytes.mid(int(qint64(address) - kFlashBase), size);
+    return flash_model.read(address, size);
 }
 
 std::vector<ReplyTiming> VirtualBox::reply_timings() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "loaderflash.h"
+#include "wireformat.h"
+
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
@@ -42,6 +45,27 @@ struct BoxFaults
     // does when it resets, and comes back this much later as a new device
     // running its firmware, which answers a probe like a box. -1: it stays.
     int reenumerate_ms = -1;
+
+    // The faults asked for most, by name.
+    static constexpr char kOtherModel[] = "SOMEONE-ELSE!"; // another model's 13 identity bytes
+    static BoxFaults silent_box()
+    {
+        BoxFaults faults;
+        faults.silent = true;
+        return faults;
+    }
+    static BoxFaults wrong_model()
+    {
+        BoxFaults faults;
+        faults.identity = QByteArray(kOtherModel);
+        return faults;
+    }
+    static BoxFaults refusing_block(int block)
+    {
+        BoxFaults faults;
+        faults.write_status_block = block;
+        return faults;
+    }
 };
 
 // The line between the PC and the box. The default is instant: every byte
@@ -85,8 +109,8 @@ struct ReceivedFrame
 class VirtualBox
 {
 public:
-    static constexpr quint32 kFlashBase = 0x08004000;
-    static constexpr int kFlashSize = 240 * 1024;
+    static constexpr quint32 kFlashBase = LoaderFlash::kBase;
+    static constexpr int kFlashSize = LoaderFlash::kSize;
     // a few upgrades of the largest image that fits the flash
     static constexpr int kLogFrames = 8192;
 
@@ -169,7 +193,7 @@ private:
     void serve_line();
     bool answers_restart(int timing) const;
     void feed(const char *data, int size);
-    void add_frame_byte(quint8 byte);
+    void received(const wire::Frame &frame);
     void handle(const ReceivedFrame &received);
     // one handler for each command with a payload
     void erase(const QByteArray &payload);
@@ -213,17 +237,14 @@ private:
     std::deque<ReceivedFrame> log;
     qint64 dropped = 0;
     std::array<int, 256> command_counts {};
-    QByteArray flash_bytes;
-    std::vector<int> block_attempts;
+    LoaderFlash flash_model;
     int restart_count = 0;
     int answered_count = 0;
     qint64 answered_bytes = 0;
     std::vector<ReplyTiming> timings;
 
-    // parser state, serve thread only
-    bool pending_start = false;
-    bool in_frame = false;
-    ReceivedFrame current;
+    // serve thread only
+    wire::FrameReader reader;
     std::vector<PendingWrite> pending;
     std::deque<ArrivingFrame> arriving;
     Clock::time_point rx_free; // when the last byte from the PC has crossed

@@ -1,0 +1,115 @@
+#include "watchedports.h"
+
+#include "portlist.h"
+#include "usbslot.h"
+
+WatchedPorts::Look WatchedPorts::look(const QStringList &now)
+{
+    Look look;
+    const QSet<QString> here(now.begin(), now.end());
+    // a port that has gone is forgotten at once, even while its worker
+    // still runs, so that a new box under its name is tried; so is one whose
+    // name leads to another device now: it went and came back between two looks
+    QStringList gone;
+    for (auto it = tried_ports.begin(); it != tried_ports.end();) {
+        if (!here.contains(it.key()) || portlist::device_identity(it.key()) != it.value()) {
+            // a box upgraded here may be restarting: known again if it comes
+            // back, even in this same look
+            if (!left_after_upgrade(it.key()))
+                gone << it.key();
+            look.forgotten << it.key();
+            it = tried_ports.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // said before any port is seen: a name may be gone and back in one look
+    for (const QString &device : qAsConst(gone)) {
+        if (taken_names.remove(device))
+            look.events << Event {Event::Gone, device, QString()};
+    }
+    // a device under a second name is the same box: tried once, under the first
+    QSet<QString> taken;
+    for (const QString &identity : qAsConst(tried_ports))
+        taken.insert(identity);
+    for (const QString &device : now) {
+        if (tried_ports.contains(device))
+            continue;
+        const QString identity = portlist::device_identity(device);
+        tried_ports.insert(device, identity);
+        if (taken.contains(identity))
+            continue;
+        taken.insert(identity);
+        taken_names.insert(device);
+        if (!came_back(device, &look.events))
+            look.events << Event {Event::Seen, device, QString()};
+    }
+    // a box upgraded and gone for longer than a restart takes has been unplugged
+    for (Upgraded &box : upgraded_at) {
+        if (box.gone && !box.gone_said && box.since_gone.elapsed() > restart_settle_ms) {
+            box.gone_said = true;
+            if (taken_names.remove(box.device))
+                look.events << Event {Event::Gone, box.device, QString()};
+        }
+    }
+    return look;
+}
+
+bool WatchedPorts::forget(const QString &device)
+{
+    tried_ports.remove(device);
+    return taken_names.remove(device);
+}
+
+void WatchedPorts::ended(const Result &result)
+{
+    const bool checked = result.outcome == Outcome::Failed && result.failure.step == Step::Restart
+        && !result.failure.without_firmware;
+    if (result.outcome != Outcome::Upgraded && !checked)
+        return;
+    Upgraded &box = upgraded_at[place_of(result.device, result.usb)];
+    box = Upgraded();
+    box.device = result.device;
+    box.serial = result.usb.usb_serial;
+    box.has_serial = result.usb.has_serial;
+    if (!tried(result.device))
+        left_after_upgrade(result.device); // gone before its end was taken
+}
+
+bool WatchedPorts::left_after_upgrade(const QString &device)
+{
+    for (Upgraded &box : upgraded_at) {
+        if (box.device == device && !box.gone) {
+            box.gone = true;
+            box.gone_said = false;
+            box.since_gone.start();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WatchedPorts::came_back(const QString &device, QList<Event> *events)
+{
+    const UsbSlot usb = usb_slot_of(device);
+    const auto found = upgraded_at.find(place_of(device, usb));
+    if (found == upgraded_at.end() || !found->gone)
+        return false;
+    // the same box when its serial number says so; without one, when it came
+    // back as soon as a box that restarts does
+    const bool same = found->has_serial ? usb.has_serial && usb.usb_serial == found->serial
+                                        : found->since_gone.elapsed() <= restart_settle_ms;
+    if (!same) {
+        if (!found->gone_said && taken_names.remove(found->device))
+            *events << Event {Event::Gone, found->device, QString()};
+        upgraded_at.erase(found);
+        return false;
+    }
+    const QString was = found->device;
+    if (!found->gone_said)
+        taken_names.remove(was);
+    found->device = device;
+    found->gone = false;
+    *events << Event {Event::Back, device, was};
+    return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "result.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// What a watching station knows of its ports from one look to the next:
+// each port tried, left alone until it goes; the names taken as ports of
+// their own (a second name of one device is not); and the boxes upgraded
+// here, known again when they come back from their restart as a new device.
+class WatchedPorts
+{
+public:
+    // What a look found, in the order the station acts on it.
+    struct Event
+    {
+        enum Kind {
+            Gone, // a port taken has gone
+            Seen, // a new port, taken: to be upgraded
+            Back, // the box upgraded on `was` came back under `device`
+        };
+        Kind kind;
+        QString device;
+        QString was;
+    };
+    struct Look
+    {
+        // tried ports that went, or lead to another device now: let go of
+        QStringList forgotten;
+        QList<Event> events;
+    };
+
+    // The ports there now. Each name is tried once until it goes; a box
+    // that left after its upgrade is waited for as long as a restart takes.
+    Look look(const QStringList &now);
+    bool tried(const QString &device) const { return tried_ports.contains(device); }
+    // A port that went while it waited for its turn; true when it had been
+    // taken, and is now gone.
+    bool forget(const QString &device);
+    // An upgrade that ended. A box upgraded here, or whose image was written
+    // and checked, is known again when it comes back after its restart.
+    void ended(const Result &result);
+    // How long a box takes at most to come back from its restart.
+    void set_restart_settle(int ms) { restart_settle_ms = ms; }
+
+private:
+    // A port gone that was a box upgraded here: it may be restarting.
+    bool left_after_upgrade(const QString &device);
+    // A new port where a box upgraded here has left: true when it is that box.
+    bool came_back(const QString &device, QList<Event> *events);
+
+    QHash<QString, QString> tried_ports; // each port's device when tried
+    QSet<QString> taken_names; // of the tried, those taken as a port of their own
+    struct Upgraded
+    {
+        QString device; // its name now, or when it left
+        QString serial;
+        bool has_serial = false;
+        bool gone = false;
+        bool gone_said = false; // its Gone has been sent
+        QElapsedTimer since_gone;
+    };
+    QHash<QString, Upgraded> upgraded_at; // by place
+    int restart_settle_ms = 5000;
+};
