@@ -7,7 +7,7 @@
 //   bench_windows [STARTS]     (needs Xvfb and xwininfo)
 
 #include "builtinimage.h"
-#include "records.h"
+#include "recordlog.h"
 #include "upgradejob.h"
 #include "virtualbox.h"
 

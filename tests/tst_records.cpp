@@ -2,7 +2,7 @@
 // the log's path taken anew for each record.
 
 #include "boxrecord.h"
-#include "records.h"
+#include "recordlog.h"
 #include "specialfile.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 // links in a folder of the test's own; offscreen.
 
 #include "hub.h"
-#include "records.h"
+#include "recordlog.h"
 #include "shiftlog.h"
 #include "slotplan.h"
 #include "slottile.h"

@@ -9,7 +9,7 @@
 #include "ownjournal.h"
 #include "portlist.h"
 #include "portmonitor.h"
-#include "records.h"
+#include "recordlog.h"
 #include "slottile.h"
 #include "station.h"
 #include "stationtexts.h"

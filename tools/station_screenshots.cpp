@@ -7,7 +7,7 @@
 
 #include "builtinimage.h"
 #include "helpoption.h"
-#include "records.h"
+#include "recordlog.h"
 #include "slotplan.h"
 #include "station.h"
 #include "stationwindow.h"

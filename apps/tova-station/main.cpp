@@ -7,7 +7,7 @@
 #include "options.h"
 #include "platform.h"
 #include "portmonitor.h"
-#include "records.h"
+#include "recordlog.h"
 #include "servicenotify.h"
 #include "shiftlog.h"
 #include "slotplan.h"

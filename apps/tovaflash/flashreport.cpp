@@ -2,7 +2,7 @@
 
 #include "faulttext.h"
 #include "pathnames.h"
-#include "records.h"
+#include "recordlog.h"
 #include "stageoutput.h"
 
 namespace flashreport {

@@ -2,7 +2,7 @@
 
 #include "flashreport.h"
 #include "pathnames.h"
-#include "records.h"
+#include "recordlog.h"
 #include "stageoutput.h"
 #include "station.h"
 

@@ -5,7 +5,7 @@
 #include "metrics.h"
 #include "pathnames.h"
 #include "platform.h"
-#include "records.h"
+#include "recordlog.h"
 #include "stageoutput.h"
 #include "station.h"
 
@@ -29,10 +29,9 @@ QString where_it_stopped(const Result &result)
 class SingleBoxView : public QObject
 {
 public:
-    SingleBoxView(Station &station, StageOutput &out, RecordLog &log)
+    SingleBoxView(Station &station, StageOutput &out)
         : station(station)
         , out(out)
-        , log(log)
         , on_terminal(platform::is_terminal(1))
         , show_bar(!on_terminal && platform::is_terminal(2))
     {
@@ -122,7 +121,6 @@ private:
 
     Station &station;
     StageOutput &out;
-    RecordLog &log;
     const bool on_terminal;
     const bool show_bar;
     StopSignals stop_signals;
@@ -142,7 +140,7 @@ int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &port
         error_stream() << "tovaflash: " << problem << "\n";
         return exit_status::kUsage;
     }
-    SingleBoxView view(station, out, log);
+    SingleBoxView view(station, out);
     station.report_left_open(log.left_open());
     log.forget_dead_stations();
     station.start_search(ports);

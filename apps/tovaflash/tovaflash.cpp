@@ -12,7 +12,7 @@
 #include "platform.h"
 #include "portlist.h"
 #include "portmonitor.h"
-#include "records.h"
+#include "recordlog.h"
 #include "servicenotify.h"
 #include "singlebox.h"
 #include "stageoutput.h"

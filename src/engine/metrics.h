@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records.h"
+#include "recordlog.h"
 
 #include <QDateTime>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "station.h"
 
-#include "records.h"
+#include "recordlog.h"
 
 #include "exitstatus.h"
 #include "platform.h"

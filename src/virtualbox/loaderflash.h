@@ -27,7 +27,7 @@ public:
     // Counts one write frame for the block; returns how many came before it.
     int count_attempt(int block);
     // Programs kBlockSize bytes into the block.
-    void program(int block, const char *bytes);
+    void program(int block, const char *data);
     // The sum of the range's little-endian words; none when it is not all
     // in the flash.
     std::optional<quint32> sum(qint64 address, qint64 length) const;

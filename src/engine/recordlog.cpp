@@ -1,4 +1,4 @@
-#include "records.h"
+#include "recordlog.h"
 
 #include "erasenotes.h"
 #include "faulttext.h"
