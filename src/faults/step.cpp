@@ -5,17 +5,18 @@ struct Names
 {
     Step step;
     const char *tag;
+    int value; // the percentage its stage message carries
     const char *name;
 };
 
 constexpr Names kSteps[] = {
-    {Step::Search, "found", "search"},
-    {Step::Boot, "boot", "boot"},
-    {Step::Info, "info", "info"},
-    {Step::Erase, "erase", "erase"},
-    {Step::Write, "write", "write"},
-    {Step::Check, "check", "check"},
-    {Step::Restart, "ok", "restart"},
+    {Step::Search, "found", 2, "search"},
+    {Step::Boot, "boot", 4, "boot"},
+    {Step::Info, "info", 6, "info"},
+    {Step::Erase, "erase", 8, "erase"},
+    {Step::Write, "write", 10, "write"},
+    {Step::Check, "check", 97, "check"},
+    {Step::Restart, "ok", 100, "restart"},
 };
 
 const Names &names_of(Step step)
@@ -27,6 +28,11 @@ const Names &names_of(Step step)
 QString tag_of(Step step)
 {
     return QString::fromLatin1(names_of(step).tag);
+}
+
+int stage_value(Step step)
+{
+    return names_of(step).value;
 }
 
 std::optional<Step> step_of_tag(const QString &tag)

@@ -11,6 +11,9 @@ enum class Step { Search, Boot, Info, Erase, Write, Check, Restart };
 // The stage tags the worker sends for them ("found", "boot" ... "ok"), and
 // back; the final tag "ans" is no step.
 QString tag_of(Step step);
+// The percentage of the message that announces the step: 2, 4, 6, 8, 10,
+// 97, 100.
+int stage_value(Step step);
 std::optional<Step> step_of_tag(const QString &tag);
 
 // "search", "boot" ... "restart": the names in result lines and records.

@@ -174,7 +174,7 @@ void MySerial::disp_msg_value(const QString &tag, int value)
 
 bool MySerial::app_boot()
 {
-    disp_msg_value(QStringLiteral("boot"), 4);
+    disp_msg_value(tag_of(Step::Boot), stage_value(Step::Boot));
     serial = std::make_unique<SerialLine>();
     serial->look_for_holders(look_for_holders);
     if (!serial->open(com))
@@ -186,7 +186,7 @@ bool MySerial::app_boot()
 
 bool MySerial::app_info()
 {
-    disp_msg_value(QStringLiteral("info"), 6);
+    disp_msg_value(tag_of(Step::Info), stage_value(Step::Info));
     if (!image_bytes) {
         QFile file(file_name);
         if (!file.open(QIODevice::ReadOnly))
@@ -230,7 +230,7 @@ void MySerial::set_before_erase(std::function<bool(QString *problem)> hook)
 
 bool MySerial::app_erase()
 {
-    disp_msg_value(QStringLiteral("erase"), 8);
+    disp_msg_value(tag_of(Step::Erase), stage_value(Step::Erase));
     QString why;
     if (before_erase && !stopping() && !before_erase(&why))
         return fail(failure_of(Fault::NoteUnwritten, why));
@@ -278,7 +278,7 @@ bool MySerial::app_erase()
 
 bool MySerial::app_write()
 {
-    disp_msg_value(QStringLiteral("write"), 10);
+    disp_msg_value(tag_of(Step::Write), stage_value(Step::Write));
     const int blocks = prog_data.size() / firmware::kBlockSize;
     const int first_percent = value_dict.value(QStringLiteral("write"));
     const int percent_span = value_dict.value(QStringLiteral("check")) - first_percent;
@@ -308,7 +308,7 @@ MySerial::BlockEnd MySerial::write_block(int block, int blocks, int percent)
 
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         outcome.retries += attempt > 0;
-        disp_msg_value(QStringLiteral("write"), percent);
+        disp_msg_value(tag_of(Step::Write), percent);
         QByteArray reply;
         const Exchange tested = exchange(cmd_dict.value(QStringLiteral("write")), payload, &reply);
         if (tested == Exchange::Mismatch)
@@ -334,7 +334,7 @@ MySerial::BlockEnd MySerial::write_block(int block, int blocks, int percent)
 
 bool MySerial::app_check()
 {
-    disp_msg_value(QStringLiteral("check"), 97);
+    disp_msg_value(tag_of(Step::Check), stage_value(Step::Check));
     QByteArray payload;
     firmware::append_u16(payload, 0);
     firmware::append_u32(payload, app_address);
@@ -355,7 +355,7 @@ bool MySerial::app_check()
 
 bool MySerial::app_reboot()
 {
-    disp_msg_value(QStringLiteral("ok"), 100);
+    disp_msg_value(tag_of(Step::Restart), stage_value(Step::Restart));
     if (!attempts(cmd_dict.value(QStringLiteral("ok")), default_payload()))
         return fail(last_exchange_problem(Fault::NoRestartReply));
     return true;

@@ -29,7 +29,7 @@ QStringList MySerial::ports_to_search() const
 
 bool MySerial::box_found()
 {
-    disp_msg_value(QStringLiteral("found"), 2);
+    disp_msg_value(tag_of(Step::Search), stage_value(Step::Search));
     const QStringList devices = ports_to_search();
     for (const QString &device : devices) {
         if (stopping())
