@@ -474,7 +474,7 @@ void TestStationWindow::close_rules()
     if (closes == 2)
         ui.window.close();
     QVERIFY(QTest::qWaitFor([&] { return !ui.window.isVisible(); }, kRunMs));
-    QCOMPARE(ui.station.exit_status(ui.log.lost()), status);
+    QCOMPARE(ui.station.exit_status(), status);
     QCOMPARE(box->restarts(), status == 0 ? 1 : 0);
     if (closes == 2) {
         QVERIFY2(dialog.contains(hub.link("a")), qPrintable(dialog));

@@ -133,5 +133,5 @@ int main(int argc, char *argv[])
     QApplication::exec();
     for (const QString &line : log.finish())
         std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
-    return station.exit_status(log.lost());
+    return station.exit_status();
 }

@@ -12,10 +12,9 @@ namespace {
 constexpr int kRedrawMs = 500;
 } // namespace
 
-FleetView::FleetView(Station &station, StageOutput &out, RecordLog &log)
+FleetView::FleetView(Station &station, StageOutput &out)
     : station(station)
     , out(out)
-    , log(log)
 {
     if (platform::is_terminal(2)) {
         status = std::make_unique<LiveStatus>(error_stream(), platform::terminal_columns(2));
@@ -33,7 +32,7 @@ FleetView::~FleetView() = default;
 int FleetView::run()
 {
     QCoreApplication::exec();
-    return finish(station.exit_status(log.lost()));
+    return finish(station.exit_status());
 }
 
 void FleetView::ended(const Result &result)

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class RecordLog;
 class StageOutput;
 class Station;
 struct Result;
@@ -21,7 +20,7 @@ class FleetView : public QObject
     Q_OBJECT
 
 public:
-    FleetView(Station &station, StageOutput &out, RecordLog &log);
+    FleetView(Station &station, StageOutput &out);
     ~FleetView() override;
 
     // Runs until the station is done; returns its exit status.
@@ -36,7 +35,6 @@ private:
 
     Station &station;
     StageOutput &out;
-    RecordLog &log;
     std::unique_ptr<LiveStatus> status;
     QTimer redraw;
     StopSignals stop_signals;

@@ -145,5 +145,5 @@ int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &port
     log.forget_dead_stations();
     station.start_search(ports);
     QCoreApplication::exec();
-    return station.exit_status(log.lost());
+    return station.exit_status();
 }

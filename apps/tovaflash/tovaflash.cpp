@@ -41,7 +41,7 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
         = MetricsFile::open(station, log, options.metrics, QStringLiteral("tovaflash"), &problem);
     if (!problem.isEmpty())
         return say_unusable(problem, exit_status::kUsage);
-    FleetView view(station, out, log);
+    FleetView view(station, out);
     station.report_left_open(log.left_open());
     log.forget_dead_stations();
     if (options.mode == Options::Watch) {

@@ -31,11 +31,11 @@ void describe(QByteArray &out, const char *name, const char *type, const char *h
 } // namespace
 
 MetricsFile::MetricsFile(const Station &station, RecordLog &log, const QString &path,
-    const ImageFacts &image, const QString &program, QObject *parent)
+    const QString &program, QObject *parent)
     : QObject(parent)
     , station(station)
     , path(path)
-    , image(image)
+    , image(log.image_facts())
     , program(program)
     , started(QDateTime::currentSecsSinceEpoch())
 {
@@ -73,7 +73,7 @@ std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, RecordLog
         return nullptr;
     // a device, a FIFO or a folder is never replaced
     QString why = platform::replace_problem(path);
-    auto metrics = std::make_unique<MetricsFile>(station, log, path, log.image_facts(), program);
+    auto metrics = std::make_unique<MetricsFile>(station, log, path, program);
     if (why.isEmpty())
         metrics->write(&why);
     if (!why.isEmpty()) {

@@ -23,9 +23,9 @@ class MetricsFile : public QObject
     Q_OBJECT
 
 public:
-    // Counts each record the log makes, from now on.
-    MetricsFile(const Station &station, RecordLog &log, const QString &path,
-        const ImageFacts &image, const QString &program, QObject *parent = nullptr);
+    // Counts each record the log makes, from now on, and names the log's image.
+    MetricsFile(const Station &station, RecordLog &log, const QString &path, const QString &program,
+        QObject *parent = nullptr);
     // The last figures, at the end.
     ~MetricsFile() override;
 

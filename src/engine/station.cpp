@@ -328,8 +328,9 @@ int Station::worker_budget() const
     return max_workers - held() / kWorkerDescriptors;
 }
 
-int Station::exit_status(int records_lost) const
+int Station::exit_status() const
 {
+    const int records_lost = records ? records->lost() : 0;
     if (tally.stopped > 0 || !left_without_firmware.isEmpty())
         return exit_status::kStopped;
     // a station's records are its proof: a lost one is no success

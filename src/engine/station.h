@@ -79,11 +79,11 @@ public:
     const Counts &counts() const { return tally; }
     Mode current_mode() const { return mode; }
     // How every front end ends once the station is done: 130 when anything
-    // was stopped or abandoned; else 1 when a record was lost; watching, 0
+    // was stopped or abandoned; else 1 when a record it keeps was lost; watching, 0
     // when each upgrade waited for after a stop succeeded; one search, 0
     // when it upgraded the box it found; every port at once, 0 when at least
     // one box answered and each one that answered was upgraded; else 1.
-    int exit_status(int records_lost = 0) const;
+    int exit_status() const;
     int running() const { return int(runs.size()); }
     // Watching: ports of boxes upgraded, kept locked until they have gone.
     int held() const { return int(held_ports.size()); }
