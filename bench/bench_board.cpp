@@ -46,7 +46,7 @@ double refresh_us(const SlotBoard &board)
         clock.start();
         for (int i = 0; i < kRefreshes; ++i) {
             const QDateTime now = QDateTime::currentDateTime();
-            sink += board.shift().yield_percent() + board.shift().last_hour(now);
+            sink += board.shift().first_pass_yield_percent() + board.shift().last_hour(now);
             for (const ShiftTally::Bucket &bucket : board.shift().per_ten_minutes(now))
                 sink += bucket.ok + bucket.failed;
             sink += board.shift().failures().size() + qint64(board.all().size());

@@ -327,7 +327,7 @@ void TestReport::boxes_seen_more_than_once()
         record("st-a", "2", 13, "ok"),
         // failed, and the slot's next box long after: not the same box
         record("st-a", "4", 20, "failed"),
-        record("st-a", "4", 20 + LineReport::kSameBoxMs / 60000.0 + 1, "ok"),
+        record("st-a", "4", 20 + BoxCount::kSameBoxMs / 60000.0 + 1, "ok"),
     });
     const QList<LineReport::BoxAgain> &again = report.boxes_again();
     QCOMPARE(again.size(), 2);

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <csignal>
@@ -33,6 +34,8 @@
 
 namespace {
 constexpr int kRunMs = 60000;
+// these boxes stay on the bus at their restart: none is away this long
+constexpr int kSettleMs = 1500;
 using State = SlotBoard::State;
 
 // A station and its window over one hub, as tova-station makes them.
@@ -51,6 +54,7 @@ struct StationUnderTest
                 seen << slot.state;
         });
         const QString glob = hub.glob();
+        station.set_restart_settle(kSettleMs);
         station.watch([glob] { return portlist_present(glob); });
         window.show();
     }
@@ -134,8 +138,9 @@ void TestStationWindow::tiles_take_the_states_data()
     QTest::addColumn<QString>("detail");
     QTest::addColumn<bool>("large");
 
-    QTest::newRow("a good box: OK, unplug")
-        << BoxFaults() << QList<State> {State::Probing, State::Upgrading, State::Done}
+    QTest::newRow("a good box: OK, unplug, once it stayed on the bus")
+        << BoxFaults()
+        << QList<State> {State::Probing, State::Upgrading, State::Restarting, State::Done}
         << "OK, unplug"
         << " s" << true;
     const BoxFaults other = BoxFaults::wrong_model();
@@ -300,13 +305,15 @@ void TestStationWindow::counts_and_yield()
     const SlotBoard &board = ui.window.slot_board();
     QVERIFY(QTest::qWaitFor(
         [&] {
-            return board.shift().upgraded() + board.shift().failed() + board.shift().no_box() == 5;
+            return board.shift().boxes().upgraded() + board.shift().boxes().failed
+                + board.shift().boxes().no_answer
+                == 5;
         },
         kRunMs));
-    QCOMPARE(board.shift().upgraded(), 3);
-    QCOMPARE(board.shift().failed(), 1);
-    QCOMPARE(board.shift().no_box(), 1);
-    QCOMPARE(board.shift().yield_percent(), 75);
+    QCOMPARE(board.shift().boxes().upgraded(), 3);
+    QCOMPARE(board.shift().boxes().failed, 1);
+    QCOMPARE(board.shift().boxes().no_answer, 1);
+    QCOMPARE(board.shift().first_pass_yield_percent(), 75);
     const QDateTime now = QDateTime::currentDateTime();
     QCOMPARE(board.shift().last_hour(now), 4);
     QCOMPARE(board.shift().last_hour(now.addSecs(3601)), 0);
@@ -318,12 +325,15 @@ void TestStationWindow::counts_and_yield()
     // what the operator reads
     auto *counts = ui.window.findChild<QLabel *>(QStringLiteral("counts"));
     QVERIFY(counts);
-    QVERIFY(QTest::qWaitFor([&] { return counts->text().contains("yield <b>75 %</b>"); }, kRunMs));
-    QVERIFY2(counts->text().contains("upgraded <b>3</b>")
-            && counts->text().contains("failed <b>1</b>")
-            && counts->text().contains("no box <b>1</b>")
-            && counts->text().contains("last hour <b>4</b>"),
-        qPrintable(counts->text()));
+    const auto read = [counts] {
+        return QTextDocumentFragment::fromHtml(counts->text())
+            .toPlainText()
+            .replace(QChar(0xa0), QLatin1Char(' '));
+    };
+    QVERIFY(QTest::qWaitFor([&] { return read().contains("first-pass yield 75 %"); }, kRunMs));
+    for (const char *count : {"boxes 5", "upgraded 3 (3 first time, 0 after repair)", "failed 1",
+             "no answer 1", "attempts 5", "last hour 4"})
+        QVERIFY2(read().contains(QLatin1String(count)), qPrintable(read()));
     auto *failures = ui.window.findChild<QListWidget *>(QStringLiteral("failures"));
     QVERIFY(failures);
     QCOMPARE(failures->count(), 1);
@@ -400,11 +410,11 @@ void TestStationWindow::a_language_switch_redraws_every_text()
     QCOMPARE(ui.tile(hub.link("b"))->shown().headline, QStringLiteral("型号不符"));
     QCOMPARE(ui.tile(hub.link("b"))->shown().detail, QStringLiteral("SOMEONE-ELSE!"));
     QCOMPARE(
-        ui.tile(hub.link("b"))->shown().instruction, QStringLiteral("请放到一边：不适用于此镜像"));
+        ui.tile(hub.link("b"))->shown().instruction, QStringLiteral("请放到一边：不适用于此固件"));
     QVERIFY(
         ui.tile(hub.link("b"))
             ->shown()
-            .technical.startsWith(QStringLiteral("信息 失败：型号不符：设备报告 'SOMEONE-ELSE!'")));
+            .technical.startsWith(QStringLiteral("信息失败：型号不符：设备报告 'SOMEONE-ELSE!'")));
     // no English word of the catalogue is left in any label or list
     QStringList texts;
     for (const QLabel *label : ui.window.findChildren<QLabel *>())
@@ -413,8 +423,9 @@ void TestStationWindow::a_language_switch_redraws_every_text()
     for (int i = 0; i < failures->count(); ++i)
         texts << failures->item(i)->text();
     const QString all = texts.join('\n');
-    for (const char *english : {"Image", "upgraded", "failed", "no box", "yield", "last hour",
-             "Language", "Last failures", "wrong identity", "info"})
+    for (const char *english :
+        {"Image", "boxes", "upgraded", "first time", "failed", "no answer", "yield", "attempts",
+            "last hour", "Language", "Last failures", "wrong identity", "info"})
         QVERIFY2(!all.contains(QLatin1String(english)), english);
     QVERIFY(all.contains(QStringLiteral("已升级")) && all.contains(QStringLiteral("最近的失败")));
 
@@ -481,8 +492,8 @@ void TestStationWindow::close_rules()
         QVERIFY(dialog.contains("without complete firmware"));
         // abandoned is stopped, not failed; the list says what became of it
         const SlotBoard &board = ui.window.slot_board();
-        QCOMPARE(board.shift().stopped(), 1);
-        QCOMPARE(board.shift().failed(), 0);
+        QCOMPARE(board.shift().boxes().stopped, 1);
+        QCOMPARE(board.shift().boxes().failed, 0);
         QCOMPARE(board.shift().failures().size(), 1);
         QVERIFY(board.shift().failures().first().failure.without_firmware);
         QCOMPARE(ui.tile(hub.link("a"))->shown().headline, QStringLiteral("Abandoned"));
@@ -543,11 +554,11 @@ void TestStationWindow::a_restart_keeps_the_shift()
     StationUnderTest ui(hub, job);
     ui.window.recall(shift.ends);
     const SlotBoard &board = ui.window.slot_board();
-    QCOMPARE(board.shift().upgraded(), 3);
-    QCOMPARE(board.shift().failed(), 1);
-    QCOMPARE(board.shift().no_box(), 1);
-    QCOMPARE(board.shift().stopped(), 1);
-    QCOMPARE(board.shift().yield_percent(), 75);
+    QCOMPARE(board.shift().boxes().upgraded(), 3);
+    QCOMPARE(board.shift().boxes().failed, 1);
+    QCOMPARE(board.shift().boxes().no_answer, 1);
+    QCOMPARE(board.shift().boxes().stopped, 1);
+    QCOMPARE(board.shift().first_pass_yield_percent(), 75);
     QCOMPARE(board.shift().last_hour(now), 4);
     int charted = 0;
     for (const ShiftTally::Bucket &bucket : board.shift().per_ten_minutes(now))
@@ -695,7 +706,7 @@ void TestStationWindow::a_box_left_by_a_killed_station()
     const SlotTile::Face &face = ui.tile(device)->shown();
     QCOMPARE(face.headline, QStringLiteral("No firmware"));
     QVERIFY2(face.detail.contains("Station stopped while writing"), qPrintable(face.detail));
-    QCOMPARE(ui.window.slot_board().shift().failed(), 1);
+    QCOMPARE(ui.window.slot_board().shift().boxes().failed, 1);
     QCOMPARE(said.size(), 1);
     QVERIFY2(said.first().first().toString().startsWith(
                  device + ": the station ended before it recorded"),

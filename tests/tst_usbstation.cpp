@@ -274,7 +274,7 @@ void TestUsbStation::station_window_tiles_follow_the_slots()
     engine.watch([] { return portlist::present({}, {}); });
     window.show();
     const SlotBoard &board = window.slot_board();
-    QVERIFY(QTest::qWaitFor([&] { return board.shift().upgraded() == 2; }, kRunMs));
+    QVERIFY(QTest::qWaitFor([&] { return board.shift().boxes().upgraded() == 2; }, kRunMs));
     QVERIFY(QTest::qWaitFor(
         [&] {
             const SlotTile *tile = window.tile_grid()->tile_of("/dev/ttyACM1");

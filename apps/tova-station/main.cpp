@@ -93,8 +93,11 @@ int main(int argc, char *argv[])
         station, log, options.metrics, QStringLiteral("tova-station"), &problem);
     if (!problem.isEmpty())
         return unusable(problem);
-    StationWindow window(station, describe_image(job.image_name, job.image),
-        station_text::for_locale(QLocale::system().name()));
+    const station_text::Language language = options.language.value_or(
+        station_text::remembered().value_or(station_text::for_locale(QLocale::system().name())));
+    StationWindow window(station, describe_image(job.image_name, job.image), language);
+    QObject::connect(&window, &StationWindow::language_chosen,
+        [](station_text::Language chosen) { station_text::remember(chosen); });
     QObject::connect(&window, &StationWindow::said,
         [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });
     if (options.slots_file.isEmpty()) {
@@ -110,6 +113,7 @@ int main(int argc, char *argv[])
         const shiftlog::Shift shift = shiftlog::read(
             log.file_name(), shiftlog::began(options.shift_start, QDateTime::currentDateTime()));
         window.recall(shift.ends);
+        station.recall_shift(shift.ends, options.upgrade_again);
         if (shift.unreadable > 0)
             std::fprintf(stderr, "tova-station: %s: %d lines that are no record were skipped\n",
                 qPrintable(log.file_name()), shift.unreadable);

@@ -47,9 +47,18 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
                        "station lays new slots out in the order they first have a box, and "
                        "remembers it."),
         QStringLiteral("FILE")};
+    const QCommandLineOption language {QStringLiteral("language"),
+        QStringLiteral("The window's language: zh (Simplified Chinese) or en (English). Without "
+                       "it, the one chosen last in the window, else the system's."),
+        QStringLiteral("zh|en")};
+    const QCommandLineOption upgrade_again {QStringLiteral("upgrade-again"),
+        QStringLiteral("Upgrade again a box the --log file has as upgraded in this shift, in the "
+                       "same slot, with the same USB serial number; without it, such a box found "
+                       "at a restart is shown done and left alone.")};
     const PortOptions shared;
     parser.setApplicationDescription(QLatin1String(kDescription));
-    parser.addOptions({help, version, full_screen, shift_start, slots_file});
+    parser.addOptions(
+        {help, version, full_screen, shift_start, slots_file, language, upgrade_again});
     parser.addOptions(shared.all());
 
     if (!parser.parse(arguments))
@@ -72,6 +81,13 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
     if (!start.isValid())
         return usage_error(QStringLiteral("--shift-start '%1': give it as HH:MM, such as 06:00")
                                .arg(parser.value(shift_start)));
+    if (parser.isSet(language)) {
+        options->language = station_text::language_of_code(parser.value(language));
+        if (!options->language)
+            return usage_error(
+                QStringLiteral("--language '%1': give zh or en").arg(parser.value(language)));
+    }
+    options->upgrade_again = parser.isSet(upgrade_again);
     shared.read(parser, options);
     options->full_screen = parser.isSet(full_screen);
     options->shift_start = start;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "portoptions.h"
+#include "stationtexts.h"
 
 #include <QTime>
 
@@ -11,6 +12,9 @@ struct StationOptions : PortChoice
     bool full_screen = false; // else maximised
     QTime shift_start {0, 0}; // local: the counts begin here, read back from the log
     QString slots_file; // --slots: the bench's slots; else the station learns them
+    // --language; else the one chosen last in the window, else the locale's
+    std::optional<station_text::Language> language;
+    bool upgrade_again = false; // boxes the shift's log has as upgraded here too
 };
 
 // Parses the command line. Returns -1 to go on, or the exit status after

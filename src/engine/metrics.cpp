@@ -1,5 +1,6 @@
 #include "metrics.h"
 
+#include "faulttext.h"
 #include "pathnames.h"
 #include "platform.h"
 #include "station.h"
@@ -85,8 +86,10 @@ std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, RecordLog
 
 void MetricsFile::count(const Record &record)
 {
-    ++boxes[{outcome_word(record.result), record.fault.value_or(QString()),
-        record.slot.value_or(record.device)}];
+    const QString slot = record.slot.value_or(record.device);
+    ++boxes[{outcome_word(record.result), record.fault.value_or(QString()), slot}];
+    streaks.add(slot, record.result,
+        fault_text::fault_of_code(record.fault.value_or(QString())).value_or(Fault::Unknown));
     last_result_ms = QDateTime::currentMSecsSinceEpoch();
     soon();
 }
@@ -109,6 +112,16 @@ QByteArray MetricsFile::text() const
                    .arg(it.value())
                    .toUtf8();
     }
+    describe(out, "tova_slot_failures_in_a_row", "gauge",
+        "Boxes that failed in a row in each slot, a wrong model left aside; 3 or more calls "
+        "the technician.");
+    QStringList slots_in_order = streaks.all().keys();
+    slots_in_order.sort();
+    for (const QString &slot : qAsConst(slots_in_order))
+        out += QStringLiteral("tova_slot_failures_in_a_row{slot=\"%1\"} %2\n")
+                   .arg(escaped_label(slot))
+                   .arg(streaks.of(slot))
+                   .toUtf8();
     describe(out, "tova_upgrades_running", "gauge", "Upgrades running now.");
     out += "tova_upgrades_running " + QByteArray::number(station.running()) + '\n';
     describe(out, "tova_ports_waiting", "gauge",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "failurestreaks.h"
 #include "recordlog.h"
 
 #include <QDateTime>
@@ -15,8 +16,8 @@ class Station;
 
 // --metrics FILE: the station's state in the Prometheus text format, for
 // node_exporter's textfile collector: boxes by result, fault and slot,
-// upgrades running, ports waiting, the time of the last result, the image
-// and the version. Written whole, by write and rename, at most once a
+// upgrades running, ports waiting, each slot's failures in a row, the time
+// of the last result, the image and the version. Written whole, by write and rename, at most once a
 // second and at the end; the station serves nothing itself.
 class MetricsFile : public QObject
 {
@@ -53,6 +54,7 @@ private:
     const qint64 started; // seconds since the epoch
     // by result, fault and slot
     QMap<std::tuple<QString, QString, QString>, quint64> boxes;
+    FailureStreaks streaks; // by slot
     qint64 last_result_ms = 0;
     QTimer pending;
     bool trouble_said = false;

@@ -86,7 +86,26 @@ Record record_of(const Result &result, const ImageFacts &run_image)
         = text_if(result.box_answered_info, firmware::identity_text(result.box_identity));
     record.host = QSysInfo::machineHostName();
     record.message = result_line(result);
+    record.same_box = result.same_box;
     return record;
+}
+
+QString slot_text_of(const Result &result)
+{
+    return pathnames::as_text(result.usb.found() ? result.usb.slot : result.device);
+}
+
+BoxCount::Attempt box_attempt_of(const Result &result)
+{
+    // the slot and the serial as the record writes them
+    BoxCount::Attempt attempt;
+    if (result.usb.found() && result.usb.has_serial)
+        attempt.serial = BoxCount::name_of({pathnames::as_text(result.usb.usb_serial)});
+    attempt.place = BoxCount::name_of({slot_text_of(result)});
+    attempt.time_ms = result.start.toMSecsSinceEpoch();
+    attempt.outcome = result.outcome;
+    attempt.same_box = result.same_box;
+    return attempt;
 }
 
 QString RecordLog::journal_problem(int still_waiting)

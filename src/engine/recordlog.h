@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcount.h"
 #include "result.h"
 
 #include <QByteArray>
@@ -17,6 +18,11 @@ class JournalQueue;
 // The one record of a port that ended: what the log, the journal and the
 // metrics keep of it. The image is the run's, unless the result names its own.
 Record record_of(const Result &result, const ImageFacts &run_image);
+// The attempt a port's record makes, for telling boxes apart as the report
+// does from the same record.
+BoxCount::Attempt box_attempt_of(const Result &result);
+// The slot its record names, else its port: where a line's figures put it.
+QString slot_text_of(const Result &result);
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes);
 

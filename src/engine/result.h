@@ -35,6 +35,9 @@ struct Result
     ImageFacts image;
     // The note made before its erase began, removed once its record is written.
     QString erase_note;
+    // A box without a USB serial found in its slot when the station started,
+    // where the shift's log has a box already: counted as that box.
+    bool same_box = false;
 };
 
 Q_DECLARE_METATYPE(Result)

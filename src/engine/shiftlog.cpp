@@ -1,6 +1,7 @@
 #include "shiftlog.h"
 
 #include "faulttext.h"
+#include "pathnames.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -38,7 +39,8 @@ namespace {
         if (!start.isValid() || !outcome || !field(Field::Device).isString())
             return false;
         Result &result = end->result;
-        result.device = field(Field::Device).toString();
+        // the names as they were: the record holds them as text
+        result.device = pathnames::from_text(field(Field::Device).toString());
         result.outcome = *outcome;
         result.start = start;
         result.seconds = field(Field::Seconds).toDouble();
@@ -57,6 +59,12 @@ namespace {
             result.box_identity = field(Field::BoxIdentity).toString().toLatin1();
             result.failure.box_identity = result.box_identity;
         }
+        if (field(Field::Slot).isString()) {
+            result.usb.slot = pathnames::from_text(field(Field::Slot).toString());
+            result.usb.has_serial = field(Field::UsbSerial).isString();
+            result.usb.usb_serial = pathnames::from_text(field(Field::UsbSerial).toString());
+        }
+        result.same_box = field(Field::SameBox).toBool();
         end->ended = start.addMSecs(qint64(result.seconds * 1000)).toLocalTime();
         end->reason = field(Field::Reason).toString();
         return true;

@@ -3,6 +3,7 @@
 #include "recordlog.h"
 
 #include "exitstatus.h"
+#include "pathnames.h"
 #include "platform.h"
 #include "portlist.h"
 #include "upgraderun.h"
@@ -73,6 +74,41 @@ void Station::report_left_open(const std::vector<Result> &boxes)
     }
 }
 
+void Station::recall_shift(const QList<shiftlog::PastEnd> &ends, bool upgrade_again)
+{
+    for (const shiftlog::PastEnd &end : ends) {
+        const QString slot = slot_text_of(end.result);
+        shift_slots.insert(slot);
+        if (!upgrade_again && end.result.outcome == Outcome::Upgraded && end.result.usb.has_serial)
+            shift_upgraded.insert(
+                slot + QLatin1Char('\n') + pathnames::as_text(end.result.usb.usb_serial), end);
+    }
+}
+
+bool Station::done_before(const QString &device)
+{
+    if (shift_slots.isEmpty())
+        return false;
+    Result here;
+    here.device = device;
+    here.usb = usb_slot_of(device);
+    const QString slot = slot_text_of(here);
+    if (here.usb.found() && here.usb.has_serial) {
+        // as the log has it: once; plugged in again, it is upgraded again
+        const auto found = shift_upgraded.find(
+            slot + QLatin1Char('\n') + pathnames::as_text(here.usb.usb_serial));
+        if (found == shift_upgraded.end())
+            return false;
+        const shiftlog::PastEnd earlier = *found;
+        shift_upgraded.erase(found);
+        Q_EMIT box_done_before(device, earlier);
+        return true;
+    }
+    if (!looked && shift_slots.contains(slot))
+        same_box_ports.insert(device);
+    return false;
+}
+
 void Station::start(const std::optional<QStringList> &ports)
 {
     if (max_workers < 1) {
@@ -127,18 +163,25 @@ void Station::launch_waiting()
     }
 }
 
-void Station::ended(UpgradeRun *run, const Result &result)
+void Station::ended(UpgradeRun *run, const Result &ended_as)
 {
     const auto found = runs.find(run);
     if (found == runs.end())
         return;
+    Result result = ended_as;
+    result.same_box = same_box_ports.remove(result.device);
     // A station keeps a box it upgraded locked until it is unplugged, so
     // that no second station takes it for a new one.
     if (watching() && result.outcome == Outcome::Upgraded && watched.tried(result.device))
         held_ports[result.device] = run->keep_port();
     // and knows it again when it comes back after its restart as a new device
-    if (watching())
+    if (watching()) {
         watched.ended(result);
+        // it has settled by then, or gone: the next look says which
+        if (result.outcome == Outcome::Upgraded)
+            QTimer::singleShot(
+                watched.restart_settle() + kEventSettleMs, this, &Station::look_soon);
+    }
     // destroyed after this slot: the run's own signal is still being delivered
     found->second.release()->deleteLater();
     runs.erase(found);
@@ -314,12 +357,17 @@ void Station::rescan_ports()
         case WatchedPorts::Event::Back:
             Q_EMIT box_back(event.device, event.was);
             break;
+        case WatchedPorts::Event::Settled:
+            Q_EMIT box_settled(event.device);
+            break;
         case WatchedPorts::Event::Seen:
             Q_EMIT port_seen(event.device);
-            start(QStringList {event.device});
+            if (!done_before(event.device))
+                start(QStringList {event.device});
             break;
         }
     }
+    looked = true;
 }
 
 int Station::worker_budget() const

@@ -2,6 +2,7 @@
 
 #include "result.h"
 #include "serialline.h"
+#include "shiftlog.h"
 #include "upgradejob.h"
 #include "watchedports.h"
 
@@ -63,6 +64,12 @@ public:
     // each ends here at once as a failed result of its own, counted as
     // failed, but deciding no exit status of this run. Call before start.
     void report_left_open(const std::vector<Result> &boxes);
+    // Watching, the shift so far from the log, before start: a box it has as
+    // upgraded in the same slot with the same USB serial is said done, not
+    // written again, unless upgrade_again. A box without a serial found at
+    // the first look in a slot the shift has a record of is written again,
+    // its record saying it is the box tried there before.
+    void recall_shift(const QList<shiftlog::PastEnd> &ends, bool upgrade_again);
     // Watching: looks at the ports shortly, as when udev says one has come
     // or gone. Several calls make one look.
     void look_soon();
@@ -140,6 +147,12 @@ Q_SIGNALS:
     // Watching: a box upgraded here left the bus as it restarted and has
     // come back under another name: the same box, not taken again.
     void box_back(const QString &device, const QString &was);
+    // Watching: a box upgraded here stayed on the bus as long as a restart
+    // takes, or came back: it may be unplugged now.
+    void box_settled(const QString &device);
+    // Watching: the box on this port was upgraded in this shift before this
+    // station started, as `earlier` tells; it is left alone.
+    void box_done_before(const QString &device, const shiftlog::PastEnd &earlier);
     // A stop request has been taken: the first, or the one that abandons.
     void stop_requests_changed(int requests);
     // Nothing runs and nothing more will start.
@@ -159,6 +172,8 @@ private:
     void announce(const Result &result);
     void count(const Result &result);
     void rescan_ports();
+    // A new port's box the shift's log has as upgraded here: said done.
+    bool done_before(const QString &device);
     void check_done();
     // What the limit on open files leaves for workers beside the held ports.
     int worker_budget() const;
@@ -184,4 +199,10 @@ private:
     QStringList left_without_firmware;
     int stops = 0;
     RecordLog *records = nullptr;
+    // the shift before this start: upgraded boxes by slot and serial, and
+    // the slots with a record
+    QHash<QString, shiftlog::PastEnd> shift_upgraded;
+    QSet<QString> shift_slots;
+    QSet<QString> same_box_ports; // found at the first look where a box was
+    bool looked = false;
 };

@@ -44,13 +44,25 @@ WatchedPorts::Look WatchedPorts::look(const QStringList &now)
         if (!came_back(device, &look.events))
             look.events << Event {Event::Seen, device, QString()};
     }
-    // a box upgraded and gone for longer than a restart takes has been unplugged
-    for (Upgraded &box : upgraded_at) {
+    // a box upgraded and gone for longer than a restart takes has been
+    // unplugged; one still there as long has settled
+    for (auto it = upgraded_at.begin(); it != upgraded_at.end();) {
+        Upgraded &box = *it;
         if (box.gone && !box.gone_said && box.since_gone.elapsed() > restart_settle_ms) {
-            box.gone_said = true;
             if (taken_names.remove(box.device))
                 look.events << Event {Event::Gone, box.device, QString()};
+            // its serial number knows it however late it comes back
+            box.gone_said = true;
+            if (!box.has_serial) {
+                it = upgraded_at.erase(it);
+                continue;
+            }
         }
+        if (!box.gone && !box.settled && box.since_end.elapsed() > restart_settle_ms) {
+            box.settled = true;
+            look.events << Event {Event::Settled, box.device, QString()};
+        }
+        ++it;
     }
     return look;
 }
@@ -72,19 +84,24 @@ void WatchedPorts::ended(const Result &result)
     box.device = result.device;
     box.serial = result.usb.usb_serial;
     box.has_serial = result.usb.has_serial;
+    box.since_end.start();
     if (!tried(result.device))
         left_after_upgrade(result.device); // gone before its end was taken
 }
 
 bool WatchedPorts::left_after_upgrade(const QString &device)
 {
-    for (Upgraded &box : upgraded_at) {
-        if (box.device == device && !box.gone) {
-            box.gone = true;
-            box.gone_said = false;
-            box.since_gone.start();
-            return true;
+    for (auto it = upgraded_at.begin(); it != upgraded_at.end(); ++it) {
+        if (it->device != device || it->gone)
+            continue;
+        if (it->settled) {
+            upgraded_at.erase(it);
+            return false;
         }
+        it->gone = true;
+        it->gone_said = false;
+        it->since_gone.start();
+        return true;
     }
     return false;
 }
@@ -100,16 +117,19 @@ bool WatchedPorts::came_back(const QString &device, QList<Event> *events)
     const bool same = found->has_serial ? usb.has_serial && usb.usb_serial == found->serial
                                         : found->since_gone.elapsed() <= restart_settle_ms;
     if (!same) {
-        if (!found->gone_said && taken_names.remove(found->device))
+        // the box upgraded has gone for good; a new one under its name is taken
+        if (!found->gone_said && (found->device == device || taken_names.remove(found->device)))
             *events << Event {Event::Gone, found->device, QString()};
         upgraded_at.erase(found);
         return false;
     }
+    // taken under its new name, which may be its old one
     const QString was = found->device;
-    if (!found->gone_said)
+    if (was != device && !found->gone_said)
         taken_names.remove(was);
     found->device = device;
     found->gone = false;
+    found->settled = true;
     *events << Event {Event::Back, device, was};
     return true;
 }

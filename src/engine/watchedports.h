@@ -13,6 +13,9 @@
 // each port tried, left alone until it goes; the names taken as ports of
 // their own (a second name of one device is not); and the boxes upgraded
 // here, known again when they come back from their restart as a new device.
+// A box upgraded has settled once it came back, or stayed on the bus as long
+// as a restart takes: from then on its leaving is the box unplugged, and a
+// box plugged in after it is another, however soon.
 class WatchedPorts
 {
 public:
@@ -22,7 +25,8 @@ public:
         enum Kind {
             Gone, // a port taken has gone
             Seen, // a new port, taken: to be upgraded
-            Back, // the box upgraded on `was` came back under `device`
+            Back, // the box upgraded on `was` came back under `device`: settled
+            Settled, // the box upgraded on `device` stayed on the bus: it may go
         };
         Kind kind;
         QString device;
@@ -47,9 +51,11 @@ public:
     void ended(const Result &result);
     // How long a box takes at most to come back from its restart.
     void set_restart_settle(int ms) { restart_settle_ms = ms; }
+    int restart_settle() const { return restart_settle_ms; }
 
 private:
-    // A port gone that was a box upgraded here: it may be restarting.
+    // A port gone that was a box upgraded here and not settled: it may be
+    // restarting. One that had settled is forgotten: it was unplugged.
     bool left_after_upgrade(const QString &device);
     // A new port where a box upgraded here has left: true when it is that box.
     bool came_back(const QString &device, QList<Event> *events);
@@ -62,8 +68,10 @@ private:
         QString serial;
         bool has_serial = false;
         bool gone = false;
-        bool gone_said = false; // its Gone has been sent
+        bool gone_said = false; // its Gone has been sent; known by its serial still
+        bool settled = false;
         QElapsedTimer since_gone;
+        QElapsedTimer since_end;
     };
     QHash<QString, Upgraded> upgraded_at; // by place
     int restart_settle_ms = 5000;

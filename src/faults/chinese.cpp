@@ -57,7 +57,7 @@ namespace {
     QString box_hint(const Failure &failure)
     {
         if (failure.without_firmware)
-            return zh("请用正确的镜像重新升级以修复设备。");
+            return zh("请用正确的固件重新升级以修复设备。");
         if (failure.step == Step::Search)
             return zh("设备是否已通过 USB 连接，并按住存储键？");
         return zh("请按住存储键重新连接设备后重试。");
@@ -130,9 +130,9 @@ Words chinese(const Failure &f)
     case Fault::BadReply:
         return {bad_reply(f), box_hint(f)};
     case Fault::WrongIdentity:
-        return {zh("型号不符：设备报告 %1，镜像适用于 %2")
+        return {zh("型号不符：设备报告 %1，固件适用于 %2")
                     .arg(identity(f.box_identity), identity(f.image_identity)),
-            zh("镜像是否适用于此设备？")};
+            zh("固件是否适用于此设备？")};
     case Fault::EraseRefused:
         return {zh("设备拒绝擦除，状态 %1").arg(status(f.status)), box_hint(f)};
     case Fault::BlockRefused:
@@ -145,12 +145,12 @@ Words chinese(const Failure &f)
         return {
             zh("校验和不符（写入时 %1/%2 块无有效应答）").arg(f.count).arg(f.blocks), box_hint(f)};
     case Fault::NoRestartReply:
-        return {(f.reply.isEmpty() ? no_reply(f) : bad_reply(f)) + zh("（镜像已写入并校验）"),
-            zh("镜像已写入并校验；请重新连接设备以启动新固件。")};
+        return {(f.reply.isEmpty() ? no_reply(f) : bad_reply(f)) + zh("（固件已写入并校验）"),
+            zh("固件已写入并校验；请重新连接设备以启动新固件。")};
     case Fault::ImageUnreadable:
-        return {zh("镜像无法读取：%1").arg(f.detail), zh("请检查镜像文件。")};
+        return {zh("固件无法读取：%1").arg(f.detail), zh("请检查固件文件。")};
     case Fault::ImageUnusable:
-        return {zh("镜像无法使用：%1").arg(f.detail), zh("请检查镜像文件。")};
+        return {zh("固件无法使用：%1").arg(f.detail), zh("请检查固件文件。")};
     case Fault::Stopped:
         return {zh("按要求停止"), box_hint(f)};
     case Fault::Abandoned:
@@ -200,13 +200,13 @@ QString chinese_headline(const Failure &f, Facts facts)
             ? zh("型号不符")
             : zh("型号不符：%1").arg(firmware::identity_text(f.box_identity));
     case Headline::RefusedImage:
-        return zh("设备拒绝镜像");
+        return zh("设备拒绝固件");
     case Headline::CheckFailed:
         return zh("校验失败");
     case Headline::NotRestarted:
         return zh("已写入，未重启");
     case Headline::ImageUnusable:
-        return zh("镜像不可用");
+        return zh("固件不可用");
     case Headline::Stopped:
         return zh("已停止");
     case Headline::Abandoned:
@@ -227,7 +227,7 @@ QString chinese_action(Action action)
 {
     switch (action) {
     case Action::SetAside:
-        return zh("请放到一边：不适用于此镜像");
+        return zh("请放到一边：不适用于此固件");
     case Action::Repair:
         return zh("请插回此处以修复");
     case Action::PlugInAgain:

@@ -25,6 +25,14 @@ const int kKnownMajor = [] {
 // What a field of a line holds: nothing, text, or a value no station writes.
 enum class FieldState { Absent, Text, Wrong };
 
+FieldState flag_word(QStringView word, bool *flag)
+{
+    if (word != QLatin1String("true") && word != QLatin1String("false"))
+        return FieldState::Wrong;
+    *flag = word == QLatin1String("true");
+    return FieldState::Text;
+}
+
 // A text field: a string, or null for none. A NUL inside would let two
 // values read alike, so it is no text either.
 FieldState text_field(const QJsonValue &value, QString *text)
@@ -83,6 +91,7 @@ struct Fields
 {
     QString host, time, device, slot, usb_serial, result, fault, reason, image, sha256, version;
     bool has_version = false;
+    bool same_box = false;
     QString wrong; // the first field whose value no station writes
 };
 
@@ -138,6 +147,15 @@ public:
         else if (pair->value != QLatin1String("null"))
             return FieldState::Wrong;
         return FieldState::Text;
+    }
+
+    // true, false, or none; in a journal entry the word as text
+    FieldState flag_of(QLatin1String key, bool *flag) const
+    {
+        const Pair *pair = find(key);
+        if (!pair)
+            return FieldState::Absent;
+        return flag_word(QString(pair->value), flag);
     }
 
 private:
@@ -246,6 +264,20 @@ struct JsonSource
         return journal_entry ? journal_field(object.value(key), text)
                              : text_field(object.value(key), text);
     }
+    FieldState flag_of(QLatin1String key, bool *flag) const
+    {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined())
+            return FieldState::Absent;
+        if (value.isBool()) {
+            *flag = value.toBool();
+            return FieldState::Text;
+        }
+        QString word;
+        if (!journal_entry || journal_field(value, &word) != FieldState::Text)
+            return FieldState::Wrong;
+        return flag_word(word, flag);
+    }
 };
 
 // The fields the report reads, each under its key in a station's log or
@@ -279,6 +311,11 @@ template<typename Source> Fields fields_in(const Source &source, bool journal_en
             && f.wrong.isEmpty())
             f.wrong = QString::fromLatin1(key);
     }
+    const schema::FieldName &same_box = schema::name_of(schema::Field::SameBox);
+    const char *same_box_key = journal_entry ? same_box.journal : same_box.key;
+    if (source.flag_of(QLatin1String(same_box_key), &f.same_box) == FieldState::Wrong
+        && f.wrong.isEmpty())
+        f.wrong = QString::fromLatin1(same_box_key);
     f.has_version = source.has(journal_entry ? schema::journal_field(schema::Field::Version)
                                              : schema::key(schema::Field::Version));
     if (journal_entry && f.time.isEmpty()) {
@@ -373,5 +410,6 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
     record->reason = f.reason;
     record->image = f.image;
     record->image_sha256 = f.sha256;
+    record->same_box = f.same_box;
     return LineKind::Record;
 }

@@ -19,6 +19,7 @@ struct BoxRecord
     QString reason;
     QString image;
     QString image_sha256;
+    bool same_box = false; // the box tried before in this slot, says its station
 };
 
 // What a line turned out to be.

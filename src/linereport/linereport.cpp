@@ -5,24 +5,9 @@
 namespace {
 constexpr qint64 kHourMs = 3600LL * 1000;
 
-// FNV-1a over the strings' UTF-16, each ended by a zero, and a number: a
-// record's or a serial's name in 8 bytes, so that a million of them stay
-// small.
 quint64 hash_of(std::initializer_list<QStringView> parts, qint64 number = 0)
 {
-    quint64 hash = 14695981039346656037ULL;
-    const auto mix = [&](quint16 unit) {
-        hash = (hash ^ (unit & 0xff)) * 1099511628211ULL;
-        hash = (hash ^ (unit >> 8)) * 1099511628211ULL;
-    };
-    for (QStringView part : parts) {
-        for (QChar c : part)
-            mix(c.unicode());
-        mix(0);
-    }
-    for (int shift = 0; shift < 64; shift += 16)
-        mix(quint16(quint64(number) >> shift));
-    return hash == 0 ? 1 : hash; // 0 stands for no serial
+    return BoxCount::name_of(parts, number);
 }
 
 // Slot names in the order a person counts them: "1-1.2" before "1-1.10".
@@ -172,7 +157,8 @@ void LineReport::add(const BoxRecord &record)
         if (!serials_seen.insert(box))
             serials_again.insert(box, record.usb_serial);
     }
-    sightings.append({box, record.time_ms, station->number, slot, image, record.result});
+    sightings.append(
+        {box, record.time_ms, station->number, slot, image, record.result, record.same_box, -1});
 }
 
 void LineReport::finish()
@@ -197,6 +183,7 @@ void LineReport::finish()
         fault_ranking.append(fault);
     }
     find_image_changes();
+    count_boxes();
     find_boxes_again();
     sightings.clear();
     sightings.squeeze();
@@ -223,25 +210,37 @@ void LineReport::find_image_changes()
     });
 }
 
+void LineReport::count_boxes()
+{
+    // each slot's attempts in the order they began, as a station sees them
+    std::stable_sort(sightings.begin(), sightings.end(),
+        [](const Sighting &a, const Sighting &b) { return a.time_ms < b.time_ms; });
+    BoxCount line;
+    QVector<BoxCount> per_station(by_station.size());
+    for (Sighting &sighting : sightings) {
+        const Place &place = places.at(sighting.slot);
+        BoxCount::Attempt attempt;
+        attempt.serial = sighting.box;
+        attempt.place = hash_of({place.host, place.slot});
+        attempt.time_ms = sighting.time_ms;
+        attempt.outcome = sighting.result;
+        attempt.same_box = sighting.same_box;
+        sighting.box_number = line.add(attempt);
+        per_station[sighting.host].add(attempt);
+    }
+    line_box_figures = line.figures();
+    for (Station &station : by_station)
+        station.boxes = per_station.at(station.number).figures();
+}
+
 void LineReport::find_boxes_again()
 {
-    // boxes with a USB serial by it, the others by their slot
-    std::sort(sightings.begin(), sightings.end(), [](const Sighting &a, const Sighting &b) {
-        if (a.box != b.box)
-            return a.box < b.box;
-        if (a.box == 0 && a.slot != b.slot)
-            return a.slot < b.slot;
-        return a.time_ms < b.time_ms;
+    std::stable_sort(sightings.begin(), sightings.end(), [](const Sighting &a, const Sighting &b) {
+        return a.box_number != b.box_number ? a.box_number < b.box_number : a.time_ms < b.time_ms;
     });
-    const auto same_box = [&](const Sighting &before, const Sighting &now) {
-        if (now.box != 0)
-            return now.box == before.box;
-        return before.box == 0 && before.slot == now.slot && before.result != Outcome::Upgraded
-            && now.time_ms - before.time_ms <= kSameBoxMs;
-    };
     int start = 0;
     for (int i = 1; i <= sightings.size(); ++i) {
-        if (i < sightings.size() && same_box(sightings.at(i - 1), sightings.at(i)))
+        if (i < sightings.size() && sightings.at(i).box_number == sightings.at(i - 1).box_number)
             continue;
         if (i - start > 1) {
             BoxAgain box;
@@ -259,6 +258,16 @@ void LineReport::find_boxes_again()
     }
     std::sort(again.begin(), again.end(),
         [](const BoxAgain &a, const BoxAgain &b) { return a.first_ms < b.first_ms; });
+}
+
+QList<QPair<QString, BoxCount::Figures>> LineReport::station_boxes() const
+{
+    QList<QPair<QString, BoxCount::Figures>> list;
+    for (auto it = by_station.cbegin(); it != by_station.cend(); ++it)
+        list.append({it.key(), it->boxes});
+    std::sort(
+        list.begin(), list.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return list;
 }
 
 QList<QPair<QString, Tally>> LineReport::stations() const

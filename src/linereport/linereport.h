@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcount.h"
 #include "boxrecord.h"
 #include "hashset64.h"
 
@@ -40,11 +41,6 @@ public:
     void add(const BoxRecord &record);
     // Orders what add() gathered; call once, after the last add().
     void finish();
-
-    // A box tried again in the same slot, without a USB serial to know it
-    // by, within this long after it did not end upgraded, is the same box:
-    // the station asks for a failed box to be plugged in there again.
-    static constexpr qint64 kSameBoxMs = qint64(5) * 60 * 1000;
 
     struct Place
     {
@@ -101,6 +97,10 @@ public:
     // in the order they were first used
     const QList<Image> &images() const { return image_list; }
     const QList<ImageChange> &image_changes() const { return changes; }
+    // The boxes of the line, as a station tells them apart, and of each
+    // station by host, in the order of their names.
+    const BoxCount::Figures &line_boxes() const { return line_box_figures; }
+    QList<QPair<QString, BoxCount::Figures>> station_boxes() const;
 
 private:
     struct Sighting
@@ -111,6 +111,8 @@ private:
         qint32 slot;
         qint32 image;
         Outcome result;
+        bool same_box;
+        qint32 box_number;
     };
     struct FaultCounts
     {
@@ -124,10 +126,12 @@ private:
         qint32 number = 0;
         Tally tally;
         QHash<QString, qint32> slots_numbers;
+        BoxCount::Figures boxes;
     };
 
     qint32 slot_index(Station &station, const QString &host, const QString &slot);
     qint32 image_index(const BoxRecord &record);
+    void count_boxes();
     void find_boxes_again();
     void find_image_changes();
 
@@ -152,4 +156,5 @@ private:
     QList<Fault> fault_ranking;
     QList<BoxAgain> again;
     QList<ImageChange> changes;
+    BoxCount::Figures line_box_figures;
 };

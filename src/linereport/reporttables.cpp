@@ -51,6 +51,29 @@ namespace {
         return image.name + QStringLiteral(" (") + image.sha256.left(12) + QLatin1Char(')');
     }
 
+    const QStringList kBoxesHeader {"boxes", "upgraded first time", "after repair", "failed",
+        "no answer", "first-pass yield", "attempts"};
+
+    QStringList box_figures(const BoxCount::Figures &boxes, Format format)
+    {
+        return {QString::number(boxes.boxes), QString::number(boxes.upgraded_first_time),
+            QString::number(boxes.upgraded_after_repair), QString::number(boxes.failed),
+            QString::number(boxes.no_answer), yield_text(boxes.first_pass_yield(), format),
+            QString::number(boxes.attempts)};
+    }
+
+    Table yield(const LineReport &report, Format format)
+    {
+        Table t {QStringLiteral("Boxes, by how their last attempt ended"),
+            QStringList {"station"} + kBoxesHeader, {}, QStringLiteral("lrrrrrrr")};
+        for (const auto &[host, boxes] : report.station_boxes())
+            t.rows.append(QStringList {host_name(host)} + box_figures(boxes, format));
+        if (report.station_boxes().size() > 1)
+            t.rows.append(
+                QStringList {QStringLiteral("(line)")} + box_figures(report.line_boxes(), format));
+        return t;
+    }
+
     Table stations(const LineReport &report, Format format)
     {
         Table t {QStringLiteral("Stations"),
@@ -155,6 +178,7 @@ namespace {
     const QList<QPair<QString, Maker>> &makers()
     {
         static const QList<QPair<QString, Maker>> list {
+            {QStringLiteral("yield"), yield},
             {QStringLiteral("stations"), stations},
             {QStringLiteral("slots"), slot_table},
             {QStringLiteral("hours"), hours},
@@ -256,6 +280,17 @@ QString text(const LineReport &report, const RecordReader &reader)
                    .arg(report_time::minute_text(report.first_ms()),
                        report_time::minute_text(report.last_ms()));
     out += QStringLiteral(", yield %1\n").arg(yield_text(report.line().yield(), Format::Text));
+    const BoxCount::Figures &boxes = report.line_boxes();
+    if (boxes.boxes > 0)
+        out += QStringLiteral("%1 boxes: %2 upgraded (%3 first time, %4 after repair), %5 failed, "
+                              "%6 no answer; first-pass yield %7\n")
+                   .arg(boxes.boxes)
+                   .arg(boxes.upgraded())
+                   .arg(boxes.upgraded_first_time)
+                   .arg(boxes.upgraded_after_repair)
+                   .arg(boxes.failed)
+                   .arg(boxes.no_answer)
+                   .arg(yield_text(boxes.first_pass_yield(), Format::Text));
     if (report.read_twice() > 0)
         out += QStringLiteral("%1 records read twice, counted once\n").arg(report.read_twice());
     if (report.outside_period() > 0)

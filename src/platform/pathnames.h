@@ -30,6 +30,10 @@ QString as_text(const QString &name);
 // as \n, \t or \xNN, so that no name splits a line or moves the cursor.
 QString printable(const QString &name);
 
+// The name as_text() made this text of: each \xNN its byte again, and each
+// pair of backslashes one backslash.
+QString from_text(const QString &text);
+
 // Any text for a terminal or a spreadsheet: C0 and C1 control characters
 // and DEL as \n, \t, \r or \xNN, and a byte that is not UTF-8 as \xNN;
 // everything else as it is.

@@ -78,6 +78,8 @@ namespace {
             return text(r.box_identity);
         case Field::Host:
             return QJsonValue(r.host);
+        case Field::SameBox:
+            return r.same_box ? std::optional<QJsonValue>(true) : std::nullopt;
         }
         return std::nullopt;
     }
@@ -145,7 +147,9 @@ QVector<QByteArray> journal_entry(const Record &record, const QString &identifie
             continue;
         }
         if (const std::optional<QJsonValue> value = value_of(record, name.field))
-            add(name.journal, value->toString());
+            add(name.journal,
+                value->isBool() ? QLatin1String(value->toBool() ? "true" : "false")
+                                : value->toString());
     }
     return entry;
 }

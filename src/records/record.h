@@ -46,6 +46,9 @@ enum class Field {
     WithoutFirmware, // failed or stopped only
     BoxIdentity, // null when the box did not answer the info request
     Host,
+    // true: the box the station found in this slot at its start, known to the
+    // log already, which has no USB serial to tell it by
+    SameBox,
 };
 
 enum class Type { Text, Number, Boolean };
@@ -62,7 +65,7 @@ struct FieldName
 
 // The one table: in the order of the fields above, which is that of a
 // journal entry.
-inline constexpr std::array<FieldName, 18> kFields {{
+inline constexpr std::array<FieldName, 19> kFields {{
     {Field::Time, "time", "TOVA_TIME", Type::Text, false},
     {Field::Device, "device", "TOVA_DEVICE", Type::Text, false},
     {Field::Slot, "slot", "TOVA_SLOT", Type::Text, true},
@@ -82,6 +85,7 @@ inline constexpr std::array<FieldName, 18> kFields {{
     {Field::BoxIdentity, "box_identity", nullptr, Type::Text, true},
     // the journal adds the host itself
     {Field::Host, "host", "_HOSTNAME", Type::Text, false},
+    {Field::SameBox, "same_box", "TOVA_SAME_BOX", Type::Boolean, false},
 }};
 
 constexpr bool table_in_field_order()
@@ -131,6 +135,7 @@ struct Record
     std::optional<bool> without_firmware;
     std::optional<QString> box_identity;
     QString host;
+    bool same_box = false; // written only when true
     QString message; // one line for a person: the journal's MESSAGE
 };
 

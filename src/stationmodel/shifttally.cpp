@@ -1,5 +1,7 @@
 #include "shifttally.h"
 
+#include "recordlog.h"
+
 namespace {
 constexpr qint64 kHourSeconds = 3600;
 } // namespace
@@ -18,38 +20,44 @@ void ShiftTally::count(const Result &result, const QDateTime &ended, const QStri
     // an end older than what its place in the ring holds is counted, not charted
     Bucket ignored;
     Bucket &chart = second.second == at ? second.ended : ignored;
+    const int box = box_count.add(box_attempt_of(result));
+    streaks.add(slot_text_of(result), result.outcome, result.failure.fault);
     switch (result.outcome) {
     case Outcome::Upgraded:
-        ++counts.ok;
         ++chart.ok;
         break;
     case Outcome::NoBox:
-        ++no_boxes;
         break;
     case Outcome::Failed:
-        ++counts.failed;
         ++chart.failed;
-        remember(result, ended, reason);
+        remember(result, ended, reason, box);
         break;
     case Outcome::Stopped:
-        ++stops;
         if (result.failure.without_firmware)
-            remember(result, ended, reason);
+            remember(result, ended, reason, box);
         break;
     }
 }
 
-void ShiftTally::remember(const Result &result, const QDateTime &ended, const QString &reason)
+void ShiftTally::remember(
+    const Result &result, const QDateTime &ended, const QString &reason, int box)
 {
-    recent.prepend({ended, result.device, result.failure, reason});
+    // a box that fails again is listed once, at its last failure
+    for (int i = 0; i < recent.size(); ++i) {
+        if (recent.at(i).box == box) {
+            recent.removeAt(i);
+            break;
+        }
+    }
+    recent.prepend({ended, result.device, result.failure, reason, box});
     if (recent.size() > kFailuresKept)
         recent.removeLast();
 }
 
-int ShiftTally::yield_percent() const
+int ShiftTally::first_pass_yield_percent() const
 {
-    const int answered = counts.ok + counts.failed;
-    return answered == 0 ? -1 : qRound(100.0 * counts.ok / answered);
+    const double yield = boxes().first_pass_yield();
+    return yield < 0 ? -1 : qRound(100.0 * yield);
 }
 
 int ShiftTally::last_hour(const QDateTime &now) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boxcount.h"
+#include "failurestreaks.h"
 #include "result.h"
 
 #include <QDateTime>
@@ -9,8 +11,9 @@
 #include <array>
 #include <vector>
 
-// The shift's figures: the counts by result, the last failures, and the
-// boxes ended per ten minutes for the chart.
+// The shift's figures: its boxes, told apart as tova-report tells them, and
+// its attempts; the last failures, a box once; each slot's failures in a
+// row; and the attempts ended per ten minutes for the chart.
 class ShiftTally
 {
 public:
@@ -22,6 +25,7 @@ public:
         // read back from the log: the record's words, since the fault's
         // other facts are not there
         QString recorded_reason;
+        int box = -1; // its number in the shift's boxes
     };
 
     struct Bucket
@@ -39,13 +43,13 @@ public:
     // was read back from the log.
     void count(const Result &result, const QDateTime &ended, const QString &reason = QString());
 
-    int upgraded() const { return counts.ok; }
-    int failed() const { return counts.failed; }
-    int no_box() const { return no_boxes; }
-    // stopped or abandoned on request: neither upgraded nor failed
-    int stopped() const { return stops; }
-    // Of the boxes that answered, the share upgraded, in percent; -1 before any.
-    int yield_percent() const;
+    // The shift's boxes by how their last attempt ended, and its attempts.
+    const BoxCount::Figures &boxes() const { return box_count.figures(); }
+    // Of the boxes that answered, the share upgraded at the first attempt,
+    // in percent; -1 before any.
+    int first_pass_yield_percent() const;
+    // Failures in a row in the slot of this place (slot_text_of).
+    int failures_in_a_row(const QString &slot) const { return streaks.of(slot); }
     // Boxes that ended (upgraded or failed) in the hour before now.
     int last_hour(const QDateTime &now) const;
     // Newest first: the failures, and the boxes stopped without working firmware.
@@ -54,11 +58,10 @@ public:
     std::array<Bucket, kBuckets> per_ten_minutes(const QDateTime &now) const;
 
 private:
-    void remember(const Result &result, const QDateTime &ended, const QString &reason);
+    void remember(const Result &result, const QDateTime &ended, const QString &reason, int box);
 
-    Bucket counts;
-    int no_boxes = 0;
-    int stops = 0;
+    BoxCount box_count;
+    FailureStreaks streaks;
     QList<Failed> recent;
     // Boxes ended in each second of the chart's span, a ring indexed by the
     // second since the epoch: as large after a million boxes as after one.

@@ -1,6 +1,8 @@
 #include "slotboard.h"
 
 #include "firmwareimage.h"
+#include "pathnames.h"
+#include "recordlog.h"
 #include "usbslot.h"
 
 double SlotBoard::Slot::shown_seconds() const
@@ -33,6 +35,7 @@ void SlotBoard::set_plan(const QList<SlotPlace> &places, bool from_file)
         slot.label = planned.label;
         slot.state = State::Empty;
         slot.a_box = true;
+        slot.planned = true;
         ports.push_back(std::move(slot));
     }
     Q_EMIT reordered();
@@ -85,6 +88,8 @@ void SlotBoard::port_seen(const QString &device)
     slot.percent = 0;
     slot.failure = Failure();
     slot.model.clear();
+    slot.done_before = false;
+    slot.last = State::Empty;
     slot.clock.start();
     Q_EMIT changed(index);
 }
@@ -100,6 +105,9 @@ void SlotBoard::port_gone(const QString &device)
     // a box taken away without working firmware is not forgotten
     const bool unrepaired = slot.state == State::NoFirmware
         || (slot.state == State::Failed && slot.failure.without_firmware);
+    // the empty slot still says how its last box ended
+    if (slot.ended.isValid() && slot.state != State::Probing && slot.state != State::Upgrading)
+        slot.last = slot.state == State::Restarting ? State::Done : slot.state;
     slot.state = unrepaired ? State::NoFirmware : State::Empty;
     Q_EMIT changed(index);
 }
@@ -118,6 +126,58 @@ void SlotBoard::box_back(const QString &device, const QString &was)
     slot.runs_gone = 0;
     Q_EMIT reordered(); // its name changed
     Q_EMIT changed(index);
+}
+
+void SlotBoard::box_settled(const QString &device)
+{
+    const int index = index_of(device);
+    if (index < 0 || ports[size_t(index)].state != State::Restarting)
+        return;
+    ports[size_t(index)].state = State::Done;
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::box_done_before(const QString &device, const shiftlog::PastEnd &earlier)
+{
+    const int index = index_of(device);
+    if (index < 0)
+        return;
+    Slot &slot = ports[size_t(index)];
+    slot.state = State::Done;
+    slot.done_before = true;
+    slot.a_box = true;
+    slot.ended = earlier.ended;
+    slot.seconds = earlier.result.seconds;
+    if (earlier.result.box_answered_info)
+        slot.model = firmware::identity_text(earlier.result.box_identity);
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::take_streak(Slot &slot, const QString &slot_text)
+{
+    slot.failures_in_a_row = tally.failures_in_a_row(slot_text);
+}
+
+std::optional<SlotBoard::Summary> SlotBoard::all_ended() const
+{
+    Summary summary;
+    for (const Slot &slot : ports) {
+        if (!slot.planned && (plan_from_file || slot.outside || !slot.a_box))
+            continue;
+        switch (slot.state) {
+        case State::Done:
+            ++summary.upgraded;
+            break;
+        case State::Failed:
+        case State::NoAnswer:
+        case State::NoFirmware:
+            break;
+        default:
+            return std::nullopt;
+        }
+        ++summary.ended;
+    }
+    return summary.ended > 0 ? std::optional<Summary>(summary) : std::nullopt;
 }
 
 void SlotBoard::stage(const QString &device, const QString &tag, int value)
@@ -155,6 +215,7 @@ void SlotBoard::finished(const Result &result)
     if (index < 0)
         return;
     Slot &slot = ports[size_t(index)];
+    take_streak(slot, slot_text_of(result));
     if (slot.runs_gone > 0) {
         --slot.runs_gone;
         // pulled while it wrote: the empty slot says what became of the box
@@ -166,15 +227,18 @@ void SlotBoard::finished(const Result &result)
         return;
     }
     slot.seconds = result.seconds;
+    slot.ended = QDateTime::currentDateTime();
     if (result.box_answered_info)
         slot.model = firmware::identity_text(result.box_identity);
     switch (result.outcome) {
     case Outcome::Upgraded:
-        slot.state = State::Done;
+        // done once it is back from its restart, or has stayed
+        slot.state = State::Restarting;
         slot.a_box = true;
         break;
     case Outcome::NoBox:
-        slot.state = State::NotABox;
+        // a slot of the bench holds a box, however silent
+        slot.state = slot.a_box ? State::NoAnswer : State::NotABox;
         break;
     case Outcome::Failed:
     case Outcome::Stopped:
@@ -221,5 +285,9 @@ void SlotBoard::recall(const QList<shiftlog::PastEnd> &ends)
 {
     for (const shiftlog::PastEnd &end : ends)
         tally.count(end.result, end.ended, end.reason);
+    for (size_t i = 0; i < ports.size(); ++i) {
+        take_streak(ports[i], pathnames::as_text(ports[i].place));
+        Q_EMIT changed(int(i));
+    }
     Q_EMIT counts_changed();
 }

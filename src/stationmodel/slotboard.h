@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // What a station shows of each port, and of the shift so far, as the
@@ -21,9 +22,22 @@ class SlotBoard : public QObject
     Q_OBJECT
 
 public:
+    // Restarting: upgraded, and not yet back from its restart.
+    // NoAnswer: nothing answered in a slot of the bench: a box whose
+    // firmware does not start. NotABox: nor in a port outside it.
     // NoFirmware: the box was taken away without working firmware; the
     // slot says so until a box is plugged in there again.
-    enum class State { Empty, Probing, Upgrading, Done, Failed, NotABox, NoFirmware };
+    enum class State {
+        Empty,
+        Probing,
+        Upgrading,
+        Restarting,
+        Done,
+        Failed,
+        NoAnswer,
+        NotABox,
+        NoFirmware
+    };
 
     struct Slot
     {
@@ -42,7 +56,12 @@ public:
         QString model; // what the box reported itself to be, once it did
         QString usb_serial; // of the box's USB device, when it has one
         double seconds = 0; // taken, once ended
+        QDateTime ended; // local; invalid before any end
+        bool done_before = false; // done by the station before this one
+        State last = State::Empty; // how its last box ended, once it is empty
+        int failures_in_a_row = 0; // its streak, as the shift counts it
         bool a_box = false; // a box answered here once: a tile of the grid for good
+        bool planned = false; // one of the bench's slots, from the plan
         QElapsedTimer clock; // since its box was taken
         int runs_gone = 0; // upgrades still running for a box that was unplugged
 
@@ -64,6 +83,10 @@ public:
     // The box upgraded on `was` came back under `device` after its restart:
     // its slot still says done, under the new name.
     void box_back(const QString &device, const QString &was);
+    // The box upgraded on `device` has settled: it may be unplugged.
+    void box_settled(const QString &device);
+    // The box on `device` was upgraded earlier in the shift, as `earlier` tells.
+    void box_done_before(const QString &device, const shiftlog::PastEnd &earlier);
     void stage(const QString &device, const QString &tag, int value);
     void finished(const Result &result);
     // The shift so far, from the log, before any port: counts, chart and
@@ -77,6 +100,15 @@ public:
     // The shift's counts, failures and chart.
     const ShiftTally &shift() const { return tally; }
 
+    // When each slot of the bench's plan has ended (upgraded, failed, no
+    // answer), how many did and how many were upgraded; else none.
+    struct Summary
+    {
+        int ended = 0;
+        int upgraded = 0;
+    };
+    std::optional<Summary> all_ended() const;
+
 Q_SIGNALS:
     // A slot's contents changed; its index stays valid until `reordered`.
     void changed(int index);
@@ -86,6 +118,7 @@ Q_SIGNALS:
 
 private:
     int index_of(const QString &device) const;
+    void take_streak(Slot &slot, const QString &slot_text);
     // A box an earlier station left while writing it.
     void left_open(const Result &result);
 

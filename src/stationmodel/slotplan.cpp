@@ -62,12 +62,17 @@ bool read(const QString &path, QList<SlotPlace> *places, QString *problem)
     return true;
 }
 
-QString remembered_path()
+QString state_file(const QString &name)
 {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (state.isEmpty() || !QDir::isAbsolutePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/tova-station/slots");
+    return state + QStringLiteral("/tova-station/") + name;
+}
+
+QString remembered_path()
+{
+    return state_file(QStringLiteral("slots"));
 }
 
 QList<SlotPlace> remembered(const QString &path)

@@ -21,6 +21,8 @@ bool read(const QString &path, QList<SlotPlace> *places, QString *problem);
 // Without --slots: the places in the order they first had a box, kept from
 // one start to the next in $XDG_STATE_HOME/tova-station/slots.
 QString remembered_path();
+// A file of what the station keeps from one start to the next, by name.
+QString state_file(const QString &name);
 QList<SlotPlace> remembered(const QString &path = remembered_path());
 // False when the file could not be written; the places are still used.
 bool remember(const QList<SlotPlace> &places, const QString &path = remembered_path());

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The station window's own catalogue: each text in Simplified Chinese and
 // in English, UTF-8. A failure's words come from its code (fault_text).
 namespace station_text {
@@ -23,19 +25,33 @@ struct Entry
 
 // A zh* locale gives Chinese, any other English.
 Language for_locale(const QString &locale_name);
+// "zh" or "en", as --language takes it and the station keeps it.
+QString code_of(Language language);
+std::optional<Language> language_of_code(const QString &code);
+// The language chosen last in the window, kept from one start to the next
+// in $XDG_STATE_HOME/tova-station/language; none before any.
+std::optional<Language> remembered();
+bool remember(Language language);
 
 inline constexpr Entry kTitle {{"Tova 生产工位", "Tova station"}};
 inline constexpr Entry kLanguage {{"语言", "Language"}};
-inline constexpr Entry kImage {{"镜像", "Image"}};
+inline constexpr Entry kImage {{"固件", "Image"}};
+// the header's counts: boxes, as the line report counts them
+inline constexpr Entry kBoxes {{"设备", "boxes"}};
 inline constexpr Entry kUpgraded {{"已升级", "upgraded"}};
+// %1: upgraded at the first attempt, %2: after a repair
+inline constexpr Entry kUpgradedSplit {{"首次 %1，修复后 %2", "%1 first time, %2 after repair"}};
 inline constexpr Entry kFailed {{"失败", "failed"}};
-inline constexpr Entry kNoBox {{"无设备", "no box"}};
+inline constexpr Entry kNoAnswerCount {{"无应答", "no answer"}};
 inline constexpr Entry kStopped {{"已停止", "stopped"}};
-inline constexpr Entry kYield {{"良率", "yield"}};
+inline constexpr Entry kFirstPassYield {{"直通率", "first-pass yield"}};
+inline constexpr Entry kAttempts {{"尝试", "attempts"}};
 inline constexpr Entry kLastHour {{"近一小时", "last hour"}};
 inline constexpr Entry kFailures {{"最近的失败", "Last failures"}};
 inline constexpr Entry kChart {{"每 10 分钟（近 2 小时）", "Per 10 minutes (last 2 hours)"}};
 inline constexpr Entry kChartOk {{"成功", "ok"}};
+inline constexpr Entry kChartStart {{"-2 小时", "-2 h"}};
+inline constexpr Entry kChartMiddle {{"-1 小时", "-1 h"}};
 inline constexpr Entry kWaitingForBoxes {
     {"请插入设备（按住存储键）", "Plug in boxes (storage key held)"}};
 
@@ -43,14 +59,30 @@ inline constexpr Entry kWaitingForBoxes {
 inline constexpr Entry kEmpty {{"空", "empty"}};
 inline constexpr Entry kProbing {{"探测中", "probing"}};
 inline constexpr Entry kDone {{"成功，请拔下", "OK, unplug"}};
+inline constexpr Entry kRestarting {{"正在重启，请勿拔出", "Restarting, leave it in"}};
+inline constexpr Entry kNoAnswer {{"无应答", "No answer"}};
+inline constexpr Entry kHoldStorageKey {
+    {"按住存储键，重新插入", "Hold the storage key and plug it in again"}};
+inline constexpr Entry kNoBox {{"无设备", "no box"}};
+// %1: when, "10:42"
+inline constexpr Entry kUpgradedAt {{"%1 已升级", "upgraded at %1"}};
+// an empty slot's last box; %1: how it ended, %2: when
+inline constexpr Entry kLast {{"上次：%1 %2", "last: %1 %2"}};
+inline constexpr Entry kLastUpgraded {{"已升级", "upgraded"}};
+// %1: how many boxes failed there in a row
+inline constexpr Entry kCallTechnician {
+    {"请联系技术员：此槽位已连续失败 %1 个设备", "Call the technician: this slot failed %1 boxes"}};
 // %1: the step, %2: the reason
-inline constexpr Entry kFailedIn {{"%1 失败：%2", "%1 failed: %2"}};
+inline constexpr Entry kFailedIn {{"%1失败：%2", "%1 failed: %2"}};
 inline constexpr Entry kNoFirmware {{"无固件", "No firmware"}};
 
 // %1: how many
 inline constexpr Entry kFinishing {{"正在完成 %1 个升级", "finishing %1 upgrades"}};
 inline constexpr Entry kFinishingOne {{"正在完成 1 个升级", "finishing 1 upgrade"}};
 inline constexpr Entry kCloseAgain {{"再次关闭将放弃它们", "close again to abandon them"}};
+// every slot of the bench has ended; %1: how many, %2: upgraded, %3: the others
+inline constexpr Entry kSummary {
+    {"%1 个已完成：%2 个成功，%3 个放到一边", "%1 done: %2 OK, %3 set aside"}};
 inline constexpr Entry kAbandonedTitle {{"升级已放弃", "Upgrades abandoned"}};
 inline constexpr Entry kAbandoned {{"以下设备没有完整的固件，请重新升级：",
     "These boxes are left without complete firmware; upgrade them again:"}};

@@ -15,6 +15,8 @@ constexpr double kDetailSize = 0.1;
 constexpr double kInstructionSize = 0.15;
 constexpr double kBarHeight = 0.1;
 constexpr int kMinTextPixels = 11;
+// a long state is set smaller, down to this share of its size, before it is cut
+constexpr double kLeastHeadlineShare = 0.6;
 constexpr int kMaxHeadlinePixels = 64;
 constexpr int kMutedBorder = 1;
 constexpr int kBorder = 3;
@@ -35,10 +37,14 @@ Colours colours_of(SlotBoard::State state)
         return {QColor(0xe3, 0xee, 0xfa), QColor(0x6a, 0x9c, 0xd8), QColor(0x1d, 0x3f, 0x6e)};
     case SlotBoard::State::Upgrading:
         return {QColor(0x2f, 0x6f, 0xc0), QColor(0x1d, 0x4f, 0x90), Qt::white};
+    case SlotBoard::State::Restarting:
+        return {QColor(0xd8, 0xef, 0xdc), QColor(0x2e, 0x8b, 0x3e), QColor(0x14, 0x45, 0x1e)};
     case SlotBoard::State::Done:
         return {QColor(0x2e, 0x8b, 0x3e), QColor(0x1e, 0x63, 0x2b), Qt::white};
     case SlotBoard::State::Failed:
         return {QColor(0xc6, 0x28, 0x28), QColor(0x8e, 0x16, 0x16), Qt::white};
+    case SlotBoard::State::NoAnswer:
+        return {QColor(0x5e, 0x35, 0x8c), QColor(0x3f, 0x22, 0x5e), Qt::white};
     case SlotBoard::State::NotABox:
         // a chip, but readable: 7:1 against its fill
         return {QColor(0xfa, 0xfa, 0xfa), QColor(0xb8, 0xb8, 0xb8), QColor(0x55, 0x55, 0x55)};
@@ -99,10 +105,12 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
     if (!slot.label.isEmpty())
         face.name = slot.label + QStringLiteral("  ·  ") + face.name;
     const QString seconds = QStringLiteral("%1 s").arg(int(slot.shown_seconds()));
+    const QString at = slot.ended.toString(QStringLiteral("HH:mm"));
     switch (slot.state) {
     case SlotBoard::State::Empty:
         face.symbol = QStringLiteral("○");
         face.headline = kEmpty.in(language);
+        face.detail = last_words(slot, language);
         break;
     case SlotBoard::State::Probing:
         face.symbol = QStringLiteral("…");
@@ -114,10 +122,21 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
         face.detail = seconds;
         face.percent = slot.percent;
         break;
+    case SlotBoard::State::Restarting:
+        face.symbol = QStringLiteral("↻");
+        face.headline = kRestarting.in(language);
+        face.detail = seconds;
+        break;
     case SlotBoard::State::Done:
         face.symbol = QStringLiteral("✓");
         face.headline = kDone.in(language);
-        face.detail = seconds;
+        // upgraded by the station before this one: when, not how long
+        face.detail = slot.done_before ? kUpgradedAt.in(language).arg(at) : seconds;
+        break;
+    case SlotBoard::State::NoAnswer:
+        face.symbol = QStringLiteral("?");
+        face.headline = kNoAnswer.in(language);
+        face.instruction = kHoldStorageKey.in(language);
         break;
     case SlotBoard::State::Failed:
         face.symbol = QStringLiteral("✗");
@@ -150,7 +169,39 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
     if (slot.failure.failed())
         face.technical = kFailedIn.in(language).arg(
             step(slot.failure.step, language), reason(slot.failure, language));
+    // a slot whose boxes keep failing is the bench's fault, not theirs
+    const bool running = slot.state == SlotBoard::State::Probing
+        || slot.state == SlotBoard::State::Upgrading || slot.state == SlotBoard::State::Restarting
+        || slot.state == SlotBoard::State::Done;
+    if (!running && slot.failures_in_a_row >= FailureStreaks::kCallTechnician) {
+        face.symbol = QStringLiteral("☎");
+        face.instruction = kCallTechnician.in(language).arg(slot.failures_in_a_row);
+    }
     return face;
+}
+
+QString SlotTile::last_words(const SlotBoard::Slot &slot, station_text::Language language)
+{
+    using namespace station_text;
+    if (!slot.ended.isValid())
+        return QString();
+    QString how;
+    switch (slot.last) {
+    case SlotBoard::State::Done:
+    case SlotBoard::State::Restarting:
+        how = kLastUpgraded.in(language);
+        break;
+    case SlotBoard::State::Failed:
+        how = fault_text::headline(slot.failure, language);
+        break;
+    case SlotBoard::State::NoAnswer:
+    case SlotBoard::State::NotABox:
+        how = kNoAnswer.in(language);
+        break;
+    default:
+        return QString();
+    }
+    return kLast.in(language).arg(how, slot.ended.toString(QStringLiteral("HH:mm")));
 }
 
 bool SlotTile::show_face(const Face &next)
@@ -218,10 +269,14 @@ void SlotTile::paintEvent(QPaintEvent *)
             face.name, Qt::ElideMiddle, qMax(0, top.width() - symbol_width)));
     inner.setTop(top.bottom() + margin / 2);
 
-    // the state in large words
+    // the state in large words, smaller where they would not fit
     font.setPixelSize(headline_pixels());
+    const int least_headline = qMax(kMinTextPixels, int(kLeastHeadlineShare * headline_pixels()));
+    while (font.pixelSize() > least_headline
+        && QFontMetrics(font).horizontalAdvance(face.headline) > inner.width())
+        font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
-    const int headline_height = painter.fontMetrics().height();
+    const int headline_height = QFontMetrics(font).height();
     const QRect headline(inner.left(), inner.top(), inner.width(), headline_height);
     painter.drawText(headline, Qt::AlignLeft | Qt::AlignVCenter,
         painter.fontMetrics().elidedText(face.headline, Qt::ElideRight, headline.width()));
@@ -241,22 +296,26 @@ void SlotTile::paintEvent(QPaintEvent *)
         inner.setTop(int(bar.bottom()) + margin / 2);
     }
 
+    QFont detail_font = font;
+    detail_font.setPixelSize(pixels(kDetailSize, h, 28));
+    detail_font.setBold(false);
     if (!face.instruction.isEmpty()) {
-        // what to do with the box: second only to the state
+        // what to do with the box: second only to the state, below a line
+        // of the detail, which names the box
         font.setPixelSize(pixels(kInstructionSize, h, 40));
         painter.setFont(font);
-        const QRect room(inner.left(), inner.top(), inner.width(), inner.height());
+        const int detail_line = face.detail.isEmpty() ? 0 : QFontMetrics(detail_font).height();
+        const QRect room(
+            inner.left(), inner.top() + detail_line, inner.width(), inner.height() - detail_line);
         const QRect used = painter.fontMetrics().boundingRect(
             room, Qt::AlignLeft | Qt::TextWordWrap, face.instruction);
-        const QRect bottom(inner.left(), qMax(inner.top(), inner.bottom() - used.height()),
-            inner.width(), qMin(used.height(), inner.height()));
+        const QRect bottom(room.left(), qMax(room.top(), room.bottom() - used.height()),
+            room.width(), qMin(used.height(), room.height()));
         painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
             fitted(painter.fontMetrics(), face.instruction, bottom));
         inner.setBottom(bottom.top() - margin / 4);
     }
-    font.setPixelSize(pixels(kDetailSize, h, 28));
-    font.setBold(false);
-    painter.setFont(font);
+    painter.setFont(detail_font);
     QString detail = face.detail;
     if (face.percent >= 0)
         detail = QStringLiteral("%1%   %2").arg(face.percent).arg(face.detail);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "failurestreaks.h"
 #include "slotboard.h"
 #include "stationtexts.h"
 
@@ -44,5 +45,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // An empty slot's small line: how its last box ended, and when.
+    static QString last_words(const SlotBoard::Slot &slot, station_text::Language language);
+
     Face face;
 };

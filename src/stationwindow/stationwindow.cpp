@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
@@ -24,6 +25,16 @@ constexpr int kBannerPixels = 22;
 constexpr int kShownHashDigits = 12;
 constexpr QSize kStartSize(1280, 800);
 constexpr int kListPixels = 16; // the failure list, read from 2 m
+constexpr int kLanguageItemPixels = 40;
+
+constexpr const char *kStopColour = "background: #f0b400; color: black;";
+constexpr const char *kSummaryColour = "background: #1e632b; color: white;";
+
+QString banner_style(const char *colours)
+{
+    return QLatin1String(colours)
+        + QStringLiteral(" padding: 6px; font-size: %1px; font-weight: bold;").arg(kBannerPixels);
+}
 
 QString bold_count(const QString &word, const QString &value)
 {
@@ -51,9 +62,7 @@ StationWindow::StationWindow(
     banner = new QLabel(central);
     banner->setObjectName(QStringLiteral("banner"));
     banner->setAlignment(Qt::AlignCenter);
-    banner->setStyleSheet(QStringLiteral(
-        "background: #f0b400; color: black; padding: 6px; font-size: %1px; font-weight: bold;")
-                              .arg(kBannerPixels));
+    banner->setStyleSheet(banner_style(kStopColour));
     // the banner's room is kept while it is hidden: no tile moves for it
     QSizePolicy keeps_room = banner->sizePolicy();
     keeps_room.setRetainSizeWhenHidden(true);
@@ -77,6 +86,8 @@ StationWindow::StationWindow(
     connect(&station, &Station::port_seen, &board, &SlotBoard::port_seen);
     connect(&station, &Station::port_gone, &board, &SlotBoard::port_gone);
     connect(&station, &Station::box_back, &board, &SlotBoard::box_back);
+    connect(&station, &Station::box_settled, &board, &SlotBoard::box_settled);
+    connect(&station, &Station::box_done_before, &board, &SlotBoard::box_done_before);
     connect(&station, &Station::stage, &board, &SlotBoard::stage);
     // the records are a station's proof: a lost one is said where it can be
     connect(&station, &Station::record_trouble, this, &StationWindow::said);
@@ -115,11 +126,20 @@ QWidget *StationWindow::build_header()
     language_label = new QLabel(header);
     languages = new QComboBox(header);
     languages->setObjectName(QStringLiteral("languages"));
+    // large enough to hit with gloves: a list view takes the items' height
+    languages->setView(new QListView(languages));
+    languages->setStyleSheet(
+        QStringLiteral("QComboBox { font-size: %1px; min-height: %2px; padding: 0 12px; }"
+                       "QComboBox QAbstractItemView::item { min-height: %2px; }")
+            .arg(kHeaderPixels)
+            .arg(kLanguageItemPixels));
     languages->addItem(QStringLiteral("中文"));
     languages->addItem(QStringLiteral("English"));
     languages->setCurrentIndex(current);
-    connect(languages, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-        [this](int index) { set_language(station_text::Language(index)); });
+    connect(languages, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        set_language(station_text::Language(index));
+        Q_EMIT language_chosen(current);
+    });
     counts_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(image_label, 2);
     row->addWidget(counts_label, 3);
@@ -167,7 +187,7 @@ void StationWindow::retranslate()
     language_label->setText(kLanguage.in(current));
     failures_title->setText(kFailures.in(current));
     image_label->setText(
-        QStringLiteral("%1: <b>%2</b>  %3  sha256 %4")
+        QStringLiteral("%1: <b>%2</b>  %3  sha256&nbsp;%4")
             .arg(kImage.in(current), image.name.section(QLatin1Char('/'), -1).toHtmlEscaped(),
                 image.identity.toHtmlEscaped(), image.sha256.left(kShownHashDigits)));
     grid->set_language(current);
@@ -212,17 +232,26 @@ void StationWindow::show_counts()
 {
     using namespace station_text;
     counts_dirty = false;
-    const int yield = board.shift().yield_percent();
-    QStringList counts {
-        bold_count(kUpgraded.in(current), QString::number(board.shift().upgraded())),
-        bold_count(kFailed.in(current), QString::number(board.shift().failed())),
-        bold_count(kNoBox.in(current), QString::number(board.shift().no_box()))};
-    if (board.shift().stopped() > 0)
-        counts << bold_count(kStopped.in(current), QString::number(board.shift().stopped()));
-    counts << bold_count(
-        kYield.in(current), yield < 0 ? QStringLiteral("–") : QStringLiteral("%1 %").arg(yield))
-           << bold_count(kLastHour.in(current),
-                  QString::number(board.shift().last_hour(QDateTime::currentDateTime())));
+    const ShiftTally &shift = board.shift();
+    const BoxCount::Figures &boxes = shift.boxes();
+    const int yield = shift.first_pass_yield_percent();
+    const auto number = [](int n) { return QString::number(n); };
+    QStringList counts {bold_count(kBoxes.in(current), number(boxes.boxes)),
+        bold_count(kUpgraded.in(current), number(boxes.upgraded()))
+            + QStringLiteral(" (%1)").arg(kUpgradedSplit.in(current).arg(
+                number(boxes.upgraded_first_time), number(boxes.upgraded_after_repair))),
+        bold_count(kFailed.in(current), number(boxes.failed)),
+        bold_count(kNoAnswerCount.in(current), number(boxes.no_answer))};
+    if (boxes.stopped > 0)
+        counts << bold_count(kStopped.in(current), number(boxes.stopped));
+    counts << bold_count(kFirstPassYield.in(current),
+        yield < 0 ? QStringLiteral("–") : QStringLiteral("%1&nbsp;%").arg(yield))
+           << bold_count(kAttempts.in(current), number(boxes.attempts))
+           << bold_count(
+                  kLastHour.in(current), number(shift.last_hour(QDateTime::currentDateTime())));
+    // a count never parts from its word
+    for (QString &count : counts)
+        count.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     counts_label->setText(counts.join(QStringLiteral(" &nbsp; ")));
 }
 
@@ -241,21 +270,54 @@ void StationWindow::show_failures()
             QStringLiteral("%1   %2   %3\n%4")
                 .arg(failure.time.toString(QStringLiteral("HH:mm:ss")),
                     pathnames::printable(failure.device).section(QLatin1Char('/'), -1), cause,
-                    kFailedIn.in(current).arg(step(failure.failure.step, current),
-                        failure.recorded_reason.isEmpty() ? reason(failure.failure, current)
-                                                          : failure.recorded_reason)),
+                    kFailedIn.in(current).arg(
+                        step(failure.failure.step, current), reason_words(failure))),
             failures);
         item->setToolTip(pathnames::printable(failure.device));
     }
 }
 
+void StationWindow::set_banner_colours(const char *colours)
+{
+    // a style set anew polishes the label anew: only when it changes
+    const QString style = banner_style(colours);
+    if (banner->styleSheet() != style)
+        banner->setStyleSheet(style);
+}
+
+QString StationWindow::reason_words(const ShiftTally::Failed &failure) const
+{
+    using namespace station_text;
+    if (failure.recorded_reason.isEmpty())
+        return reason(failure.failure, current);
+    // read back from the log: the record's own words are English, with all
+    // their facts; in Chinese the code's words, where the code is known
+    if (current != English && failure.failure.fault != Fault::Unknown)
+        return fault_text::headline(failure.failure, current);
+    return failure.recorded_reason;
+}
+
 void StationWindow::show_banner()
 {
     using namespace station_text;
-    if (station.taking_new_boxes() || closable) {
+    if (closable) {
         banner->hide();
         return;
     }
+    if (station.taking_new_boxes()) {
+        // every slot of the bench has ended: the lot can go
+        const std::optional<SlotBoard::Summary> summary = board.all_ended();
+        if (summary) {
+            set_banner_colours(kSummaryColour);
+            banner->setText(kSummary.in(current)
+                                .arg(summary->ended)
+                                .arg(summary->upgraded)
+                                .arg(summary->ended - summary->upgraded));
+        }
+        banner->setVisible(summary.has_value());
+        return;
+    }
+    set_banner_colours(kStopColour);
     const int running = station.running();
     QString text = running == 1 ? kFinishingOne.in(current) : kFinishing.in(current).arg(running);
     if (station.stop_requests() == 1)

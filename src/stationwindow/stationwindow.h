@@ -50,6 +50,8 @@ public:
 Q_SIGNALS:
     // A line for standard error: a record not written, a box abandoned.
     void said(const QString &line);
+    // The operator chose a language: to be kept for the next start.
+    void language_chosen(station_text::Language language);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -61,6 +63,8 @@ private:
     void show_counts();
     void show_failures();
     void show_banner();
+    void set_banner_colours(const char *colours);
+    QString reason_words(const ShiftTally::Failed &failure) const;
     void retranslate();
     QWidget *build_header();
     QWidget *build_side();

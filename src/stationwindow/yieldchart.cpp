@@ -90,8 +90,10 @@ void YieldChart::paintEvent(QPaintEvent *)
     painter.setPen(kAxis);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     const QRect axis(plot.left(), plot.bottom() + 2, plot.width(), kAxisHeight);
-    painter.drawText(axis, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("-2 h"));
-    painter.drawText(axis, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("-1 h"));
+    painter.drawText(
+        axis, Qt::AlignLeft | Qt::AlignVCenter, station_text::kChartStart.in(language));
+    painter.drawText(
+        axis, Qt::AlignHCenter | Qt::AlignVCenter, station_text::kChartMiddle.in(language));
     painter.drawText(axis, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     painter.setPen(Qt::black);
     painter.drawText(

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "record.h"
+
+#include <QHash>
+#include <QStringView>
+#include <QVector>
+
+#include <initializer_list>
+
+// A line's boxes told apart in its records, the attempts each had and how
+// each box stands now. A box is known by its USB serial number. One without
+// is the box tried before in the same slot when it comes again soon after
+// that one was not upgraded, or when the station that recorded it found it
+// in that slot at its start.
+class BoxCount
+{
+public:
+    // How soon a box without a serial, not upgraded, is tried again in its
+    // slot: the station asks for a failed box to be plugged in there again.
+    static constexpr qint64 kSameBoxMs = qint64(5) * 60 * 1000;
+
+    struct Attempt
+    {
+        quint64 serial = 0; // name_of() the USB serial; 0: none
+        quint64 place = 0; // name_of() the host and the slot
+        qint64 time_ms = 0; // when it began
+        Outcome outcome = Outcome::Upgraded;
+        bool same_box = false; // the record says so
+    };
+
+    struct Figures
+    {
+        int boxes = 0;
+        int upgraded_first_time = 0; // upgraded at their first attempt
+        int upgraded_after_repair = 0; // upgraded at a later one
+        int failed = 0; // their last attempt failed
+        int no_answer = 0; // their last attempt got no answer
+        int stopped = 0; // their last attempt was stopped
+        int attempts = 0;
+        // boxes that answered at least once: what the first-pass yield is of
+        int answered = 0;
+
+        int upgraded() const { return upgraded_first_time + upgraded_after_repair; }
+        // upgraded at the first attempt, of the boxes that answered; -1 with none
+        double first_pass_yield() const;
+    };
+
+    // Each place's attempts in the order they began. Returns the box's
+    // number: 0 for the first box, counting up.
+    int add(const Attempt &attempt);
+    const Figures &figures() const { return totals; }
+
+    // A text's name in 8 bytes, never 0; several parts, each ended apart,
+    // and a number may make one name.
+    static quint64 name_of(std::initializer_list<QStringView> parts, qint64 number = 0);
+
+private:
+    struct Box
+    {
+        Outcome first;
+        Outcome last;
+        bool answered;
+    };
+    struct LastAt
+    {
+        int box;
+        qint64 time_ms;
+        Outcome outcome;
+        bool has_serial;
+    };
+    void tally(const Box &box, int sign);
+
+    QVector<Box> boxes;
+    QHash<quint64, int> by_serial;
+    QHash<quint64, LastAt> by_place;
+    Figures totals;
+};
