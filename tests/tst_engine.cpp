@@ -4,6 +4,7 @@
 #include "faulttext.h"
 #include "hub.h"
 #include "portlist.h"
+#include "recordlog.h"
 #include "serialline.h"
 #include "station.h"
 #include "testimage.h"
@@ -57,6 +58,9 @@ private Q_SLOTS:
     void a_box_back_from_its_restart_is_not_taken_again_data();
     void a_box_back_from_its_restart_is_not_taken_again();
     void a_look_when_told_between_scans();
+    void a_box_plugged_after_one_that_settled_is_new_data();
+    void a_box_plugged_after_one_that_settled_is_new();
+    void a_restart_writes_a_box_again_as_the_same_box();
 
 private:
     SmallImageFile small;
@@ -361,6 +365,85 @@ void TestEngine::a_look_when_told_between_scans()
     QVERIFY(seen.wait(kRunMs));
     QCOMPARE(looks, 2);
     QVERIFY(QTest::qWaitFor([&] { return box->restarts() == 1; }, kRunMs));
+}
+
+void TestEngine::a_box_plugged_after_one_that_settled_is_new_data()
+{
+    QTest::addColumn<int>("reenumerate_ms"); // -1: it stays on the bus
+    QTest::addColumn<int>("settle_ms");
+    // settled by staying: the look after the settle time says so
+    QTest::newRow("it stayed on the bus, then was swapped") << -1 << 500;
+    // settled by coming back: a settle time no swap could beat
+    QTest::newRow("it came back from its restart, then was swapped") << 300 << 60000;
+}
+
+// A box upgraded restarts before it may be unplugged. Once it has settled,
+// its leaving is the box pulled: the slot is empty at once, and a box
+// plugged in there is a new one and upgraded, however soon it comes.
+void TestEngine::a_box_plugged_after_one_that_settled_is_new()
+{
+    QFETCH(int, reenumerate_ms);
+    QFETCH(int, settle_ms);
+    Hub hub(small.bytes);
+    BoxFaults restarts;
+    restarts.reenumerate_ms = reenumerate_ms;
+    VirtualBox *first = hub.plug("1", restarts);
+    QVERIFY(first);
+    Station station(job);
+    station.set_restart_settle(settle_ms);
+    QSignalSpy finished(&station, &Station::finished);
+    QSignalSpy settled(&station, &Station::box_settled);
+    QSignalSpy back(&station, &Station::box_back);
+    QSignalSpy gone(&station, &Station::port_gone);
+    station.watch([&] { return portlist::present({}, hub.glob()); }, 100);
+    if (reenumerate_ms < 0)
+        QVERIFY(settled.wait(kRunMs));
+    else
+        QVERIFY(QTest::qWaitFor([&] { return back.size() == 1; }, kRunMs));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(gone.size(), 0);
+
+    hub.unplug("1");
+    VirtualBox *second = hub.plug("1");
+    QVERIFY(second);
+    QVERIFY(QTest::qWaitFor([&] { return second->restarts() == 1; }, kRunMs));
+    QVERIFY(QTest::qWaitFor([&] { return finished.size() == 2; }, kRunMs));
+    QCOMPARE(finished.last().at(0).value<Result>().outcome, Outcome::Upgraded);
+    QCOMPARE(gone.size(), 1); // the first box, pulled
+    QCOMPARE(back.size(), reenumerate_ms < 0 ? 0 : 1);
+    QCOMPARE(first->restarts(), 1);
+}
+
+// Started again with a box in its slot that the shift's log has, the
+// station cannot tell it from another without a USB serial: it writes it
+// again, and its record says it is the box that slot had.
+void TestEngine::a_restart_writes_a_box_again_as_the_same_box()
+{
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("1");
+    QVERIFY(box && hub.plug("2"));
+    Result earlier;
+    earlier.device = hub.link("1");
+    earlier.outcome = Outcome::Upgraded;
+    earlier.start = QDateTime::currentDateTimeUtc().addSecs(-600);
+    Station station(job);
+    station.recall_shift(
+        {shiftlog::PastEnd {earlier, earlier.start.toLocalTime(), QString()}}, false);
+    QSignalSpy finished(&station, &Station::finished);
+    station.watch([&] { return portlist::present({}, hub.glob()); }, 100);
+    QVERIFY(QTest::qWaitFor([&] { return finished.size() == 2; }, kRunMs));
+    QCOMPARE(box->restarts(), 1);
+    const Result again = result_of(finished, hub.link("1"));
+    QVERIFY(again.same_box);
+    QVERIFY(!result_of(finished, hub.link("2")).same_box);
+    QVERIFY(schema::json_line(record_of(again, ImageFacts())).contains("\"same_box\":true"));
+
+    // counted as one box with the one before
+    BoxCount boxes;
+    boxes.add(box_attempt_of(earlier));
+    boxes.add(box_attempt_of(again));
+    QCOMPARE(boxes.figures().boxes, 1);
+    QCOMPARE(boxes.figures().attempts, 2);
 }
 
 QTEST_GUILESS_MAIN(TestEngine)

@@ -59,6 +59,8 @@ QByteArray journal_entry(const QByteArray &line)
         entry.insert("TOVA_USB_SERIAL", object.value("usb_serial"));
     if (object.contains("fault"))
         entry.insert("TOVA_FAULT", object.value("fault"));
+    if (object.value("same_box").toBool())
+        entry.insert("TOVA_SAME_BOX", "true");
     return QJsonDocument(entry).toJson(QJsonDocument::Compact);
 }
 
@@ -109,6 +111,8 @@ private Q_SLOTS:
     void counts_per_station_slot_and_hour();
     void each_record_once_and_the_period();
     void boxes_seen_more_than_once();
+    void boxes_by_their_last_attempt_data();
+    void boxes_by_their_last_attempt();
     void faults_and_images();
     void csv_for_a_spreadsheet();
     void journal_on_standard_input();
@@ -339,6 +343,55 @@ void TestReport::boxes_seen_more_than_once()
     QVERIFY(by_slot.usb_serial.isEmpty());
     QCOMPARE(by_slot.last_place.slot, QStringLiteral("2"));
     QCOMPARE(by_slot.results.size(), 2);
+}
+
+// Each box counted once, by how its last attempt ended; its first attempt
+// decides whether it passed first time.
+void TestReport::boxes_by_their_last_attempt_data()
+{
+    QTest::addColumn<QList<QByteArray>>("lines");
+    // boxes, first time, after repair, failed, no answer, attempts
+    QTest::addColumn<QList<int>>("figures");
+    QTest::addColumn<double>("first_pass");
+    const QJsonObject box1 {{"usb_serial", "FT01"}};
+    const QJsonObject again {{"same_box", true}};
+    QTest::newRow("a serial: failed, then upgraded in another slot: one box, after repair")
+        << QList<QByteArray> {record("st-a", "1", 1, "failed", box1),
+               record("st-a", "2", 3, "ok", box1), record("st-a", "3", 4, "ok")}
+        << QList<int> {2, 1, 1, 0, 0, 3} << 0.5;
+    QTest::newRow("no serial: failed twice in its slot: one box, failed")
+        << QList<QByteArray> {record("st-a", "1", 1, "failed"), record("st-a", "1", 2, "failed")}
+        << QList<int> {1, 0, 0, 1, 0, 2} << 0.0;
+    QTest::newRow("no serial: upgraded, then the slot's next box: two boxes")
+        << QList<QByteArray> {record("st-a", "1", 1, "ok"), record("st-a", "1", 2, "ok")}
+        << QList<int> {2, 2, 0, 0, 0, 2} << 1.0;
+    QTest::newRow("no serial: written again after a restart, marked: one box")
+        << QList<QByteArray> {record("st-a", "1", 1, "ok"), record("st-a", "1", 30, "ok", again),
+               record("st-a", "2", 2, "no box"), record("st-a", "2", 31, "no box", again)}
+        << QList<int> {2, 1, 0, 0, 1, 4} << 1.0;
+    QTest::newRow("silent, then woken with the storage key: upgraded after repair")
+        << QList<QByteArray> {record("st-a", "1", 1, "no box"), record("st-a", "1", 2, "ok")}
+        << QList<int> {1, 0, 1, 0, 0, 2} << 0.0;
+    QTest::newRow("the mark read from the journal too")
+        << QList<QByteArray> {record("st-a", "1", 1, "failed"),
+               journal_entry(record("st-a", "1", 30, "ok", again))}
+        << QList<int> {1, 0, 1, 0, 0, 2} << 0.0;
+}
+
+void TestReport::boxes_by_their_last_attempt()
+{
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QList<int>, figures);
+    QFETCH(double, first_pass);
+    const LineReport report = report_of(lines);
+    const BoxCount::Figures &boxes = report.line_boxes();
+    QCOMPARE(QList<int>({boxes.boxes, boxes.upgraded_first_time, boxes.upgraded_after_repair,
+                 boxes.failed, boxes.no_answer, boxes.attempts}),
+        figures);
+    QCOMPARE(boxes.first_pass_yield(), first_pass);
+    // the station's own row says the same
+    QCOMPARE(report.station_boxes().size(), 1);
+    QCOMPARE(report.station_boxes().first().second.boxes, boxes.boxes);
 }
 
 void TestReport::faults_and_images()

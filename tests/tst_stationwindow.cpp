@@ -4,6 +4,7 @@
 // links in a folder of the test's own; offscreen.
 
 #include "hub.h"
+#include "metrics.h"
 #include "recordlog.h"
 #include "shiftlog.h"
 #include "slotplan.h"
@@ -15,6 +16,7 @@
 #include "toolrun.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -118,6 +120,10 @@ private Q_SLOTS:
     void the_program();
     void records_equal_those_of_tovaflash_watch();
     void a_box_left_by_a_killed_station();
+    void the_windows_counts_are_the_reports();
+    void a_slot_that_keeps_failing_calls_the_technician();
+    void a_silent_box_and_the_summary_of_the_bench();
+    void the_language_is_kept();
 
 private:
     SmallImageFile small;
@@ -594,6 +600,8 @@ void TestStationWindow::the_program_data()
     slots_file.close();
     QTest::newRow("a slots file with a slot without its place") << QStringList {"--slots", bench,
         "--ports-glob", "/nowhere/*"} << 2 << "--slots " + bench + ":3: give a label and a place";
+    QTest::newRow("a language it has not") << QStringList {"--language", "fr", "--ports-glob",
+        "/nowhere/*"} << 2 << "--language 'fr': give zh or en";
     QTest::newRow("a shift that starts at no time") << QStringList {"--shift-start", "25:00",
         "--ports-glob", "/nowhere/*"} << 2 << "--shift-start '25:00'";
     QTest::newRow("idle, SIGTERM: 0") << QStringList {"SIGTERM"} << 0 << "";
@@ -717,6 +725,145 @@ void TestStationWindow::a_box_left_by_a_killed_station()
     QCOMPARE(records.first().value("fault").toString(), QStringLiteral("station_died"));
     QCOMPARE(records.first().value("without_firmware").toBool(), true);
     QCOMPARE(QDir(log + ".notes").entryList({"*.note"}, QDir::Files), QStringList());
+}
+
+// For the same log, the window's figures are tova-report's: boxes, not
+// attempts, each box by how its last attempt ended.
+void TestStationWindow::the_windows_counts_are_the_reports()
+{
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug("a") && hub.plug("b", BoxFaults::wrong_model())
+        && hub.plug("c", BoxFaults::refusing_block(2)));
+    StationUnderTest ui(hub, job);
+    const QString log = small.dir.filePath(QStringLiteral("counts.jsonl"));
+    QFile::remove(log);
+    QString problem;
+    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem));
+    const BoxCount::Figures &boxes = ui.window.slot_board().shift().boxes();
+    QVERIFY(QTest::qWaitFor([&] { return boxes.attempts == 3; }, kRunMs));
+    // the failed box, plugged back in its slot and repaired there
+    hub.unplug("c");
+    QVERIFY(ui.wait_for(hub.link("c"), State::NoFirmware));
+    QVERIFY(hub.plug("c"));
+    QVERIFY(QTest::qWaitFor([&] { return boxes.attempts == 4; }, kRunMs));
+    QCOMPARE(QList<int>({boxes.boxes, boxes.upgraded_first_time, boxes.upgraded_after_repair,
+                 boxes.failed, boxes.no_answer}),
+        QList<int>({3, 1, 1, 1, 0}));
+
+    const ToolRun report
+        = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "yield", log});
+    QCOMPARE(report.status, 0);
+    QCOMPARE(report.out.size(), 2); // the header and the station's row
+    const QStringList cells = report.out.at(1).trimmed().split(QLatin1Char(','));
+    QCOMPARE(cells.size(), 8);
+    const QStringList window_figures {QString::number(boxes.boxes),
+        QString::number(boxes.upgraded_first_time), QString::number(boxes.upgraded_after_repair),
+        QString::number(boxes.failed), QString::number(boxes.no_answer),
+        QString::number(boxes.first_pass_yield(), 'f', 4), QString::number(boxes.attempts)};
+    QStringList report_figures;
+    for (int i = 1; i < cells.size(); ++i)
+        report_figures << cells.at(i);
+    QCOMPARE(report_figures, window_figures);
+}
+
+// Boxes that fail one after another in one slot point at the slot: after
+// three the tile calls the technician, until a box is upgraded there. The
+// metrics have the same count.
+void TestStationWindow::a_slot_that_keeps_failing_calls_the_technician()
+{
+    Hub hub(small.bytes);
+    StationUnderTest ui(hub, job);
+    ui.window.set_plan({{"A1", hub.link("1")}}, true);
+    const QString metrics_path = small.dir.filePath(QStringLiteral("streak.prom"));
+    MetricsFile metrics(ui.station, ui.log, metrics_path, QStringLiteral("tova-station"));
+    const QByteArray gauge
+        = "tova_slot_failures_in_a_row{slot=\"" + hub.link("1").toUtf8() + "\"} ";
+    const QString technician = QStringLiteral("Call the technician: this slot failed 3 boxes");
+    for (int box = 1; box <= 3; ++box) {
+        QVERIFY(hub.plug("1", BoxFaults::refusing_block(1)));
+        QVERIFY(ui.wait_for(hub.link("1"), State::Failed));
+        const SlotTile::Face face = ui.tile(hub.link("1"))->shown();
+        QCOMPARE(face.instruction == technician, box == 3);
+        QVERIFY2(metrics.text().contains(gauge + QByteArray::number(box) + '\n'),
+            metrics.text().constData());
+        hub.unplug("1");
+        QVERIFY(ui.wait_for(hub.link("1"), State::NoFirmware));
+    }
+    QCOMPARE(ui.tile(hub.link("1"))->shown().instruction, technician);
+    // a box of another model says nothing of the slot
+    QVERIFY(hub.plug("1", BoxFaults::wrong_model()));
+    QVERIFY(ui.wait_for(hub.link("1"), State::Failed));
+    QCOMPARE(ui.tile(hub.link("1"))->shown().instruction, technician);
+    QVERIFY(metrics.text().contains(gauge + "3\n"));
+    hub.unplug("1");
+    QVERIFY(hub.plug("1"));
+    QVERIFY(ui.wait_for(hub.link("1"), State::Done));
+    hub.unplug("1");
+    QVERIFY(ui.wait_for(hub.link("1"), State::Empty));
+    const SlotTile::Face empty = ui.tile(hub.link("1"))->shown();
+    QVERIFY(empty.instruction.isEmpty());
+    // the empty slot says how its last box ended
+    QVERIFY2(empty.detail.startsWith(QStringLiteral("last: upgraded ")), qPrintable(empty.detail));
+    QVERIFY(metrics.text().contains(gauge + "0\n"));
+}
+
+// A box in a slot of the bench that answers nothing has firmware that does
+// not start: its tile says so and how to wake it. Once every slot has
+// ended, a banner sums the bench up, and no tile moves for it.
+void TestStationWindow::a_silent_box_and_the_summary_of_the_bench()
+{
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug_mixed({"1"}, "2", "3"));
+    StationUnderTest ui(hub, job);
+    ui.window.set_plan({{"A1", hub.link("1")}, {"A2", hub.link("2")}, {"A3", hub.link("3")}}, true);
+    QVERIFY(ui.wait_for(hub.link("3"), State::NoAnswer));
+    const SlotTile::Face silent = ui.tile(hub.link("3"))->shown();
+    QCOMPARE(silent.headline, QStringLiteral("No answer"));
+    QCOMPARE(silent.instruction, QStringLiteral("Hold the storage key and plug it in again"));
+    QVERIFY(ui.wait_for(hub.link("2"), State::Failed));
+    const QRect before = ui.tile(hub.link("1"))->geometry();
+    auto *banner = ui.window.findChild<QLabel *>(QStringLiteral("banner"));
+    QVERIFY(ui.wait_for(hub.link("1"), State::Done));
+    QVERIFY(QTest::qWaitFor([&] { return banner->isVisible(); }, kRunMs));
+    QCOMPARE(banner->text(), QStringLiteral("3 done: 1 OK, 2 set aside"));
+    QCOMPARE(ui.tile(hub.link("1"))->geometry(), before);
+    ui.window.set_language(station_text::Chinese);
+    QTest::qWait(2 * StationWindow::kRefreshMs);
+    QCOMPARE(banner->text(), QStringLiteral("3 个已完成：1 个成功，2 个放到一边"));
+    // a box taken away: the bench is no longer all ended
+    hub.unplug("1");
+    QVERIFY(QTest::qWaitFor([&] { return !banner->isVisible(); }, kRunMs));
+}
+
+// The language chosen in the window is the next start's.
+void TestStationWindow::the_language_is_kept()
+{
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", small.dir.filePath(QStringLiteral("state")).toUtf8());
+    QVERIFY(!station_text::remembered());
+    QVERIFY(station_text::remember(station_text::English));
+    QVERIFY(station_text::remembered() == station_text::English);
+    QVERIFY(station_text::remember(station_text::Chinese));
+    QVERIFY(station_text::remembered() == station_text::Chinese);
+    QFile file(slotplan::state_file(QStringLiteral("language")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("klingon\n") > 0);
+    file.close();
+    QVERIFY(!station_text::remembered());
+
+    Hub hub(small.bytes);
+    StationUnderTest ui(hub, job);
+    QSignalSpy chosen(&ui.window, &StationWindow::language_chosen);
+    auto *languages = ui.window.findChild<QComboBox *>(QStringLiteral("languages"));
+    QVERIFY(languages);
+    // big enough for a gloved finger
+    QTRY_VERIFY2(languages->height() >= 36, qPrintable(QString::number(languages->height())));
+    Q_EMIT languages->activated(station_text::Chinese);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(ui.window.language(), station_text::Chinese);
+    if (saved.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", saved);
 }
 
 QTEST_MAIN(TestStationWindow)
