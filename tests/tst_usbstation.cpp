@@ -10,6 +10,7 @@
 #include "portlist.h"
 #include "portmonitor.h"
 #include "recordlog.h"
+#include "shiftlog.h"
 #include "slottile.h"
 #include "station.h"
 #include "stationtexts.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void watch_without_a_glob_takes_boxes_as_they_come();
     void a_box_that_restarts_is_upgraded_once_data();
     void a_box_that_restarts_is_upgraded_once();
+    void a_restart_writes_nothing_twice();
 
 private:
     SmallImageFile small;
@@ -404,6 +406,63 @@ void TestUsbStation::a_box_that_restarts_is_upgraded_once()
         QCOMPARE(station.node("1-1.3"), QStringLiteral("/dev/ttyACM1")); // another number
         QVERIFY(station.box("1-1.3")->frames().empty());
     }
+}
+
+// A station started again in the middle of a shift, its boxes still
+// plugged in: one the log has as upgraded in its slot, with its serial, is
+// shown done with its time and not written again; one without a serial is
+// written again, as the same box. The counts are the shift's boxes.
+void TestUsbStation::a_restart_writes_nothing_twice()
+{
+    UsbStation station;
+    QVERIFY(!station.plug("1-1.3", small.bytes, usb_device("1a86", "55d3", "BOX0042")).isEmpty());
+    QVERIFY(!station.plug("1-1.4", small.bytes).isEmpty()); // no serial
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    const UpgradeJob job = small.job();
+    const QString log_path = small.dir.filePath(QStringLiteral("shift.jsonl"));
+    QFile::remove(log_path);
+    const auto records = [&] {
+        int not_json = 0;
+        return records_in(log_path, &not_json);
+    };
+    for (int start = 1; start <= 2; ++start) {
+        Station engine(job);
+        RecordLog log;
+        QString problem;
+        QVERIFY2(log.open(log_path, &problem), qPrintable(problem));
+        log.set_image(describe_image(job.image_name, job.image));
+        engine.keep_records(&log);
+        StationWindow window(engine, describe_image(job.image_name, job.image), station_text::English);
+        const shiftlog::Shift shift
+            = shiftlog::read(log_path, QDateTime::currentDateTime().addSecs(-3600));
+        window.recall(shift.ends);
+        engine.recall_shift(shift.ends, false);
+        engine.watch([] { return portlist::present({}, {}); });
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return records().size() == start + 1; }, kRunMs));
+        const SlotBoard &board = window.slot_board();
+        QCOMPARE(board.shift().boxes().boxes, 2);
+        QCOMPARE(board.shift().boxes().upgraded_first_time, 2);
+        QCOMPARE(board.shift().boxes().attempts, start + 1);
+        if (start == 2) {
+            const QJsonObject again = records().last();
+            QCOMPARE(again.value("slot").toString(), QStringLiteral("1-1.4"));
+            QVERIFY(again.value("same_box").toBool());
+            const SlotTile *done = window.tile_grid()->tile_of(station.node("1-1.3"));
+            QVERIFY(done);
+            QTRY_VERIFY2(done->shown().detail.startsWith(QStringLiteral("upgraded at ")),
+                qPrintable(done->shown().detail));
+            QCOMPARE(done->shown().headline, QStringLiteral("OK, unplug"));
+        }
+        // no upgrade of the first start is still running, and the next start
+        // sees the same boxes still plugged in
+        QCOMPARE(engine.running(), 0);
+    }
+    // the box with a serial was written once: its frames are the first start's
+    int written = 0;
+    for (const QJsonObject &record : records())
+        written += record.value("usb_serial").toString() == QLatin1String("BOX0042");
+    QCOMPARE(written, 1);
 }
 
 QTEST_MAIN(TestUsbStation)
