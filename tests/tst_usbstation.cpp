@@ -432,7 +432,8 @@ void TestUsbStation::a_restart_writes_nothing_twice()
         QVERIFY2(log.open(log_path, &problem), qPrintable(problem));
         log.set_image(describe_image(job.image_name, job.image));
         engine.keep_records(&log);
-        StationWindow window(engine, describe_image(job.image_name, job.image), station_text::English);
+        StationWindow window(
+            engine, describe_image(job.image_name, job.image), station_text::English);
         const shiftlog::Shift shift
             = shiftlog::read(log_path, QDateTime::currentDateTime().addSecs(-3600));
         window.recall(shift.ends);

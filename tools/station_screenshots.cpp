@@ -28,6 +28,7 @@ namespace {
 constexpr QSize kLargeShot(1920, 1080);
 constexpr QSize kSmallShot(1366, 768);
 constexpr int kSettleMs = 60000;
+constexpr int kRestartSettleMs = 1000;
 
 struct Plugged
 {
@@ -85,6 +86,8 @@ int main(int argc, char *argv[])
     }
 
     Station station(job);
+    // these boxes stay on the bus at their restart: "OK, unplug" soon
+    station.set_restart_settle(kRestartSettleMs);
     StationWindow window(station, describe_image(job.image_name, job.image), station_text::English);
     window.resize(kLargeShot);
     // the bench: two rows of labelled slots, one still empty; the modem is
@@ -117,7 +120,7 @@ int main(int argc, char *argv[])
         if (port.unplug_after)
             QFile::remove(dir.filePath(port.name));
     }
-    QTest::qWait(1500);
+    QTest::qWait(kRestartSettleMs + 1500);
 
     bool ok = true;
     for (const QSize size : {kLargeShot, kSmallShot}) {

@@ -19,6 +19,8 @@ constexpr int kMinTextPixels = 11;
 constexpr double kLeastHeadlineShare = 0.6;
 constexpr int kMaxHeadlinePixels = 64;
 constexpr int kMutedBorder = 1;
+// a tile this low is a chip: one line
+constexpr int kOneLineBelow = 48;
 constexpr int kBorder = 3;
 
 struct Colours
@@ -243,14 +245,17 @@ void SlotTile::paintEvent(QPaintEvent *)
     QRect inner = rect().adjusted(margin, margin, -margin, -margin);
     QFont font = painter.font();
 
-    if (muted) {
-        // one line: a small chip among the ports that answer nothing
+    if (muted || h < kOneLineBelow) {
+        // one line: a chip of a port that answers nothing, or outside the bench
         font.setPixelSize(pixels(0.45, h, 16));
         painter.setFont(font);
-        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft,
-            painter.fontMetrics().elidedText(
-                face.symbol + QLatin1Char(' ') + face.name + QStringLiteral("  ") + face.headline,
-                Qt::ElideMiddle, inner.width()));
+        QString line
+            = face.symbol + QLatin1Char(' ') + face.name + QStringLiteral("  ") + face.headline;
+        if (face.percent >= 0)
+            line += QStringLiteral("  %1%").arg(face.percent);
+        painter.drawText(rect().adjusted(border + 4, 0, -border - 4, 0),
+            Qt::AlignVCenter | Qt::AlignLeft,
+            painter.fontMetrics().elidedText(line, Qt::ElideMiddle, width() - 2 * (border + 4)));
         return;
     }
 
@@ -299,12 +304,12 @@ void SlotTile::paintEvent(QPaintEvent *)
     QFont detail_font = font;
     detail_font.setPixelSize(pixels(kDetailSize, h, 28));
     detail_font.setBold(false);
+    const int detail_line = face.detail.isEmpty() ? 0 : QFontMetrics(detail_font).height();
     if (!face.instruction.isEmpty()) {
         // what to do with the box: second only to the state, below a line
         // of the detail, which names the box
         font.setPixelSize(pixels(kInstructionSize, h, 40));
         painter.setFont(font);
-        const int detail_line = face.detail.isEmpty() ? 0 : QFontMetrics(detail_font).height();
         const QRect room(
             inner.left(), inner.top() + detail_line, inner.width(), inner.height() - detail_line);
         const QRect used = painter.fontMetrics().boundingRect(
@@ -313,7 +318,8 @@ void SlotTile::paintEvent(QPaintEvent *)
             room.width(), qMin(used.height(), room.height()));
         painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
             fitted(painter.fontMetrics(), face.instruction, bottom));
-        inner.setBottom(bottom.top() - margin / 4);
+        // the detail's line stays its own
+        inner.setBottom(qMax(bottom.top() - margin / 4, inner.top() + detail_line));
     }
     painter.setFont(detail_font);
     QString detail = face.detail;
