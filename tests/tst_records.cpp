@@ -2,6 +2,7 @@
 // the log's path taken anew for each record.
 
 #include "boxrecord.h"
+#include "pathnames.h"
 #include "recordlog.h"
 #include "specialfile.h"
 
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void only_a_regular_file_is_a_log();
     void a_record_reads_back_as_written_data();
     void a_record_reads_back_as_written();
+    void a_name_made_text_comes_back_data();
+    void a_name_made_text_comes_back();
 };
 
 void TestRecords::records_are_whole_or_absent_data()
@@ -274,4 +277,22 @@ void TestRecords::a_record_reads_back_as_written()
 }
 
 QTEST_GUILESS_MAIN(TestRecords)
+// A station reads its shift back from the log's text: each name, however
+// odd its bytes, as it was when the record was made.
+void TestRecords::a_name_made_text_comes_back_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("plain") << QByteArray("/dev/ttyACM0");
+    QTest::newRow("a backslash of its own") << QByteArray("BOX\\x41\\");
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("SN\xff\x80-1");
+    QTest::newRow("UTF-8 and a byte at the end") << QByteArray("Käfer\xc3");
+}
+
+void TestRecords::a_name_made_text_comes_back()
+{
+    QFETCH(QByteArray, name);
+    const QString original = pathnames::from_bytes(name);
+    QCOMPARE(pathnames::to_bytes(pathnames::from_text(pathnames::as_text(original))), name);
+}
+
 #include "tst_records.moc"

@@ -17,8 +17,9 @@ class Station;
 // --metrics FILE: the station's state in the Prometheus text format, for
 // node_exporter's textfile collector: boxes by result, fault and slot,
 // upgrades running, ports waiting, each slot's failures in a row, the time
-// of the last result, the image and the version. Written whole, by write and rename, at most once a
-// second and at the end; the station serves nothing itself.
+// of the last result, the image and the version. Written whole, by write
+// and rename, at most once a second and at the end; the station serves
+// nothing itself.
 class MetricsFile : public QObject
 {
     Q_OBJECT

@@ -74,14 +74,20 @@ void Station::report_left_open(const std::vector<Result> &boxes)
     }
 }
 
+namespace {
+// A box with a USB serial in its slot, as its record names both.
+QString slot_and_serial(const Result &result)
+{
+    return slot_text_of(result) + QLatin1Char('\n') + pathnames::as_text(result.usb.usb_serial);
+}
+} // namespace
+
 void Station::recall_shift(const QList<shiftlog::PastEnd> &ends, bool upgrade_again)
 {
     for (const shiftlog::PastEnd &end : ends) {
-        const QString slot = slot_text_of(end.result);
-        shift_slots.insert(slot);
+        shift_slots.insert(slot_text_of(end.result));
         if (!upgrade_again && end.result.outcome == Outcome::Upgraded && end.result.usb.has_serial)
-            shift_upgraded.insert(
-                slot + QLatin1Char('\n') + pathnames::as_text(end.result.usb.usb_serial), end);
+            shift_upgraded.insert(slot_and_serial(end.result), end);
     }
 }
 
@@ -92,11 +98,9 @@ bool Station::done_before(const QString &device)
     Result here;
     here.device = device;
     here.usb = usb_slot_of(device);
-    const QString slot = slot_text_of(here);
     if (here.usb.found() && here.usb.has_serial) {
         // as the log has it: once; plugged in again, it is upgraded again
-        const auto found = shift_upgraded.find(
-            slot + QLatin1Char('\n') + pathnames::as_text(here.usb.usb_serial));
+        const auto found = shift_upgraded.find(slot_and_serial(here));
         if (found == shift_upgraded.end())
             return false;
         const shiftlog::PastEnd earlier = *found;
@@ -104,7 +108,7 @@ bool Station::done_before(const QString &device)
         Q_EMIT box_done_before(device, earlier);
         return true;
     }
-    if (!looked && shift_slots.contains(slot))
+    if (!looked && shift_slots.contains(slot_text_of(here)))
         same_box_ports.insert(device);
     return false;
 }

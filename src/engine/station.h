@@ -163,7 +163,7 @@ private:
     void launch(const std::optional<QStringList> &ports);
     void launch_waiting();
     void make_room();
-    void ended(UpgradeRun *run, const Result &result);
+    void ended(UpgradeRun *run, const Result &ended_as);
     bool wait_for_busy(UpgradeRun *run, const Result &result);
     void retry_busy(const QString &device, int ticket);
     // A port that never started, as a result of its own.

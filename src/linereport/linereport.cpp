@@ -5,11 +5,6 @@
 namespace {
 constexpr qint64 kHourMs = 3600LL * 1000;
 
-quint64 hash_of(std::initializer_list<QStringView> parts, qint64 number = 0)
-{
-    return BoxCount::name_of(parts, number);
-}
-
 // Slot names in the order a person counts them: "1-1.2" before "1-1.10".
 bool natural_less(const QString &a, const QString &b)
 {
@@ -119,7 +114,7 @@ void LineReport::add(const BoxRecord &record)
         ++outside;
         return;
     }
-    const quint64 name = hash_of({record.host, record.device}, record.time_ms);
+    const quint64 name = BoxCount::name_of({record.host, record.device}, record.time_ms);
     if (!seen_records.insert(name)) {
         ++repeated;
         return;
@@ -153,7 +148,7 @@ void LineReport::add(const BoxRecord &record)
 
     quint64 box = 0;
     if (!record.usb_serial.isEmpty()) {
-        box = hash_of({record.usb_serial});
+        box = BoxCount::name_of({record.usb_serial});
         if (!serials_seen.insert(box))
             serials_again.insert(box, record.usb_serial);
     }
@@ -215,13 +210,17 @@ void LineReport::count_boxes()
     // each slot's attempts in the order they began, as a station sees them
     std::stable_sort(sightings.begin(), sightings.end(),
         [](const Sighting &a, const Sighting &b) { return a.time_ms < b.time_ms; });
+    // each place's name once, not once a record
+    QVector<quint64> place_names;
+    place_names.reserve(places.size());
+    for (const Place &place : qAsConst(places))
+        place_names.append(BoxCount::name_of({place.host, place.slot}));
     BoxCount line;
     QVector<BoxCount> per_station(by_station.size());
     for (Sighting &sighting : sightings) {
-        const Place &place = places.at(sighting.slot);
         BoxCount::Attempt attempt;
         attempt.serial = sighting.box;
-        attempt.place = hash_of({place.host, place.slot});
+        attempt.place = place_names.at(sighting.slot);
         attempt.time_ms = sighting.time_ms;
         attempt.outcome = sighting.result;
         attempt.same_box = sighting.same_box;

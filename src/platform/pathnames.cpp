@@ -122,16 +122,20 @@ QString from_text(const QString &text)
     const QByteArray utf8 = text.toUtf8();
     QByteArray bytes;
     for (int i = 0; i < utf8.size(); ++i) {
-        bool ok = false;
-        if (utf8[i] == '\\' && i + 1 < utf8.size() && utf8[i + 1] == '\\') {
+        if (utf8[i] != '\\' || i + 1 == utf8.size()) {
+            bytes += utf8[i];
+        } else if (utf8[i + 1] == '\\') {
             bytes += '\\';
             ++i;
-        } else if (utf8[i] == '\\' && i + 3 < utf8.size() && utf8[i + 1] == 'x'
-            && (utf8.mid(i + 2, 2).toUInt(&ok, 16), ok)) {
-            bytes += char(utf8.mid(i + 2, 2).toUInt(nullptr, 16));
-            i += 3;
         } else {
-            bytes += utf8[i];
+            bool hex = false;
+            const uint byte = utf8[i + 1] == 'x' ? utf8.mid(i + 2, 2).toUInt(&hex, 16) : 0;
+            if (hex && i + 3 < utf8.size()) {
+                bytes += char(byte);
+                i += 3;
+            } else {
+                bytes += utf8[i];
+            }
         }
     }
     return from_bytes(bytes);

@@ -88,10 +88,15 @@ QList<SlotPlace> remembered(const QString &path)
     return places;
 }
 
+bool replace_state_file(const QString &path, const QByteArray &bytes)
+{
+    QString problem;
+    return QDir().mkpath(QFileInfo(path).path())
+        && platform::replace_file(path, bytes, 0644, &problem);
+}
+
 bool remember(const QList<SlotPlace> &places, const QString &path)
 {
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
     QByteArray text;
     for (const SlotPlace &slot : places) {
         // a place is a line; one that would split it is not kept
@@ -99,8 +104,7 @@ bool remember(const QList<SlotPlace> &places, const QString &path)
         if (!bytes.contains('\n'))
             text += bytes + '\n';
     }
-    QString problem;
-    return platform::replace_file(path, text, 0644, &problem);
+    return replace_state_file(path, text);
 }
 
 } // namespace slotplan

@@ -23,6 +23,8 @@ bool read(const QString &path, QList<SlotPlace> *places, QString *problem);
 QString remembered_path();
 // A file of what the station keeps from one start to the next, by name.
 QString state_file(const QString &name);
+// Writes such a file whole, its folder made first; false when it cannot be.
+bool replace_state_file(const QString &path, const QByteArray &bytes);
 QList<SlotPlace> remembered(const QString &path = remembered_path());
 // False when the file could not be written; the places are still used.
 bool remember(const QList<SlotPlace> &places, const QString &path = remembered_path());

@@ -3,9 +3,6 @@
 #include "platform.h"
 #include "slotplan.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace station_text {
 
 namespace {
@@ -42,10 +39,7 @@ std::optional<Language> remembered()
 
 bool remember(Language language)
 {
-    const QString path = language_file();
-    QString problem;
-    return QDir().mkpath(QFileInfo(path).path())
-        && platform::replace_file(path, code_of(language).toLatin1() + '\n', 0644, &problem);
+    return slotplan::replace_state_file(language_file(), code_of(language).toLatin1() + '\n');
 }
 
 } // namespace station_text
