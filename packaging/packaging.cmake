@@ -32,12 +32,6 @@ install(FILES packaging/service/tovaupdate.logrotate
 install(FILES packaging/service/60-tovaupdate.rules packaging/service/bench.slots
     packaging/service/tovaupdate-alerts.yml packaging/service/journal-upload-tovaupdate.conf
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tovaupdate/examples)
-# the service's live counts, where prometheus-node-exporter's textfile
-# collector looks for them
-set(TOVA_METRICS_LINK ${CMAKE_CURRENT_BINARY_DIR}/packaging/tovaflash-station.prom)
-file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/packaging)
-file(CREATE_LINK /run/tovaflash-station/tovaflash-station.prom ${TOVA_METRICS_LINK} SYMBOLIC)
-install(FILES ${TOVA_METRICS_LINK} DESTINATION /var/lib/prometheus/node-exporter)
 install(FILES packaging/tovaflash.bash-completion
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tovaflash)
 

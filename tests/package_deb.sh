@@ -55,14 +55,19 @@ echo "== the station as a service"
     [[ "$TOVA_PORTS_GLOB" == "/dev/tovabox/*" && "$TOVA_OPTIONS" == "--fast" ]]) ||
     { echo "FAIL: the defaults file does not read in a shell"; exit 1; }
 unit="$root/usr/lib/systemd/system/tovaflash-station.service"
-# the counts: written in the service's own folder under /run, read through
-# the package's link in node-exporter's folder
-metrics=$(set -f; . "$root/etc/default/tovaflash-station"; echo "${TOVA_METRICS#--metrics }")
+# the counts: written in the service's own folder under /run, linked from
+# node-exporter's folder while the station runs, a stopped station's file
+# there once it has stopped; the package ships no link that may lead nowhere
+metrics=$(sed -n 's/^ExecStart=.* --metrics \([^ ]*\) .*/\1/p' "$unit")
 runtime=$(sed -n 's/^RuntimeDirectory=//p' "$unit")
-link="$root/var/lib/prometheus/node-exporter/tovaflash-station.prom"
-[[ -L "$link" && "$(readlink "$link")" == "$metrics" && "$metrics" == "/run/$runtime/"*.prom ]] ||
-    { echo "FAIL: the counts' link $(readlink "$link") is not the service's $metrics"; exit 1; }
-grep -q '^ExecStart=.* \$TOVA_METRICS ' "$unit"
+exporter=/var/lib/prometheus/node-exporter/tovaflash-station.prom
+[[ "$metrics" == "/run/$runtime/"*.prom ]] ||
+    { echo "FAIL: the counts $metrics are not in the service's folder /run/$runtime"; exit 1; }
+grep -qx "ExecStartPre=+-/bin/ln -sfn $metrics $exporter" "$unit" &&
+    grep -qx "ExecStopPost=+-/usr/bin/tovaflash --stopped --metrics $exporter" "$unit" ||
+    { echo "FAIL: the service does not link its counts for the exporter, or leaves no stopped file"; exit 1; }
+[[ ! -e "$root$exporter" && ! -L "$root$exporter" ]] ||
+    { echo "FAIL: the package ships $exporter"; exit 1; }
 # the erase notes: under the service's own state folder, which survives a restart
 state=$(sed -n 's/^StateDirectory=//p' "$unit")
 [[ -n "$state" ]] && grep -q "^ExecStart=.* --notes /var/lib/$state/notes " "$unit" ||

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -180,7 +181,8 @@ void TestRecords::a_record_reads_back_as_written_data()
     QTest::addColumn<QString>("fault");
 
     const QStringList always {"time", "device", "slot", "usb_id", "usb_serial", "result", "seconds",
-        "image", "image_sha256", "identity", "version", "retries", "box_identity", "host"};
+        "image", "image_sha256", "identity", "version", "retries", "box_identity", "host",
+        "station"};
     Result on_hub = upgraded(QStringLiteral("/dev/ttyACM0"));
     on_hub.usb.slot = QStringLiteral("1-1.3");
     on_hub.usb.usb_id = QStringLiteral("0483:5740");
@@ -242,13 +244,35 @@ void TestRecords::a_record_reads_back_as_written()
     image.name = QStringLiteral("/srv/TovaApp-1.7.bin");
     image.sha256 = QString(64, QLatin1Char('a'));
     image.identity = QStringLiteral("KalvoTovaV1.7");
-    const Record made = record_of(result, image);
+    const Record made = record_of(result, image, QStringLiteral("line-a-1"));
 
     const QByteArray line = schema::json_line(made);
-    QStringList written = QJsonDocument::fromJson(line).object().keys();
+    const QJsonObject object = QJsonDocument::fromJson(line).object();
+    QStringList written = object.keys();
     written.sort();
     keys.sort();
     QCOMPARE(written, keys);
+
+    // the journal entry carries every field the line has, each with its value
+    QHash<QString, QString> sent;
+    for (const QByteArray &field : schema::journal_entry(made, QStringLiteral("tovaflash"))) {
+        const int equals = field.indexOf('=');
+        sent.insert(
+            QString::fromUtf8(field.left(equals)), QString::fromUtf8(field.mid(equals + 1)));
+    }
+    for (const schema::FieldName &name : schema::kFields) {
+        const QJsonValue value = object.value(QLatin1String(name.key));
+        const QString journal = QLatin1String(name.journal);
+        if (value.isUndefined() || value.isNull()) {
+            QVERIFY2(!sent.contains(journal), name.journal);
+            continue;
+        }
+        QVERIFY2(sent.contains(journal), name.journal);
+        if (name.field == schema::Field::Seconds)
+            QCOMPARE(sent.value(journal).toDouble(), value.toDouble());
+        else
+            QCOMPARE(sent.value(journal), schema::journal_text(value));
+    }
 
     // a journal entry as journalctl -o json shows it, the journal's own fields added
     QJsonObject entry {{"__CURSOR", "s=1"}, {"__REALTIME_TIMESTAMP", "1765872000000000"},
@@ -271,7 +295,7 @@ void TestRecords::a_record_reads_back_as_written()
         QCOMPARE(read.fault, fault);
         QCOMPARE(read.image, QStringLiteral("/srv/TovaApp-1.7.bin"));
         QCOMPARE(read.image_sha256, QString(64, QLatin1Char('a')));
-        QCOMPARE(read.host, QSysInfo::machineHostName());
+        QCOMPARE(read.host, QStringLiteral("line-a-1")); // the station's name, not its host's
         QCOMPARE(read.time_ms, result.start.toMSecsSinceEpoch());
     }
 }

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
 #include <cstring>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void a_stalled_journal_holds_nothing_up();
     void a_service_systemd_can_watch();
     void counts_for_prometheus();
+    void a_killed_station_is_said_stopped();
     void a_line_of_stations_in_one_journal();
     void a_pinned_image_data();
     void a_pinned_image();
@@ -263,7 +265,8 @@ void TestService::a_service_systemd_can_watch()
 }
 
 // --metrics: the counts as node_exporter's textfile collector reads them,
-// checked by promtool and served by a real node_exporter on 127.0.0.1.
+// checked by promtool and served by a real node_exporter on 127.0.0.1; and
+// once the station has stopped, a file that counts nothing.
 void TestService::counts_for_prometheus()
 {
     Hub hub(small.bytes);
@@ -273,67 +276,61 @@ void TestService::counts_for_prometheus()
     const QString file = folder + QStringLiteral("/tova.prom");
     // as under the service, whose umask keeps its logs from others
     const mode_t umask_before = ::umask(027);
-    const ToolRun run = run_tool_in(QProcessEnvironment::systemEnvironment(),
-        QStringLiteral(TOVAFLASH_PATH),
-        {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--metrics", file},
-        kRunMs);
+    QProcess watching;
+    watching.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--metrics", file,
+            "--station", "line-b-2"});
     ::umask(umask_before);
-    QCOMPARE(run.status, 1);
+    const QStringList lines {
+        QStringLiteral("tova_boxes_total{slot=\"%1\",result=\"ok\"} 1").arg(hub.link("a")),
+        QStringLiteral("tova_boxes_total{slot=\"%1\",result=\"ok\"} 1").arg(hub.link("b")),
+        QStringLiteral("tova_boxes_total{slot=\"%1\",result=\"failed\"} 1").arg(hub.link("c")),
+        QStringLiteral("tova_boxes_total{slot=\"%1\",result=\"no box\"} 1").arg(hub.link("d")),
+        QStringLiteral("tova_results_total{result=\"ok\"} 2"),
+        QStringLiteral("tova_results_total{result=\"stopped\"} 0"),
+        QStringLiteral("tova_faults_total{fault=\"wrong_identity\"} 1"),
+        QStringLiteral("tova_faults_total{fault=\"no_reply\"} 0"),
+        // a wrong model says nothing of its slot
+        QStringLiteral("tova_slot_failures_in_a_row{slot=\"%1\"} 0").arg(hub.link("c")),
+        QStringLiteral("tova_slot_failures_in_a_row{slot=\"%1\"} 1").arg(hub.link("d")),
+        QStringLiteral("tova_slot_last_result{slot=\"%1\",result=\"failed\"} 1").arg(hub.link("c")),
+        QStringLiteral("tova_slot_last_result{slot=\"%1\",result=\"ok\"} 0").arg(hub.link("c")),
+        QStringLiteral("tova_upgrades_running 0"), QStringLiteral("tova_up 1")};
+    QByteArray text;
+    const bool counted = QTest::qWaitFor(
+        [&] {
+            QFile now(file);
+            text = now.open(QIODevice::ReadOnly) ? now.readAll() : QByteArray();
+            return std::all_of(lines.begin(), lines.end(),
+                [&](const QString &line) { return text.contains('\n' + line.toUtf8() + '\n'); });
+        },
+        kRunMs);
+    QVERIFY2(counted, text.constData());
     struct stat facts
     {
     };
     QVERIFY(::stat(QFile::encodeName(file).constData(), &facts) == 0);
     QCOMPARE(facts.st_mode & 0777, mode_t(0644)); // the exporter runs as another user
-    QFile metrics(file);
-    QVERIFY(metrics.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(metrics.readAll());
-    for (const QString &line :
-        {QStringLiteral("tova_boxes_total{result=\"ok\",fault=\"\",slot=\"%1\"} 1")
-                .arg(hub.link("a")),
-            QStringLiteral("tova_boxes_total{result=\"failed\",fault=\"wrong_identity\",slot="
-                           "\"%1\"} 1")
-                .arg(hub.link("c")),
-            QStringLiteral("tova_boxes_total{result=\"no box\",fault=\"no_probe_answer\",slot="
-                           "\"%1\"} 1")
-                .arg(hub.link("d")),
-            QStringLiteral("tova_upgrades_running 0")})
-        QVERIFY2(text.contains(line + '\n'), qPrintable(line + "\n---\n" + text));
     const QString sha256 = QString::fromLatin1(
         QCryptographicHash::hash(small.bytes, QCryptographicHash::Sha256).toHex());
-    QVERIFY(text.contains("image_sha256=\"" + sha256 + "\""));
+    QVERIFY(text.contains("tova_info{station=\"line-b-2\",program=\"tovaflash\""));
+    QVERIFY(text.contains("image_sha256=\"" + sha256.toUtf8() + "\""));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {"tova.prom"}); // nothing left over
 
-    // a station that runs for months: the file follows while it watches
-    const QString live = folder + QStringLiteral("/live.prom");
-    QProcess watching;
-    watching.start(QStringLiteral(TOVAFLASH_PATH),
-        {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--metrics",
-            live});
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            QFile now(live);
-            return now.open(QIODevice::ReadOnly)
-                && now.readAll().contains(
-                    QStringLiteral("tova_boxes_total{result=\"ok\",fault=\"\",slot=\"%1\"} 1")
-                        .arg(hub.link("b"))
-                        .toUtf8());
-        },
-        kRunMs));
-    ::kill(pid_t(watching.processId()), SIGTERM);
-    QVERIFY(watching.waitForFinished(kRunMs));
-    QVERIFY(QFile::remove(live));
-
     QProcess promtool;
-    promtool.setStandardInputFile(file);
     promtool.start(QStringLiteral("promtool"), {"check", "metrics"});
-    QVERIFY2(promtool.waitForFinished(kRunMs), "promtool (scripts/deps.sh installs it)");
+    QVERIFY2(promtool.waitForStarted(kRunMs), "promtool (scripts/deps.sh installs it)");
+    promtool.write(text);
+    promtool.closeWriteChannel();
+    QVERIFY(promtool.waitForFinished(kRunMs));
     QVERIFY2(promtool.exitCode() == 0, promtool.readAllStandardError().constData());
 
     // served by node_exporter, on a port of the loopback that is free now,
-    // through a link in its folder as the package makes one
+    // through a link in its folder as the service makes one
     const QString exporter_folder = hub.dir.filePath(QStringLiteral("node-exporter"));
     QVERIFY(QDir().mkpath(exporter_folder));
-    QVERIFY(QFile::link(file, exporter_folder + QStringLiteral("/tovaflash-station.prom")));
+    const QString in_exporter = exporter_folder + QStringLiteral("/tovaflash-station.prom");
+    QVERIFY(QFile::link(file, in_exporter));
     const int port = free_loopback_port();
     QVERIFY(port > 0);
     const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
@@ -343,24 +340,67 @@ void TestService::counts_for_prometheus()
             "--collector.textfile.directory=" + exporter_folder});
     QVERIFY2(exporter.waitForStarted(kRunMs), "prometheus-node-exporter (scripts/deps.sh)");
     QString scraped;
-    const bool served = QTest::qWaitFor(
-        [&] {
-            QProcess curl;
-            curl.start(QStringLiteral("curl"), {"-sf", "http://" + address + "/metrics"});
-            curl.waitForFinished(kRunMs);
-            scraped = QString::fromUtf8(curl.readAllStandardOutput());
-            return scraped.contains("tova_boxes_total");
-        },
-        kRunMs);
-    exporter.terminate();
-    exporter.waitForFinished(kRunMs);
+    const auto scrape_until = [&](const QString &wanted) {
+        return QTest::qWaitFor(
+            [&] {
+                QProcess curl;
+                curl.start(QStringLiteral("curl"), {"-sf", "http://" + address + "/metrics"});
+                curl.waitForFinished(kRunMs);
+                scraped = QString::fromUtf8(curl.readAllStandardOutput());
+                return scraped.contains(wanted);
+            },
+            kRunMs);
+    };
+    const bool served = scrape_until(QStringLiteral("\ntova_up 1\n"));
     QVERIFY2(served, qPrintable(scraped));
-    QVERIFY2(scraped.contains(QStringLiteral("tova_boxes_total{fault=\"wrong_identity\","
-                                             "result=\"failed\",slot=\"%1\"} 1")
-                                  .arg(hub.link("c"))),
+    QVERIFY2(
+        scraped.contains(
+            QStringLiteral("tova_boxes_total{result=\"failed\",slot=\"%1\"} 1").arg(hub.link("c"))),
         qPrintable(scraped));
     QVERIFY2(scraped.contains("\nnode_textfile_scrape_error 0\n"),
         qPrintable(scraped.split('\n').filter("textfile").join('\n')));
+
+    // stopped: the exporter serves a station that says so, and no count
+    ::kill(pid_t(watching.processId()), SIGTERM);
+    QVERIFY(watching.waitForFinished(kRunMs));
+    QFile stopped(file);
+    QVERIFY(stopped.open(QIODevice::ReadOnly));
+    QCOMPARE(stopped.readAll(),
+        QByteArray("# HELP tova_up 1 while the station runs; 0 in the file a "
+                   "stopped station leaves, which counts nothing.\n"
+                   "# TYPE tova_up gauge\ntova_up 0\n"));
+    const bool said_stopped = scrape_until(QStringLiteral("\ntova_up 0\n"));
+    exporter.terminate();
+    exporter.waitForFinished(kRunMs);
+    QVERIFY2(said_stopped, qPrintable(scraped));
+    QVERIFY(!scraped.contains("tova_boxes_total") && !scraped.contains("tova_info"));
+    QVERIFY(scraped.contains("\nnode_textfile_scrape_error 0\n"));
+}
+
+// A station killed where it stood cannot say it stopped: the service's
+// stop says it for it, replacing what looks live.
+void TestService::a_killed_station_is_said_stopped()
+{
+    Hub hub(small.bytes);
+    const QString file = hub.dir.filePath(QStringLiteral("tova.prom"));
+    QProcess watching;
+    watching.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--ports-glob", hub.glob(), "--image", small.path, "--metrics", file});
+    const auto file_says = [&file](const QByteArray &line) {
+        QFile now(file);
+        return now.open(QIODevice::ReadOnly) && now.readAll().contains('\n' + line + '\n');
+    };
+    QVERIFY(QTest::qWaitFor([&] { return file_says("tova_up 1"); }, kRunMs));
+    ::kill(pid_t(watching.processId()), SIGKILL);
+    QVERIFY(watching.waitForFinished(kRunMs));
+    QVERIFY(file_says("tova_up 1"));
+
+    ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH), {"--stopped", "--metrics", file});
+    QCOMPARE(run.status, 0);
+    QVERIFY(file_says("tova_up 0") && !file_says("tova_results_total{result=\"ok\"} 0"));
+    run = run_tool(QStringLiteral(TOVAFLASH_PATH), {"--stopped"});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("--stopped needs --metrics FILE"), qPrintable(run.err));
 }
 
 namespace {

@@ -53,6 +53,7 @@ QString prepare(
     if (options.journal)
         log->send_to_journal(QStringLiteral("tova-station"));
     log->set_image(facts);
+    log->set_station(options.station);
     job->facts = facts;
     if (!log->keep_notes(options.notes_folder(), &problem))
         return problem;
@@ -107,6 +108,11 @@ int main(int argc, char *argv[])
             [&window] { slotplan::remember(window.slot_board().places()); });
     } else {
         window.set_plan(plan, true);
+    }
+    if (metrics) {
+        // every slot of the bench counts from 0 before its first box
+        for (const SlotPlace &slot : window.slot_board().places())
+            metrics->add_slot(slot.place);
     }
     if (log.is_open()) {
         // a restart in the middle of a shift keeps the shift's counts

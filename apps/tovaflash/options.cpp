@@ -51,13 +51,17 @@ struct Parser
         QStringLiteral("Upgrade each box as it is plugged in, until SIGINT or SIGTERM.")};
     const QCommandLineOption list {QStringLiteral("list-ports"),
         QStringLiteral("List the serial ports (or the --ports-glob matches), opening none.")};
+    const QCommandLineOption stopped {QStringLiteral("stopped"),
+        QStringLiteral("Write the --metrics file of a station that is not running (tova_up 0, "
+                       "no counts) and exit: for a service's stop, after a station that "
+                       "could not write it itself.")};
 
     Parser()
     {
         parser.setApplicationDescription(QLatin1String(kDescription));
         parser.addOptions({help, version});
         parser.addOptions(shared.all());
-        parser.addOptions({all, watch, list});
+        parser.addOptions({all, watch, list, stopped});
     }
 
     // A usage problem with the options given, or empty.
@@ -68,6 +72,10 @@ struct Parser
                 .arg(parser.positionalArguments().first());
         if (parser.isSet(all) && parser.isSet(watch))
             return QStringLiteral("--all and --watch exclude each other");
+        if (parser.isSet(stopped) && (parser.isSet(all) || parser.isSet(watch)))
+            return QStringLiteral("--stopped runs no station: not with --all or --watch");
+        if (parser.isSet(stopped) && parser.value(QStringLiteral("metrics")).isEmpty())
+            return QStringLiteral("--stopped needs --metrics FILE");
         return shared.problem(parser);
     }
 };
@@ -91,7 +99,9 @@ int parse_options(const QStringList &arguments, bool output_open, Options *optio
         return usage_error(problem);
 
     p.shared.read(p.parser, options);
-    if (p.parser.isSet(p.list))
+    if (p.parser.isSet(p.stopped))
+        options->mode = Options::Stopped;
+    else if (p.parser.isSet(p.list))
         options->mode = Options::ListPorts;
     else if (p.parser.isSet(p.watch))
         options->mode = Options::Watch;

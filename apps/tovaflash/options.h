@@ -6,7 +6,7 @@
 // and log to use.
 struct Options : PortChoice
 {
-    enum Mode { OneBox, AllPorts, Watch, ListPorts };
+    enum Mode { OneBox, AllPorts, Watch, ListPorts, Stopped };
     Mode mode = OneBox;
 };
 

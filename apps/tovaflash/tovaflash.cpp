@@ -9,6 +9,7 @@
 #include "fleetview.h"
 #include "metrics.h"
 #include "options.h"
+#include "pathnames.h"
 #include "platform.h"
 #include "portlist.h"
 #include "portmonitor.h"
@@ -76,10 +77,16 @@ int run(const Options &options, bool output_open)
         portlist::list(out, options.glob);
         return exit_status::kSuccess;
     }
+    QString problem;
+    if (options.mode == Options::Stopped)
+        return MetricsFile::write_stopped(options.metrics, &problem)
+            ? exit_status::kSuccess
+            : say_unusable(QStringLiteral("--metrics %1: %2")
+                               .arg(pathnames::printable(options.metrics), problem),
+                exit_status::kFailed);
     UpgradeJob job;
     job.fast_reads = options.fast;
     job.image_name = options.image.isEmpty() ? QLatin1String(kBuiltInImage) : options.image;
-    QString problem;
     if (options.image.isEmpty() ? !load_built_in_image(&job.image, &problem)
                                 : !firmware::load_image(options.image, &job.image, &problem))
         return say_unusable(problem, exit_status::kUsage);
@@ -94,6 +101,7 @@ int run(const Options &options, bool output_open)
         return say_unusable(
             problem + QStringLiteral("\nTry 'tovaflash --help'."), exit_status::kUsage);
     log.set_image(facts);
+    log.set_station(options.station);
     job.facts = facts;
     if (!log.keep_notes(options.notes_folder(), &problem))
         return say_unusable(problem, exit_status::kUsage);

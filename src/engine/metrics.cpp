@@ -4,6 +4,7 @@
 #include "pathnames.h"
 #include "platform.h"
 #include "station.h"
+#include "usbslot.h"
 #include "version.h"
 
 #include <QPointer>
@@ -29,6 +30,27 @@ void describe(QByteArray &out, const char *name, const char *type, const char *h
     out += QByteArray("# HELP ") + name + ' ' + help + '\n';
     out += QByteArray("# TYPE ") + name + ' ' + type + '\n';
 }
+
+void sample(QByteArray &out, const char *name, const QString &labels, double value)
+{
+    out += name;
+    if (!labels.isEmpty())
+        out += '{' + labels.toUtf8() + '}';
+    out += ' ' + QByteArray::number(value, 'f', value == qint64(value) ? 0 : 3) + '\n';
+}
+
+QString result_label(int outcome)
+{
+    return QStringLiteral("result=\"%1\"").arg(escaped_label(outcome_word(Outcome(outcome))));
+}
+
+QString slot_label(const QString &slot)
+{
+    return QStringLiteral("slot=\"%1\"").arg(escaped_label(slot));
+}
+
+constexpr int kFirstFault = int(Fault::None) + 1;
+constexpr int kLastFault = int(Fault::Unknown);
 } // namespace
 
 MetricsFile::MetricsFile(const Station &station, RecordLog &log, const QString &path,
@@ -38,8 +60,11 @@ MetricsFile::MetricsFile(const Station &station, RecordLog &log, const QString &
     , path(path)
     , image(log.image_facts())
     , program(program)
+    , station_name(log.station_name())
     , started(QDateTime::currentSecsSinceEpoch())
 {
+    for (int fault = kFirstFault; fault <= kLastFault; ++fault)
+        faults.insert(fault_text::code(Fault(fault)), 0);
     pending.setSingleShot(true);
     pending.setInterval(kLeastGapMs);
     connect(&pending, &QTimer::timeout, this, [this] {
@@ -60,11 +85,21 @@ MetricsFile::MetricsFile(const Station &station, RecordLog &log, const QString &
             alive->count(record);
     });
     connect(&station, &Station::stage, this, [this] { soon(); });
+    // a slot's counts are born with its first box, before its first end
+    connect(&station, &Station::port_seen, this, [this](const QString &device) {
+        add_slot(pathnames::as_text(place_of(device, usb_slot_of(device))));
+    });
 }
 
 MetricsFile::~MetricsFile()
 {
-    write();
+    pending.stop();
+    if (!wrote)
+        return; // a file that was never written is not ours to leave
+    QString problem;
+    if (!write_stopped(path, &problem))
+        qWarning("%s: the stopped station's file was not written: %s",
+            qPrintable(pathnames::printable(path)), qPrintable(problem));
 }
 
 std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, RecordLog &log,
@@ -84,10 +119,38 @@ std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, RecordLog
     return metrics;
 }
 
+QByteArray MetricsFile::stopped_text()
+{
+    QByteArray out;
+    describe(out, "tova_up", "gauge",
+        "1 while the station runs; 0 in the file a stopped station leaves, which counts nothing.");
+    sample(out, "tova_up", QString(), 0);
+    return out;
+}
+
+bool MetricsFile::write_stopped(const QString &path, QString *problem)
+{
+    return platform::replace_file(path, stopped_text(), 0644, problem);
+}
+
+void MetricsFile::add_slot(const QString &slot)
+{
+    if (by_slot.contains(slot))
+        return;
+    by_slot.insert(slot, SlotCounts());
+    soon();
+}
+
 void MetricsFile::count(const Record &record)
 {
     const QString slot = record.slot.value_or(record.device);
-    ++boxes[{outcome_word(record.result), record.fault.value_or(QString()), slot}];
+    const int outcome = int(record.result);
+    ++ends[std::size_t(outcome)];
+    SlotCounts &counts = by_slot[slot];
+    ++counts.ends[std::size_t(outcome)];
+    counts.last = record.result;
+    if (record.fault)
+        ++faults[*record.fault];
     streaks.add(slot, record.result,
         fault_text::fault_of_code(record.fault.value_or(QString())).value_or(Fault::Unknown));
     last_result_ms = QDateTime::currentMSecsSinceEpoch();
@@ -103,44 +166,59 @@ void MetricsFile::soon()
 QByteArray MetricsFile::text() const
 {
     QByteArray out;
+    describe(out, "tova_up", "gauge",
+        "1 while the station runs; 0 in the file a stopped station leaves, which counts nothing.");
+    sample(out, "tova_up", QString(), 1);
+    describe(
+        out, "tova_info", "gauge", "The station's name, the program, its version and its image.");
+    sample(out, "tova_info",
+        QStringLiteral("station=\"%1\",program=\"%2\",version=\"%3\",image=\"%4\","
+                       "image_sha256=\"%5\",identity=\"%6\"")
+            .arg(label(station_name), label(program), label(QStringLiteral(TOVA_VERSION)),
+                label(image.name), label(image.sha256), label(image.identity)),
+        1);
+    describe(out, "tova_start_time_seconds", "gauge",
+        "When the program started, in seconds since the epoch.");
+    sample(out, "tova_start_time_seconds", QString(), double(started));
+    describe(out, "tova_last_result_timestamp_seconds", "gauge",
+        "When the last port ended, in seconds since the epoch; 0 before any.");
+    sample(out, "tova_last_result_timestamp_seconds", QString(), double(last_result_ms) / 1000.0);
+
+    describe(out, "tova_results_total", "counter",
+        "Ports that ended at this station, by result (as the records say it); each result at 0 "
+        "from the start.");
+    for (int outcome = 0; outcome < kOutcomes; ++outcome)
+        sample(
+            out, "tova_results_total", result_label(outcome), double(ends[std::size_t(outcome)]));
     describe(out, "tova_boxes_total", "counter",
-        "Ports that ended, by result (as the records say it), fault code and slot.");
-    for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
-        const auto &[result, fault, slot] = it.key();
-        out += QStringLiteral("tova_boxes_total{result=\"%1\",fault=\"%2\",slot=\"%3\"} %4\n")
-                   .arg(escaped_label(result), escaped_label(fault), escaped_label(slot))
-                   .arg(it.value())
-                   .toUtf8();
-    }
+        "Ports that ended in each slot, by result; each at 0 from the time the slot is known.");
+    for (auto it = by_slot.cbegin(); it != by_slot.cend(); ++it)
+        for (int outcome = 0; outcome < kOutcomes; ++outcome)
+            sample(out, "tova_boxes_total", slot_label(it.key()) + ',' + result_label(outcome),
+                double(it.value().ends[std::size_t(outcome)]));
+    describe(out, "tova_faults_total", "counter",
+        "Ports that ended with each fault, by its code; each at 0 from the start.");
+    for (auto it = faults.cbegin(); it != faults.cend(); ++it)
+        sample(out, "tova_faults_total",
+            QStringLiteral("fault=\"%1\"").arg(escaped_label(it.key())), double(it.value()));
     describe(out, "tova_slot_failures_in_a_row", "gauge",
         "Boxes that failed in a row in each slot, a wrong model left aside; 3 or more calls "
         "the technician.");
-    QStringList slots_in_order = streaks.all().keys();
-    slots_in_order.sort();
-    for (const QString &slot : qAsConst(slots_in_order))
-        out += QStringLiteral("tova_slot_failures_in_a_row{slot=\"%1\"} %2\n")
-                   .arg(escaped_label(slot))
-                   .arg(streaks.of(slot))
-                   .toUtf8();
+    for (auto it = by_slot.cbegin(); it != by_slot.cend(); ++it)
+        sample(out, "tova_slot_failures_in_a_row", slot_label(it.key()), streaks.of(it.key()));
+    describe(out, "tova_slot_last_result", "gauge",
+        "How the last port of each slot ended: 1 for its result, 0 for the others; all 0 "
+        "before its first end.");
+    for (auto it = by_slot.cbegin(); it != by_slot.cend(); ++it)
+        for (int outcome = 0; outcome < kOutcomes; ++outcome)
+            sample(out, "tova_slot_last_result", slot_label(it.key()) + ',' + result_label(outcome),
+                it.value().last == Outcome(outcome) ? 1 : 0);
+
     describe(out, "tova_upgrades_running", "gauge", "Upgrades running now.");
-    out += "tova_upgrades_running " + QByteArray::number(station.running()) + '\n';
+    sample(out, "tova_upgrades_running", QString(), station.running());
     describe(out, "tova_ports_waiting", "gauge",
         "Ports waiting for a worker, or for another program to let go of them.");
-    out += "tova_ports_waiting " + QByteArray::number(station.waiting()) + '\n';
-    describe(out, "tova_last_result_timestamp_seconds", "gauge",
-        "When the last port ended, in seconds since the epoch; 0 before any.");
-    out += "tova_last_result_timestamp_seconds "
-        + QByteArray::number(double(last_result_ms) / 1000.0, 'f', 3) + '\n';
-    describe(out, "tova_info", "gauge", "The program, its version and the image it writes.");
-    out += QStringLiteral(
-        "tova_info{program=\"%1\",version=\"%2\",image=\"%3\",image_sha256=\"%4\","
-        "identity=\"%5\"} 1\n")
-               .arg(label(program), label(QStringLiteral(TOVA_VERSION)), label(image.name),
-                   label(image.sha256), label(image.identity))
-               .toUtf8();
-    describe(out, "tova_start_time_seconds", "gauge",
-        "When the program started, in seconds since the epoch.");
-    out += "tova_start_time_seconds " + QByteArray::number(started) + '\n';
+    sample(out, "tova_ports_waiting", QString(), station.waiting());
     return out;
 }
 
@@ -151,8 +229,10 @@ bool MetricsFile::write(QString *problem)
     // the service's umask: counts are no secret. The collector reads *.prom
     // only: the file being written, a dot file of its own, is not one.
     QString why;
-    if (platform::replace_file(path, text(), 0644, &why))
+    if (platform::replace_file(path, text(), 0644, &why)) {
+        wrote = true;
         return true;
+    }
     if (problem)
         *problem = why;
     return false;

@@ -9,33 +9,45 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <memory>
-#include <tuple>
+#include <optional>
 
 class Station;
 
 // --metrics FILE: the station's state in the Prometheus text format, for
-// node_exporter's textfile collector: boxes by result, fault and slot,
-// upgrades running, ports waiting, each slot's failures in a row, the time
-// of the last result, the image and the version. Written whole, by write
-// and rename, at most once a second and at the end; the station serves
-// nothing itself.
+// node_exporter's textfile collector. Every counter a slot can move is in
+// the file at 0 from the moment the slot is known, so that increase() sees
+// its first box: the station's ends by result, each slot's ends by result,
+// the faults by code. Beside them each slot's failures in a row and its
+// last result, upgrades running, ports waiting, the times of the start and
+// of the last result, and tova_info naming the station and its image.
+// Written whole, by write and rename, at most once a second; at the end the
+// file says only tova_up 0, so that no count looks live once the station
+// has stopped. The station serves nothing itself.
 class MetricsFile : public QObject
 {
     Q_OBJECT
 
 public:
-    // Counts each record the log makes, from now on, and names the log's image.
+    // Counts each record the log makes, from now on, and names the log's
+    // station and image.
     MetricsFile(const Station &station, RecordLog &log, const QString &path, const QString &program,
         QObject *parent = nullptr);
-    // The last figures, at the end.
+    // Leaves the file of a stopped station.
     ~MetricsFile() override;
 
     // The file of a front end, written once at once; none when no path is
     // given, or, with why, when it cannot be written.
     static std::unique_ptr<MetricsFile> open(const Station &station, RecordLog &log,
         const QString &path, const QString &program, QString *problem);
+    // What a station that is not running leaves: tova_up 0 and nothing that
+    // counts. Written by the service's stop when the station could not.
+    static QByteArray stopped_text();
+    static bool write_stopped(const QString &path, QString *problem);
 
+    // A slot the station knows before it has a box: its counts start at 0 now.
+    void add_slot(const QString &slot);
     // Writes the file now; false, with why, when it cannot be written.
     bool write(QString *problem = nullptr);
     // Counts one port that ended; the file follows within a second.
@@ -44,19 +56,29 @@ public:
     QByteArray text() const;
 
     static constexpr int kLeastGapMs = 1000;
+    static constexpr int kOutcomes = 4;
 
 private:
+    struct SlotCounts
+    {
+        std::array<quint64, kOutcomes> ends {};
+        std::optional<Outcome> last;
+    };
+
     void soon();
 
     const Station &station;
     const QString path;
     const ImageFacts image;
     const QString program;
+    const QString station_name;
     const qint64 started; // seconds since the epoch
-    // by result, fault and slot
-    QMap<std::tuple<QString, QString, QString>, quint64> boxes;
+    std::array<quint64, kOutcomes> ends {}; // the station's, by result
+    QMap<QString, SlotCounts> by_slot;
+    QMap<QString, quint64> faults; // by code
     FailureStreaks streaks; // by slot
     qint64 last_result_ms = 0;
     QTimer pending;
     bool trouble_said = false;
+    bool wrote = false; // once: the file is ours, and says stopped at the end
 };

@@ -18,6 +18,15 @@ QString sha256_problem(const QString &value)
                          "sha256sum prints it")
               .arg(value);
 }
+// A name a tile, a table and a label show on one line.
+QString station_name_problem(const QString &name)
+{
+    static const QRegularExpression form(QStringLiteral("^[^\\p{Cc}]{1,64}$"));
+    return form.match(name).hasMatch()
+        ? QString()
+        : QStringLiteral("--station: give a name of 1 to 64 characters without control "
+                         "characters");
+}
 } // namespace
 
 PortOptions::PortOptions()
@@ -66,6 +75,10 @@ PortOptions::PortOptions()
                          "FILE.notes beside the --log FILE). A box whose station ended while "
                          "writing it is recorded at the next start."),
           QStringLiteral("DIR"))
+    , station(QStringLiteral("station"),
+          QStringLiteral("The name of this station in its records and counts (default: the "
+                         "host name)."),
+          QStringLiteral("NAME"))
 {
 }
 
@@ -79,13 +92,13 @@ QString PortChoice::notes_folder() const
 QList<QCommandLineOption> PortOptions::all() const
 {
     return {port, glob, image, fast, log, usb_id, usb_serial, journal, expect_sha256,
-        restart_settle, metrics, notes};
+        restart_settle, metrics, notes, station};
 }
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption *once :
-        {&image, &glob, &log, &usb_serial, &expect_sha256, &restart_settle, &metrics, &notes}) {
+    for (const QCommandLineOption *once : {&image, &glob, &log, &usb_serial, &expect_sha256,
+             &restart_settle, &metrics, &notes, &station}) {
         if (parser.values(*once).size() > 1)
             return QStringLiteral("--%1 may be given once").arg(once->names().first());
     }
@@ -103,6 +116,8 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
         return QStringLiteral("--metrics needs a file");
     if (parser.isSet(notes) && parser.value(notes).isEmpty())
         return QStringLiteral("--notes needs a folder");
+    if (parser.isSet(station) && !station_name_problem(parser.value(station)).isEmpty())
+        return station_name_problem(parser.value(station));
     if (parser.isSet(usb_serial) && parser.value(usb_serial).isEmpty())
         return QStringLiteral("--usb-serial needs a serial number");
     if (parser.isSet(expect_sha256) && !sha256_problem(parser.value(expect_sha256)).isEmpty())
@@ -137,4 +152,5 @@ void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) con
         choice->restart_settle_ms = qRound(parser.value(restart_settle).toDouble() * 1000);
     choice->metrics = parser.value(metrics);
     choice->notes = parser.value(notes);
+    choice->station = parser.value(station);
 }

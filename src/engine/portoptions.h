@@ -24,6 +24,7 @@ struct PortChoice
     int restart_settle_ms = kRestartSettleMs; // --restart-settle
     QString metrics; // --metrics: a Prometheus text file
     QString notes; // --notes: the folder of erase notes
+    QString station; // --station; empty: the host name
 
     // Where each box's erase is noted before it begins: --notes, else a
     // folder beside the log; empty without either.
@@ -56,4 +57,5 @@ private:
     QCommandLineOption restart_settle;
     QCommandLineOption metrics;
     QCommandLineOption notes;
+    QCommandLineOption station;
 };

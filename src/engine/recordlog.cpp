@@ -54,7 +54,12 @@ bool RecordLog::open(const QString &log_path, QString *problem)
     return true;
 }
 
-Record record_of(const Result &result, const ImageFacts &run_image)
+QString station_name_or_host(const QString &given)
+{
+    return given.isEmpty() ? QSysInfo::machineHostName() : given;
+}
+
+Record record_of(const Result &result, const ImageFacts &run_image, const QString &station)
 {
     const ImageFacts &image = result.image.name.isEmpty() ? run_image : result.image;
     const auto text_if = [](bool has, const QString &text) {
@@ -85,6 +90,7 @@ Record record_of(const Result &result, const ImageFacts &run_image)
     record.box_identity
         = text_if(result.box_answered_info, firmware::identity_text(result.box_identity));
     record.host = QSysInfo::machineHostName();
+    record.station = station_name_or_host(station);
     record.message = result_line(result);
     record.same_box = result.same_box;
     return record;
@@ -151,7 +157,7 @@ QStringList RecordLog::finish()
 
 bool RecordLog::append(const Result &result, QString *problem)
 {
-    const Record made = record_of(result, image);
+    const Record made = record_of(result, image, station);
     // the file first: the journal may stall, the file is the proof
     const bool written
         = path.isEmpty() || platform::append_line(path, schema::json_line(made), problem);

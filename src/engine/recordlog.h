@@ -17,7 +17,11 @@ class JournalQueue;
 
 // The one record of a port that ended: what the log, the journal and the
 // metrics keep of it. The image is the run's, unless the result names its own.
-Record record_of(const Result &result, const ImageFacts &run_image);
+// The name a station goes by: --station, else the host name.
+QString station_name_or_host(const QString &given);
+
+Record record_of(
+    const Result &result, const ImageFacts &run_image, const QString &station = QString());
 // The attempt a port's record makes, for telling boxes apart as the report
 // does from the same record.
 BoxCount::Attempt box_attempt_of(const Result &result);
@@ -44,6 +48,9 @@ public:
 
     bool open(const QString &path, QString *problem);
     void set_image(const ImageFacts &facts) { image = facts; }
+    // --station: the name each record gives; the host name without it
+    void set_station(const QString &name) { station = name; }
+    QString station_name() const { return station_name_or_host(station); }
     const ImageFacts &image_facts() const { return image; }
     bool is_open() const { return !path.isEmpty(); }
     QString file_name() const { return path; }
@@ -88,6 +95,7 @@ private:
 
     QString path;
     ImageFacts image;
+    QString station; // --station; empty: the host name
     std::shared_ptr<EraseNotes> erase_notes;
     int lost_records = 0;
     QString journal_identifier;

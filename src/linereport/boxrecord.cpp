@@ -89,7 +89,8 @@ bool torn(const QByteArray &line, const QJsonParseError &error)
 
 struct Fields
 {
-    QString host, time, device, slot, usb_serial, result, fault, reason, image, sha256, version;
+    QString host, station, time, device, slot, usb_serial, result, fault, reason, image, sha256,
+        version;
     bool has_version = false;
     bool same_box = false;
     QString wrong; // the first field whose value no station writes
@@ -289,6 +290,7 @@ struct FieldKeys
 };
 const FieldKeys kFieldKeys[] {
     {&Fields::host, schema::Field::Host},
+    {&Fields::station, schema::Field::Station},
     {&Fields::time, schema::Field::Time},
     {&Fields::device, schema::Field::Device},
     {&Fields::slot, schema::Field::Slot},
@@ -311,6 +313,11 @@ template<typename Source> Fields fields_in(const Source &source, bool journal_en
             && f.wrong.isEmpty())
             f.wrong = QString::fromLatin1(key);
     }
+    // entries of stations older than TOVA_HOST: the journal's own name of the host
+    const QLatin1String journal_host("_HOSTNAME");
+    if (journal_entry && f.host.isEmpty()
+        && source.text_of(journal_host, &f.host) == FieldState::Wrong && f.wrong.isEmpty())
+        f.wrong = journal_host;
     const schema::FieldName &same_box = schema::name_of(schema::Field::SameBox);
     const char *same_box_key = journal_entry ? same_box.journal : same_box.key;
     if (source.flag_of(QLatin1String(same_box_key), &f.same_box) == FieldState::Wrong
@@ -402,7 +409,8 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
         return LineKind::Unreadable;
     }
     record->result = *result;
-    record->host = f.host;
+    // a station is known by its name, else by its host's
+    record->host = f.station.isEmpty() ? f.host : f.station;
     record->device = f.device;
     record->slot = f.slot.isEmpty() ? f.device : f.slot;
     record->usb_serial = f.usb_serial;

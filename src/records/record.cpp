@@ -80,6 +80,8 @@ namespace {
             return QJsonValue(r.host);
         case Field::SameBox:
             return r.same_box ? std::optional<QJsonValue>(true) : std::nullopt;
+        case Field::Station:
+            return QJsonValue(r.station);
         }
         return std::nullopt;
     }
@@ -127,6 +129,15 @@ int priority(Outcome outcome)
     return 6;
 }
 
+QString journal_text(const QJsonValue &value)
+{
+    if (value.isBool())
+        return QLatin1String(value.toBool() ? "true" : "false");
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 17);
+    return value.toString();
+}
+
 QVector<QByteArray> journal_entry(const Record &record, const QString &identifier)
 {
     QVector<QByteArray> entry;
@@ -139,17 +150,13 @@ QVector<QByteArray> journal_entry(const Record &record, const QString &identifie
     add("MESSAGE_ID", message_id(record.result));
     add("SYSLOG_IDENTIFIER", identifier);
     for (const FieldName &name : kFields) {
-        if (!name.journal || name.journal[0] == '_')
-            continue;
         // a number as text with its precision kept: 27.110, not 27.11
         if (name.field == Field::Seconds) {
             add(name.journal, QString::number(record.seconds, 'f', 3));
             continue;
         }
         if (const std::optional<QJsonValue> value = value_of(record, name.field))
-            add(name.journal,
-                value->isBool() ? QLatin1String(value->toBool() ? "true" : "false")
-                                : value->toString());
+            add(name.journal, journal_text(*value));
     }
     return entry;
 }

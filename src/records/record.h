@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonValue>
 #include <QMetaType>
 #include <QString>
 #include <QVector>
@@ -49,6 +50,7 @@ enum class Field {
     // true: the box the station found in this slot at its start, known to the
     // log already, which has no USB serial to tell it by
     SameBox,
+    Station, // --station, else the host name: the name the line knows the station by
 };
 
 enum class Type { Text, Number, Boolean };
@@ -57,15 +59,14 @@ struct FieldName
 {
     Field field;
     const char *key; // in a JSON line
-    // in a journal entry; "_HOSTNAME" is the journal's own; none: not sent
-    const char *journal;
+    const char *journal; // in a journal entry
     Type type;
     bool nullable; // a JSON line holds null when the record has no value
 };
 
 // The one table: in the order of the fields above, which is that of a
 // journal entry.
-inline constexpr std::array<FieldName, 19> kFields {{
+inline constexpr std::array<FieldName, 20> kFields {{
     {Field::Time, "time", "TOVA_TIME", Type::Text, false},
     {Field::Device, "device", "TOVA_DEVICE", Type::Text, false},
     {Field::Slot, "slot", "TOVA_SLOT", Type::Text, true},
@@ -80,12 +81,14 @@ inline constexpr std::array<FieldName, 19> kFields {{
     {Field::ImageSha256, "image_sha256", "TOVA_IMAGE_SHA256", Type::Text, false},
     {Field::Identity, "identity", "TOVA_IDENTITY", Type::Text, false},
     {Field::Version, "version", "TOVA_VERSION", Type::Text, false},
-    {Field::Retries, "retries", nullptr, Type::Number, false},
-    {Field::WithoutFirmware, "without_firmware", nullptr, Type::Boolean, false},
-    {Field::BoxIdentity, "box_identity", nullptr, Type::Text, true},
-    // the journal adds the host itself
-    {Field::Host, "host", "_HOSTNAME", Type::Text, false},
+    {Field::Retries, "retries", "TOVA_RETRIES", Type::Number, false},
+    {Field::WithoutFirmware, "without_firmware", "TOVA_WITHOUT_FIRMWARE", Type::Boolean, false},
+    {Field::BoxIdentity, "box_identity", "TOVA_BOX_IDENTITY", Type::Text, true},
+    // beside the journal's own _HOSTNAME, which entries from before this
+    // field are read by
+    {Field::Host, "host", "TOVA_HOST", Type::Text, false},
     {Field::SameBox, "same_box", "TOVA_SAME_BOX", Type::Boolean, false},
+    {Field::Station, "station", "TOVA_STATION", Type::Text, false},
 }};
 
 constexpr bool table_in_field_order()
@@ -136,6 +139,7 @@ struct Record
     std::optional<QString> box_identity;
     QString host;
     bool same_box = false; // written only when true
+    QString station;
     QString message; // one line for a person: the journal's MESSAGE
 };
 
@@ -148,6 +152,8 @@ QByteArray json_line(const Record &record);
 QString message_id(Outcome outcome);
 // 6 upgraded, 5 no box, 4 stopped, 3 failed.
 int priority(Outcome outcome);
+// A value as a journal field holds it: true, false, a number, text.
+QString journal_text(const QJsonValue &value);
 // A journal entry's fields, each NAME=value; a field without a value is left out.
 QVector<QByteArray> journal_entry(const Record &record, const QString &identifier);
 
