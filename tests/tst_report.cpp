@@ -123,6 +123,8 @@ private Q_SLOTS:
     void usage_errors();
     void charts_data();
     void charts();
+    void a_chart_a_line_lead_reads();
+    void counts_in_words();
 };
 
 void TestReport::lines_data()
@@ -459,7 +461,19 @@ void TestReport::csv_for_a_spreadsheet()
     const ToolRun faults
         = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "faults", log});
     QCOMPARE(faults.status, 0);
-    QCOMPARE(faults.out.value(1), QStringLiteral("1,no_reply,\"st-b 1,2\",1,\r"));
+    QCOMPARE(faults.out.value(1), QStringLiteral("1,No answer,no_reply,\"st-b 1,2\",1,\r"));
+
+    // a row a record, in the order they began, for a traceability system:
+    // the file read twice gives each once
+    const ToolRun records
+        = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "records", log, log});
+    QCOMPARE(records.status, 0);
+    const QString sha256(64, QLatin1Char('a'));
+    QCOMPARE(records.out,
+        QStringList({"time,station,slot,usb serial,result,fault,image sha256,seconds\r",
+            iso(kNoon + 60000) + ",'=cmd|' /C calc'!A0,1-1.2,,ok,," + sha256 + ",3.200\r",
+            iso(kNoon + 120000) + ",st-b,\"1,2\",,failed,no_reply," + sha256 + ",3.200\r",
+            iso(kNoon + 180000) + ",st-b,\"1,2\",,ok,," + sha256 + ",3.200\r"}));
 }
 
 // journalctl -o json piped in, mixed with other programs' entries; and the
@@ -484,8 +498,8 @@ void TestReport::journal_on_standard_input()
     const QString text = QString::fromUtf8(report.readAllStandardOutput());
     QVERIFY2(text.startsWith("2 records from "), qPrintable(text));
     QVERIFY2(text.contains(", yield 50.0 %\n"), qPrintable(text));
-    QVERIFY2(text.contains(
-                 "1 lines could not be read:\n  (standard input):4: unknown version \"9.0\"\n"),
+    QVERIFY2(
+        text.contains("1 line could not be read:\n  (standard input):4: unknown version \"9.0\"\n"),
         qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression("\n  st-a +1 +1 +0 +0 +50.0 %")), qPrintable(text));
 }
@@ -641,13 +655,62 @@ void TestReport::charts()
             if (svg.readNext() == QXmlStreamReader::Characters)
                 words << svg.text().toString().trimmed();
         QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
-        for (const char *word : {"Yield by hour", "Yield by slot", "no_reply", "st-a"})
+        for (const char *word : {"Yield by hour", "Yield by slot", "No answer", "st-a"})
             QVERIFY2(words.contains(QLatin1String(word)), word);
     }
     const ToolRun nowhere = run_tool_in(
         environment, QStringLiteral(TOVA_REPORT_PATH), {"--chart", "/nonexistent/" + name, log});
     QCOMPARE(nowhere.status, 1);
     QVERIFY2(nowhere.err.contains("the chart was not written"), qPrintable(nowhere.err));
+}
+
+// One hour of one station, a slot whose every box failed: its bar is there
+// and red, each slot is named, the hour's axis runs from 12:00 to 13:00.
+void TestReport::a_chart_a_line_lead_reads()
+{
+    QTemporaryDir dir;
+    QList<QByteArray> lines;
+    for (int i = 0; i < 12; ++i) {
+        const QString slot = QString::number(i % 4 + 1);
+        // failed with no fault: the ranking draws no red bar of its own
+        lines << record(
+            "st-a", slot, i * 4, slot == "3" ? "failed" : "ok", {{"fault", QJsonValue::Null}});
+    }
+    const QByteArray log = write_file(dir, "log.jsonl", lines);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    for (const QString name : {"chart.png", "chart.svg"}) {
+        const ToolRun run = run_tool_in(
+            environment, QStringLiteral(TOVA_REPORT_PATH), {"--chart", dir.filePath(name), log});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+    }
+    const QImage image(dir.filePath("chart.png"));
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += image.pixelColor(x, y) == QColor(0xc6, 0x28, 0x28);
+    QVERIFY2(red > 100, qPrintable(QString::number(red))); // a bar, not a stray pixel
+
+    QFile file(dir.filePath("chart.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QStringList words;
+    while (!svg.atEnd())
+        if (svg.readNext() == QXmlStreamReader::Characters)
+            words << svg.text().toString().trimmed();
+    for (const char *word : {"1", "2", "3", "4", "0 %", "2026-12-16 12:00", "13:00", "st-a"})
+        QVERIFY2(words.contains(QLatin1String(word)), qPrintable(word + words.join('|')));
+}
+
+void TestReport::counts_in_words()
+{
+    QTemporaryDir dir;
+    const QByteArray one = write_file(dir, "one.jsonl", {record("st-a", "1", 1, "ok"), "{"});
+    const ToolRun run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {one});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.value(0).startsWith("1 record from "), qPrintable(run.out.value(0)));
+    QVERIFY2(run.out.value(1).startsWith("1 box: 1 upgraded"), qPrintable(run.out.value(1)));
+    QVERIFY2(run.out.contains("1 line could not be read:"), qPrintable(run.out.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestReport)

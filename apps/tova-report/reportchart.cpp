@@ -1,14 +1,17 @@
 #include "reportchart.h"
 
 #include "platform.h"
+#include "reporttables.h"
 #include "reporttime.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace report_chart {
 namespace {
@@ -18,6 +21,10 @@ namespace {
     constexpr int kTitleHeight = 34;
     constexpr int kAxisWidth = 56;
     constexpr int kLabelHeight = 26;
+    constexpr int kSlotNamesHeight = 68; // slot names, turned to read upwards
+    constexpr int kLeastBar = 4; // a slot at 0 % is a bar too, the one to see
+    constexpr int kHourLabelWidth = 64;
+    constexpr int kDot = 4;
     constexpr int kPanelGap = 28;
     constexpr int kFaultsShown = 8;
     constexpr int kFaultRow = 26;
@@ -131,13 +138,29 @@ namespace {
         }
         painter.setPen(QPen(kYieldLine, 3));
         painter.drawPolyline(line);
+        painter.setBrush(kYieldLine);
+        for (const QPointF &point : qAsConst(line)) // one hour is a point, not a line
+            painter.drawEllipse(point, kDot, kDot);
+        painter.setBrush(Qt::NoBrush);
+        // the hours' edges, as many as have room, the first with its date
         painter.setPen(kAxis);
-        painter.drawText(QRect(plot.left(), plot.bottom() + 2, plot.width() / 2, kLabelHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, report_time::minute_text(first * 3600 * 1000));
-        painter.drawText(QRect(plot.left() + plot.width() / 2, plot.bottom() + 2, plot.width() / 2,
-                             kLabelHeight),
-            Qt::AlignRight | Qt::AlignVCenter,
-            report_time::minute_text(hours.last().first * 3600 * 1000));
+        const int step = std::max(1, int(std::ceil(kHourLabelWidth / width)));
+        int free_from = plot.left(); // where the next label may begin
+        for (int edge = 0; edge <= hour_count; edge += step) {
+            const int x = plot.left() + int(edge * width);
+            painter.drawLine(x, plot.bottom(), x, plot.bottom() + 4);
+            const qint64 ms = (first + edge) * 3600 * 1000;
+            const QString label = edge == 0
+                ? report_time::minute_text(ms)
+                : QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm"));
+            const int label_width = painter.fontMetrics().horizontalAdvance(label) + 8;
+            const int left = edge == 0 ? x : x - label_width / 2;
+            if (left < free_from)
+                continue;
+            free_from = left + label_width;
+            painter.drawText(QRect(left, plot.bottom() + 2, label_width, kLabelHeight),
+                edge == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, label);
+        }
     }
 
     // a bar for each slot, its height and colour its yield, the stations apart
@@ -147,30 +170,58 @@ namespace {
         legend(painter, panel,
             {{kOk, QStringLiteral("95 % or more")}, {kFair, QStringLiteral("80 % or more")},
                 {kFailed, QStringLiteral("under 80 %")}, {kOther, QStringLiteral("none tried")}});
-        const QRect plot = panel.adjusted(kAxisWidth, kTitleHeight, 0, -kLabelHeight);
+        const QRect plot
+            = panel.adjusted(kAxisWidth, kTitleHeight, 0, -kLabelHeight - kSlotNamesHeight);
         yield_axis(painter, plot);
         const auto slot_list = report.slot_tallies();
         if (slot_list.isEmpty())
             return;
         const double width = double(plot.width()) / slot_list.size();
+        // each slot named under its bar, or every n-th when they are many
+        const int name_step = std::max(1, int(std::ceil(painter.fontMetrics().height() / width)));
+        const int names_top = plot.bottom() + 2;
         int station_start = 0;
         for (int i = 0; i <= slot_list.size(); ++i) {
             if (i < slot_list.size()) {
                 const Tally &tally = slot_list.at(i).second;
-                const double yield = std::max(0.0, tally.yield());
-                const double height = plot.height() * yield;
-                painter.fillRect(QRectF(plot.left() + i * width + width * 0.1,
-                                     plot.bottom() - height, std::max(1.0, width * 0.8), height),
+                const double height
+                    = std::max(double(kLeastBar), plot.height() * std::max(0.0, tally.yield()));
+                const double left = plot.left() + i * width;
+                painter.fillRect(QRectF(left + width * 0.1, plot.bottom() - height,
+                                     std::max(1.0, width * 0.8), height),
                     yield_colour(tally.yield()));
+                // a poor slot's figure over its bar, where it fits
+                const QString figure = QStringLiteral("%1 %").arg(qRound(tally.yield() * 100));
+                if (tally.yield() >= 0 && tally.yield() < kFairYield
+                    && painter.fontMetrics().horizontalAdvance(figure) < width) {
+                    painter.setPen(kFailed);
+                    painter.drawText(
+                        QRectF(left, plot.bottom() - height - kLabelHeight, width, kLabelHeight),
+                        Qt::AlignCenter, figure);
+                }
+                if (i % name_step == 0) {
+                    painter.save();
+                    painter.setPen(kAxis);
+                    painter.translate(left + width / 2, names_top + kSlotNamesHeight - 4);
+                    painter.rotate(-90);
+                    const QRect name_box(0, -painter.fontMetrics().height() / 2,
+                        kSlotNamesHeight - 6, painter.fontMetrics().height());
+                    painter.drawText(name_box, Qt::AlignRight | Qt::AlignVCenter,
+                        painter.fontMetrics().elidedText(
+                            slot_list.at(i).first.slot, Qt::ElideLeft, name_box.width()));
+                    painter.restore();
+                }
             }
             if (i == slot_list.size()
                 || slot_list.at(i).first.host != slot_list.at(station_start).first.host) {
                 const int left = plot.left() + int(station_start * width);
                 const int right = plot.left() + int(i * width);
                 painter.setPen(kAxis);
-                painter.drawLine(right, plot.top(), right, plot.bottom() + kLabelHeight);
+                painter.drawLine(
+                    right, plot.top(), right, plot.bottom() + kSlotNamesHeight + kLabelHeight);
                 const QString host = slot_list.at(station_start).first.host;
-                painter.drawText(QRect(left, plot.bottom() + 2, right - left, kLabelHeight),
+                painter.drawText(
+                    QRect(left, names_top + kSlotNamesHeight, right - left, kLabelHeight),
                     Qt::AlignCenter,
                     painter.fontMetrics().elidedText(host, Qt::ElideMiddle, right - left - 4));
                 station_start = i;
@@ -194,7 +245,9 @@ namespace {
             const int top = bars.top() + i * kFaultRow;
             painter.setPen(Qt::black);
             painter.drawText(QRect(panel.left(), top, label_width - 8, kFaultRow),
-                Qt::AlignRight | Qt::AlignVCenter, fault.code);
+                Qt::AlignRight | Qt::AlignVCenter,
+                painter.fontMetrics().elidedText(
+                    report_tables::fault_words(fault.code), Qt::ElideRight, label_width - 8));
             const int length = std::max(1, int(bars.width() * double(fault.count) / most));
             painter.fillRect(QRect(bars.left(), top + 4, length, kFaultRow - 8), kFailed);
             painter.drawText(QRect(bars.left() + length + 6, top, kAxisWidth * 2, kFaultRow),

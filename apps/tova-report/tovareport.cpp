@@ -103,6 +103,8 @@ int main(int argc, char **argv)
         break;
     }
     LineReport report(options.since_ms, options.until_ms);
+    if (options.csv && options.table == QLatin1String("records"))
+        report.keep_rows();
     RecordReader reader(report);
     QStringList left_out;
     if (!read_inputs(options.inputs, reader, &left_out, &problem))
@@ -117,7 +119,10 @@ int main(int argc, char **argv)
         for (const QString &line : reader.named())
             say(QStringLiteral("cannot read %1").arg(pathnames::terminal_text(line)), 0);
         if (reader.not_named() > 0)
-            say(QStringLiteral("and %1 more lines").arg(reader.not_named()), 0);
+            say(QStringLiteral("and %1 more %2")
+                    .arg(reader.not_named())
+                    .arg(QLatin1String(reader.not_named() == 1 ? "line" : "lines")),
+                0);
     } else {
         out << report_tables::text(report, reader);
     }

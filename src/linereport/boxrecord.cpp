@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QVarLengthArray>
 
+#include <cmath>
+
 namespace {
 // Records of a later major version may mean other things by their fields.
 int major_of(const QString &version, bool *ok)
@@ -30,6 +32,16 @@ FieldState flag_word(QStringView word, bool *flag)
     if (word != QLatin1String("true") && word != QLatin1String("false"))
         return FieldState::Wrong;
     *flag = word == QLatin1String("true");
+    return FieldState::Text;
+}
+
+FieldState number_word(const QString &word, double *number)
+{
+    bool ok = false;
+    const double value = word.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return FieldState::Wrong;
+    *number = value;
     return FieldState::Text;
 }
 
@@ -93,6 +105,7 @@ struct Fields
         version;
     bool has_version = false;
     bool same_box = false;
+    double seconds = 0;
     QString wrong; // the first field whose value no station writes
 };
 
@@ -148,6 +161,15 @@ public:
         else if (pair->value != QLatin1String("null"))
             return FieldState::Wrong;
         return FieldState::Text;
+    }
+
+    // a number, or in a journal entry a number as text
+    FieldState number_of(QLatin1String key, double *number) const
+    {
+        const Pair *pair = find(key);
+        if (!pair)
+            return FieldState::Absent;
+        return number_word(QString(pair->value), number);
     }
 
     // true, false, or none; in a journal entry the word as text
@@ -265,6 +287,20 @@ struct JsonSource
         return journal_entry ? journal_field(object.value(key), text)
                              : text_field(object.value(key), text);
     }
+    FieldState number_of(QLatin1String key, double *number) const
+    {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined())
+            return FieldState::Absent;
+        if (value.isDouble()) {
+            *number = value.toDouble();
+            return FieldState::Text;
+        }
+        QString word;
+        if (!journal_entry || journal_field(value, &word) != FieldState::Text)
+            return FieldState::Wrong;
+        return number_word(word, number);
+    }
     FieldState flag_of(QLatin1String key, bool *flag) const
     {
         const QJsonValue value = object.value(key);
@@ -323,6 +359,11 @@ template<typename Source> Fields fields_in(const Source &source, bool journal_en
     if (source.flag_of(QLatin1String(same_box_key), &f.same_box) == FieldState::Wrong
         && f.wrong.isEmpty())
         f.wrong = QString::fromLatin1(same_box_key);
+    const char *seconds_key = journal_entry ? schema::name_of(schema::Field::Seconds).journal
+                                            : schema::name_of(schema::Field::Seconds).key;
+    if (source.number_of(QLatin1String(seconds_key), &f.seconds) == FieldState::Wrong
+        && f.wrong.isEmpty())
+        f.wrong = QString::fromLatin1(seconds_key);
     f.has_version = source.has(journal_entry ? schema::journal_field(schema::Field::Version)
                                              : schema::key(schema::Field::Version));
     if (journal_entry && f.time.isEmpty()) {
@@ -419,5 +460,6 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
     record->image = f.image;
     record->image_sha256 = f.sha256;
     record->same_box = f.same_box;
+    record->seconds = f.seconds;
     return LineKind::Record;
 }

@@ -20,6 +20,7 @@ struct BoxRecord
     QString image;
     QString image_sha256;
     bool same_box = false; // the box tried before in this slot, says its station
+    double seconds = 0; // how long the port took
 };
 
 // What a line turned out to be.

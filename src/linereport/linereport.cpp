@@ -154,6 +154,9 @@ void LineReport::add(const BoxRecord &record)
     }
     sightings.append(
         {box, record.time_ms, station->number, slot, image, record.result, record.same_box, -1});
+    if (keeping_rows)
+        kept_rows.append({record.time_ms, record.host, record.slot, record.usb_serial,
+            record.result, record.fault, record.image_sha256, record.seconds});
 }
 
 void LineReport::finish()
@@ -177,6 +180,8 @@ void LineReport::finish()
             }
         fault_ranking.append(fault);
     }
+    std::stable_sort(kept_rows.begin(), kept_rows.end(),
+        [](const Row &a, const Row &b) { return a.time_ms < b.time_ms; });
     find_image_changes();
     count_boxes();
     find_boxes_again();

@@ -38,6 +38,8 @@ public:
     explicit LineReport(qint64 since_ms = std::numeric_limits<qint64>::min(),
         qint64 until_ms = std::numeric_limits<qint64>::max());
 
+    // Keeps each record counted as a row, for a table of them all; before the first add().
+    void keep_rows() { keeping_rows = true; }
     void add(const BoxRecord &record);
     // Orders what add() gathered; call once, after the last add().
     void finish();
@@ -79,7 +81,22 @@ public:
         int to = -1;
     };
 
+    // A record as a line's traceability wants it.
+    struct Row
+    {
+        qint64 time_ms = 0;
+        QString station;
+        QString slot;
+        QString usb_serial;
+        Outcome result = Outcome::Upgraded;
+        QString fault;
+        QString image_sha256;
+        double seconds = 0;
+    };
+
     quint64 counted() const { return total.total(); }
+    // Each record counted, in the order they began; none unless kept.
+    const QList<Row> &rows() const { return kept_rows; }
     quint64 read_twice() const { return repeated; }
     quint64 outside_period() const { return outside; }
     qint64 first_ms() const { return earliest; }
@@ -137,6 +154,8 @@ private:
 
     const qint64 since;
     const qint64 until;
+    bool keeping_rows = false;
+    QList<Row> kept_rows;
     quint64 repeated = 0;
     quint64 outside = 0;
     qint64 earliest = std::numeric_limits<qint64>::max();

@@ -1,14 +1,22 @@
 #include "reporttables.h"
 
+#include "faulttext.h"
 #include "pathnames.h"
 #include "reporttime.h"
 
+#include <QDateTime>
 #include <QHash>
 
 #include <functional>
 
 namespace report_tables {
 namespace {
+    // "1 record", "2 records"
+    QString counted(quint64 count, const char *one, const char *many)
+    {
+        return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+    }
+
     QString yield_text(double yield, Format format)
     {
         if (yield < 0)
@@ -125,9 +133,9 @@ namespace {
     Table faults(const LineReport &report, Format)
     {
         Table t {QStringLiteral("Faults, most first"),
-            {"boxes", "fault", "most in", "there", "reason"}, {}, QStringLiteral("rllrl")};
+            {"boxes", "what", "fault", "most in", "there", "reason"}, {}, QStringLiteral("rlllrl")};
         for (const LineReport::Fault &fault : report.faults())
-            t.rows.append({QString::number(fault.count), fault.code,
+            t.rows.append({QString::number(fault.count), fault_words(fault.code), fault.code,
                 host_name(fault.most_at.host) + QLatin1Char(' ') + fault.most_at.slot,
                 QString::number(fault.most_count), fault.reason});
         return t;
@@ -174,6 +182,19 @@ namespace {
         return t;
     }
 
+    Table records(const LineReport &report, Format)
+    {
+        Table t {QStringLiteral("Records"),
+            {"time", "station", "slot", "usb serial", "result", "fault", "image sha256", "seconds"},
+            {}, QStringLiteral("llllllr")};
+        for (const LineReport::Row &row : report.rows())
+            t.rows.append(
+                {QDateTime::fromMSecsSinceEpoch(row.time_ms, Qt::UTC).toString(Qt::ISODateWithMs),
+                    host_name(row.station), row.slot, row.usb_serial, outcome_word(row.result),
+                    row.fault, row.image_sha256, QString::number(row.seconds, 'f', 3)});
+        return t;
+    }
+
     using Maker = std::function<Table(const LineReport &, Format)>;
     const QList<QPair<QString, Maker>> &makers()
     {
@@ -186,6 +207,7 @@ namespace {
             {QStringLiteral("boxes"), boxes},
             {QStringLiteral("images"), images},
             {QStringLiteral("changes"), changes},
+            {QStringLiteral("records"), records},
         };
         return list;
     }
@@ -251,6 +273,16 @@ namespace {
     }
 } // namespace
 
+QString fault_words(const QString &code)
+{
+    const std::optional<Fault> fault = fault_text::fault_of_code(code);
+    if (!fault)
+        return code;
+    Failure failure;
+    failure.fault = *fault;
+    return fault_text::headline(failure, fault_text::English, fault_text::Facts::Without);
+}
+
 QStringList names()
 {
     QStringList list;
@@ -275,16 +307,16 @@ QString text(const LineReport &report, const RecordReader &reader)
     if (report.counted() == 0)
         out += QStringLiteral("No records");
     else
-        out += QStringLiteral("%1 records from %2 to %3 (local time)")
-                   .arg(report.counted())
-                   .arg(report_time::minute_text(report.first_ms()),
+        out += QStringLiteral("%1 from %2 to %3 (local time)")
+                   .arg(counted(report.counted(), "record", "records"),
+                       report_time::minute_text(report.first_ms()),
                        report_time::minute_text(report.last_ms()));
     out += QStringLiteral(", yield %1\n").arg(yield_text(report.line().yield(), Format::Text));
     const BoxCount::Figures &boxes = report.line_boxes();
     if (boxes.boxes > 0)
-        out += QStringLiteral("%1 boxes: %2 upgraded (%3 first time, %4 after repair), %5 failed, "
+        out += QStringLiteral("%1: %2 upgraded (%3 first time, %4 after repair), %5 failed, "
                               "%6 no answer; first-pass yield %7\n")
-                   .arg(boxes.boxes)
+                   .arg(counted(boxes.boxes, "box", "boxes"))
                    .arg(boxes.upgraded())
                    .arg(boxes.upgraded_first_time)
                    .arg(boxes.upgraded_after_repair)
@@ -292,18 +324,22 @@ QString text(const LineReport &report, const RecordReader &reader)
                    .arg(boxes.no_answer)
                    .arg(yield_text(boxes.first_pass_yield(), Format::Text));
     if (report.read_twice() > 0)
-        out += QStringLiteral("%1 records read twice, counted once\n").arg(report.read_twice());
+        out += QStringLiteral("%1 read twice, counted once\n")
+                   .arg(counted(report.read_twice(), "record", "records"));
     if (report.outside_period() > 0)
-        out += QStringLiteral("%1 records outside the period left out\n")
-                   .arg(report.outside_period());
+        out += QStringLiteral("%1 outside the period left out\n")
+                   .arg(counted(report.outside_period(), "record", "records"));
     if (reader.unreadable() > 0) {
-        out += QStringLiteral("%1 lines could not be read:\n").arg(reader.unreadable());
+        out += QStringLiteral("%1 could not be read:\n")
+                   .arg(counted(reader.unreadable(), "line", "lines"));
         for (const QString &line : reader.named())
             out += QStringLiteral("  ") + pathnames::terminal_text(line) + QLatin1Char('\n');
         if (reader.not_named() > 0)
             out += QStringLiteral("  and %1 more\n").arg(reader.not_named());
     }
     for (const QString &name : names()) {
+        if (name == QLatin1String("records"))
+            continue; // a row a record: for --csv alone
         Table t;
         table(report, name, Format::Text, &t);
         out += QLatin1Char('\n') + aligned(t);
@@ -315,9 +351,9 @@ QString text(const LineReport &report, const RecordReader &reader)
                 twice += upgraded > 1;
                 never += upgraded == 0;
             }
-            out += QStringLiteral("  %1 boxes seen more than once: %2 upgraded more than once, "
+            out += QStringLiteral("  %1 seen more than once: %2 upgraded more than once, "
                                   "%3 never upgraded\n")
-                       .arg(report.boxes_again().size())
+                       .arg(counted(quint64(report.boxes_again().size()), "box", "boxes"))
                        .arg(twice)
                        .arg(never);
         }

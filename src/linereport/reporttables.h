@@ -18,6 +18,9 @@ struct Table
 };
 
 namespace report_tables {
+// A fault's code in the words a station's tile uses ("Wrong model"); a code
+// this version does not know stands for itself.
+QString fault_words(const QString &code);
 // The tables --csv --table can give, by name.
 QStringList names();
 enum class Format { Text, Csv };
