@@ -31,6 +31,9 @@ install(FILES packaging/service/tovaupdate.logrotate
     DESTINATION /etc/logrotate.d RENAME tovaupdate)
 install(FILES packaging/service/60-tovaupdate.rules packaging/service/bench.slots
     packaging/service/tovaupdate-alerts.yml packaging/service/journal-upload-tovaupdate.conf
+    packaging/service/journal-upload-service-tovaupdate.conf
+    packaging/service/nginx-tova-journal.conf packaging/service/tova-journal-remote@.socket
+    packaging/service/tova-journal-remote@.service
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tovaupdate/examples)
 install(FILES packaging/tovaflash.bash-completion
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tovaflash)

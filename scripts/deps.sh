@@ -12,7 +12,7 @@ packages=(
     clang-format clang-tidy
     libsystemd-dev libudev-dev systemd systemd-journal-remote logrotate
     umockdev libumockdev-dev
-    prometheus prometheus-node-exporter curl
+    prometheus prometheus-node-exporter curl nginx openssl
 )
 
 missing=()

@@ -76,7 +76,11 @@ for file in "$unit" "$root/etc/default/tovaflash-station" "$root/etc/logrotate.d
     "$root/usr/share/doc/tovaupdate/examples/60-tovaupdate.rules" \
     "$root/usr/share/doc/tovaupdate/examples/bench.slots" \
     "$root/usr/share/doc/tovaupdate/examples/tovaupdate-alerts.yml" \
-    "$root/usr/share/doc/tovaupdate/examples/journal-upload-tovaupdate.conf"; do
+    "$root/usr/share/doc/tovaupdate/examples/journal-upload-tovaupdate.conf" \
+    "$root/usr/share/doc/tovaupdate/examples/journal-upload-service-tovaupdate.conf" \
+    "$root/usr/share/doc/tovaupdate/examples/nginx-tova-journal.conf" \
+    "$root/usr/share/doc/tovaupdate/examples/tova-journal-remote@.socket" \
+    "$root/usr/share/doc/tovaupdate/examples/tova-journal-remote@.service"; do
     [[ -s "$file" ]] || { echo "FAIL: $file is missing"; exit 1; }
 done
 dpkg-deb -e "$deb" "$work/control"
@@ -87,6 +91,12 @@ mkdir "$work/unit"
 sed "s|/usr/bin/tovaflash|$root/usr/bin/tovaflash|" "$unit" >"$work/unit/tovaflash-station.service"
 systemd-analyze verify --man=no "$work/unit/tovaflash-station.service"
 systemd-analyze security --offline=true --threshold=10 "$unit" | tail -n1
+# the line server's example units, as one station's instance
+mkdir "$work/remote"
+cp "$root/usr/share/doc/tovaupdate/examples/tova-journal-remote@".* "$work/remote/"
+(cd "$work/remote" &&
+    systemd-analyze verify --man=no tova-journal-remote@station-0.socket \
+        tova-journal-remote@station-0.service)
 if command -v logrotate >/dev/null; then
     # read whole first: grep -q would end the pipe early, and pipefail with it
     rotation=$(logrotate --debug "$root/etc/logrotate.d/tovaupdate" 2>&1)

@@ -300,10 +300,8 @@ void TestHostile::a_name_that_is_not_utf8()
     QVERIFY(lookalike);
     const QString lookalike_shown = hub.link(QStringLiteral("\\\\xff\\\\xfe-box"));
     const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
-    const QString metrics = hub.dir.filePath(QStringLiteral("counts.prom"));
     const ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH),
-        {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log,
-            "--metrics", metrics});
+        {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out.size(), 2);
     QCOMPARE(
@@ -318,14 +316,26 @@ void TestHostile::a_name_that_is_not_utf8()
     QCOMPARE(lookalike->restarts(), 1);
     QCOMPARE(records_of(log, shown, "ok"), 1);
     QCOMPARE(records_of(log, lookalike_shown, "ok"), 1);
-    QFile counts(metrics);
-    QVERIFY(counts.open(QIODevice::ReadOnly));
+    // the counts of a station that runs: a series of its own for each
+    const QString metrics = hub.dir.filePath(QStringLiteral("counts.prom"));
+    QProcess watching;
+    watching.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--metrics",
+            metrics});
     QStringList series;
-    for (const QByteArray &line : counts.readAll().split('\n')) {
-        if (line.startsWith("tova_boxes_total{"))
-            series << QString::fromUtf8(line.left(line.lastIndexOf(' ')));
-    }
-    QCOMPARE(series.size(), 2);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QFile counts(metrics);
+            series.clear();
+            if (counts.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : counts.readAll().split('\n'))
+                    if (line.startsWith("tova_boxes_total{") && line.endsWith("result=\"ok\"} 1"))
+                        series << QString::fromUtf8(line);
+            return series.size() == 2;
+        },
+        kRunMs));
+    ::kill(pid_t(watching.processId()), SIGTERM);
+    QVERIFY(watching.waitForFinished(kRunMs));
     QVERIFY(series.first() != series.last());
 
     const ToolRun listed

@@ -113,18 +113,31 @@ void TestKilled::killed_while_writing()
     hub.unplug("a");
     hub.unplug("b");
 
+    // a station again, whose counts hold the boxes the first one left
     const QString metrics = hub.dir.filePath("station.prom");
-    const ToolRun second = run_tool(TOVAFLASH_PATH,
-        {"--all", "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--metrics",
+    Watched second;
+    second.process.start(TOVAFLASH_PATH,
+        {"--watch", "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--metrics",
             metrics});
-    QCOMPARE(second.status, 0); // the boxes of this run were upgraded
+    QVERIFY(second.wait_for(" ok ", false, 2)); // the boxes of this run were upgraded
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QFile counts(metrics);
+            return counts.open(QIODevice::ReadOnly)
+                && counts.readAll().contains("\ntova_faults_total{fault=\"station_died\"} 4\n");
+        },
+        Watched::kRunMs));
+    second.signal(SIGTERM);
+    QCOMPARE(second.finish(), 0);
+    const QStringList out = QString::fromUtf8(second.out).split('\n');
+    const QString err = QString::fromUtf8(second.err);
     for (const QString &name : names) {
         const QString died = hub.link(name) + " failed erase: the station ended before it recorded";
-        QCOMPARE(second.out.filter(died).size(), 1);
-        QCOMPARE(second.err.count(hub.link(name) + ": erase failed: the station ended"), 1);
+        QCOMPARE(out.filter(died).size(), 1);
+        QCOMPARE(err.count(hub.link(name) + ": erase failed: the station ended"), 1);
     }
-    QCOMPARE(second.out.filter(hub.link("c") + " ok ").size(), 1);
-    QCOMPARE(second.out.filter(hub.link("d") + " ok ").size(), 1);
+    QCOMPARE(out.filter(hub.link("c") + " ok ").size(), 1);
+    QCOMPARE(out.filter(hub.link("d") + " ok ").size(), 1);
     int not_json = 0;
     const QStringList expected {
         hub.link("a") + " failed station_died without",
@@ -136,9 +149,6 @@ void TestKilled::killed_while_writing()
     };
     QCOMPARE(records_of(log, &not_json), expected);
     QCOMPARE(not_json, torn ? 1 : 0);
-    QFile counts(metrics);
-    QVERIFY(counts.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(counts.readAll()).count("fault=\"station_died\""), 4);
     QCOMPARE(files_in(notes), QStringList());
 
     // a third start has nothing more to say of them

@@ -437,11 +437,12 @@ struct LineStation
             kRunMs);
     }
     // what is new in its journal since the last upload, sent to url
-    ToolRun upload(const QString &url) const
+    ToolRun upload(const QString &url, const QStringList &credentials) const
     {
         return run_tool_in(QProcessEnvironment::systemEnvironment(), journal.inside(),
             journal.inside(QStringLiteral("/lib/systemd/systemd-journal-upload"),
-                {"--url=" + url, "--save-state=" + upload_state, "--follow=no"}),
+                QStringList {"--url=" + url, "--save-state=" + upload_state, "--follow=no"}
+                    + credentials),
             kRunMs);
     }
     bool stop()
@@ -484,48 +485,229 @@ QJsonObject written_fields(const QJsonObject &entry)
 }
 } // namespace
 
-// Two stations' records shipped by systemd-journal-upload to one
-// systemd-journal-remote on the loopback: every record of both there, its
-// fields as they left, the second upload of a station taking up where the
-// first ended.
+namespace {
+ToolRun openssl(const QStringList &arguments)
+{
+    return run_tool(QStringLiteral("openssl"), arguments, kRunMs);
+}
+
+// The line's authority and another one, and keys with certificates that
+// each signs, made with openssl as a site makes them.
+struct Certificates
+{
+    QTemporaryDir dir;
+
+    QString key(const QString &name) const { return dir.filePath(name + ".key"); }
+    QString cert(const QString &name) const { return dir.filePath(name + ".pem"); }
+
+    bool authority(const QString &name, QString *why)
+    {
+        const ToolRun made = openssl(
+            {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+                "-keyout", key(name), "-out", cert(name), "-days", "2", "-subj", "/CN=" + name});
+        *why = made.err;
+        return made.status == 0;
+    }
+    // signed by the authority given, for the common name given
+    bool signed_by(
+        const QString &authority, const QString &name, const QString &common_name, QString *why)
+    {
+        const QString request = dir.filePath(name + ".csr");
+        const QString extensions = dir.filePath(name + ".ext");
+        QFile ext(extensions);
+        if (!ext.open(QIODevice::WriteOnly))
+            return false;
+        ext.write("subjectAltName=IP:127.0.0.1\n");
+        ext.close();
+        ToolRun made = openssl({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+            "-nodes", "-keyout", key(name), "-out", request, "-subj", "/CN=" + common_name});
+        if (made.status == 0)
+            made = openssl(
+                {"x509", "-req", "-in", request, "-CA", cert(authority), "-CAkey", key(authority),
+                    "-CAcreateserial", "-out", cert(name), "-days", "2", "-extfile", extensions});
+        *why = made.err;
+        return made.status == 0;
+    }
+};
+
+// An example file of the package, its paths moved into the test's folders.
+QString example(const QString &name, const QList<QPair<QString, QString>> &moved)
+{
+    QFile file(QStringLiteral(SERVICE_EXAMPLES_DIR) + '/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(file.readAll());
+    for (const auto &[from, to] : moved)
+        text.replace(from, to);
+    return text;
+}
+
+// The value of KEY= in a unit's text.
+QString unit_value(const QString &unit, const QString &key)
+{
+    for (const QString &line : unit.split('\n'))
+        if (line.startsWith(key + '='))
+            return line.mid(key.size() + 1);
+    return QString();
+}
+
+// A POST of one entry, as a stranger would send it; curl's HTTP status,
+// or 0 when no answer came.
+int stranger_posts(const QString &url, const QStringList &credentials, const QString &entry_file)
+{
+    const ToolRun posted = run_tool(QStringLiteral("curl"),
+        QStringList {"-s", "-o", "/dev/null", "-w", "%{http_code}", "-H",
+            "Content-Type: application/vnd.fdo.journal", "--data-binary", "@" + entry_file,
+            url + "/upload"}
+            + credentials,
+        kRunMs);
+    return posted.out.value(0).toInt();
+}
+} // namespace
+
+// Two stations' records shipped as the line's guide sets it up: each
+// station's systemd-journal-upload over HTTPS, with a certificate of the
+// line's authority, to nginx, which hands each station's entries to a
+// systemd-journal-remote of that station's own. Every record of both
+// arrives, its fields as they left, each station in its own file, the
+// second upload taking up where the first ended; an upload without a
+// certificate, or with one of another authority, is refused, and nothing
+// it says reaches the report.
 void TestService::a_line_of_stations_in_one_journal()
 {
-    const int port = free_loopback_port();
-    QVERIFY(port > 0);
+    Certificates certificates;
+    QString why;
+    QVERIFY(certificates.dir.isValid());
+    QVERIFY2(certificates.authority("line-ca", &why), qPrintable(why));
+    QVERIFY2(certificates.authority("other-ca", &why), qPrintable(why));
+    QVERIFY2(certificates.signed_by("line-ca", "server", "127.0.0.1", &why), qPrintable(why));
+    for (const char *station : {"station-a", "station-b"})
+        QVERIFY2(certificates.signed_by("line-ca", station, station, &why), qPrintable(why));
+    // a stranger who calls itself station-a
+    QVERIFY2(certificates.signed_by("other-ca", "stranger", "station-a", &why), qPrintable(why));
+
     QTemporaryDir server_dir;
     QVERIFY(server_dir.isValid());
+    const QString sockets = server_dir.filePath(QStringLiteral("run"));
     const QString received = server_dir.filePath(QStringLiteral("remote"));
-    QVERIFY(QDir().mkpath(received));
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
-    server.start(QStringLiteral("/lib/systemd/systemd-journal-remote"),
-        {QStringLiteral("--listen-http=127.0.0.1:%1").arg(port), "--output=" + received + '/'});
-    QVERIFY2(server.waitForStarted(kRunMs), "systemd-journal-remote (scripts/deps.sh)");
+    QVERIFY(QDir().mkpath(sockets) && QDir().mkpath(received));
+    const int port = free_loopback_port();
+    QVERIFY(port > 0);
+    const QList<QPair<QString, QString>> moved {
+        {"/run/tova-journal-remote", sockets},
+        {"/var/log/journal/remote", received},
+        {"/etc/ssl/certs/journal-remote.pem", certificates.cert("server")},
+        {"/etc/ssl/private/journal-remote.pem", certificates.key("server")},
+        {"/etc/ssl/ca/trusted.pem", certificates.cert("line-ca")},
+        {"listen 19532", QStringLiteral("listen 127.0.0.1:%1").arg(port)},
+    };
+
+    // a systemd-journal-remote for each station, on its socket, as the
+    // example units start it
+    std::vector<std::unique_ptr<QProcess>> remotes;
+    for (const QString station : {"station-a", "station-b"}) {
+        QList<QPair<QString, QString>> instance = moved;
+        instance.append({"%i", station});
+        const QString socket
+            = unit_value(example("tova-journal-remote@.socket", instance), "ListenStream");
+        const QStringList command
+            = unit_value(example("tova-journal-remote@.service", instance), "ExecStart").split(' ');
+        QVERIFY2(!socket.isEmpty() && command.size() > 1, "the example units");
+        remotes.push_back(std::make_unique<QProcess>());
+        remotes.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+        remotes.back()->start(
+            QStringLiteral("systemd-socket-activate"), QStringList {"-l", socket} + command);
+        QVERIFY2(remotes.back()->waitForStarted(kRunMs), "systemd-socket-activate");
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(socket); }, kRunMs));
+    }
+    // nginx with the example's server, in a folder of the test's own
+    const QString site = server_dir.filePath(QStringLiteral("tova-journal.conf"));
+    QFile site_file(site);
+    QVERIFY(site_file.open(QIODevice::WriteOnly));
+    site_file.write(example("nginx-tova-journal.conf", moved).toUtf8());
+    site_file.close();
+    const QString nginx_conf = server_dir.filePath(QStringLiteral("nginx.conf"));
+    QFile main_conf(nginx_conf);
+    QVERIFY(main_conf.open(QIODevice::WriteOnly));
+    main_conf.write(
+        QStringLiteral("user root;\ndaemon off;\nmaster_process off;\npid %1/nginx.pid;\n"
+                       "error_log %1/nginx-error.log;\nevents {}\nhttp {\n"
+                       "access_log off;\nclient_body_temp_path %1/body;\n"
+                       "proxy_temp_path %1/proxy;\ninclude %2;\n}\n")
+            .arg(server_dir.path(), site)
+            .toUtf8());
+    main_conf.close();
+    QProcess nginx;
+    nginx.setProcessChannelMode(QProcess::ForwardedChannels);
+    nginx.start(QStringLiteral("nginx"),
+        {"-c", nginx_conf, "-p", server_dir.path() + '/', "-e",
+            server_dir.filePath(QStringLiteral("nginx-error.log"))});
+    QVERIFY2(nginx.waitForStarted(kRunMs), "nginx (scripts/deps.sh installs it)");
     QVERIFY(QTest::qWaitFor([&] { return loopback_port_listens(port); }, kRunMs));
-    const QString url = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    const QString url = QStringLiteral("https://127.0.0.1:%1").arg(port);
 
     LineStation first(small.bytes);
     LineStation second(small.bytes);
-    QString why;
     if (!first.start(QStringLiteral("station-a"), small.path, &why)
         || !second.start(QStringLiteral("station-b"), small.path, &why))
         QSKIP(qPrintable(why));
+    const auto upload = [&](const LineStation &station, const QString &name) {
+        // the station's drop-in, as the uploader reads it
+        const QString drop_in = example("journal-upload-tovaupdate.conf",
+            {{"https://line-server.example:19532", url},
+                {"/etc/ssl/private/journal-upload.pem", certificates.key(name)},
+                {"/etc/ssl/certs/journal-upload.pem", certificates.cert(name)},
+                {"/etc/ssl/ca/trusted.pem", certificates.cert("line-ca")}});
+        return station.upload(unit_value(drop_in, "URL"),
+            {"--key=" + unit_value(drop_in, "ServerKeyFile"),
+                "--cert=" + unit_value(drop_in, "ServerCertificateFile"),
+                "--trust=" + unit_value(drop_in, "TrustedCertificateFile")});
+    };
     QVERIFY(first.hub.plug_mixed({"1", "2"}, "3", QString()));
     QVERIFY(second.hub.plug("1") && second.hub.plug("2"));
     QVERIFY(first.has_ended(3) && second.has_ended(2));
 
-    ToolRun sent = first.upload(url);
+    ToolRun sent = upload(first, "station-a");
     QVERIFY2(sent.status == 0, qPrintable(sent.err));
     // more boxes after the first upload: the next one sends only those
     QVERIFY(first.hub.plug("4") && first.hub.plug("5"));
     QVERIFY(first.has_ended(5));
     QVERIFY(first.stop() && second.stop());
-    for (const LineStation *station : {&first, &second}) {
-        sent = station->upload(url);
-        QVERIFY2(sent.status == 0, qPrintable(sent.err));
+    sent = upload(first, "station-a");
+    QVERIFY2(sent.status == 0, qPrintable(sent.err));
+    sent = upload(second, "station-b");
+    QVERIFY2(sent.status == 0, qPrintable(sent.err));
+
+    // strangers: a record of a station that does not exist, sent without a
+    // certificate and with one of another authority
+    const QString forged = server_dir.filePath(QStringLiteral("forged.entry"));
+    QFile forged_file(forged);
+    QVERIFY(forged_file.open(QIODevice::WriteOnly));
+    forged_file.write(
+        "__CURSOR=s=1\n__REALTIME_TIMESTAMP=1797422400000000\n_HOSTNAME=station-9\n"
+        "SYSLOG_IDENTIFIER=tovaflash\nMESSAGE=forged\nTOVA_TIME=2026-12-16T12:00:00.000Z\n"
+        "TOVA_DEVICE=/dev/ttyACM0\nTOVA_RESULT=ok\nTOVA_STATION=station-9\n\n");
+    forged_file.close();
+    const QStringList trusting {"--cacert", certificates.cert("line-ca")};
+    QCOMPARE(stranger_posts(url, trusting, forged), 400);
+    const int other_authority = stranger_posts(url,
+        trusting
+            + QStringList {"--cert", certificates.cert("stranger"), "--key",
+                certificates.key("stranger")},
+        forged);
+    QVERIFY2(other_authority == 400 || other_authority == 0,
+        qPrintable(QString::number(other_authority)));
+
+    nginx.terminate();
+    QVERIFY(nginx.waitForFinished(kRunMs));
+    for (const auto &remote : remotes) {
+        remote->terminate(); // its file closed and whole
+        QVERIFY(remote->waitForFinished(kRunMs));
     }
-    server.terminate(); // its files closed and whole
-    QVERIFY(server.waitForFinished(kRunMs));
+    // a file a station
+    QStringList files = QDir(received).entryList({"*.journal"}, QDir::Files);
+    files.sort();
+    QCOMPARE(files, QStringList({"station-station-a.journal", "station-station-b.journal"}));
 
     QProcess journalctl;
     journalctl.start(QStringLiteral("journalctl"),
@@ -575,7 +757,8 @@ void TestService::a_line_of_stations_in_one_journal()
         }
     }
 
-    // the line's report from the server's journal counts each record once
+    // the line's report from the server's journal counts each record once,
+    // and knows no station-9
     QProcess report;
     report.start(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "stations"});
     QVERIFY(report.waitForStarted(kRunMs));
@@ -586,6 +769,7 @@ void TestService::a_line_of_stations_in_one_journal()
     const QStringList rows = QString::fromUtf8(report.readAllStandardOutput()).split("\r\n");
     QCOMPARE(rows.value(1).section(',', 0, 3), QStringLiteral("station-a,4,1,0"));
     QCOMPARE(rows.value(2).section(',', 0, 3), QStringLiteral("station-b,2,0,0"));
+    QCOMPARE(rows.value(3), QString());
 }
 
 void TestService::a_pinned_image_data()

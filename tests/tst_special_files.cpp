@@ -215,8 +215,8 @@ void TestSpecialFiles::counts_on_a_full_disk()
     QVERIFY2(text("err").contains("No space left on device"), qPrintable(text("err")));
     QVERIFY2(
         text("after.prom")
-            .contains(QStringLiteral("tova_boxes_total{result=\"ok\",fault=\"\",slot=\"%1\"} 1")
-                          .arg(hub.link("a"))),
+            .contains(
+                QStringLiteral("tova_boxes_total{slot=\"%1\",result=\"ok\"} 1").arg(hub.link("a"))),
         qPrintable(text("after.prom")));
 }
 
