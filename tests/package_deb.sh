@@ -8,8 +8,10 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 boxsim_pid=
+station_pid=
 cleanup() {
     [[ -n "$boxsim_pid" ]] && kill "$boxsim_pid" 2>/dev/null || true
+    [[ -n "$station_pid" ]] && kill -9 "$station_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -102,6 +104,40 @@ if command -v logrotate >/dev/null; then
     rotation=$(logrotate --debug "$root/etc/logrotate.d/tovaupdate" 2>&1)
     grep -q "rotating pattern" <<<"$rotation"
 fi
+
+echo "== the counts in the exporter's folder, as the service's start and stop leave them"
+# the unit's commands, their prefixes dropped and their paths moved into $work
+exporter_dir="$work/node-exporter"
+runtime_dir="$work/run"
+mkdir -p "$exporter_dir" "$runtime_dir" "$work/no-boxes"
+unit_command() {
+    sed -n "s/^$1=[-+@:!]*//p" "$unit" | sed -n "${2}p" |
+        sed -e "s|/var/lib/prometheus/node-exporter|$exporter_dir|g" \
+            -e "s|/run/tovaflash-station|$runtime_dir|g" \
+            -e "s|/usr/bin/tovaflash|$root/usr/bin/tovaflash|g"
+}
+in_exporter="$exporter_dir/tovaflash-station.prom"
+$(unit_command ExecStartPre 1)
+[[ -L "$in_exporter" ]] || { echo "FAIL: the start made no link for the exporter"; exit 1; }
+"$root/usr/bin/tovaflash" --watch --ports-glob "$work/no-boxes/*" \
+    --metrics "$runtime_dir/tovaflash-station.prom" &
+station_pid=$!
+for _ in $(seq 100); do
+    grep -qsx 'tova_up 1' "$in_exporter" && break
+    sleep 0.1
+done
+grep -qx 'tova_up 1' "$in_exporter" ||
+    { echo "FAIL: the exporter does not read the running station's counts"; exit 1; }
+# killed where it stood, its folder under /run gone with the service
+kill -9 "$station_pid"
+wait "$station_pid" || true
+rm -rf "$runtime_dir"
+$(unit_command ExecStopPost 1)
+$(unit_command ExecStopPost 2)
+[[ -f "$in_exporter" && ! -L "$in_exporter" ]] && grep -qx 'tova_up 0' "$in_exporter" &&
+    ! grep -q 'tova_results_total' "$in_exporter" ||
+    { echo "FAIL: a stopped station leaves no file that says so"; exit 1; }
+echo "running: a link to the live counts; stopped: $(grep -v '^#' "$in_exporter")"
 
 echo "== --version"
 for program in tovaflash tova-station tova-boxsim tova-report; do

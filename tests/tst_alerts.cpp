@@ -211,7 +211,7 @@ void TestAlerts::the_rules_on_a_stations_own_counts()
     for (int failure = 1; failure <= 3; ++failure) {
         // the box takes longer than a scrape: slot a is seen at 0 first
         BoxFaults slow = failing.at(failure - 1);
-        slow.erase_delay_ms = 2000;
+        slow.erase_delay_ms = 3000;
         QVERIFY(hub->plug("a", slow));
         QVERIFY2(take(&state, {failed_in_a.arg(failure - 1)}), last_text.constData());
         timeline.hold(state, 1);

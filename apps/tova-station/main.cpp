@@ -89,6 +89,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tova-station"));
     Station station(job);
     station.keep_records(&log);
+    // SIGINT, SIGTERM and SIGHUP are taken before the counts say it runs;
+    // they close the window, by the same rules
+    StopSignals stop_signals;
     QString problem;
     const auto metrics = MetricsFile::open(
         station, log, options.metrics, QStringLiteral("tova-station"), &problem);
@@ -128,8 +131,6 @@ int main(int argc, char *argv[])
     // counts, so that each is counted once
     station.report_left_open(log.left_open());
     log.forget_dead_stations();
-    // SIGINT, SIGTERM and SIGHUP close the window, by the same rules
-    StopSignals stop_signals;
     QObject::connect(
         &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);
     ServiceNotifier service(station);

@@ -133,6 +133,8 @@ int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &port
 {
     Station station(job);
     station.keep_records(&log);
+    // its stop signals are taken before the counts say it runs
+    SingleBoxView view(station, out);
     QString problem;
     const auto metrics
         = MetricsFile::open(station, log, metrics_path, QStringLiteral("tovaflash"), &problem);
@@ -140,7 +142,6 @@ int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &port
         error_stream() << "tovaflash: " << problem << "\n";
         return exit_status::kUsage;
     }
-    SingleBoxView view(station, out);
     station.report_left_open(log.left_open());
     log.forget_dead_stations();
     station.start_search(ports);

@@ -37,12 +37,13 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
 {
     Station station(job);
     station.keep_records(&log);
+    // its stop signals are taken before the counts say it runs
+    FleetView view(station, out);
     QString problem;
     const auto metrics
         = MetricsFile::open(station, log, options.metrics, QStringLiteral("tovaflash"), &problem);
     if (!problem.isEmpty())
         return say_unusable(problem, exit_status::kUsage);
-    FleetView view(station, out);
     station.report_left_open(log.left_open());
     log.forget_dead_stations();
     if (options.mode == Options::Watch) {
