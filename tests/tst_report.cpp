@@ -64,6 +64,24 @@ QByteArray journal_entry(const QByteArray &line)
     return QJsonDocument(entry).toJson(QJsonDocument::Compact);
 }
 
+// The text an SVG file shows, a piece an element; why it could not be read.
+QStringList svg_words(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    QXmlStreamReader svg(&file);
+    QStringList words;
+    while (!svg.atEnd())
+        if (svg.readNext() == QXmlStreamReader::Characters)
+            words << svg.text().toString().trimmed();
+    if (svg.hasError())
+        *error = svg.errorString();
+    return words;
+}
+
 LineReport report_of(
     const QList<QByteArray> &lines, qint64 since = LLONG_MIN, qint64 until = LLONG_MAX)
 {
@@ -647,14 +665,9 @@ void TestReport::charts()
                 red = image.pixelColor(x, y) == QColor(0xc6, 0x28, 0x28);
         QVERIFY(red);
     } else {
-        QFile file(chart);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QXmlStreamReader svg(&file);
-        QStringList words;
-        while (!svg.atEnd())
-            if (svg.readNext() == QXmlStreamReader::Characters)
-                words << svg.text().toString().trimmed();
-        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        QString error;
+        const QStringList words = svg_words(chart, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const char *word : {"Yield by hour", "Yield by slot", "No answer", "st-a"})
             QVERIFY2(words.contains(QLatin1String(word)), word);
     }
@@ -691,13 +704,9 @@ void TestReport::a_chart_a_line_lead_reads()
             red += image.pixelColor(x, y) == QColor(0xc6, 0x28, 0x28);
     QVERIFY2(red > 100, qPrintable(QString::number(red))); // a bar, not a stray pixel
 
-    QFile file(dir.filePath("chart.svg"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader svg(&file);
-    QStringList words;
-    while (!svg.atEnd())
-        if (svg.readNext() == QXmlStreamReader::Characters)
-            words << svg.text().toString().trimmed();
+    QString error;
+    const QStringList words = svg_words(dir.filePath("chart.svg"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     for (const char *word : {"1", "2", "3", "4", "0 %", "2026-12-16 12:00", "13:00", "st-a"})
         QVERIFY2(words.contains(QLatin1String(word)), qPrintable(word + words.join('|')));
 }
