@@ -93,6 +93,12 @@ mkdir "$work/unit"
 sed "s|/usr/bin/tovaflash|$root/usr/bin/tovaflash|" "$unit" >"$work/unit/tovaflash-station.service"
 systemd-analyze verify --man=no "$work/unit/tovaflash-station.service"
 systemd-analyze security --offline=true --threshold=10 "$unit" | tail -n1
+# an empty glob is a usage error, status 2, which the service does not restart on
+grep -qx 'RestartPreventExitStatus=2' "$unit" ||
+    { echo "FAIL: the service restarts on a usage error"; exit 1; }
+status=0
+"$root/usr/bin/tovaflash" --watch --ports-glob "" 2>/dev/null || status=$?
+[[ $status == 2 ]] || { echo "FAIL: an empty glob ends with $status, not 2"; exit 1; }
 # the line server's example units, as one station's instance
 mkdir "$work/remote"
 cp "$root/usr/share/doc/tovaupdate/examples/tova-journal-remote@".* "$work/remote/"

@@ -669,6 +669,12 @@ void TestStation::list_ports_of_a_glob()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringList {hub.link("a") + " -> " + box->device_path()});
     QCOMPARE(box->frames().size(), size_t(0)); // listed, not opened
+
+    hub.unplug("a");
+    const ToolRun none = tovaflash({"--list-ports", "--ports-glob", hub.glob()});
+    QCOMPARE(none.status, 1);
+    QVERIFY(none.out.isEmpty());
+    QVERIFY2(none.err.contains("no path matches " + hub.glob()), qPrintable(none.err));
 }
 
 QTEST_GUILESS_MAIN(TestStation)

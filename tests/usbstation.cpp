@@ -233,7 +233,6 @@ bool UsbStation::lists_only_mocked_ports(const QString &tovaflash, QString *list
     QStringList listed;
     for (const QString &line : listing->split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         listed << line.section(QLatin1Char(' '), 0, 0);
-    if (listed == QStringList {QStringLiteral("no")}) // "no serial ports"
-        listed.clear();
-    return list.exitCode() == 0 && listed == nodes();
+    // none at all: said on standard error, and status 1
+    return list.exitCode() == (listed.isEmpty() ? 1 : 0) && listed == nodes();
 }

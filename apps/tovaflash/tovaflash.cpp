@@ -75,8 +75,14 @@ int run(const Options &options, bool output_open)
 {
     if (options.mode == Options::ListPorts) {
         QTextStream out(stdout);
-        portlist::list(out, options.glob);
-        return exit_status::kSuccess;
+        if (portlist::list(out, options.glob) > 0)
+            return exit_status::kSuccess;
+        out.flush();
+        // nothing to list is a finding, not a success: a script checks for it
+        return say_unusable(options.glob.isEmpty()
+                ? QStringLiteral("no serial ports")
+                : QStringLiteral("no path matches %1").arg(pathnames::printable(options.glob)),
+            exit_status::kFailed);
     }
     QString problem;
     if (options.mode == Options::Stopped)

@@ -150,10 +150,11 @@ namespace {
     }
 } // namespace
 
-void list(QTextStream &out, const QString &glob)
+int list(QTextStream &out, const QString &glob)
 {
     if (!glob.isEmpty()) {
-        for (const QString &path : matching(glob)) {
+        const QStringList paths = matching(glob);
+        for (const QString &path : paths) {
             out << pathnames::printable(path);
             char target[PATH_MAX];
             const ssize_t size
@@ -171,11 +172,9 @@ void list(QTextStream &out, const QString &glob)
             }
             out << "\n";
         }
-        return;
+        return int(paths.size());
     }
     const QList<PortFacts> ports = system_port_facts();
-    if (ports.isEmpty())
-        out << "no serial ports\n";
     // every string here comes from a device or a file: none may move the
     // cursor or forge a line
     using pathnames::printable;
@@ -193,6 +192,7 @@ void list(QTextStream &out, const QString &glob)
             out << "  serial " << printable(port.usb.usb_serial);
         out << "\n";
     }
+    return int(ports.size());
 }
 
 } // namespace portlist

@@ -33,7 +33,8 @@ QString device_identity(const QString &path);
 QString glob_problem(const QString &pattern);
 
 // --list-ports: each port with what the system knows of it, opening none.
-// With a glob, the matching paths and where their links lead.
-void list(QTextStream &out, const QString &glob);
+// With a glob, the matching paths and where their links lead. Returns how
+// many it listed.
+int list(QTextStream &out, const QString &glob);
 
 } // namespace portlist
