@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 #include <vector>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void status_line_on_a_terminal();
     void live_status_of_a_station_on_a_terminal();
     void list_ports_of_a_glob();
+    void the_doctor_names_who_holds_a_port();
 
 private:
     SmallImageFile small;
@@ -675,6 +677,32 @@ void TestStation::list_ports_of_a_glob()
     QCOMPARE(none.status, 1);
     QVERIFY(none.out.isEmpty());
     QVERIFY2(none.err.contains("no path matches " + hub.glob()), qPrintable(none.err));
+}
+
+// --doctor names the program that holds a port, and opens none itself.
+void TestStation::the_doctor_names_who_holds_a_port()
+{
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    // a port the station may open, as the udev rule leaves a box's
+    QVERIFY(::chmod(QFile::encodeName(box->device_path()).constData(), 0666) == 0);
+    ToolRun run = tovaflash({"--doctor", "--port", hub.link("a")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringList {"no problem found: 1 port, each one the station may open"});
+    QProcess terminal; // a program with the port open
+    terminal.setStandardInputFile(box->device_path());
+    terminal.start(QStringLiteral("sleep"), {"60"});
+    QVERIFY(terminal.waitForStarted());
+    const qint64 pid = terminal.processId();
+    run = tovaflash({"--doctor", "--port", hub.link("a")});
+    terminal.kill();
+    terminal.waitForFinished();
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out.value(0),
+        QStringLiteral("problem: %1 is held by sleep, pid %2").arg(hub.link("a")).arg(pid));
+    QVERIFY(run.out.value(1).startsWith("  fix: end that program"));
+    QCOMPARE(box->frames().size(), size_t(0));
 }
 
 QTEST_GUILESS_MAIN(TestStation)

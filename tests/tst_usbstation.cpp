@@ -27,9 +27,11 @@
 #include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 constexpr int kRunMs = 60000;
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void a_box_that_restarts_is_upgraded_once_data();
     void a_box_that_restarts_is_upgraded_once();
     void a_restart_writes_nothing_twice();
+    void the_doctor_data();
+    void the_doctor();
 
 private:
     SmallImageFile small;
@@ -464,6 +468,61 @@ void TestUsbStation::a_restart_writes_nothing_twice()
     for (const QJsonObject &record : records())
         written += record.value("usb_serial").toString() == QLatin1String("BOX0042");
     QCOMPARE(written, 1);
+}
+
+void TestUsbStation::the_doctor_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("none") << "" << 0 << "no problem found: 1 port, each one the station may open";
+    QTest::newRow("no udev rule: the glob matches nothing")
+        << "glob" << 1
+        << "problem: no path matches /dev/tovabox/*: the system lists /dev/ttyACM0 (slot 1-1.3, "
+           "usb 1a86:55d3)";
+    QTest::newRow("a port the station's user cannot open")
+        << "mode" << 1 << "problem: /dev/ttyACM0 cannot be opened by the station's user";
+    QTest::newRow("ModemManager runs, the port not kept from it")
+        << "modem manager" << 1
+        << "problem: ModemManager runs and may probe /dev/ttyACM0 (usb 1a86:55d3)";
+}
+
+// What keeps a station from its boxes, found on a mocked PC without any
+// port being opened, each with what to do. (A port another program holds
+// is found through /proc, which the mock does not reach: tst_station.)
+void TestUsbStation::the_doctor()
+{
+    QFETCH(QString, trouble);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    UsbStation station;
+    UsbDevice device = usb_device("1a86", "55d3", "BOX0042");
+    if (trouble != "modem manager")
+        device.udev_properties << "ID_MM_DEVICE_IGNORE=1";
+    const QString node = station.plug("1-1.3", small.bytes, device);
+    QVERIFY(!node.isEmpty());
+    REQUIRE_ONLY_MOCKED_PORTS(station);
+    QVERIFY(::chmod(QFile::encodeName(node).constData(), trouble == "mode" ? 0600 : 0666) == 0);
+    QTemporaryDir fake;
+    QProcess modem_manager; // a process of that name is all the doctor looks for
+    if (trouble == "modem manager") {
+        const QString named = fake.filePath("ModemManager");
+        QVERIFY(QFile::link(QStringLiteral("/bin/sleep"), named));
+        modem_manager.start(named, {"60"});
+        QVERIFY(modem_manager.waitForStarted(kRunMs));
+    }
+    const QStringList ports = trouble == "glob" ? QStringList {"--ports-glob", "/dev/tovabox/*"}
+                                                : QStringList {"--ports-glob", "/dev/ttyACM*"};
+    const ToolRun run
+        = run_in(station, QStringLiteral(TOVAFLASH_PATH), QStringList {"--doctor"} + ports);
+    modem_manager.kill();
+    modem_manager.waitForFinished(kRunMs);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.value(0).startsWith(said), qPrintable(run.out.join('\n')));
+    QCOMPARE(run.out.size(), status == 0 ? 1 : 2); // one problem, and its fix
+    if (status != 0)
+        QVERIFY(run.out.value(1).startsWith("  fix: "));
+    QCOMPARE(station.box("1-1.3")->frames().size(), size_t(0)); // nothing sent
 }
 
 QTEST_MAIN(TestUsbStation)

@@ -70,6 +70,8 @@ QByteArray description(
                 .arg(kAcmMajor)
                 .arg(slot);
     text += ids;
+    for (const QString &property : device.udev_properties)
+        text += QStringLiteral("E: %1\n").arg(property);
     return text.toUtf8();
 }
 } // namespace

@@ -24,6 +24,7 @@ struct UsbDevice
     // has no strings of its own
     QString vendor_from_database;
     QString model_from_database;
+    QStringList udev_properties; // more of udev's on its port: "ID_MM_DEVICE_IGNORE=1"
 };
 
 // A box with these ids and serial number, and the usual strings.

@@ -51,6 +51,10 @@ struct Parser
         QStringLiteral("Upgrade each box as it is plugged in, until SIGINT or SIGTERM.")};
     const QCommandLineOption list {QStringLiteral("list-ports"),
         QStringLiteral("List the serial ports (or the --ports-glob matches), opening none.")};
+    const QCommandLineOption doctor {QStringLiteral("doctor"),
+        QStringLiteral("Look at this PC as a station with these options would, opening no "
+                       "port, and tell each thing that would keep it from its boxes, with what "
+                       "to do. Exits 0 when there is none, 1 when there are.")};
     const QCommandLineOption stopped {QStringLiteral("stopped"),
         QStringLiteral("Write the --metrics file of a station that is not running (tova_up 0, "
                        "no counts) and exit: for a service's stop, after a station that "
@@ -61,7 +65,7 @@ struct Parser
         parser.setApplicationDescription(QLatin1String(kDescription));
         parser.addOptions({help, version});
         parser.addOptions(shared.all());
-        parser.addOptions({all, watch, list, stopped});
+        parser.addOptions({all, watch, list, doctor, stopped});
     }
 
     // A usage problem with the options given, or empty.
@@ -101,6 +105,8 @@ int parse_options(const QStringList &arguments, bool output_open, Options *optio
     p.shared.read(p.parser, options);
     if (p.parser.isSet(p.stopped))
         options->mode = Options::Stopped;
+    else if (p.parser.isSet(p.doctor))
+        options->mode = Options::Doctor;
     else if (p.parser.isSet(p.list))
         options->mode = Options::ListPorts;
     else if (p.parser.isSet(p.watch))

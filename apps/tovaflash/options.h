@@ -6,7 +6,7 @@
 // and log to use.
 struct Options : PortChoice
 {
-    enum Mode { OneBox, AllPorts, Watch, ListPorts, Stopped };
+    enum Mode { OneBox, AllPorts, Watch, ListPorts, Stopped, Doctor };
     Mode mode = OneBox;
 };
 

@@ -3,6 +3,7 @@
 // station that takes boxes as they are plugged in (--watch).
 
 #include "builtinimage.h"
+#include "doctor.h"
 #include "exitstatus.h"
 #include "firmwareimage.h"
 #include "flashreport.h"
@@ -84,6 +85,8 @@ int run(const Options &options, bool output_open)
                 : QStringLiteral("no path matches %1").arg(pathnames::printable(options.glob)),
             exit_status::kFailed);
     }
+    if (options.mode == Options::Doctor)
+        return doctor::run(options, output_open);
     QString problem;
     if (options.mode == Options::Stopped)
         return MetricsFile::write_stopped(options.metrics, &problem)

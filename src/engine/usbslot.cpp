@@ -62,6 +62,7 @@ UsbSlot usb_slot_of(const QString &device)
     if (!parent)
         return usb;
     usb.slot = text_of(udev_device_get_sysname(parent));
+    usb.modem_manager_ignores = property(udev.tty, "ID_MM_DEVICE_IGNORE") == QLatin1String("1");
     QString vendor = property(udev.tty, "ID_VENDOR_ID");
     QString product = property(udev.tty, "ID_MODEL_ID");
     if (vendor.isEmpty() || product.isEmpty()) {

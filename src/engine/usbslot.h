@@ -13,6 +13,7 @@ struct UsbSlot
     bool has_serial = false;
     QString manufacturer; // the device's own string, else udev's hardware database
     QString product;
+    bool modem_manager_ignores = false; // udev's ID_MM_DEVICE_IGNORE is set on the port
 
     bool found() const { return !slot.isEmpty(); }
 };
