@@ -21,7 +21,9 @@
 #include "usbstation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonObject>
 #include <QProcess>
@@ -473,28 +475,67 @@ void TestUsbStation::a_restart_writes_nothing_twice()
 void TestUsbStation::the_doctor_data()
 {
     QTest::addColumn<QString>("trouble");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("none") << "" << 0 << "no problem found: 1 port, each one the station may open";
-    QTest::newRow("no udev rule: the glob matches nothing")
-        << "glob" << 1
-        << "problem: no path matches /dev/tovabox/*: the system lists /dev/ttyACM0 (slot 1-1.3, "
-           "usb 1a86:55d3)";
+    QTest::addColumn<QStringList>("files"); // of the PC, FILE=TEXT or LINK->TARGET
+    QTest::addColumn<QString>("glob");
+    QTest::addColumn<QStringList>("said"); // the problems, in order
+    const QString rule = QStringLiteral(
+        "/etc/udev/rules.d/60-tovaupdate.rules=SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"1a86\", "
+        "ATTRS{idProduct}==\"55d3\", SYMLINK+=\"tovabox/%b\"");
+    QTest::newRow("none") << "" << QStringList {rule} << "/dev/ttyACM*"
+                          << QStringList {
+                                 "no problem found: 1 port, each one the station may open"};
+    QTest::newRow("the glob matches nothing")
+        << "" << QStringList {rule} << "/dev/tovabox/*"
+        << QStringList {"problem: no path matches /dev/tovabox/*: the system lists /dev/ttyACM0 "
+                        "(slot 1-1.3, usb 1a86:55d3)"};
+    QTest::newRow("no udev rule") << "" << QStringList() << "/dev/tovabox/*"
+                                  << QStringList {"problem: no udev rule makes /dev/tovabox/",
+                                         "problem: no path matches /dev/tovabox/*"};
+    QTest::newRow("a udev rule for other ids")
+        << "" << QStringList {QString(rule).replace("55d3", "7523")} << "/dev/tovabox/*"
+        << QStringList {"problem: the udev rule (/etc/udev/rules.d/60-tovaupdate.rules) does not "
+                        "name usb 1a86:55d3",
+               "problem: no path matches /dev/tovabox/*"};
     QTest::newRow("a port the station's user cannot open")
-        << "mode" << 1 << "problem: /dev/ttyACM0 cannot be opened by the station's user";
+        << "mode" << QStringList() << "/dev/ttyACM*"
+        << QStringList {"problem: /dev/ttyACM0 cannot be opened by the station's user"};
     QTest::newRow("ModemManager runs, the port not kept from it")
-        << "modem manager" << 1
-        << "problem: ModemManager runs and may probe /dev/ttyACM0 (usb 1a86:55d3)";
+        << "modem manager" << QStringList() << "/dev/ttyACM*"
+        << QStringList {"problem: ModemManager runs and may probe /dev/ttyACM0 (usb 1a86:55d3)"};
+    QTest::newRow("brltty takes the box's ids")
+        << ""
+        << QStringList {"/lib/udev/rules.d/85-brltty.rules=ENV{PRODUCT}==\"1a86/55d3/*\", "
+                        "ENV{BRLTTY_BRAILLE_DRIVER}=\"bm\""}
+        << "/dev/ttyACM*"
+        << QStringList {
+               "problem: brltty is installed and takes usb 1a86:55d3 for a braille display"};
+    QTest::newRow("the station stopped, its counts' link left")
+        << ""
+        << QStringList {"/var/lib/prometheus/node-exporter/tovaflash-station.prom->/run/gone/"
+                        "x.prom"}
+        << "/dev/ttyACM*"
+        << QStringList {"problem: /var/lib/prometheus/node-exporter/tovaflash-station.prom leads "
+                        "nowhere"};
+    QTest::newRow("the uploader cannot read its key")
+        << ""
+        << QStringList {"/etc/systemd/journal-upload.conf.d/line.conf=[Upload]\nServerKeyFile=/etc/"
+                        "ssl/private/up.pem",
+               "/etc/ssl/private/up.pem=KEY"}
+        << "/dev/ttyACM*"
+        << QStringList {
+               "problem: the journal uploader cannot read its key /etc/ssl/private/up.pem"};
 }
 
-// What keeps a station from its boxes, found on a mocked PC without any
-// port being opened, each with what to do. (A port another program holds
-// is found through /proc, which the mock does not reach: tst_station.)
+// What keeps a station from its boxes, found on a mocked PC (its files in a
+// folder of the test's own) without any port being opened, each with what
+// to do. (A port another program holds is found through /proc, which the
+// mock does not reach: tst_station.)
 void TestUsbStation::the_doctor()
 {
     QFETCH(QString, trouble);
-    QFETCH(int, status);
-    QFETCH(QString, said);
+    QFETCH(QStringList, files);
+    QFETCH(QString, glob);
+    QFETCH(QStringList, said);
     UsbStation station;
     UsbDevice device = usb_device("1a86", "55d3", "BOX0042");
     if (trouble != "modem manager")
@@ -503,25 +544,44 @@ void TestUsbStation::the_doctor()
     QVERIFY(!node.isEmpty());
     REQUIRE_ONLY_MOCKED_PORTS(station);
     QVERIFY(::chmod(QFile::encodeName(node).constData(), trouble == "mode" ? 0600 : 0666) == 0);
-    QTemporaryDir fake;
+    QTemporaryDir root;
+    for (const QString &file : files) {
+        if (file.contains("->")) { // a link
+            const QString path = root.path() + file.section("->", 0, 0);
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(QFile::link(file.section("->", 1), path));
+            continue;
+        }
+        const QString path = root.path() + file.section('=', 0, 0);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile made(path);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        made.write(file.section('=', 1).toUtf8());
+        made.close();
+        QVERIFY(made.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            || !path.endsWith(".pem"));
+    }
     QProcess modem_manager; // a process of that name is all the doctor looks for
     if (trouble == "modem manager") {
-        const QString named = fake.filePath("ModemManager");
+        const QString named = root.filePath("ModemManager");
         QVERIFY(QFile::link(QStringLiteral("/bin/sleep"), named));
         modem_manager.start(named, {"60"});
         QVERIFY(modem_manager.waitForStarted(kRunMs));
     }
-    const QStringList ports = trouble == "glob" ? QStringList {"--ports-glob", "/dev/tovabox/*"}
-                                                : QStringList {"--ports-glob", "/dev/ttyACM*"};
-    const ToolRun run
-        = run_in(station, QStringLiteral(TOVAFLASH_PATH), QStringList {"--doctor"} + ports);
+    QProcessEnvironment environment = station.environment();
+    environment.insert("TOVA_DOCTOR_ROOT", root.path());
+    const ToolRun run = run_tool_in(
+        environment, QStringLiteral(TOVAFLASH_PATH), {"--doctor", "--ports-glob", glob}, kRunMs);
     modem_manager.kill();
     modem_manager.waitForFinished(kRunMs);
-    QCOMPARE(run.status, status);
-    QVERIFY2(run.out.value(0).startsWith(said), qPrintable(run.out.join('\n')));
-    QCOMPARE(run.out.size(), status == 0 ? 1 : 2); // one problem, and its fix
-    if (status != 0)
-        QVERIFY(run.out.value(1).startsWith("  fix: "));
+    const bool well = said.first().startsWith("no problem");
+    QCOMPARE(run.status, well ? 0 : 1);
+    QCOMPARE(run.out.size(), well ? 1 : 2 * said.size()); // each problem, and its fix
+    for (int i = 0; i < said.size(); ++i) {
+        QVERIFY2(run.out.value(i * 2).startsWith(said.at(i)), qPrintable(run.out.join('\n')));
+        if (!well)
+            QVERIFY(run.out.value(i * 2 + 1).startsWith("  fix: "));
+    }
     QCOMPARE(station.box("1-1.3")->frames().size(), size_t(0)); // nothing sent
 }
 
