@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QVarLengthArray>
+#include <QVariant>
 
 #include <cmath>
 
@@ -289,31 +290,31 @@ struct JsonSource
     }
     FieldState number_of(QLatin1String key, double *number) const
     {
-        const QJsonValue value = object.value(key);
-        if (value.isUndefined())
-            return FieldState::Absent;
-        if (value.isDouble()) {
-            *number = value.toDouble();
-            return FieldState::Text;
-        }
-        QString word;
-        if (!journal_entry || journal_field(value, &word) != FieldState::Text)
-            return FieldState::Wrong;
-        return number_word(word, number);
+        return typed_of(key, number, &QJsonValue::isDouble, number_word);
     }
     FieldState flag_of(QLatin1String key, bool *flag) const
+    {
+        return typed_of(key, flag, &QJsonValue::isBool, flag_word);
+    }
+
+private:
+    // a value of its JSON type; in a journal entry, where every field is
+    // text, its word
+    template<typename T, typename Word>
+    FieldState typed_of(
+        QLatin1String key, T *out, bool (QJsonValue::*is_type)() const, Word from_word) const
     {
         const QJsonValue value = object.value(key);
         if (value.isUndefined())
             return FieldState::Absent;
-        if (value.isBool()) {
-            *flag = value.toBool();
+        if ((value.*is_type)()) {
+            *out = value.toVariant().value<T>();
             return FieldState::Text;
         }
         QString word;
         if (!journal_entry || journal_field(value, &word) != FieldState::Text)
             return FieldState::Wrong;
-        return flag_word(word, flag);
+        return from_word(word, out);
     }
 };
 
@@ -342,30 +343,26 @@ const FieldKeys kFieldKeys[] {
 template<typename Source> Fields fields_in(const Source &source, bool journal_entry)
 {
     Fields f;
-    for (const FieldKeys &keys : kFieldKeys) {
-        const schema::FieldName &name = schema::name_of(keys.name);
-        const char *key = journal_entry ? name.journal : name.key;
-        if (source.text_of(QLatin1String(key), &(f.*keys.field)) == FieldState::Wrong
-            && f.wrong.isEmpty())
-            f.wrong = QString::fromLatin1(key);
-    }
+    const auto key_of = [journal_entry](schema::Field field) {
+        const schema::FieldName &name = schema::name_of(field);
+        return QLatin1String(journal_entry ? name.journal : name.key);
+    };
+    // the first field whose value no station writes
+    const auto note = [&f](FieldState state, QLatin1String key) {
+        if (state == FieldState::Wrong && f.wrong.isEmpty())
+            f.wrong = key;
+    };
+    for (const FieldKeys &keys : kFieldKeys)
+        note(source.text_of(key_of(keys.name), &(f.*keys.field)), key_of(keys.name));
     // entries of stations older than TOVA_HOST: the journal's own name of the host
     const QLatin1String journal_host("_HOSTNAME");
-    if (journal_entry && f.host.isEmpty()
-        && source.text_of(journal_host, &f.host) == FieldState::Wrong && f.wrong.isEmpty())
-        f.wrong = journal_host;
-    const schema::FieldName &same_box = schema::name_of(schema::Field::SameBox);
-    const char *same_box_key = journal_entry ? same_box.journal : same_box.key;
-    if (source.flag_of(QLatin1String(same_box_key), &f.same_box) == FieldState::Wrong
-        && f.wrong.isEmpty())
-        f.wrong = QString::fromLatin1(same_box_key);
-    const char *seconds_key = journal_entry ? schema::name_of(schema::Field::Seconds).journal
-                                            : schema::name_of(schema::Field::Seconds).key;
-    if (source.number_of(QLatin1String(seconds_key), &f.seconds) == FieldState::Wrong
-        && f.wrong.isEmpty())
-        f.wrong = QString::fromLatin1(seconds_key);
-    f.has_version = source.has(journal_entry ? schema::journal_field(schema::Field::Version)
-                                             : schema::key(schema::Field::Version));
+    if (journal_entry && f.host.isEmpty())
+        note(source.text_of(journal_host, &f.host), journal_host);
+    note(source.flag_of(key_of(schema::Field::SameBox), &f.same_box),
+        key_of(schema::Field::SameBox));
+    note(source.number_of(key_of(schema::Field::Seconds), &f.seconds),
+        key_of(schema::Field::Seconds));
+    f.has_version = source.has(key_of(schema::Field::Version));
     if (journal_entry && f.time.isEmpty()) {
         // entries of stations older than the field: when it was sent, less
         // how long the port took
