@@ -121,11 +121,20 @@ namespace {
         return false;
     }
 
-    QString system_ports_text()
+    // The system's serial ports, each with its USB facts, looked up once.
+    using SystemPorts = QList<QPair<QString, UsbSlot>>;
+    SystemPorts system_ports()
+    {
+        SystemPorts ports;
+        for (const QString &device : MySerial::system_ports())
+            ports.append({device, usb_slot_of(device)});
+        return ports;
+    }
+
+    QString system_ports_text(const SystemPorts &ports)
     {
         QStringList seen;
-        for (const QString &device : MySerial::system_ports()) {
-            const UsbSlot usb = usb_slot_of(device);
+        for (const auto &[device, usb] : ports) {
             QString line = pathnames::printable(device);
             if (usb.found())
                 line += QStringLiteral(" (slot %1%2)")
@@ -281,8 +290,8 @@ QList<Finding> examine(const Options &options, QStringList *ports)
     *ports = options.usb.admitted(portlist::candidates(options.ports, options.glob));
     // the ids of the serial ports here, and those asked for
     QStringList usb_ids = options.usb.usb_ids;
-    for (const QString &device : MySerial::system_ports()) {
-        const UsbSlot usb = usb_slot_of(device);
+    const SystemPorts system = system_ports();
+    for (const auto &[device, usb] : system) {
         if (usb.found() && !usb.usb_id.isEmpty() && !usb_ids.contains(usb.usb_id)
             && options.usb.admits(device))
             usb_ids << usb.usb_id;
@@ -296,7 +305,7 @@ QList<Finding> examine(const Options &options, QStringList *ports)
             ? QStringLiteral("no path matches %1").arg(pathnames::printable(options.glob))
             : options.usb.active() ? QStringLiteral("no serial port has the USB id or serial given")
                                    : QStringLiteral("no serial port");
-        findings.append({what + QStringLiteral(": ") + system_ports_text(),
+        findings.append({what + QStringLiteral(": ") + system_ports_text(system),
             QStringLiteral("is a box plugged in and powered? `journalctl -k` tells what the kernel "
                            "made of it. With the example udev rule (%1/60-tovaupdate.rules in "
                            "/etc/udev/rules.d/) each box's port is linked under /dev/tovabox/, "

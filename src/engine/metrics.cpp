@@ -39,6 +39,14 @@ void sample(QByteArray &out, const char *name, const QString &labels, double val
     out += ' ' + QByteArray::number(value, 'f', value == qint64(value) ? 0 : 3) + '\n';
 }
 
+// Whether the station runs: the first lines of its file, running or not.
+void up(QByteArray &out, bool running)
+{
+    describe(out, "tova_up", "gauge",
+        "1 while the station runs; 0 in the file a stopped station leaves, which counts nothing.");
+    sample(out, "tova_up", QString(), running ? 1 : 0);
+}
+
 QString result_label(int outcome)
 {
     return QStringLiteral("result=\"%1\"").arg(escaped_label(outcome_word(Outcome(outcome))));
@@ -122,9 +130,7 @@ std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, RecordLog
 QByteArray MetricsFile::stopped_text()
 {
     QByteArray out;
-    describe(out, "tova_up", "gauge",
-        "1 while the station runs; 0 in the file a stopped station leaves, which counts nothing.");
-    sample(out, "tova_up", QString(), 0);
+    up(out, false);
     return out;
 }
 
@@ -166,9 +172,7 @@ void MetricsFile::soon()
 QByteArray MetricsFile::text() const
 {
     QByteArray out;
-    describe(out, "tova_up", "gauge",
-        "1 while the station runs; 0 in the file a stopped station leaves, which counts nothing.");
-    sample(out, "tova_up", QString(), 1);
+    up(out, true);
     describe(
         out, "tova_info", "gauge", "The station's name, the program, its version and its image.");
     sample(out, "tova_info",

@@ -90,7 +90,7 @@ Record record_of(const Result &result, const ImageFacts &run_image, const QStrin
     record.box_identity
         = text_if(result.box_answered_info, firmware::identity_text(result.box_identity));
     record.host = QSysInfo::machineHostName();
-    record.station = station_name_or_host(station);
+    record.station = station.isEmpty() ? record.host : station;
     record.message = result_line(result);
     record.same_box = result.same_box;
     return record;
