@@ -1,10 +1,12 @@
 #!/bin/bash
-# Builds the Debian package from the build directory given, checks it as
-# Debian's tools do, unpacks it into a temporary root and upgrades a virtual
-# box with the programs from there.
+# Builds the Debian packages as Debian builds them, checks them as Debian's
+# tools do, unpacks them into a temporary root and upgrades a virtual box
+# with the programs from there. The packages stay in BUILD_DIR/packages,
+# with their sizes in sizes.md.
 #
 #   package_deb.sh BUILD_DIR
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 boxsim_pid=
@@ -15,20 +17,97 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
 
-echo "== cpack"
-(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
-deb=$(ls "$work"/out/tovaupdate_*.deb)
-ls -l "$deb"
-version=$(dpkg-deb -f "$deb" Version)
-dpkg-deb -f "$deb" Depends
+echo "== dpkg-buildpackage"
+out=$build/packages
+rm -rf "$out"
+"$here/../scripts/package.sh" "$out" >/dev/null
+packages=(tovaflash tova-station tovaupdate tova-report)
+declare -A deb
+for package in "${packages[@]}"; do
+    deb[$package]=$(ls "$out/${package}"_*_*.deb)
+done
+version=$(dpkg-deb -f "${deb[tovaflash]}" Version)
+field() { dpkg-deb -f "${deb[$1]}" "$2"; }
 
-echo "== lintian"
-lintian --fail-on error --allow-root "$deb"
+echo "== lintian: nothing but the overrides, each explained in debian/"
+lintian --allow-root --pedantic --display-info --fail-on error,warning,info,pedantic \
+    "$out"/*.changes
+
+echo "== sizes, in $out/sizes.md"
+thousands() { sed ':a;s/\B[0-9]\{3\}\>/,&/;ta'; }
+{
+    echo "| package | .deb (bytes) | installed (KiB) | programs, stripped (bytes) |"
+    echo "|---|--:|--:|---|"
+    for package in "${packages[@]}"; do
+        programs=$(dpkg-deb -c "${deb[$package]}" | awk '$6 ~ /usr\/bin\/./ {
+            sub(".*/", "", $6); printf "%s`%s` %d", sep, $6, $3; sep = ", " }')
+        echo "| \`$package\` | $(stat -c %s "${deb[$package]}") |" \
+            "$(field "$package" Installed-Size) | $programs |"
+    done | thousands
+} >"$out/sizes.md"
+cat "$out/sizes.md"
+
+echo "== each package needs only its own libraries"
+gui='libqt5gui5|libqt5widgets5|libqt5svg5|libx11|libgl'
+for package in "${packages[@]}"; do
+    echo "$package: $(field "$package" Depends)"
+done
+! grep -Eq "$gui" <<<"$(field tovaflash Depends)" ||
+    fail "the station's package needs a graphical library"
+grep -q libqt5serialport5 <<<"$(field tovaflash Depends)" &&
+    grep -q libsystemd0 <<<"$(field tovaflash Depends)" &&
+    grep -q libudev1 <<<"$(field tovaflash Depends)" ||
+    fail "tovaflash lacks a library it needs"
+! grep -Eq 'libqt5widgets5|libqt5serialport5' <<<"$(field tova-report Depends)" ||
+    fail "tova-report needs the windows' or the port's library"
+[[ "$(field tovaflash Recommends)" == prometheus-node-exporter &&
+    "$(field tovaflash Suggests)" == systemd-journal-remote ]] ||
+    fail "tovaflash does not recommend the exporter and suggest journal-remote"
+for package in tovaflash tova-station tova-report; do
+    [[ "$(field "$package" Replaces)" == "tovaupdate (<< 1.7-2~)" &&
+        "$(field "$package" Breaks)" == "tovaupdate (<< 1.7-2~)" ]] ||
+        fail "$package does not take its files over from tovaupdate 1.7-1"
+done
 
 echo "== unpacked"
 root="$work/root"
-dpkg-deb -x "$deb" "$root"
+for package in "${packages[@]}"; do
+    dpkg-deb -x "${deb[$package]}" "$root"
+    dpkg-deb -c "${deb[$package]}" | awk '{print $6}' | sed 's|^\./|/|' >"$work/$package.files"
+done
+owned_by() {
+    local package=$1
+    shift
+    for file in "$@"; do
+        grep -qx "$file" "$work/$package.files" || fail "$file is not in $package"
+    done
+}
+owned_by tovaflash /usr/bin/tovaflash /usr/bin/tova-boxsim \
+    /lib/systemd/system/tovaflash-station.service /etc/default/tovaflash-station \
+    /etc/logrotate.d/tovaupdate /usr/share/bash-completion/completions/tovaflash \
+    /usr/share/man/man1/tovaflash.1.gz /usr/share/man/man1/tova-boxsim.1.gz \
+    /usr/share/doc/tovaflash/README.md /usr/share/doc/tovaflash/line.md.gz \
+    /usr/share/doc/tovaflash/service.md.gz /usr/share/doc/tovaflash/changelog.Debian.gz \
+    /usr/share/doc/tovaflash/examples/60-tovaupdate.rules \
+    /usr/share/doc/tovaflash/examples/tovaupdate-alerts.yml \
+    /usr/share/doc/tovaflash/examples/journal-upload-tovaupdate.conf \
+    /usr/share/doc/tovaflash/examples/journal-upload-service-tovaupdate.conf
+owned_by tova-station /usr/bin/tova-station /usr/share/applications/tova-station.desktop \
+    /usr/share/man/man1/tova-station.1.gz /usr/share/doc/tova-station/examples/bench.slots \
+    /usr/share/doc/tova-station/README.md
+owned_by tovaupdate /usr/bin/TovaUpdate /usr/share/applications/tovaupdate.desktop \
+    /usr/share/man/man1/TovaUpdate.1.gz /usr/share/doc/tovaupdate/README.md
+owned_by tova-report /usr/bin/tova-report /usr/share/man/man1/tova-report.1.gz \
+    /usr/share/doc/tova-report/line.md.gz /usr/share/doc/tova-report/examples/nginx-tova-journal.conf \
+    /usr/share/doc/tova-report/examples/tova-journal-remote@.socket \
+    /usr/share/doc/tova-report/examples/tova-journal-remote@.service
+# a program in one package only
+sort "$work"/*.files | grep -v '/$' | uniq -d | grep . && fail "files above are in two packages"
 desktop-file-validate "$root/usr/share/applications/tovaupdate.desktop" \
     "$root/usr/share/applications/tova-station.desktop"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
@@ -36,27 +115,81 @@ for size in 48 128 256; do
     file "$root/usr/share/icons/hicolor/${size}x${size}/apps/tovaupdate.png" \
         | grep -q "PNG image data, $size x $size"
 done
-for page in TovaUpdate tovaflash tova-station tova-boxsim tova-report; do
-    [[ -s "$root/usr/share/man/man1/$page.1.gz" ]]
-done
 bash -n "$root/usr/share/bash-completion/completions/tovaflash"
 for program in TovaUpdate tovaflash tova-station tova-boxsim tova-report; do
     if file "$root/usr/bin/$program" | grep -q "not stripped"; then
-        echo "FAIL: $program is not stripped"
-        exit 1
+        fail "$program is not stripped"
     fi
 done
-"$(dirname "$0")/no_gui_libraries.sh" "$root/usr/bin/tovaflash" "$root/usr/bin/tova-boxsim"
+"$here/no_gui_libraries.sh" "$root/usr/bin/tovaflash" "$root/usr/bin/tova-boxsim"
+# the man page names the files where the packages put them
+for file in $(sed -n '/^\.SH FILES/,/^\.SH/s/^\.I //p' "$here/../packaging/man/tovaflash.1.in" |
+    sed 's/\\-/-/g; s/ .*//'); do
+    case "$file" in
+    /sys) ;;
+    # made by the station as it runs: where the service puts them
+    /var/*) grep -qF "$file" "$root/lib/systemd/system/tovaflash-station.service" ||
+        fail "tovaflash(1) names $file, where the service keeps nothing" ;;
+    *) [[ -e "$root$file" ]] || fail "tovaflash(1) names $file, which no package installs" ;;
+    esac
+done
+
+echo "== the service's maintainer scripts"
+dpkg-deb -e "${deb[tovaflash]}" "$work/control"
+diff <(sort "$work/control/conffiles") \
+    <(printf '%s\n' /etc/default/tovaflash-station /etc/logrotate.d/tovaupdate)
+# played with the commands they call standing in, each noting how it was called
+mkdir -p "$work/stand-in" "$work/run-systemd"
+for command in systemctl deb-systemd-helper deb-systemd-invoke; do
+    cat >"$work/stand-in/$command" <<STANDIN
+#!/bin/sh
+echo "$command \$*" >>"$work/calls"
+case "\$*" in *was-enabled*|*debian-installed*) [ -e "$work/enabled" ] ;; esac
+STANDIN
+    chmod +x "$work/stand-in/$command"
+done
+for script in postinst prerm postrm; do
+    sed -e "s|/run/systemd/system|$work/run-systemd|" -e "s| /var/lib/| $work/var/lib/|g" \
+        "$work/control/$script" >"$work/$script"
+done
+play() { # SCRIPT ARGS...: the calls that matter, in their order
+    rm -f "$work/calls"
+    touch "$work/calls"
+    PATH="$work/stand-in:$PATH" sh "$work/$1" "${@:2}" >/dev/null
+    grep -E 'invoke|enable |purge' "$work/calls" | sed 's/ *>.*//' | tr '\n' ';'
+}
+expect() { # WHAT, GOT, WANTED
+    [[ "$2" == "$3" ]] || fail "$1: the scripts did '$2', not '$3'"
+    echo "ok: $1: ${3:-nothing}"
+}
+expect "installed" "$(play postinst configure)" \
+    "deb-systemd-invoke restart tovaflash-station.service;deb-systemd-invoke start tovaflash-station.service;"
+touch "$work/enabled"
+expect "upgraded" "$(play postinst configure 1.7-2)" \
+    "deb-systemd-helper enable tovaflash-station.service;deb-systemd-invoke restart tovaflash-station.service;"
+expect "removed" "$(play prerm remove)" "deb-systemd-invoke stop tovaflash-station.service;"
+expect "upgrading" "$(play prerm upgrade 1.7-3)" ""
+# what the station made: its erase notes, and its stopped file for the exporter
+made=("$work/var/lib/private/tovaflash-station/notes" "$work/var/lib/prometheus/node-exporter/tovaflash-station.prom")
+for file in "${made[@]}"; do
+    mkdir -p "$(dirname "$file")" && echo made >"$file"
+done
+expect "removed, not purged" "$(play postrm remove)" ""
+ls "${made[@]}" >/dev/null || fail "a removal took the station's state"
+expect "purged" "$(play postrm purge)" "deb-systemd-helper purge tovaflash-station.service;"
+for file in "${made[@]}"; do
+    [[ ! -e "$file" ]] || fail "a purge leaves $file"
+done
 
 echo "== the example alert rules"
-promtool check rules "$root/usr/share/doc/tovaupdate/examples/tovaupdate-alerts.yml"
+promtool check rules "$root/usr/share/doc/tovaflash/examples/tovaupdate-alerts.yml"
 
 echo "== the station as a service"
 # the defaults file reads in a shell as it does for systemd
 (set -f; . "$root/etc/default/tovaflash-station"
     [[ "$TOVA_PORTS_GLOB" == "/dev/tovabox/*" && "$TOVA_OPTIONS" == "--fast" ]]) ||
     { echo "FAIL: the defaults file does not read in a shell"; exit 1; }
-unit="$root/usr/lib/systemd/system/tovaflash-station.service"
+unit="$root/lib/systemd/system/tovaflash-station.service"
 # the counts: written in the service's own folder under /run, linked from
 # node-exporter's folder while the station runs, a stopped station's file
 # there once it has stopped; the package ships no link that may lead nowhere
@@ -74,20 +207,6 @@ grep -qx "ExecStartPre=+-/bin/ln -sfn $metrics $exporter" "$unit" &&
 state=$(sed -n 's/^StateDirectory=//p' "$unit")
 [[ -n "$state" ]] && grep -q "^ExecStart=.* --notes /var/lib/$state/notes " "$unit" ||
     { echo "FAIL: the service keeps its erase notes outside its StateDirectory"; exit 1; }
-for file in "$unit" "$root/etc/default/tovaflash-station" "$root/etc/logrotate.d/tovaupdate" \
-    "$root/usr/share/doc/tovaupdate/examples/60-tovaupdate.rules" \
-    "$root/usr/share/doc/tovaupdate/examples/bench.slots" \
-    "$root/usr/share/doc/tovaupdate/examples/tovaupdate-alerts.yml" \
-    "$root/usr/share/doc/tovaupdate/examples/journal-upload-tovaupdate.conf" \
-    "$root/usr/share/doc/tovaupdate/examples/journal-upload-service-tovaupdate.conf" \
-    "$root/usr/share/doc/tovaupdate/examples/nginx-tova-journal.conf" \
-    "$root/usr/share/doc/tovaupdate/examples/tova-journal-remote@.socket" \
-    "$root/usr/share/doc/tovaupdate/examples/tova-journal-remote@.service"; do
-    [[ -s "$file" ]] || { echo "FAIL: $file is missing"; exit 1; }
-done
-dpkg-deb -e "$deb" "$work/control"
-diff <(sort "$work/control/conffiles") \
-    <(printf '%s\n' /etc/default/tovaflash-station /etc/logrotate.d/tovaupdate)
 # verify checks that the command exists: the unpacked one stands in for /usr/bin's
 mkdir "$work/unit"
 sed "s|/usr/bin/tovaflash|$root/usr/bin/tovaflash|" "$unit" >"$work/unit/tovaflash-station.service"
@@ -101,7 +220,7 @@ status=0
 [[ $status == 2 ]] || { echo "FAIL: an empty glob ends with $status, not 2"; exit 1; }
 # the line server's example units, as one station's instance
 mkdir "$work/remote"
-cp "$root/usr/share/doc/tovaupdate/examples/tova-journal-remote@".* "$work/remote/"
+cp "$root/usr/share/doc/tova-report/examples/tova-journal-remote@".* "$work/remote/"
 (cd "$work/remote" &&
     systemd-analyze verify --man=no tova-journal-remote@station-0.socket \
         tova-journal-remote@station-0.service)

@@ -17,7 +17,7 @@
 
 namespace doctor {
 namespace {
-    constexpr char kExamples[] = "/usr/share/doc/tovaupdate/examples";
+    constexpr char kExamples[] = "/usr/share/doc/tovaflash/examples";
     constexpr char kStationGroup[] = "dialout"; // the service's SupplementaryGroups
     constexpr char kKeyGroup[] = "ssl-cert"; // the uploader's, with the example drop-in
     constexpr char kRuleFolder[] = "/dev/tovabox/"; // where the example udev rule links ports
