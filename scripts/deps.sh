@@ -8,7 +8,8 @@ packages=(
     qtbase5-dev libqt5serialport5-dev libqt5svg5-dev
     xvfb xauth x11-utils
     fonts-wqy-microhei fonts-liberation
-    dpkg-dev file lintian desktop-file-utils appstream
+    dpkg-dev debhelper file lintian desktop-file-utils appstream
+    piuparts debootstrap
     clang-format clang-tidy
     libsystemd-dev libudev-dev systemd systemd-journal-remote logrotate
     umockdev libumockdev-dev

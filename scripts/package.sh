@@ -13,8 +13,9 @@ trap 'rm -rf "$work"' EXIT
 # the tree as committed, with any work not yet committed, and nothing built
 mkdir "$work/tovaupdate"
 git ls-files -z --cached --others --exclude-standard |
-    xargs -0 cp --parents -t "$work/tovaupdate" 2>/dev/null || true
-git ls-files -z --deleted | (cd "$work/tovaupdate" && xargs -0 rm -f)
+    while IFS= read -r -d '' file; do
+        if [[ -e "$file" ]]; then printf '%s\0' "$file"; fi
+    done | xargs -0 cp --parents -t "$work/tovaupdate"
 (cd "$work/tovaupdate" &&
     DEB_BUILD_OPTIONS="parallel=$(nproc) nocheck" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) ||
     { tail -n 60 "$work/build.log"; exit 1; }

@@ -56,21 +56,24 @@ cp "$previous"/*.deb "$repo/"
 
 echo "== the Debian 12 chroot"
 base=$work/bookworm.tar.gz
-piuparts_options=(--distribution bookworm --mirror "$mirror"
+# merged /usr, as every Debian 12 system is (piuparts makes it apart unless told)
+piuparts_options=(--distribution bookworm --mirror "$mirror" --merged-usr
     --scriptsdir "$source/tests/piuparts" --warn-on-debsums-errors
-    --log-level info)
+    --log-level dump)
 log=$work/piuparts.log
 run() {
     local what=$1
     shift
     echo "-- $what"
-    if ! piuparts "${piuparts_options[@]}" "$@" >"$log" 2>&1; then
+    rm -f "$log"
+    if ! piuparts "${piuparts_options[@]}" --logfile "$log" "$@" >/dev/null 2>&1; then
         grep -E 'FAIL|ERROR|ERR|^  ' "$log" | tail -n 40
         mkdir -p "$cache" && cp "$log" "$cache/piuparts-failed.log"
         echo "FAIL: piuparts: $what (the log: $cache/piuparts-failed.log)"
         exit 1
     fi
-    grep -E '^[0-9m.]+s INFO: (PASS|tova)|tova:' "$log" || true
+    # the outcome, and what the check in the chroot said
+    grep -E 'INFO: PASS|tova: ' "$log" | sed 's/^.*\(PASS\|tova\): /\1: /' | sort -u || true
 }
 
 # the upgrade test makes the chroot once, and the others start from it

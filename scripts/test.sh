@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs what is missing, builds with warnings as errors, checks the format
-# and clang-tidy's findings, and runs every test headless: once as built,
-# once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and clang-tidy's findings, and runs every test headless: once as built
+# (with the Debian packages built and tried, and piuparts over them), once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -10,6 +11,14 @@ cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_EXPORT_COMPILE_C
 scripts/build.sh
 scripts/quality.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+
+echo "== the packages installed, upgraded and purged in a Debian 12 chroot (piuparts)"
+# the package test left them in build/packages; the chroot comes from the mirror
+if curl -fsI --max-time 20 http://deb.debian.org/debian/dists/bookworm/Release >/dev/null; then
+    scripts/piuparts.sh build/packages
+else
+    echo "skipped: deb.debian.org does not answer; scripts/piuparts.sh before any release"
+fi
 
 echo "== the same suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVA_SANITIZE=ON \

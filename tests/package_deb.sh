@@ -88,7 +88,7 @@ owned_by() {
     done
 }
 owned_by tovaflash /usr/bin/tovaflash /usr/bin/tova-boxsim \
-    /lib/systemd/system/tovaflash-station.service /etc/default/tovaflash-station \
+    /usr/lib/systemd/system/tovaflash-station.service /etc/default/tovaflash-station \
     /etc/logrotate.d/tovaupdate /usr/share/bash-completion/completions/tovaflash \
     /usr/share/man/man1/tovaflash.1.gz /usr/share/man/man1/tova-boxsim.1.gz \
     /usr/share/doc/tovaflash/README.md /usr/share/doc/tovaflash/line.md.gz \
@@ -123,12 +123,13 @@ for program in TovaUpdate tovaflash tova-station tova-boxsim tova-report; do
 done
 "$here/no_gui_libraries.sh" "$root/usr/bin/tovaflash" "$root/usr/bin/tova-boxsim"
 # the man page names the files where the packages put them
-for file in $(sed -n '/^\.SH FILES/,/^\.SH/s/^\.I //p' "$here/../packaging/man/tovaflash.1.in" |
-    sed 's/\\-/-/g; s/ .*//'); do
+# (each entry's tag: the .I line after a .TP)
+for file in $(sed -n '/^\.SH FILES/,/^\.SH/p' "$here/../packaging/man/tovaflash.1.in" |
+    awk 'tag && /^\.I / { print $2 } { tag = /^\.TP/ }' | sed 's/\\-/-/g'); do
     case "$file" in
     /sys) ;;
     # made by the station as it runs: where the service puts them
-    /var/*) grep -qF "$file" "$root/lib/systemd/system/tovaflash-station.service" ||
+    /var/*) grep -qF "$file" "$root/usr/lib/systemd/system/tovaflash-station.service" ||
         fail "tovaflash(1) names $file, where the service keeps nothing" ;;
     *) [[ -e "$root$file" ]] || fail "tovaflash(1) names $file, which no package installs" ;;
     esac
@@ -189,7 +190,7 @@ echo "== the station as a service"
 (set -f; . "$root/etc/default/tovaflash-station"
     [[ "$TOVA_PORTS_GLOB" == "/dev/tovabox/*" && "$TOVA_OPTIONS" == "--fast" ]]) ||
     { echo "FAIL: the defaults file does not read in a shell"; exit 1; }
-unit="$root/lib/systemd/system/tovaflash-station.service"
+unit="$root/usr/lib/systemd/system/tovaflash-station.service"
 # the counts: written in the service's own folder under /run, linked from
 # node-exporter's folder while the station runs, a stopped station's file
 # there once it has stopped; the package ships no link that may lead nowhere
