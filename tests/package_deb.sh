@@ -84,15 +84,16 @@ owned_by() {
     local package=$1
     shift
     for file in "$@"; do
-        grep -qx "$file" "$work/$package.files" || fail "$file is not in $package"
+        # dh_compress decides by size which guide goes out compressed
+        grep -qxE "${file//./\\.}(\.gz)?" "$work/$package.files" || fail "$file is not in $package"
     done
 }
 owned_by tovaflash /usr/bin/tovaflash /usr/bin/tova-boxsim \
     /usr/lib/systemd/system/tovaflash-station.service /etc/default/tovaflash-station \
     /etc/logrotate.d/tovaupdate /usr/share/bash-completion/completions/tovaflash \
     /usr/share/man/man1/tovaflash.1.gz /usr/share/man/man1/tova-boxsim.1.gz \
-    /usr/share/doc/tovaflash/README.md /usr/share/doc/tovaflash/line.md.gz \
-    /usr/share/doc/tovaflash/service.md.gz /usr/share/doc/tovaflash/changelog.Debian.gz \
+    /usr/share/doc/tovaflash/README.md /usr/share/doc/tovaflash/line.md \
+    /usr/share/doc/tovaflash/service.md /usr/share/doc/tovaflash/changelog.Debian.gz \
     /usr/share/doc/tovaflash/examples/60-tovaupdate.rules \
     /usr/share/doc/tovaflash/examples/tovaupdate-alerts.yml \
     /usr/share/doc/tovaflash/examples/journal-upload-tovaupdate.conf \
@@ -103,7 +104,7 @@ owned_by tova-station /usr/bin/tova-station /usr/share/applications/tova-station
 owned_by tovaupdate /usr/bin/TovaUpdate /usr/share/applications/tovaupdate.desktop \
     /usr/share/man/man1/TovaUpdate.1.gz /usr/share/doc/tovaupdate/README.md
 owned_by tova-report /usr/bin/tova-report /usr/share/man/man1/tova-report.1.gz \
-    /usr/share/doc/tova-report/line.md.gz /usr/share/doc/tova-report/examples/nginx-tova-journal.conf \
+    /usr/share/doc/tova-report/line.md /usr/share/doc/tova-report/examples/nginx-tova-journal.conf \
     /usr/share/doc/tova-report/examples/tova-journal-remote@.socket \
     /usr/share/doc/tova-report/examples/tova-journal-remote@.service
 # a program in one package only
