@@ -76,6 +76,7 @@ done
 
 echo "== unpacked"
 root="$work/root"
+unit="$root/usr/lib/systemd/system/tovaflash-station.service"
 for package in "${packages[@]}"; do
     dpkg-deb -x "${deb[$package]}" "$root"
     dpkg-deb -c "${deb[$package]}" | awk '{print $6}' | sed 's|^\./|/|' >"$work/$package.files"
@@ -107,7 +108,7 @@ owned_by tova-report /usr/bin/tova-report /usr/share/man/man1/tova-report.1.gz \
     /usr/share/doc/tova-report/line.md /usr/share/doc/tova-report/examples/nginx-tova-journal.conf \
     /usr/share/doc/tova-report/examples/tova-journal-remote@.socket \
     /usr/share/doc/tova-report/examples/tova-journal-remote@.service
-# a program in one package only
+# each file in one package only
 sort "$work"/*.files | grep -v '/$' | uniq -d | grep . && fail "files above are in two packages"
 desktop-file-validate "$root/usr/share/applications/tovaupdate.desktop" \
     "$root/usr/share/applications/tova-station.desktop"
@@ -130,7 +131,7 @@ for file in $(sed -n '/^\.SH FILES/,/^\.SH/p' "$here/../packaging/man/tovaflash.
     case "$file" in
     /sys) ;;
     # made by the station as it runs: where the service puts them
-    /var/*) grep -qF "$file" "$root/usr/lib/systemd/system/tovaflash-station.service" ||
+    /var/*) grep -qF "$file" "$unit" ||
         fail "tovaflash(1) names $file, where the service keeps nothing" ;;
     *) [[ -e "$root$file" ]] || fail "tovaflash(1) names $file, which no package installs" ;;
     esac
@@ -190,8 +191,7 @@ echo "== the station as a service"
 # the defaults file reads in a shell as it does for systemd
 (set -f; . "$root/etc/default/tovaflash-station"
     [[ "$TOVA_PORTS_GLOB" == "/dev/tovabox/*" && "$TOVA_OPTIONS" == "--fast" ]]) ||
-    { echo "FAIL: the defaults file does not read in a shell"; exit 1; }
-unit="$root/usr/lib/systemd/system/tovaflash-station.service"
+    fail "the defaults file does not read in a shell"
 # the counts: written in the service's own folder under /run, linked from
 # node-exporter's folder while the station runs, a stopped station's file
 # there once it has stopped; the package ships no link that may lead nowhere
@@ -199,16 +199,16 @@ metrics=$(sed -n 's/^ExecStart=.* --metrics \([^ ]*\) .*/\1/p' "$unit")
 runtime=$(sed -n 's/^RuntimeDirectory=//p' "$unit")
 exporter=/var/lib/prometheus/node-exporter/tovaflash-station.prom
 [[ "$metrics" == "/run/$runtime/"*.prom ]] ||
-    { echo "FAIL: the counts $metrics are not in the service's folder /run/$runtime"; exit 1; }
+    fail "the counts $metrics are not in the service's folder /run/$runtime"
 grep -qx "ExecStartPre=+-/bin/ln -sfn $metrics $exporter" "$unit" &&
     grep -qx "ExecStopPost=+-/usr/bin/tovaflash --stopped --metrics $exporter" "$unit" ||
-    { echo "FAIL: the service does not link its counts for the exporter, or leaves no stopped file"; exit 1; }
+    fail "the service does not link its counts for the exporter, or leaves no stopped file"
 [[ ! -e "$root$exporter" && ! -L "$root$exporter" ]] ||
-    { echo "FAIL: the package ships $exporter"; exit 1; }
+    fail "the package ships $exporter"
 # the erase notes: under the service's own state folder, which survives a restart
 state=$(sed -n 's/^StateDirectory=//p' "$unit")
 [[ -n "$state" ]] && grep -q "^ExecStart=.* --notes /var/lib/$state/notes " "$unit" ||
-    { echo "FAIL: the service keeps its erase notes outside its StateDirectory"; exit 1; }
+    fail "the service keeps its erase notes outside its StateDirectory"
 # verify checks that the command exists: the unpacked one stands in for /usr/bin's
 mkdir "$work/unit"
 sed "s|/usr/bin/tovaflash|$root/usr/bin/tovaflash|" "$unit" >"$work/unit/tovaflash-station.service"
@@ -216,10 +216,10 @@ systemd-analyze verify --man=no "$work/unit/tovaflash-station.service"
 systemd-analyze security --offline=true --threshold=10 "$unit" | tail -n1
 # an empty glob is a usage error, status 2, which the service does not restart on
 grep -qx 'RestartPreventExitStatus=2' "$unit" ||
-    { echo "FAIL: the service restarts on a usage error"; exit 1; }
+    fail "the service restarts on a usage error"
 status=0
 "$root/usr/bin/tovaflash" --watch --ports-glob "" 2>/dev/null || status=$?
-[[ $status == 2 ]] || { echo "FAIL: an empty glob ends with $status, not 2"; exit 1; }
+[[ $status == 2 ]] || fail "an empty glob ends with $status, not 2"
 # the line server's example units, as one station's instance
 mkdir "$work/remote"
 cp "$root/usr/share/doc/tova-report/examples/tova-journal-remote@".* "$work/remote/"
@@ -245,7 +245,7 @@ unit_command() {
 }
 in_exporter="$exporter_dir/tovaflash-station.prom"
 $(unit_command ExecStartPre 1)
-[[ -L "$in_exporter" ]] || { echo "FAIL: the start made no link for the exporter"; exit 1; }
+[[ -L "$in_exporter" ]] || fail "the start made no link for the exporter"
 "$root/usr/bin/tovaflash" --watch --ports-glob "$work/no-boxes/*" \
     --metrics "$runtime_dir/tovaflash-station.prom" &
 station_pid=$!
@@ -254,7 +254,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 grep -qx 'tova_up 1' "$in_exporter" ||
-    { echo "FAIL: the exporter does not read the running station's counts"; exit 1; }
+    fail "the exporter does not read the running station's counts"
 # killed where it stood, its folder under /run gone with the service
 kill -9 "$station_pid"
 wait "$station_pid" || true
@@ -263,7 +263,7 @@ $(unit_command ExecStopPost 1)
 $(unit_command ExecStopPost 2)
 [[ -f "$in_exporter" && ! -L "$in_exporter" ]] && grep -qx 'tova_up 0' "$in_exporter" &&
     ! grep -q 'tova_results_total' "$in_exporter" ||
-    { echo "FAIL: a stopped station leaves no file that says so"; exit 1; }
+    fail "a stopped station leaves no file that says so"
 echo "running: a link to the live counts; stopped: $(grep -v '^#' "$in_exporter")"
 
 echo "== --version"
