@@ -1,6 +1,8 @@
+#include "catalogue.h"
 #include "firmwareimage.h"
 #include "testimage.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QResource>
 #include <QTest>
@@ -21,6 +23,8 @@ private Q_SLOTS:
     void release_check();
     void identity_text_data();
     void identity_text();
+    void catalogue_takes_one_image_per_model_data();
+    void catalogue_takes_one_image_per_model();
 };
 
 void TestImage::resource_is_the_release_file_uncompressed()
@@ -168,6 +172,41 @@ void TestImage::identity_text()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(firmware::identity_text(bytes), text);
+}
+
+void TestImage::catalogue_takes_one_image_per_model_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("refused"); // empty: taken
+    QTest::newRow("another model") << small_image(1000, 600, QByteArrayLiteral("MODEL-B-00002"))
+                                   << QString();
+    QTest::newRow("the same model, another build")
+        << small_image(1200, 600, QByteArrayLiteral("MODEL-A-00001"))
+        << QStringLiteral("a.bin and b.bin are both for MODEL-A-00001: give one image per model");
+    QTest::newRow("no info block") << small_image(1000, 600).left(55)
+                                   << QStringLiteral("b.bin: ");
+}
+
+void TestImage::catalogue_takes_one_image_per_model()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(QString, refused);
+    firmware::Catalogue catalogue;
+    QString problem;
+    const QByteArray first = small_image(1000, 600, QByteArrayLiteral("MODEL-A-00001"));
+    QVERIFY(catalogue.add(QStringLiteral("a.bin"), first, &problem));
+    const bool taken = catalogue.add(QStringLiteral("b.bin"), second, &problem);
+    QCOMPARE(taken, refused.isEmpty());
+    QCOMPARE(catalogue.images().size(), taken ? 2 : 1);
+    if (!taken) {
+        QVERIFY2(problem.startsWith(refused), qPrintable(problem));
+        return;
+    }
+    QCOMPARE(catalogue.index_of(QByteArrayLiteral("MODEL-A-00001")), 0);
+    QCOMPARE(catalogue.index_of(QByteArrayLiteral("MODEL-B-00002")), 1);
+    QCOMPARE(catalogue.index_of(QByteArrayLiteral("MODEL-C-00003")), -1);
+    QCOMPARE(catalogue.images()[1].sha256,
+        QString::fromLatin1(QCryptographicHash::hash(second, QCryptographicHash::Sha256).toHex()));
 }
 
 QTEST_GUILESS_MAIN(TestImage)

@@ -2,6 +2,8 @@
 // pseudo-terminals.
 
 #include "boxcmd.h"
+#include "catalogue.h"
+#include "faulttext.h"
 #include "latereplies.h"
 #include "serialline.h"
 #include "stagelog.h"
@@ -68,6 +70,8 @@ private Q_SLOTS:
     void split_reply_within_the_read_window();
     void search_data();
     void search();
+    void the_box_chooses_its_image_data();
+    void the_box_chooses_its_image();
     void hang_up_during_write_ends_promptly();
     void virtual_box_keeps_a_bounded_log();
 
@@ -368,6 +372,64 @@ void TestUpgrade::search()
             QCOMPARE(int(got.size()), 1); // the probe alone
         after = after || entry == used;
     }
+}
+
+void TestUpgrade::the_box_chooses_its_image_data()
+{
+    QTest::addColumn<int>("model"); // the catalogue's image the box is of; -1: none
+    QTest::newRow("the first of three") << 0;
+    QTest::newRow("the last of three") << 2;
+    QTest::newRow("a model no image is for") << -1;
+}
+
+void TestUpgrade::the_box_chooses_its_image()
+{
+    QFETCH(int, model);
+    // three models, each image of its own size, so that a wrong choice
+    // shows in the box's flash and in the erase's length
+    const QList<QByteArray> identities {QByteArrayLiteral("MODEL-A-00001"),
+        QByteArrayLiteral("MODEL-B-00002"), QByteArrayLiteral("MODEL-C-00003")};
+    auto catalogue = std::make_shared<firmware::Catalogue>();
+    QList<QByteArray> images;
+    for (int i = 0; i < identities.size(); ++i) {
+        images << small_image(1000 + 300 * i, 600, identities[i]);
+        QString problem;
+        QVERIFY2(catalogue->add(QStringLiteral("model-%1.bin").arg(i), images.last(), &problem),
+            qPrintable(problem));
+    }
+    BoxFaults faults;
+    const QByteArray stranger = QByteArrayLiteral("MODEL-D-00004");
+    if (model < 0)
+        faults.identity = stranger;
+    VirtualBox box(images[qMax(model, 0)], faults);
+    QVERIFY(box.start());
+    StageLog log;
+    MySerial worker(QStringLiteral("/nonexistent/never-read.bin"));
+    worker.set_ports({box.device_path()});
+    worker.set_pauses(kShortPauseMs, kShortPauseMs);
+    worker.set_catalogue(catalogue);
+    QVERIFY(run_to_end(worker, log, kTimeoutMs));
+
+    const MySerial::Report &report = worker.report();
+    if (model >= 0) {
+        QCOMPARE(log.lines.last(), QStringLiteral("ans 100"));
+        QCOMPARE(report.image_index, model);
+        QCOMPARE(report.image_identity, identities[model]);
+        const QByteArray written = catalogue->images()[model].prepared.data;
+        QCOMPARE(box.flash(firmware::kAppAddress, written.size()), written);
+        QCOMPARE(box.frames_with_command(0xE0), 1);
+        return;
+    }
+    // never erased, and the identity it reported is named
+    QCOMPARE(log.lines.last(), QStringLiteral("ans 0"));
+    QCOMPARE(report.failure.fault, Fault::WrongIdentity);
+    QCOMPARE(report.box_identity, stranger);
+    QCOMPARE(report.image_index, -1);
+    QCOMPARE(box.frames_with_command(0xE0), 3);
+    QCOMPARE(box.frames_with_command(0xF1), 0);
+    const QString said = fault_text::reason(report.failure, fault_text::English);
+    QVERIFY2(said.contains(QLatin1String(stranger)) && said.contains(QLatin1String("no image")),
+        qPrintable(said));
 }
 
 void TestUpgrade::hang_up_during_write_ends_promptly()

@@ -130,6 +130,9 @@ Words chinese(const Failure &f)
     case Fault::BadReply:
         return {bad_reply(f), box_hint(f)};
     case Fault::WrongIdentity:
+        if (f.image_identity.isEmpty())
+            return {zh("型号不符：设备报告 %1，没有适用于它的固件").arg(identity(f.box_identity)),
+                zh("此设备是否属于本工位升级的型号？")};
         return {zh("型号不符：设备报告 %1，固件适用于 %2")
                     .arg(identity(f.box_identity), identity(f.image_identity)),
             zh("固件是否适用于此设备？")};

@@ -117,13 +117,20 @@ MySerial::Exchange MySerial::exchange(quint8 cmd, const QByteArray &payload, QBy
 bool MySerial::attempts(
     quint8 cmd, const QByteArray &payload, int first, const QByteArray &expected)
 {
+    return attempts(cmd, payload,
+        [first, &expected](const QByteArray &reply) { return reply_bytes(reply, first, expected); });
+}
+
+bool MySerial::attempts(quint8 cmd, const QByteArray &payload,
+    const std::function<Exchange(const QByteArray &reply)> &test)
+{
     // a mismatch and an exchange error both just end the attempt here
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         outcome.retries += attempt > 0;
         last_reply.clear();
         last_exchange = exchange(cmd, payload, &last_reply);
         if (last_exchange == Exchange::Accepted)
-            last_exchange = reply_bytes(last_reply, first, expected);
+            last_exchange = test(last_reply);
         if (last_exchange == Exchange::Accepted)
             return true;
     }
@@ -187,6 +194,8 @@ bool MySerial::app_boot()
 bool MySerial::app_info()
 {
     disp_msg_value(tag_of(Step::Info), stage_value(Step::Info));
+    if (catalogue)
+        return choose_image();
     if (!image_bytes) {
         QFile file(file_name);
         if (!file.open(QIODevice::ReadOnly))
@@ -203,8 +212,34 @@ bool MySerial::app_info()
 
     if (!pause(info_pause_ms))
         return false;
-    const bool matched = attempts(
-        cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte, identity);
+    return info_outcome(attempts(
+        cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte, identity));
+}
+
+bool MySerial::choose_image()
+{
+    if (!pause(info_pause_ms))
+        return false;
+    int chosen = -1;
+    const auto test = [this, &chosen](const QByteArray &reply) {
+        if (reply.size() < kIdentityFirstByte + firmware::kIdentitySize)
+            return Exchange::Error;
+        chosen = catalogue->index_of(reply.mid(kIdentityFirstByte, firmware::kIdentitySize));
+        return chosen >= 0 ? Exchange::Accepted : Exchange::Mismatch;
+    };
+    const bool matched = attempts(cmd_dict.value(QStringLiteral("info")), default_payload(), test);
+    if (matched) {
+        const firmware::PreparedImage &image = catalogue->images()[chosen].prepared;
+        prog_data = image.data;
+        identity = image.identity;
+        outcome.image_identity = identity;
+        outcome.image_index = chosen;
+    }
+    return info_outcome(matched);
+}
+
+bool MySerial::info_outcome(bool matched)
+{
     const bool answered
         = reply_tests(last_reply, cmd_dict.value(QStringLiteral("info"))) == Exchange::Accepted
         && last_reply.size() >= kIdentityFirstByte + firmware::kIdentitySize;
@@ -215,12 +250,18 @@ bool MySerial::app_info()
     if (matched)
         return true;
     if (last_exchange == Exchange::Mismatch && answered) {
+        // with a catalogue no image is for it, and image_identity stays empty
         Failure wrong = failure_of(Fault::WrongIdentity);
         wrong.box_identity = outcome.box_identity;
         wrong.image_identity = identity;
         return fail(wrong);
     }
     return fail(last_exchange_problem());
+}
+
+void MySerial::set_catalogue(std::shared_ptr<const firmware::Catalogue> images)
+{
+    catalogue = std::move(images);
 }
 
 void MySerial::set_before_erase(std::function<bool(QString *problem)> hook)

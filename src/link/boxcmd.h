@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue.h"
 #include "fault.h"
 #include "serialline.h"
 #include "step.h"
@@ -66,6 +67,11 @@ public:
     // Write these image bytes instead of reading file_name, for callers that
     // have read and checked the file already. file_name still names it.
     void set_image(const QByteArray &raw);
+    // Let the box choose: the info step takes the catalogue's image whose
+    // identity the box reports, in place of file_name's. Attempts and tests
+    // as with one image; a box whose identity no image has fails as a wrong
+    // model, its identity named.
+    void set_catalogue(std::shared_ptr<const firmware::Catalogue> images);
 
     // Called in the worker's thread just before the first erase command is
     // sent. False, with why, fails the upgrade with the box untouched.
@@ -103,6 +109,8 @@ public:
         QByteArray box_identity; // what the box reported to the info request
         bool box_answered_info = false; // a whole reply to it came
         QByteArray image_identity; // what the image is for, once prepared
+        // the catalogue's image that was chosen, -1 before or without one
+        int image_index = -1;
     };
     const Report &report() const { return outcome; }
     // The box's port once the search has found it, else empty. Any thread,
@@ -150,6 +158,14 @@ private:
     // `expected` from byte `first` on.
     bool attempts(quint8 cmd, const QByteArray &payload, int first = 0,
         const QByteArray &expected = QByteArray());
+    // The same, with a step's own test of a reply that passed the three.
+    bool attempts(quint8 cmd, const QByteArray &payload,
+        const std::function<Exchange(const QByteArray &reply)> &test);
+    // The info step with a catalogue: the box's identity chooses the image.
+    bool choose_image();
+    // Notes what the box answered to the info request; fails the step, with
+    // why, unless matched.
+    bool info_outcome(bool matched);
     void disp_msg_value(const QString &tag, int value);
     // Notes why the upgrade fails, in the step it is in; the first fault
     // noted stands.
@@ -189,6 +205,7 @@ private:
     QByteArray identity;
     std::optional<QStringList> explicit_ports;
     std::optional<QByteArray> image_bytes;
+    std::shared_ptr<const firmware::Catalogue> catalogue;
     Exchange last_exchange = Exchange::Error;
     QByteArray last_reply;
     int blocks_unanswered = 0;

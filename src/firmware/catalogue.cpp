@@ -1,0 +1,38 @@
+#include "catalogue.h"
+
+#include <QCryptographicHash>
+
+namespace firmware {
+
+bool Catalogue::add(const QString &name, const QByteArray &raw, QString *problem)
+{
+    CatalogueImage image;
+    QString why;
+    if (!prepare(raw, kAppAddress, &image.prepared, &why)) {
+        *problem = QStringLiteral("%1: %2").arg(name, why);
+        return false;
+    }
+    const int other = index_of(image.prepared.identity);
+    if (other >= 0) {
+        *problem = QStringLiteral("%1 and %2 are both for %3: give one image per model")
+                       .arg(entries[other].name, name, identity_text(image.prepared.identity));
+        return false;
+    }
+    image.name = name;
+    image.raw = raw;
+    image.sha256 = QString::fromLatin1(
+        QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
+    entries.append(std::move(image));
+    return true;
+}
+
+int Catalogue::index_of(const QByteArray &identity) const
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries[i].prepared.identity == identity)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace firmware
