@@ -3,6 +3,7 @@
 // reason for each failure, and the status line on a terminal. The boxes are
 // virtual, behind symbolic links in a folder of the test's own.
 
+#include "firmwareimage.h"
 #include "hub.h"
 #include "testimage.h"
 #include "toolrun.h"
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void live_status_of_a_station_on_a_terminal();
     void list_ports_of_a_glob();
     void the_doctor_names_who_holds_a_port();
+    void each_box_gets_the_image_for_its_model();
 
 private:
     SmallImageFile small;
@@ -703,6 +705,65 @@ void TestStation::the_doctor_names_who_holds_a_port()
         QStringLiteral("problem: %1 is held by sleep, pid %2").arg(hub.link("a")).arg(pid));
     QVERIFY(run.out.value(1).startsWith("  fix: end that program"));
     QCOMPARE(box->frames().size(), size_t(0));
+}
+
+void TestStation::each_box_gets_the_image_for_its_model()
+{
+    // three models, each image of its own size: a box given another's image
+    // would erase and be written another length
+    QStringList files;
+    QMap<QByteArray, QByteArray> image_of; // by identity
+    for (const char *identity : {"MODEL-A-00001", "MODEL-B-00002", "MODEL-C-00003"}) {
+        const QByteArray image = small_image(1000 + 300 * files.size(), 600, identity);
+        image_of.insert(identity, image);
+        files << write_file(small.dir, QStringLiteral("%1.bin").arg(QLatin1String(identity)), image);
+    }
+    Hub hub(image_of.first());
+    const QMap<QString, QByteArray> reported {{"a", "MODEL-A-00001"}, {"b", "MODEL-B-00002"},
+        {"c", "MODEL-C-00003"}, {"d", "MODEL-D-00004"}};
+    QMap<QString, VirtualBox *> boxes;
+    for (auto it = reported.cbegin(); it != reported.cend(); ++it) {
+        BoxFaults faults;
+        faults.identity = it.value();
+        boxes.insert(it.key(), hub.plug(it.key(), faults));
+        QVERIFY(boxes.value(it.key()));
+    }
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    QStringList arguments {"--all", "--ports-glob", hub.glob(), "--log", log, "--fast"};
+    for (const QString &file : files)
+        arguments << "--image" << file;
+    const ToolRun run = tovaflash(arguments);
+    QCOMPARE(run.status, 1); // the box of a fourth model failed
+
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(records.size(), 4);
+    for (const QJsonObject &record : records) {
+        QString name;
+        for (const QString &each : reported.keys())
+            if (hub.link(each) == record.value("device").toString())
+                name = each;
+        const QByteArray identity = reported.value(name);
+        VirtualBox *box = boxes.value(name);
+        if (!image_of.contains(identity)) {
+            QCOMPARE(record.value("result").toString(), QStringLiteral("failed"));
+            QCOMPARE(record.value("fault").toString(), QStringLiteral("wrong_identity"));
+            QCOMPARE(record.value("box_identity").toString(), QLatin1String(identity));
+            QVERIFY2(record.value("reason").toString().contains("no image given is for it"),
+                qPrintable(record.value("reason").toString()));
+            QVERIFY(!record.contains("image_sha256") || record.value("image_sha256").toString().isEmpty());
+            QCOMPARE(box->frames_with_command(0xF1), 0);
+            continue;
+        }
+        const QByteArray &image = image_of.value(identity);
+        QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
+        QCOMPARE(record.value("image").toString(), files.at(image_of.keys().indexOf(identity)));
+        QCOMPARE(record.value("image_sha256").toString(),
+            QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(record.value("identity").toString(), QLatin1String(identity));
+        const QByteArray written = prepared_by_hand(image, 600);
+        QCOMPARE(box->flash(firmware::kAppAddress, written.size()), written);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStation)

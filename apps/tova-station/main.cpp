@@ -1,8 +1,7 @@
 // tova-station: the window of a production station, on the station engine.
 
-#include "builtinimage.h"
 #include "exitstatus.h"
-#include "firmwareimage.h"
+#include "jobimages.h"
 #include "metrics.h"
 #include "options.h"
 #include "platform.h"
@@ -40,14 +39,10 @@ QString prepare(
     if (!options.slots_file.isEmpty() && !slotplan::read(options.slots_file, plan, &slots_problem))
         return slots_problem;
     job->fast_reads = options.fast;
-    job->image_name = options.image.isEmpty() ? QLatin1String(kBuiltInImage) : options.image;
     QString problem;
-    if (options.image.isEmpty() ? !load_built_in_image(&job->image, &problem)
-                                : !firmware::load_image(options.image, &job->image, &problem))
+    if (!load_job_images(options, job, &problem))
         return problem;
-    const ImageFacts facts = describe_image(job->image_name, job->image);
-    if (!options.expect_sha256.isEmpty() && facts.sha256 != options.expect_sha256)
-        return image_hash_problem(facts.sha256, options.expect_sha256);
+    const ImageFacts facts = job->facts;
     if (!options.log.isEmpty() && !log->open(options.log, &problem))
         return problem;
     if (options.journal)
@@ -99,7 +94,7 @@ int main(int argc, char *argv[])
         return unusable(problem);
     const station_text::Language language = options.language.value_or(
         station_text::remembered().value_or(station_text::for_locale(QLocale::system().name())));
-    StationWindow window(station, describe_image(job.image_name, job.image), language);
+    StationWindow window(station, job.facts, language);
     QObject::connect(&window, &StationWindow::language_chosen,
         [](station_text::Language chosen) { station_text::remember(chosen); });
     QObject::connect(&window, &StationWindow::said,

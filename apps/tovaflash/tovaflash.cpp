@@ -2,12 +2,11 @@
 // with no window. One box (the default), every port at once (--all), or a
 // station that takes boxes as they are plugged in (--watch).
 
-#include "builtinimage.h"
 #include "doctor.h"
 #include "exitstatus.h"
-#include "firmwareimage.h"
 #include "flashreport.h"
 #include "fleetview.h"
+#include "jobimages.h"
 #include "metrics.h"
 #include "options.h"
 #include "pathnames.h"
@@ -96,14 +95,9 @@ int run(const Options &options, bool output_open)
                 exit_status::kFailed);
     UpgradeJob job;
     job.fast_reads = options.fast;
-    job.image_name = options.image.isEmpty() ? QLatin1String(kBuiltInImage) : options.image;
-    if (options.image.isEmpty() ? !load_built_in_image(&job.image, &problem)
-                                : !firmware::load_image(options.image, &job.image, &problem))
+    if (!load_job_images(options, &job, &problem))
         return say_unusable(problem, exit_status::kUsage);
-    const ImageFacts facts = describe_image(job.image_name, job.image);
-    if (!options.expect_sha256.isEmpty() && facts.sha256 != options.expect_sha256)
-        return say_unusable(
-            image_hash_problem(facts.sha256, options.expect_sha256), exit_status::kUsage);
+    const ImageFacts facts = job.facts;
     RecordLog log;
     if (options.journal)
         log.send_to_journal(QStringLiteral("tovaflash"));

@@ -39,7 +39,8 @@ PortOptions::PortOptions()
           QStringLiteral("PATTERN"))
     , image(QStringLiteral("image"),
           QStringLiteral("Write FILE instead of the built-in image: a regular file of at most "
-                         "1 MiB, read once and checked before any port is opened."),
+                         "1 MiB, read once and checked before any port is opened. Given once "
+                         "for each model, each box gets the image for the identity it reports."),
           QStringLiteral("FILE"))
     , fast(QStringLiteral("fast"),
           QStringLiteral("End each read as soon as the box's reply is complete instead of "
@@ -97,7 +98,7 @@ QList<QCommandLineOption> PortOptions::all() const
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption *once : {&image, &glob, &log, &usb_serial, &expect_sha256,
+    for (const QCommandLineOption *once : {&glob, &log, &usb_serial, &expect_sha256,
              &restart_settle, &metrics, &notes, &station}) {
         if (parser.values(*once).size() > 1)
             return QStringLiteral("--%1 may be given once").arg(once->names().first());
@@ -140,7 +141,7 @@ void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) con
     for (const QString &device : parser.values(port))
         choice->ports << pathnames::absolute(device);
     choice->glob = parser.isSet(glob) ? pathnames::absolute(parser.value(glob)) : QString();
-    choice->image = parser.value(image);
+    choice->images = parser.values(image);
     choice->log = parser.value(log);
     choice->fast = parser.isSet(fast);
     for (const QString &id : parser.values(usb_id))

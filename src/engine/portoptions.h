@@ -15,7 +15,8 @@ struct PortChoice
 {
     QStringList ports; // --port, in the order given
     QString glob; // --ports-glob
-    QString image; // --image, or empty for the built-in image
+    // --image, once per model; none: the built-in image
+    QStringList images;
     QString log; // --log
     bool fast = false;
     UsbFilter usb; // --usb-id, --usb-serial

@@ -27,6 +27,11 @@ ImageFacts describe_image(const QString &name, const QByteArray &bytes)
     return facts;
 }
 
+ImageFacts describe_image(const firmware::CatalogueImage &image)
+{
+    return {image.name, image.sha256, firmware::identity_text(image.prepared.identity)};
+}
+
 QString image_hash_problem(const QString &actual, const QString &expected)
 {
     return QStringLiteral("the image's SHA-256 is %1, not the expected %2: refused before any "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue.h"
+
 #include "boxcount.h"
 #include "result.h"
 
@@ -29,6 +31,8 @@ BoxCount::Attempt box_attempt_of(const Result &result);
 QString slot_text_of(const Result &result);
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes);
+// The same of a catalogue's image, read and checked already.
+ImageFacts describe_image(const firmware::CatalogueImage &image);
 
 // Why an image whose SHA-256 is not the one expected is refused, naming both.
 QString image_hash_problem(const QString &actual, const QString &expected);

@@ -2,6 +2,8 @@
 
 #include "imagefacts.h"
 
+#include "catalogue.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,6 +18,9 @@ struct UpgradeJob
     QByteArray image; // its bytes
     bool fast_reads = false;
     ImageFacts facts; // what the records name of it
+    // With images for several models, the box's identity chooses among
+    // them, and each record names the one its box got.
+    std::shared_ptr<const firmware::Catalogue> catalogue;
     // Where each box's erase is noted before it begins; none: not noted.
     std::shared_ptr<EraseNotes> notes;
 };

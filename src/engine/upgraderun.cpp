@@ -2,6 +2,7 @@
 
 #include "boxcmd.h"
 #include "erasenotes.h"
+#include "recordlog.h"
 
 #include <QTimer>
 
@@ -22,10 +23,14 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
     int probe_attempts, QObject *parent)
     : QObject(parent)
     , worker(std::make_unique<MySerial>(job.image_name))
+    , catalogue(job.catalogue)
+    , run_image(job.facts)
     , given(ports && ports->size() == 1 ? ports->first() : QString())
     , given_usb(given.isEmpty() ? UsbSlot() : usb_slot_of(given))
 {
     worker->set_image(job.image);
+    if (catalogue)
+        worker->set_catalogue(catalogue);
     worker->set_fast_reads(job.fast_reads);
     worker->set_probe_attempts(probe_attempts);
     worker->set_look_for_holders(true);
@@ -33,14 +38,14 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
         worker->set_ports(*ports);
     if (job.notes) {
         // runs in the worker's thread; this run waits for that thread before it goes
-        worker->set_before_erase([this, notes = job.notes, facts = job.facts](QString *problem) {
+        worker->set_before_erase([this, notes = job.notes](QString *problem) {
             Result box;
             box.device = device();
             box.start = start_time;
             box.usb = given.isEmpty() ? usb_slot_of(box.device) : given_usb;
             box.box_answered_info = worker->report().box_answered_info;
             box.box_identity = worker->report().box_identity;
-            erase_note = notes->note(box, facts, problem);
+            erase_note = notes->note(box, chosen_image(), problem);
             return !erase_note.isEmpty();
         });
     }
@@ -109,6 +114,12 @@ Progress UpgradeRun::progress() const
     return {device(), given_usb.slot, last_step, last_value, double(clock.elapsed()) / 1000.0};
 }
 
+ImageFacts UpgradeRun::chosen_image() const
+{
+    const int chosen = worker->report().image_index;
+    return catalogue && chosen >= 0 ? describe_image(catalogue->images()[chosen]) : run_image;
+}
+
 Result UpgradeRun::result() const
 {
     const MySerial::Report &report = worker->report();
@@ -123,6 +134,8 @@ Result UpgradeRun::result() const
     result.box_answered_info = report.box_answered_info;
     result.box_identity = report.box_identity;
     result.erase_note = erase_note;
+    if (catalogue)
+        result.image = chosen_image();
     if (no_thread) {
         result.failure.fault = Fault::NoThread;
         result.failure.device = result.device;

@@ -50,8 +50,13 @@ Q_SIGNALS:
 
 private:
     Result result() const;
+    // What the records name of the image written: the catalogue's choice,
+    // once made, else the run's own.
+    ImageFacts chosen_image() const;
 
     std::unique_ptr<MySerial> worker;
+    std::shared_ptr<const firmware::Catalogue> catalogue;
+    ImageFacts run_image;
     QString given; // the one port given, if only one
     bool no_thread = false; // its thread could not be started
     UsbSlot given_usb; // of the one port given, taken while it is there

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "portoptions.h"
+#include "upgradejob.h"
+
+// What a station writes, read and checked before any port is opened: the
+// built-in image, the one file given, or several files, one per model, of
+// which each box's identity chooses its own. False, with why, when the
+// station cannot start with them.
+bool load_job_images(const PortChoice &choice, UpgradeJob *job, QString *problem);
