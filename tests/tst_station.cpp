@@ -108,6 +108,7 @@ private Q_SLOTS:
     void live_status_of_a_station_on_a_terminal();
     void list_ports_of_a_glob();
     void the_doctor_names_who_holds_a_port();
+    void each_box_gets_the_image_for_its_model_data();
     void each_box_gets_the_image_for_its_model();
 
 private:
@@ -707,8 +708,17 @@ void TestStation::the_doctor_names_who_holds_a_port()
     QCOMPARE(box->frames().size(), size_t(0));
 }
 
+void TestStation::each_box_gets_the_image_for_its_model_data()
+{
+    QTest::addColumn<QString>("given"); // how the images are given
+    QTest::newRow("--image for each") << "images";
+    QTest::newRow("--catalogue") << "catalogue";
+    QTest::newRow("--catalogue, an image changed since") << "changed";
+}
+
 void TestStation::each_box_gets_the_image_for_its_model()
 {
+    QFETCH(QString, given);
     // three models, each image of its own size: a box given another's image
     // would erase and be written another length
     QStringList files;
@@ -730,8 +740,29 @@ void TestStation::each_box_gets_the_image_for_its_model()
     }
     const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
     QStringList arguments {"--all", "--ports-glob", hub.glob(), "--log", log, "--fast"};
-    for (const QString &file : files)
-        arguments << "--image" << file;
+    if (given == QLatin1String("images")) {
+        for (const QString &file : files)
+            arguments << "--image" << file;
+    } else {
+        // as sha256sum writes it, the paths from the list's own folder
+        QByteArray list = "# three models\n";
+        for (const QByteArray &identity : image_of.keys())
+            list += QCryptographicHash::hash(image_of.value(identity), QCryptographicHash::Sha256)
+                        .toHex()
+                + "  " + identity + ".bin\n";
+        arguments << "--catalogue" << write_file(small.dir, QStringLiteral("catalogue"), list);
+    }
+    if (given == QLatin1String("changed")) {
+        QByteArray changed = image_of.value("MODEL-B-00002");
+        changed[100] = char(changed[100] ^ 1);
+        write_file(small.dir, QStringLiteral("MODEL-B-00002.bin"), changed);
+        const ToolRun run = tovaflash(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("MODEL-B-00002.bin: the image's SHA-256 is"), qPrintable(run.err));
+        for (VirtualBox *box : boxes)
+            QCOMPARE(box->frames().size(), 0);
+        return;
+    }
     const ToolRun run = tovaflash(arguments);
     QCOMPARE(run.status, 1); // the box of a fourth model failed
 

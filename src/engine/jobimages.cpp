@@ -1,16 +1,27 @@
 #include "jobimages.h"
 
 #include "builtinimage.h"
+#include "cataloguefile.h"
+#include "pathnames.h"
 #include "recordlog.h"
 
 namespace {
-bool load_catalogue(const QStringList &files, UpgradeJob *job, QString *problem)
+// Each file with the SHA-256 it must have, or none
+bool load_catalogue(const QList<cataloguefile::Entry> &files, UpgradeJob *job, QString *problem)
 {
     auto catalogue = std::make_shared<firmware::Catalogue>();
-    for (const QString &file : files) {
+    for (const cataloguefile::Entry &file : files) {
         QByteArray raw;
-        if (!firmware::load_image(file, &raw, problem) || !catalogue->add(file, raw, problem))
+        if (!firmware::load_image(file.path, &raw, problem)
+            || !catalogue->add(file.path, raw, problem))
             return false;
+        const QString sha256 = catalogue->images().last().sha256;
+        if (!file.sha256.isEmpty() && sha256 != file.sha256) {
+            *problem = QStringLiteral("%1: %2")
+                           .arg(pathnames::printable(file.path),
+                               image_hash_problem(sha256, file.sha256));
+            return false;
+        }
     }
     job->image_name.clear();
     job->image.clear();
@@ -23,13 +34,21 @@ bool load_catalogue(const QStringList &files, UpgradeJob *job, QString *problem)
 
 bool load_job_images(const PortChoice &choice, UpgradeJob *job, QString *problem)
 {
+    if (!choice.catalogue.isEmpty()) {
+        QList<cataloguefile::Entry> files;
+        return cataloguefile::read(choice.catalogue, &files, problem)
+            && load_catalogue(files, job, problem);
+    }
     if (choice.images.size() > 1) {
         if (!choice.expect_sha256.isEmpty()) {
             *problem = QStringLiteral("--expect-sha256 checks one image, not %1")
                            .arg(choice.images.size());
             return false;
         }
-        return load_catalogue(choice.images, job, problem);
+        QList<cataloguefile::Entry> files;
+        for (const QString &image : choice.images)
+            files.append({image, QString()});
+        return load_catalogue(files, job, problem);
     }
     const QString file = choice.images.value(0);
     job->image_name = file.isEmpty() ? QLatin1String(kBuiltInImage) : file;

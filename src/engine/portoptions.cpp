@@ -42,6 +42,12 @@ PortOptions::PortOptions()
                          "1 MiB, read once and checked before any port is opened. Given once "
                          "for each model, each box gets the image for the identity it reports."),
           QStringLiteral("FILE"))
+    , catalogue(QStringLiteral("catalogue"),
+          QStringLiteral("Write the images FILE lists, one per model, each box the one for the "
+                         "identity it reports: a line per image, its SHA-256 and its path, as "
+                         "sha256sum writes them. Every image is read and checked before any "
+                         "port is opened."),
+          QStringLiteral("FILE"))
     , fast(QStringLiteral("fast"),
           QStringLiteral("End each read as soon as the box's reply is complete instead of "
                          "waiting out the 70 ms read window. Safe with a box that answers each "
@@ -92,13 +98,13 @@ QString PortChoice::notes_folder() const
 
 QList<QCommandLineOption> PortOptions::all() const
 {
-    return {port, glob, image, fast, log, usb_id, usb_serial, journal, expect_sha256,
+    return {port, glob, image, catalogue, fast, log, usb_id, usb_serial, journal, expect_sha256,
         restart_settle, metrics, notes, station};
 }
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption *once : {&glob, &log, &usb_serial, &expect_sha256,
+    for (const QCommandLineOption *once : {&glob, &catalogue, &log, &usb_serial, &expect_sha256,
              &restart_settle, &metrics, &notes, &station}) {
         if (parser.values(*once).size() > 1)
             return QStringLiteral("--%1 may be given once").arg(once->names().first());
@@ -113,6 +119,9 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
         if (!usb_id_problem(id).isEmpty())
             return usb_id_problem(id);
     }
+    if (parser.isSet(catalogue) && (parser.isSet(image) || parser.isSet(expect_sha256)))
+        return QStringLiteral("--catalogue names the images and their SHA-256: give no "
+                              "--image or --expect-sha256 with it");
     if (parser.isSet(metrics) && parser.value(metrics).isEmpty())
         return QStringLiteral("--metrics needs a file");
     if (parser.isSet(notes) && parser.value(notes).isEmpty())
@@ -142,6 +151,7 @@ void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) con
         choice->ports << pathnames::absolute(device);
     choice->glob = parser.isSet(glob) ? pathnames::absolute(parser.value(glob)) : QString();
     choice->images = parser.values(image);
+    choice->catalogue = parser.value(catalogue);
     choice->log = parser.value(log);
     choice->fast = parser.isSet(fast);
     for (const QString &id : parser.values(usb_id))

@@ -17,6 +17,7 @@ struct PortChoice
     QString glob; // --ports-glob
     // --image, once per model; none: the built-in image
     QStringList images;
+    QString catalogue; // --catalogue: a list of images and their SHA-256
     QString log; // --log
     bool fast = false;
     UsbFilter usb; // --usb-id, --usb-serial
@@ -49,6 +50,7 @@ private:
     QCommandLineOption port;
     QCommandLineOption glob;
     QCommandLineOption image;
+    QCommandLineOption catalogue;
     QCommandLineOption fast;
     QCommandLineOption log;
     QCommandLineOption usb_id;
