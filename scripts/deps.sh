@@ -11,7 +11,7 @@ packages=(
     dpkg-dev debhelper file lintian desktop-file-utils appstream
     piuparts debootstrap
     clang-format clang-tidy
-    libsystemd-dev libudev-dev systemd systemd-journal-remote logrotate
+    libsystemd-dev libudev-dev libsodium-dev minisign systemd systemd-journal-remote logrotate
     umockdev libumockdev-dev
     prometheus prometheus-node-exporter curl nginx openssl
 )

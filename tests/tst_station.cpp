@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -711,14 +712,26 @@ void TestStation::the_doctor_names_who_holds_a_port()
 void TestStation::each_box_gets_the_image_for_its_model_data()
 {
     QTest::addColumn<QString>("given"); // how the images are given
-    QTest::newRow("--image for each") << "images";
-    QTest::newRow("--catalogue") << "catalogue";
-    QTest::newRow("--catalogue, an image changed since") << "changed";
+    QTest::addColumn<QString>("refusal"); // empty: the station starts
+    QTest::newRow("--image for each") << "images" << "";
+    QTest::newRow("--catalogue") << "catalogue" << "";
+    QTest::newRow("--catalogue, an image changed since")
+        << "changed image" << "MODEL-B-00002.bin: the image's SHA-256 is";
+    QTest::newRow("signed") << "signed" << "";
+    QTest::newRow("signed the legacy way, the list itself") << "signed, legacy" << "";
+    QTest::newRow("signed, its trusted comment changed")
+        << "signed, changed comment" << "the signature's trusted comment was changed";
+    QTest::newRow("signed, the list changed since")
+        << "signed, changed list" << "the signature does not match";
+    QTest::newRow("signed by another key") << "signed, other key" << "signed with the key";
+    QTest::newRow("no signature") << "signed, no signature" << "catalogue.minisig: no such file";
 }
 
 void TestStation::each_box_gets_the_image_for_its_model()
 {
     QFETCH(QString, given);
+    QFETCH(QString, refusal);
+    QTemporaryDir folder;
     // three models, each image of its own size: a box given another's image
     // would erase and be written another length
     QStringList files;
@@ -726,7 +739,7 @@ void TestStation::each_box_gets_the_image_for_its_model()
     for (const char *identity : {"MODEL-A-00001", "MODEL-B-00002", "MODEL-C-00003"}) {
         const QByteArray image = small_image(1000 + 300 * files.size(), 600, identity);
         image_of.insert(identity, image);
-        files << write_file(small.dir, QStringLiteral("%1.bin").arg(QLatin1String(identity)), image);
+        files << write_file(folder, QStringLiteral("%1.bin").arg(QLatin1String(identity)), image);
     }
     Hub hub(image_of.first());
     const QMap<QString, QByteArray> reported {{"a", "MODEL-A-00001"}, {"b", "MODEL-B-00002"},
@@ -750,15 +763,49 @@ void TestStation::each_box_gets_the_image_for_its_model()
             list += QCryptographicHash::hash(image_of.value(identity), QCryptographicHash::Sha256)
                         .toHex()
                 + "  " + identity + ".bin\n";
-        arguments << "--catalogue" << write_file(small.dir, QStringLiteral("catalogue"), list);
+        const QString catalogue = write_file(folder, QStringLiteral("catalogue"), list);
+        arguments << "--catalogue" << catalogue;
+        if (given.startsWith(QLatin1String("signed"))) {
+            // the release team's key and minisign, as Debian packages it
+            const auto minisign = [&](const QStringList &arguments) {
+                const ToolRun run = run_tool(QStringLiteral("minisign"), arguments);
+                return run.status == 0 ? QString() : run.err;
+            };
+            const QString trusted = folder.filePath(QStringLiteral("release.pub"));
+            const QString other = folder.filePath(QStringLiteral("other.pub"));
+            for (const QString &key : {trusted, other}) {
+                const QString problem = minisign({"-G", "-W", "-p", key, "-s", key + ".key"});
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            }
+            const QString signer = given.endsWith(QLatin1String("other key")) ? other : trusted;
+            QStringList sign {"-S", "-s", signer + ".key", "-m", catalogue};
+            if (given.endsWith(QLatin1String("legacy")))
+                sign << "-l";
+            const QString problem = minisign(sign);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            if (given.endsWith(QLatin1String("changed comment"))) {
+                QFile signature(catalogue + ".minisig");
+                QVERIFY(signature.open(QIODevice::ReadOnly));
+                const QByteArray text = signature.readAll().replace("file:catalogue", "file:other");
+                signature.close();
+                write_file(folder, QStringLiteral("catalogue.minisig"), text);
+            }
+            if (given.endsWith(QLatin1String("changed list")))
+                write_file(folder, QStringLiteral("catalogue"), list + "# one line more\n");
+            if (given.endsWith(QLatin1String("no signature")))
+                QVERIFY(QFile::remove(catalogue + ".minisig"));
+            arguments << "--trust" << trusted;
+        }
     }
-    if (given == QLatin1String("changed")) {
+    if (given == QLatin1String("changed image")) {
         QByteArray changed = image_of.value("MODEL-B-00002");
         changed[100] = char(changed[100] ^ 1);
-        write_file(small.dir, QStringLiteral("MODEL-B-00002.bin"), changed);
+        write_file(folder, QStringLiteral("MODEL-B-00002.bin"), changed);
+    }
+    if (!refusal.isEmpty()) {
         const ToolRun run = tovaflash(arguments);
         QCOMPARE(run.status, 2);
-        QVERIFY2(run.err.contains("MODEL-B-00002.bin: the image's SHA-256 is"), qPrintable(run.err));
+        QVERIFY2(run.err.contains(refusal), qPrintable(run.err));
         for (VirtualBox *box : boxes)
             QCOMPARE(box->frames().size(), 0);
         return;

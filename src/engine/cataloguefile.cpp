@@ -10,37 +10,41 @@
 namespace cataloguefile {
 
 namespace {
-// no list of images is anywhere near this long
+// no list of images, signature or key is anywhere near this long
 constexpr qint64 kMaxBytes = 64 * 1024;
 }
 
-bool read(const QString &path, QList<Entry> *entries, QString *problem)
+bool read_small_file(const QString &path, QByteArray *bytes, QString *problem)
 {
     const QString shown = pathnames::printable(path);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("--catalogue %1: %2")
-                       .arg(shown, QFileInfo(path).isFile() ? file.errorString()
-                                                            : QStringLiteral("no such file"));
+        *problem = QStringLiteral("%1: %2").arg(
+            shown, QFileInfo(path).isFile() ? file.errorString() : QStringLiteral("no such file"));
         return false;
     }
-    if (file.size() > kMaxBytes) {
-        *problem = QStringLiteral("--catalogue %1: larger than %2 bytes, no list of images")
-                       .arg(shown)
-                       .arg(kMaxBytes);
+    *bytes = file.read(kMaxBytes + 1);
+    if (bytes->size() > kMaxBytes) {
+        *problem = QStringLiteral("%1: larger than %2 bytes").arg(shown).arg(kMaxBytes);
         return false;
     }
+    return true;
+}
+
+bool parse(const QString &path, const QByteArray &bytes, QList<Entry> *entries, QString *problem)
+{
+    const QString shown = pathnames::printable(path);
     const QDir folder = QFileInfo(path).absoluteDir();
     static const QRegularExpression line_form(QStringLiteral("^([0-9a-fA-F]{64}) [ *](.+)$"));
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = QString::fromUtf8(lines[i]).trimmed();
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QRegularExpressionMatch match = line_form.match(line);
         if (!match.hasMatch()) {
-            *problem = QStringLiteral("--catalogue %1, line %2: give an image as its SHA-256 "
-                                      "and its path, as sha256sum writes them")
+            *problem = QStringLiteral("%1, line %2: give an image as its SHA-256 and its path, "
+                                      "as sha256sum writes them")
                            .arg(shown)
                            .arg(i + 1);
             return false;
@@ -48,7 +52,7 @@ bool read(const QString &path, QList<Entry> *entries, QString *problem)
         entries->append({folder.filePath(match.captured(2)), match.captured(1).toLower()});
     }
     if (entries->isEmpty()) {
-        *problem = QStringLiteral("--catalogue %1: names no image").arg(shown);
+        *problem = QStringLiteral("%1: names no image").arg(shown);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -17,8 +18,12 @@ struct Entry
     QString sha256; // lower-case hex
 };
 
-// Reads the list at path. False, with a one-line reason naming the file
-// and the line, when it cannot be read or a line is not of that form.
-bool read(const QString &path, QList<Entry> *entries, QString *problem);
+// Reads a small file whole, once: the list, its signature, a key. False,
+// with a one-line reason naming the file, when it cannot.
+bool read_small_file(const QString &path, QByteArray *bytes, QString *problem);
+// The images the list at path names, from its bytes as read. False, with
+// a one-line reason naming the file and the line, for a line not of that
+// form, or a list that names none.
+bool parse(const QString &path, const QByteArray &bytes, QList<Entry> *entries, QString *problem);
 
 } // namespace cataloguefile

@@ -2,10 +2,28 @@
 
 #include "builtinimage.h"
 #include "cataloguefile.h"
+#include "minisignature.h"
 #include "pathnames.h"
 #include "recordlog.h"
 
 namespace {
+bool signed_by_trusted_key(const PortChoice &choice, const QByteArray &list, QString *problem)
+{
+    const QString signature_path = choice.catalogue + QStringLiteral(".minisig");
+    QByteArray signature;
+    QByteArray key;
+    if (!cataloguefile::read_small_file(choice.trust, &key, problem)
+        || !cataloguefile::read_small_file(signature_path, &signature, problem))
+        return false;
+    if (!minisignature::verify(list, signature, key, problem)) {
+        *problem = QStringLiteral("%1: %2 (--trust %3)")
+                       .arg(pathnames::printable(choice.catalogue), *problem,
+                           pathnames::printable(choice.trust));
+        return false;
+    }
+    return true;
+}
+
 // Each file with the SHA-256 it must have, or none
 bool load_catalogue(const QList<cataloguefile::Entry> &files, UpgradeJob *job, QString *problem)
 {
@@ -35,9 +53,16 @@ bool load_catalogue(const QList<cataloguefile::Entry> &files, UpgradeJob *job, Q
 bool load_job_images(const PortChoice &choice, UpgradeJob *job, QString *problem)
 {
     if (!choice.catalogue.isEmpty()) {
+        // the list is read once, and what was checked is what is used
+        QByteArray list;
         QList<cataloguefile::Entry> files;
-        return cataloguefile::read(choice.catalogue, &files, problem)
-            && load_catalogue(files, job, problem);
+        if (!cataloguefile::read_small_file(choice.catalogue, &list, problem)
+            || (!choice.trust.isEmpty() && !signed_by_trusted_key(choice, list, problem))
+            || !cataloguefile::parse(choice.catalogue, list, &files, problem)) {
+            *problem = QStringLiteral("--catalogue ") + *problem;
+            return false;
+        }
+        return load_catalogue(files, job, problem);
     }
     if (choice.images.size() > 1) {
         if (!choice.expect_sha256.isEmpty()) {

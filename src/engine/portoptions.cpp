@@ -48,6 +48,10 @@ PortOptions::PortOptions()
                          "sha256sum writes them. Every image is read and checked before any "
                          "port is opened."),
           QStringLiteral("FILE"))
+    , trust(QStringLiteral("trust"),
+          QStringLiteral("Start only when the --catalogue carries a valid signature by KEY, a "
+                         "minisign public key, in FILE.minisig beside it."),
+          QStringLiteral("KEY"))
     , fast(QStringLiteral("fast"),
           QStringLiteral("End each read as soon as the box's reply is complete instead of "
                          "waiting out the 70 ms read window. Safe with a box that answers each "
@@ -98,13 +102,13 @@ QString PortChoice::notes_folder() const
 
 QList<QCommandLineOption> PortOptions::all() const
 {
-    return {port, glob, image, catalogue, fast, log, usb_id, usb_serial, journal, expect_sha256,
+    return {port, glob, image, catalogue, trust, fast, log, usb_id, usb_serial, journal, expect_sha256,
         restart_settle, metrics, notes, station};
 }
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption *once : {&glob, &catalogue, &log, &usb_serial, &expect_sha256,
+    for (const QCommandLineOption *once : {&glob, &catalogue, &trust, &log, &usb_serial, &expect_sha256,
              &restart_settle, &metrics, &notes, &station}) {
         if (parser.values(*once).size() > 1)
             return QStringLiteral("--%1 may be given once").arg(once->names().first());
@@ -122,6 +126,8 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
     if (parser.isSet(catalogue) && (parser.isSet(image) || parser.isSet(expect_sha256)))
         return QStringLiteral("--catalogue names the images and their SHA-256: give no "
                               "--image or --expect-sha256 with it");
+    if (parser.isSet(trust) && !parser.isSet(catalogue))
+        return QStringLiteral("--trust checks the signature of a --catalogue: give one");
     if (parser.isSet(metrics) && parser.value(metrics).isEmpty())
         return QStringLiteral("--metrics needs a file");
     if (parser.isSet(notes) && parser.value(notes).isEmpty())
@@ -152,6 +158,7 @@ void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) con
     choice->glob = parser.isSet(glob) ? pathnames::absolute(parser.value(glob)) : QString();
     choice->images = parser.values(image);
     choice->catalogue = parser.value(catalogue);
+    choice->trust = parser.value(trust);
     choice->log = parser.value(log);
     choice->fast = parser.isSet(fast);
     for (const QString &id : parser.values(usb_id))

@@ -18,6 +18,7 @@ struct PortChoice
     // --image, once per model; none: the built-in image
     QStringList images;
     QString catalogue; // --catalogue: a list of images and their SHA-256
+    QString trust; // --trust: the key whose signature the catalogue must carry
     QString log; // --log
     bool fast = false;
     UsbFilter usb; // --usb-id, --usb-serial
@@ -51,6 +52,7 @@ private:
     QCommandLineOption glob;
     QCommandLineOption image;
     QCommandLineOption catalogue;
+    QCommandLineOption trust;
     QCommandLineOption fast;
     QCommandLineOption log;
     QCommandLineOption usb_id;
