@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void live_status_of_a_station_on_a_terminal();
     void list_ports_of_a_glob();
     void the_doctor_names_who_holds_a_port();
+    void identify_sends_nothing_that_changes_a_box();
     void each_box_gets_the_image_for_its_model_data();
     void each_box_gets_the_image_for_its_model();
 
@@ -707,6 +709,63 @@ void TestStation::the_doctor_names_who_holds_a_port()
         QStringLiteral("problem: %1 is held by sleep, pid %2").arg(hub.link("a")).arg(pid));
     QVERIFY(run.out.value(1).startsWith("  fix: end that program"));
     QCOMPARE(box->frames().size(), size_t(0));
+}
+
+void TestStation::identify_sends_nothing_that_changes_a_box()
+{
+    QTemporaryDir folder;
+    const QByteArray a = small_image(1000, 600, "MODEL-A-00001");
+    const QString a_file = write_file(folder, QStringLiteral("a.bin"), a);
+    const QString b_file = write_file(
+        folder, QStringLiteral("b.bin"), small_image(1300, 600, "MODEL-B-00002"));
+    Hub hub(a);
+    const QMap<QString, QByteArray> reported {
+        {"a", "MODEL-A-00001"}, {"b", "MODEL-B-00002"}, {"c", "MODEL-C-00003"}};
+    QMap<QString, VirtualBox *> boxes;
+    for (auto it = reported.cbegin(); it != reported.cend(); ++it) {
+        BoxFaults faults;
+        faults.identity = it.value();
+        boxes.insert(it.key(), hub.plug(it.key(), faults));
+        QVERIFY(boxes.value(it.key()));
+    }
+    BoxFaults silent;
+    silent.silent = true;
+    QVERIFY(hub.plug("silent", silent));
+
+    const ToolRun run = tovaflash({"--identify", "--all", "--json", "--fast", "--ports-glob",
+        hub.glob(), "--image", a_file, "--image", b_file});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.size(), 4);
+    for (const QString &line : run.out) {
+        const QJsonObject port = QJsonDocument::fromJson(line.toUtf8()).object();
+        const QString device = port.value("device").toString();
+        if (device == hub.link("silent")) {
+            QCOMPARE(port.value("result").toString(), QStringLiteral("no box"));
+            continue;
+        }
+        QString name;
+        for (const QString &each : reported.keys())
+            if (hub.link(each) == device)
+                name = each;
+        QVERIFY2(!name.isEmpty(), qPrintable(line));
+        QCOMPARE(port.value("result").toString(), QStringLiteral("identified"));
+        QCOMPARE(port.value("box_identity").toString(), QLatin1String(reported.value(name)));
+        const QJsonValue image = port.value("image");
+        QCOMPARE(image.toString(), name == "a" ? a_file : name == "b" ? b_file : QString());
+        QCOMPARE(image.isNull(), name == "c");
+    }
+    // the search's probe and its word to stay, the boot test, the info request
+    for (VirtualBox *box : boxes) {
+        QSet<int> sent;
+        for (const ReceivedFrame &frame : box->frames())
+            sent << frame.command();
+        QCOMPARE(sent, QSet<int>({0x01, 0xB0, 0xE0}));
+    }
+
+    // one box: the first that answers, as a line of text
+    const ToolRun one = tovaflash({"--identify", "--fast", "--port", hub.link("b")});
+    QCOMPARE(one.status, 0);
+    QCOMPARE(one.out, QStringList {hub.link("b") + " identity MODEL-B-00002"});
 }
 
 void TestStation::each_box_gets_the_image_for_its_model_data()

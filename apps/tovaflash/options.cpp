@@ -55,6 +55,13 @@ struct Parser
         QStringLiteral("Look at this PC as a station with these options would, opening no "
                        "port, and tell each thing that would keep it from its boxes, with what "
                        "to do. Exits 0 when there is none, 1 when there are.")};
+    const QCommandLineOption identify {QStringLiteral("identify"),
+        QStringLiteral("Only ask the box (or with --all each one) what it is: a line per port "
+                       "with its USB facts, the identity it reports and, with images given, the "
+                       "one it would get. Nothing that changes a box is sent; it stays in its "
+                       "loader until it is upgraded or powered again.")};
+    const QCommandLineOption json {QStringLiteral("json"),
+        QStringLiteral("With --identify: a JSON object per port.")};
     const QCommandLineOption stopped {QStringLiteral("stopped"),
         QStringLiteral("Write the --metrics file of a station that is not running (tova_up 0, "
                        "no counts) and exit: for a service's stop, after a station that "
@@ -65,7 +72,7 @@ struct Parser
         parser.setApplicationDescription(QLatin1String(kDescription));
         parser.addOptions({help, version});
         parser.addOptions(shared.all());
-        parser.addOptions({all, watch, list, doctor, stopped});
+        parser.addOptions({all, watch, list, doctor, identify, json, stopped});
     }
 
     // A usage problem with the options given, or empty.
@@ -78,6 +85,13 @@ struct Parser
             return QStringLiteral("--all and --watch exclude each other");
         if (parser.isSet(stopped) && (parser.isSet(all) || parser.isSet(watch)))
             return QStringLiteral("--stopped runs no station: not with --all or --watch");
+        if (parser.isSet(identify)
+            && (parser.isSet(watch) || parser.isSet(stopped) || parser.isSet(doctor)
+                || parser.isSet(list)))
+            return QStringLiteral("--identify looks at the boxes there are: not with --watch, "
+                                  "--stopped, --doctor or --list-ports");
+        if (parser.isSet(json) && !parser.isSet(identify))
+            return QStringLiteral("--json is for --identify");
         if (parser.isSet(stopped) && parser.value(QStringLiteral("metrics")).isEmpty())
             return QStringLiteral("--stopped needs --metrics FILE");
         return shared.problem(parser);
@@ -113,5 +127,7 @@ int parse_options(const QStringList &arguments, bool output_open, Options *optio
         options->mode = Options::Watch;
     else if (p.parser.isSet(p.all))
         options->mode = Options::AllPorts;
+    options->identify = p.parser.isSet(p.identify);
+    options->json = p.parser.isSet(p.json);
     return -1;
 }

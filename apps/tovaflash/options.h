@@ -8,6 +8,9 @@ struct Options : PortChoice
 {
     enum Mode { OneBox, AllPorts, Watch, ListPorts, Stopped, Doctor };
     Mode mode = OneBox;
+    // --identify: only ask each box what it is (one box, or --all)
+    bool identify = false;
+    bool json = false; // --json, with --identify: a JSON object per port
 };
 
 // Parses the arguments into options. Returns -1 when the program goes on,

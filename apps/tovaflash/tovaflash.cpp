@@ -6,6 +6,7 @@
 #include "exitstatus.h"
 #include "flashreport.h"
 #include "fleetview.h"
+#include "identify.h"
 #include "jobimages.h"
 #include "metrics.h"
 #include "options.h"
@@ -97,6 +98,10 @@ int run(const Options &options, bool output_open)
     job.fast_reads = options.fast;
     if (!load_job_images(options, &job, &problem))
         return say_unusable(problem, exit_status::kUsage);
+    if (options.identify) {
+        StageOutput out(output_open);
+        return run_identify(options, job, out);
+    }
     const ImageFacts facts = job.facts;
     RecordLog log;
     if (options.journal)

@@ -238,6 +238,22 @@ bool MySerial::choose_image()
     return info_outcome(matched);
 }
 
+bool MySerial::app_identify()
+{
+    disp_msg_value(tag_of(Step::Info), stage_value(Step::Info));
+    if (!pause(info_pause_ms))
+        return false;
+    const bool said = attempts(
+        cmd_dict.value(QStringLiteral("info")), default_payload(), [](const QByteArray &reply) {
+            return reply.size() < kIdentityFirstByte + firmware::kIdentitySize ? Exchange::Error
+                                                                                : Exchange::Accepted;
+        });
+    if (said && catalogue)
+        outcome.image_index
+            = catalogue->index_of(last_reply.mid(kIdentityFirstByte, firmware::kIdentitySize));
+    return info_outcome(said);
+}
+
 bool MySerial::info_outcome(bool matched)
 {
     const bool answered
@@ -405,10 +421,15 @@ bool MySerial::app_reboot()
 void MySerial::run()
 {
     int result = 0;
-    if (box_found() && app_boot() && app_info() && app_erase() && app_write() && app_check()
-        && app_reboot())
+    if (identify_only) {
+        if (box_found() && app_boot() && app_identify())
+            result = 100;
+    } else if (box_found() && app_boot() && app_info() && app_erase() && app_write()
+        && app_check() && app_reboot()) {
         result = 100;
-    outcome.upgraded = result == 100;
+    }
+    outcome.upgraded = result == 100 && !identify_only;
+    outcome.identified = result == 100 && identify_only;
     outcome.stopped = result == 0 && stopping();
     if (outcome.stopped) {
         // where it was stopped: in the step of an earlier fault, if any

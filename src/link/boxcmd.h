@@ -73,6 +73,11 @@ public:
     // model, its identity named.
     void set_catalogue(std::shared_ptr<const firmware::Catalogue> images);
 
+    // Only find the box and ask what it is: the search, the boot test and the
+    // info request, and nothing that changes the box. It ends with ("ans",
+    // 100) once the box has said its identity.
+    void set_identify_only(bool only) { identify_only = only; }
+
     // Called in the worker's thread just before the first erase command is
     // sent. False, with why, fails the upgrade with the box untouched.
     void set_before_erase(std::function<bool(QString *problem)> hook);
@@ -103,6 +108,7 @@ public:
         int block = -1; // the block being written, -1 outside the write step
         int blocks = 0; // blocks of the prepared image, once known
         bool upgraded = false; // all seven steps succeeded
+        bool identified = false; // identify only: the box said what it is
         bool stopped = false; // ended by abandon() or stop_before_erase()
         bool erase_begun = false; // the box's flash may have changed
         int retries = 0; // attempts made again after one that got no valid reply
@@ -163,6 +169,8 @@ private:
         const std::function<Exchange(const QByteArray &reply)> &test);
     // The info step with a catalogue: the box's identity chooses the image.
     bool choose_image();
+    // The info request alone, any identity taken.
+    bool app_identify();
     // Notes what the box answered to the info request; fails the step, with
     // why, unless matched.
     bool info_outcome(bool matched);
@@ -210,6 +218,7 @@ private:
     QByteArray last_reply;
     int blocks_unanswered = 0;
     bool fast_reads = false;
+    bool identify_only = false;
     int probe_attempts = 1;
     bool look_for_holders = false;
     std::function<bool(QString *problem)> before_erase;
