@@ -111,6 +111,8 @@ private Q_SLOTS:
     void list_ports_of_a_glob();
     void the_doctor_names_who_holds_a_port();
     void identify_sends_nothing_that_changes_a_box();
+    void the_lines_check_in_before_the_erase_data();
+    void the_lines_check_in_before_the_erase();
     void each_box_gets_the_image_for_its_model_data();
     void each_box_gets_the_image_for_its_model();
 
@@ -766,6 +768,71 @@ void TestStation::identify_sends_nothing_that_changes_a_box()
     const ToolRun one = tovaflash({"--identify", "--fast", "--port", hub.link("b")});
     QCOMPARE(one.status, 0);
     QCOMPARE(one.out, QStringList {hub.link("b") + " identity MODEL-B-00002"});
+}
+
+void TestStation::the_lines_check_in_before_the_erase_data()
+{
+    QTest::addColumn<QByteArray>("script"); // the MES client; empty: no such program
+    QTest::addColumn<QString>("refusal"); // empty: the box is upgraded
+    QTest::newRow("go") << QByteArray("exit 0") << "";
+    QTest::newRow("refused, with the line's reason")
+        << QByteArray("echo 'unit on hold: NCR-1187'; echo more; exit 3")
+        << "unit on hold: NCR-1187";
+    QTest::newRow("silent") << QByteArray("exec sleep 30") << "no answer within 1 s";
+    QTest::newRow("crashing") << QByteArray("kill -SEGV $$") << "it crashed";
+    QTest::newRow("cannot run") << QByteArray() << "the check-in cannot run";
+}
+
+void TestStation::the_lines_check_in_before_the_erase()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, refusal);
+    QTemporaryDir folder;
+    // what the line's MES client was told, kept for the test
+    const QString told = folder.filePath(QStringLiteral("told.json"));
+    const QString client = folder.filePath(QStringLiteral("mes-client"));
+    if (!script.isNull()) {
+        write_file(folder, QStringLiteral("mes-client"),
+            "#!/bin/sh\ncat > '" + told.toUtf8() + "'\n" + script + "\n");
+        QVERIFY(QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    QStringList arguments {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path,
+        "--log", log, "--station", "bench-7", "--check-in", client};
+    // a short bound only where it is the point: a loaded machine starts a script slowly
+    if (refusal.contains(QLatin1String("no answer")))
+        arguments << "--check-in-timeout" << "1";
+    const ToolRun run = tovaflash(arguments);
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(records.size(), 1);
+    const QJsonObject record = records.first();
+    if (refusal.isEmpty()) {
+        QCOMPARE(run.status, 0);
+        QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
+        QFile file(told);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject facts = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(facts.value("station").toString(), QStringLiteral("bench-7"));
+        QCOMPARE(facts.value("port").toString(), hub.link("a"));
+        QCOMPARE(facts.value("box_identity").toString(), QStringLiteral("IDENT-0123456"));
+        QCOMPARE(facts.value("image").toString(), small.path);
+        QCOMPARE(facts.value("image_sha256").toString(), record.value("image_sha256").toString());
+        QVERIFY(facts.contains("slot") && facts.contains("usb_serial"));
+        return;
+    }
+    QCOMPARE(run.status, 1);
+    QCOMPARE(record.value("result").toString(), QStringLiteral("failed"));
+    QCOMPARE(record.value("fault").toString(), QStringLiteral("check_in_refused"));
+    QVERIFY2(record.value("reason").toString().contains(refusal),
+        qPrintable(record.value("reason").toString()));
+    QVERIFY(!record.value("without_firmware").toBool());
+    // asked after the box said what it is, and its flash never touched
+    QCOMPARE(box->frames_with_command(0xE0), 1);
+    QCOMPARE(box->frames_with_command(0xF1), 0);
 }
 
 void TestStation::each_box_gets_the_image_for_its_model_data()

@@ -123,6 +123,10 @@ Failure example(Fault fault)
         failure.step = Step::Erase;
         failure.detail = QStringLiteral("No space left on device");
         break;
+    case Fault::CheckInRefused:
+        failure.step = Step::Erase;
+        failure.detail = QStringLiteral("unit on hold: NCR-1187");
+        break;
     default:
         break;
     }

@@ -42,6 +42,7 @@ QString prepare(
     QString problem;
     if (!load_job_images(options, job, &problem))
         return problem;
+    set_check_in(options, job);
     const ImageFacts facts = job->facts;
     if (!options.log.isEmpty() && !log->open(options.log, &problem))
         return problem;

@@ -98,6 +98,7 @@ int run(const Options &options, bool output_open)
     job.fast_reads = options.fast;
     if (!load_job_images(options, &job, &problem))
         return say_unusable(problem, exit_status::kUsage);
+    set_check_in(options, &job);
     if (options.identify) {
         StageOutput out(output_open);
         return run_identify(options, job, out);

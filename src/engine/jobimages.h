@@ -8,3 +8,6 @@
 // which each box's identity chooses its own. False, with why, when the
 // station cannot start with them.
 bool load_job_images(const PortChoice &choice, UpgradeJob *job, QString *problem);
+
+// The line's check-in before each erase, as the options ask.
+void set_check_in(const PortChoice &choice, UpgradeJob *job);

@@ -4,10 +4,12 @@
 #include "portlist.h"
 
 #include <QCommandLineParser>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
 constexpr int kMaxSettleSeconds = 600;
+constexpr int kMaxCheckInSeconds = 600;
 
 QString sha256_problem(const QString &value)
 {
@@ -52,6 +54,16 @@ PortOptions::PortOptions()
           QStringLiteral("Start only when the --catalogue carries a valid signature by KEY, a "
                          "minisign public key, in FILE.minisig beside it."),
           QStringLiteral("KEY"))
+    , check_in(QStringLiteral("check-in"),
+          QStringLiteral("Before each box's erase, run COMMAND (a program and its arguments, "
+                         "no shell) with the box's facts as a JSON object on its standard input: "
+                         "status 0 lets the upgrade go on; any other refuses the box untouched, "
+                         "its first line of output the reason."),
+          QStringLiteral("COMMAND"))
+    , check_in_timeout(QStringLiteral("check-in-timeout"),
+          QStringLiteral("Refuse a box whose --check-in gives no answer within SECONDS "
+                         "(default 10)."),
+          QStringLiteral("SECONDS"))
     , fast(QStringLiteral("fast"),
           QStringLiteral("End each read as soon as the box's reply is complete instead of "
                          "waiting out the 70 ms read window. Safe with a box that answers each "
@@ -102,13 +114,13 @@ QString PortChoice::notes_folder() const
 
 QList<QCommandLineOption> PortOptions::all() const
 {
-    return {port, glob, image, catalogue, trust, fast, log, usb_id, usb_serial, journal, expect_sha256,
+    return {port, glob, image, catalogue, trust, check_in, check_in_timeout, fast, log, usb_id, usb_serial, journal, expect_sha256,
         restart_settle, metrics, notes, station};
 }
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption *once : {&glob, &catalogue, &trust, &log, &usb_serial, &expect_sha256,
+    for (const QCommandLineOption *once : {&glob, &catalogue, &trust, &check_in, &check_in_timeout, &log, &usb_serial, &expect_sha256,
              &restart_settle, &metrics, &notes, &station}) {
         if (parser.values(*once).size() > 1)
             return QStringLiteral("--%1 may be given once").arg(once->names().first());
@@ -126,6 +138,15 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
     if (parser.isSet(catalogue) && (parser.isSet(image) || parser.isSet(expect_sha256)))
         return QStringLiteral("--catalogue names the images and their SHA-256: give no "
                               "--image or --expect-sha256 with it");
+    if (parser.isSet(check_in) && QProcess::splitCommand(parser.value(check_in)).isEmpty())
+        return QStringLiteral("--check-in needs a command");
+    if (parser.isSet(check_in_timeout)) {
+        bool ok = false;
+        const double seconds = parser.value(check_in_timeout).toDouble(&ok);
+        if (!ok || seconds <= 0 || seconds > kMaxCheckInSeconds)
+            return QStringLiteral("--check-in-timeout takes more than 0 and up to %1 seconds")
+                .arg(kMaxCheckInSeconds);
+    }
     if (parser.isSet(trust) && !parser.isSet(catalogue))
         return QStringLiteral("--trust checks the signature of a --catalogue: give one");
     if (parser.isSet(metrics) && parser.value(metrics).isEmpty())
@@ -159,6 +180,9 @@ void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) con
     choice->images = parser.values(image);
     choice->catalogue = parser.value(catalogue);
     choice->trust = parser.value(trust);
+    choice->check_in = QProcess::splitCommand(parser.value(check_in));
+    if (parser.isSet(check_in_timeout))
+        choice->check_in_timeout_ms = qRound(parser.value(check_in_timeout).toDouble() * 1000);
     choice->log = parser.value(log);
     choice->fast = parser.isSet(fast);
     for (const QString &id : parser.values(usb_id))

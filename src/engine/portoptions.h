@@ -19,6 +19,8 @@ struct PortChoice
     QStringList images;
     QString catalogue; // --catalogue: a list of images and their SHA-256
     QString trust; // --trust: the key whose signature the catalogue must carry
+    QStringList check_in; // --check-in: the program and its arguments
+    int check_in_timeout_ms = 10000; // --check-in-timeout
     QString log; // --log
     bool fast = false;
     UsbFilter usb; // --usb-id, --usb-serial
@@ -53,6 +55,8 @@ private:
     QCommandLineOption image;
     QCommandLineOption catalogue;
     QCommandLineOption trust;
+    QCommandLineOption check_in;
+    QCommandLineOption check_in_timeout;
     QCommandLineOption fast;
     QCommandLineOption log;
     QCommandLineOption usb_id;

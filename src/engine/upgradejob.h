@@ -3,6 +3,7 @@
 #include "imagefacts.h"
 
 #include "catalogue.h"
+#include "checkin.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,9 @@ struct UpgradeJob
     // With images for several models, the box's identity chooses among
     // them, and each record names the one its box got.
     std::shared_ptr<const firmware::Catalogue> catalogue;
+    // Asked for each box once its identity is known, before its erase.
+    CheckIn check_in;
+    QString station; // the station's name, for the check-in
     // Where each box's erase is noted before it begins; none: not noted.
     std::shared_ptr<EraseNotes> notes;
 };

@@ -2,11 +2,27 @@
 
 #include "boxcmd.h"
 #include "erasenotes.h"
+#include "pathnames.h"
 #include "recordlog.h"
 
+#include <QJsonObject>
 #include <QTimer>
 
 namespace {
+// What the line's check-in is told of a box
+QJsonObject check_in_facts(const Result &box, const ImageFacts &image, const QString &station)
+{
+    const auto text_or_null = [](bool has, const QString &text) {
+        return has ? QJsonValue(pathnames::as_text(text)) : QJsonValue();
+    };
+    return {{QStringLiteral("station"), station},
+        {QStringLiteral("slot"), text_or_null(box.usb.found(), box.usb.slot)},
+        {QStringLiteral("port"), pathnames::as_text(box.device)},
+        {QStringLiteral("usb_serial"), text_or_null(box.usb.has_serial, box.usb.usb_serial)},
+        {QStringLiteral("box_identity"), firmware::identity_text(box.box_identity)},
+        {QStringLiteral("image"), image.name}, {QStringLiteral("image_sha256"), image.sha256}};
+}
+
 Result passed_over_port(const MySerial::PassedOver &port)
 {
     Result result;
@@ -36,18 +52,29 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
     worker->set_look_for_holders(true);
     if (ports)
         worker->set_ports(*ports);
-    if (job.notes) {
+    if (job.notes || job.check_in.active()) {
         // runs in the worker's thread; this run waits for that thread before it goes
-        worker->set_before_erase([this, notes = job.notes](QString *problem) {
-            Result box;
-            box.device = device();
-            box.start = start_time;
-            box.usb = given.isEmpty() ? usb_slot_of(box.device) : given_usb;
-            box.box_answered_info = worker->report().box_answered_info;
-            box.box_identity = worker->report().box_identity;
-            erase_note = notes->note(box, chosen_image(), problem);
-            return !erase_note.isEmpty();
-        });
+        worker->set_before_erase(
+            [this, notes = job.notes, check_in = job.check_in, station = job.station](
+                Failure *refused) {
+                Result box;
+                box.device = device();
+                box.start = start_time;
+                box.usb = given.isEmpty() ? usb_slot_of(box.device) : given_usb;
+                box.box_answered_info = worker->report().box_answered_info;
+                box.box_identity = worker->report().box_identity;
+                const ImageFacts image = chosen_image();
+                QString why;
+                if (check_in.active() && !check_in.ask(check_in_facts(box, image, station), &why)) {
+                    *refused = failure_of(Fault::CheckInRefused, why);
+                    return false;
+                }
+                if (!notes)
+                    return true;
+                erase_note = notes->note(box, image, &why);
+                *refused = failure_of(Fault::NoteUnwritten, why);
+                return !erase_note.isEmpty();
+            });
     }
     connect(worker.get(), &MySerial::state_signal, this, [this](const QString &tag, int value) {
         if (const std::optional<Step> step = step_of_tag(tag)) {

@@ -166,6 +166,9 @@ Words chinese(const Failure &f)
             zh("请提高打开文件数上限（ulimit -n，或服务的 LimitNOFILE=）。")};
     case Fault::StationDied:
         return {zh("工位在记录此设备的升级结果之前中断；擦除已开始"), box_hint(f)};
+    case Fault::CheckInRefused:
+        return {zh("产线登记拒绝了此设备（%1）；设备未被改动").arg(f.detail),
+            zh("请将设备放在一边，并询问产线负责人为何被扣留。")};
     case Fault::NoteUnwritten:
         return {zh("擦除开始前无法记下擦除（%1）；设备未被改动").arg(f.detail),
             zh("请为工位的擦除记录目录腾出空间，或允许工位写入该目录。")};
@@ -220,6 +223,8 @@ QString chinese_headline(const Failure &f, Facts facts)
         return zh("写入时工位中断");
     case Headline::StationFault:
         return zh("工位无法记录");
+    case Headline::CheckInRefused:
+        return facts == Facts::Without ? zh("产线拒绝") : zh("产线拒绝：%1").arg(f.detail);
     case Headline::Failed:
         break;
     }

@@ -178,6 +178,10 @@ Words english(const Failure &f)
         return {QStringLiteral("the station ended before it recorded how this box's upgrade "
                                "ended; its erase had begun"),
             box_hint(f)};
+    case Fault::CheckInRefused:
+        return {QStringLiteral("the line's check-in refused this box (%1); the box is untouched")
+                    .arg(f.detail),
+            QStringLiteral("Set the box aside and ask the line's lead why it is on hold.")};
     case Fault::NoteUnwritten:
         return {QStringLiteral("the erase could not be noted before it began (%1); the box is "
                                "untouched")
@@ -240,6 +244,9 @@ QString english_headline(const Failure &f, Facts facts)
         return QStringLiteral("Station stopped while writing");
     case Headline::StationFault:
         return QStringLiteral("Station cannot keep notes");
+    case Headline::CheckInRefused:
+        return facts == Facts::Without ? QStringLiteral("Refused by the line")
+                                       : QStringLiteral("Refused by the line: %1").arg(f.detail);
     case Headline::Failed:
         break;
     }

@@ -51,6 +51,8 @@ enum class Fault {
     TooFewFiles, // count: open files allowed
     StationDied, // an earlier station ended while writing the box: known from its note
     NoteUnwritten, // detail: why the erase could not be noted before it began
+    // the line's check-in before the erase
+    CheckInRefused, // detail: the command's first line, or why it gave no answer
     Unknown,
 };
 

@@ -74,6 +74,8 @@ QString code(Fault fault)
         return QStringLiteral("station_died");
     case Fault::NoteUnwritten:
         return QStringLiteral("note_unwritten");
+    case Fault::CheckInRefused:
+        return QStringLiteral("check_in_refused");
     case Fault::Unknown:
         return QStringLiteral("unknown");
     }
@@ -120,6 +122,7 @@ Action action(const Failure &failure)
 {
     switch (failure.fault) {
     case Fault::WrongIdentity:
+    case Fault::CheckInRefused:
         return Action::SetAside;
     case Fault::Busy:
     case Fault::NoPermission:
@@ -226,6 +229,8 @@ namespace table {
             return Headline::StationDied;
         case Fault::NoteUnwritten:
             return Headline::StationFault;
+        case Fault::CheckInRefused:
+            return Headline::CheckInRefused;
         }
         return Headline::Failed;
     }

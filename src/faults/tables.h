@@ -49,6 +49,7 @@ enum class Headline {
     StationOverloaded,
     StationDied,
     StationFault,
+    CheckInRefused, // with the line's reason
     Failed,
 };
 Headline headline_of(const Failure &failure);

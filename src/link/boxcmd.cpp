@@ -280,7 +280,7 @@ void MySerial::set_catalogue(std::shared_ptr<const firmware::Catalogue> images)
     catalogue = std::move(images);
 }
 
-void MySerial::set_before_erase(std::function<bool(QString *problem)> hook)
+void MySerial::set_before_erase(std::function<bool(Failure *refused)> hook)
 {
     before_erase = std::move(hook);
 }
@@ -288,9 +288,9 @@ void MySerial::set_before_erase(std::function<bool(QString *problem)> hook)
 bool MySerial::app_erase()
 {
     disp_msg_value(tag_of(Step::Erase), stage_value(Step::Erase));
-    QString why;
-    if (before_erase && !stopping() && !before_erase(&why))
-        return fail(failure_of(Fault::NoteUnwritten, why));
+    Failure refused;
+    if (before_erase && !stopping() && !before_erase(&refused))
+        return fail(refused);
     {
         // from here on the box may be left without working firmware
         std::lock_guard<std::mutex> lock(pause_mutex);

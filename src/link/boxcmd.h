@@ -79,8 +79,9 @@ public:
     void set_identify_only(bool only) { identify_only = only; }
 
     // Called in the worker's thread just before the first erase command is
-    // sent. False, with why, fails the upgrade with the box untouched.
-    void set_before_erase(std::function<bool(QString *problem)> hook);
+    // sent. False, with the fault and why, fails the upgrade with the box
+    // untouched.
+    void set_before_erase(std::function<bool(Failure *refused)> hook);
 
     // Abandons the upgrade unless the erase has begun. True when the box's
     // flash is left untouched; false when the erase has begun, and then
@@ -221,7 +222,7 @@ private:
     bool identify_only = false;
     int probe_attempts = 1;
     bool look_for_holders = false;
-    std::function<bool(QString *problem)> before_erase;
+    std::function<bool(Failure *refused)> before_erase;
     int info_pause_ms = 1000;
     int erase_pause_ms = 500;
     Report outcome;
