@@ -136,6 +136,9 @@ void TestFaults::operator_actions_data()
     using fault_text::Action;
     QTest::newRow("a box for another image")
         << Fault::WrongIdentity << false << int(Action::SetAside) << "Wrong model: SOMEONE-ELSE!";
+    QTest::newRow("refused by the line's check-in")
+        << Fault::CheckInRefused << false << int(Action::HoldAside)
+        << "Refused by the line: DETAIL-TEXT";
     QTest::newRow("pulled while writing")
         << Fault::LineClosed << true << int(Action::Repair) << "Unplugged while writing";
     QTest::newRow("the check failed")

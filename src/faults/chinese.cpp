@@ -236,6 +236,8 @@ QString chinese_action(Action action)
     switch (action) {
     case Action::SetAside:
         return zh("请放到一边：不适用于此固件");
+    case Action::HoldAside:
+        return zh("请放到一边：产线已扣留");
     case Action::Repair:
         return zh("请插回此处以修复");
     case Action::PlugInAgain:

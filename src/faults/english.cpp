@@ -258,6 +258,8 @@ QString english_action(Action action)
     switch (action) {
     case Action::SetAside:
         return QStringLiteral("Set it aside: not for this image");
+    case Action::HoldAside:
+        return QStringLiteral("Set it aside: held by the line");
     case Action::Repair:
         return QStringLiteral("Plug it back in here to repair");
     case Action::PlugInAgain:

@@ -122,8 +122,9 @@ Action action(const Failure &failure)
 {
     switch (failure.fault) {
     case Fault::WrongIdentity:
-    case Fault::CheckInRefused:
         return Action::SetAside;
+    case Fault::CheckInRefused:
+        return Action::HoldAside;
     case Fault::Busy:
     case Fault::NoPermission:
     case Fault::CannotOpen:

@@ -35,7 +35,8 @@ QString step(Step step, Language language);
 // Without its facts, for a tile that shows them apart: "Wrong model".
 enum class Facts { With, Without };
 QString headline(const Failure &failure, Language language, Facts facts = Facts::With);
-enum class Action { SetAside, Repair, PlugInAgain, CallTechnician };
+// HoldAside: the line refused it; SetAside: no image here is for it
+enum class Action { SetAside, HoldAside, Repair, PlugInAgain, CallTechnician };
 Action action(const Failure &failure);
 QString action_words(Action action, Language language);
 
