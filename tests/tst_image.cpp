@@ -178,13 +178,12 @@ void TestImage::catalogue_takes_one_image_per_model_data()
 {
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QString>("refused"); // empty: taken
-    QTest::newRow("another model") << small_image(1000, 600, QByteArrayLiteral("MODEL-B-00002"))
-                                   << QString();
+    QTest::newRow("another model")
+        << small_image(1000, 600, QByteArrayLiteral("MODEL-B-00002")) << QString();
     QTest::newRow("the same model, another build")
         << small_image(1200, 600, QByteArrayLiteral("MODEL-A-00001"))
         << QStringLiteral("a.bin and b.bin are both for MODEL-A-00001: give one image per model");
-    QTest::newRow("no info block") << small_image(1000, 600).left(55)
-                                   << QStringLiteral("b.bin: ");
+    QTest::newRow("no info block") << small_image(1000, 600).left(55) << QStringLiteral("b.bin: ");
 }
 
 void TestImage::catalogue_takes_one_image_per_model()

@@ -718,8 +718,8 @@ void TestStation::identify_sends_nothing_that_changes_a_box()
     QTemporaryDir folder;
     const QByteArray a = small_image(1000, 600, "MODEL-A-00001");
     const QString a_file = write_file(folder, QStringLiteral("a.bin"), a);
-    const QString b_file = write_file(
-        folder, QStringLiteral("b.bin"), small_image(1300, 600, "MODEL-B-00002"));
+    const QString b_file
+        = write_file(folder, QStringLiteral("b.bin"), small_image(1300, 600, "MODEL-B-00002"));
     Hub hub(a);
     const QMap<QString, QByteArray> reported {
         {"a", "MODEL-A-00001"}, {"b", "MODEL-B-00002"}, {"c", "MODEL-C-00003"}};
@@ -804,7 +804,8 @@ void TestStation::the_lines_check_in_before_the_erase()
         "--log", log, "--station", "bench-7", "--check-in", client};
     // a short bound only where it is the point: a loaded machine starts a script slowly
     if (refusal.contains(QLatin1String("no answer")))
-        arguments << "--check-in-timeout" << "1";
+        arguments << "--check-in-timeout"
+                  << "1";
     const ToolRun run = tovaflash(arguments);
     int not_json = 0;
     const QList<QJsonObject> records = records_in(log, &not_json);
@@ -839,18 +840,26 @@ void TestStation::each_box_gets_the_image_for_its_model_data()
 {
     QTest::addColumn<QString>("given"); // how the images are given
     QTest::addColumn<QString>("refusal"); // empty: the station starts
-    QTest::newRow("--image for each") << "images" << "";
-    QTest::newRow("--catalogue") << "catalogue" << "";
+    QTest::newRow("--image for each") << "images"
+                                      << "";
+    QTest::newRow("--catalogue") << "catalogue"
+                                 << "";
     QTest::newRow("--catalogue, an image changed since")
-        << "changed image" << "MODEL-B-00002.bin: the image's SHA-256 is";
-    QTest::newRow("signed") << "signed" << "";
-    QTest::newRow("signed the legacy way, the list itself") << "signed, legacy" << "";
+        << "changed image"
+        << "MODEL-B-00002.bin: the image's SHA-256 is";
+    QTest::newRow("signed") << "signed"
+                            << "";
+    QTest::newRow("signed the legacy way, the list itself") << "signed, legacy"
+                                                            << "";
     QTest::newRow("signed, its trusted comment changed")
-        << "signed, changed comment" << "the signature's trusted comment was changed";
-    QTest::newRow("signed, the list changed since")
-        << "signed, changed list" << "the signature does not match";
-    QTest::newRow("signed by another key") << "signed, other key" << "signed with the key";
-    QTest::newRow("no signature") << "signed, no signature" << "catalogue.minisig: no such file";
+        << "signed, changed comment"
+        << "the signature's trusted comment was changed";
+    QTest::newRow("signed, the list changed since") << "signed, changed list"
+                                                    << "the signature does not match";
+    QTest::newRow("signed by another key") << "signed, other key"
+                                           << "signed with the key";
+    QTest::newRow("no signature") << "signed, no signature"
+                                  << "catalogue.minisig: no such file";
 }
 
 void TestStation::each_box_gets_the_image_for_its_model()
@@ -955,7 +964,8 @@ void TestStation::each_box_gets_the_image_for_its_model()
             QCOMPARE(record.value("box_identity").toString(), QLatin1String(identity));
             QVERIFY2(record.value("reason").toString().contains("no image given is for it"),
                 qPrintable(record.value("reason").toString()));
-            QVERIFY(!record.contains("image_sha256") || record.value("image_sha256").toString().isEmpty());
+            QVERIFY(!record.contains("image_sha256")
+                || record.value("image_sha256").toString().isEmpty());
             QCOMPARE(box->frames_with_command(0xF1), 0);
             continue;
         }
@@ -963,7 +973,8 @@ void TestStation::each_box_gets_the_image_for_its_model()
         QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
         QCOMPARE(record.value("image").toString(), files.at(image_of.keys().indexOf(identity)));
         QCOMPARE(record.value("image_sha256").toString(),
-            QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()));
+            QString::fromLatin1(
+                QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()));
         QCOMPARE(record.value("identity").toString(), QLatin1String(identity));
         const QByteArray written = prepared_by_hand(image, 600);
         QCOMPARE(box->flash(firmware::kAppAddress, written.size()), written);

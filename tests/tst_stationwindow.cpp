@@ -3,6 +3,7 @@
 // and records equal to those of tovaflash --watch. Virtual boxes behind
 // links in a folder of the test's own; offscreen.
 
+#include "faulttext.h"
 #include "hub.h"
 #include "metrics.h"
 #include "recordlog.h"
@@ -124,6 +125,7 @@ private Q_SLOTS:
     void a_slot_that_keeps_failing_calls_the_technician();
     void a_silent_box_and_the_summary_of_the_bench();
     void the_language_is_kept();
+    void tiles_name_the_model_and_its_image_before_the_erase();
 
 private:
     SmallImageFile small;
@@ -868,3 +870,58 @@ void TestStationWindow::the_language_is_kept()
 
 QTEST_MAIN(TestStationWindow)
 #include "tst_stationwindow.moc"
+
+// With images for several models, the header lists them, and each tile
+// names its box's model and the image chosen for it once the box has said
+// what it is, while its erase is still on its way.
+void TestStationWindow::tiles_name_the_model_and_its_image_before_the_erase()
+{
+    UpgradeJob several = job;
+    auto catalogue = std::make_shared<firmware::Catalogue>();
+    for (const char *identity : {"MODEL-A-00001", "MODEL-B-00002"}) {
+        QString problem;
+        QVERIFY2(catalogue->add(QStringLiteral("/images/%1.bin").arg(QLatin1String(identity)),
+                     small_image(1000, 600, identity), &problem),
+            qPrintable(problem));
+    }
+    several.catalogue = catalogue;
+    several.facts = ImageFacts();
+    Hub hub(small.bytes);
+    const QMap<QString, QByteArray> model_of {
+        {"a", "MODEL-A-00001"}, {"b", "MODEL-B-00002"}, {"d", "MODEL-D-00004"}};
+    for (auto it = model_of.cbegin(); it != model_of.cend(); ++it) {
+        BoxFaults faults;
+        faults.identity = it.value();
+        faults.erase_delay_ms = 3000;
+        QVERIFY(hub.plug(it.key(), faults));
+    }
+    StationUnderTest ui(hub, several);
+    const QString header = ui.window.findChild<QLabel *>(QStringLiteral("image"))->text();
+    QVERIFY2(header.contains(QLatin1String("Images for 2 models"))
+            && header.contains(QLatin1String("MODEL-A-00001.bin"))
+            && header.contains(QLatin1String("MODEL-B-00002.bin")),
+        qPrintable(header));
+
+    const auto detail
+        = [&](const QString &name) { return ui.tile(hub.link(name))->shown().detail; };
+    const QString erasing = fault_text::step(Step::Erase, fault_text::English);
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b")}) {
+        const QString model = QString::fromLatin1(model_of.value(name));
+        const bool named = QTest::qWaitFor(
+            [&] {
+                return ui.tile(hub.link(name))
+                    && ui.tile(hub.link(name))->shown().headline == erasing
+                    && detail(name).contains(model + QStringLiteral(" · ") + model + ".bin");
+            },
+            kRunMs);
+        QVERIFY2(
+            named, qPrintable(ui.tile(hub.link(name)) ? detail(name) : QStringLiteral("none")));
+    }
+    // no image is for the third: its model is named, no image
+    QVERIFY(ui.wait_for(hub.link("d"), State::Failed));
+    QVERIFY2(detail("d").contains(QLatin1String("MODEL-D-00004")) && !detail("d").contains(".bin"),
+        qPrintable(detail("d")));
+    QVERIFY(ui.wait_for(hub.link("a"), State::Done));
+    QVERIFY(ui.wait_for(hub.link("b"), State::Done));
+    QVERIFY2(detail("b").contains(QLatin1String("MODEL-B-00002.bin")), qPrintable(detail("b")));
+}

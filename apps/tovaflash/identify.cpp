@@ -33,8 +33,7 @@ QJsonObject facts_of(const MySerial &worker, const UpgradeJob &job, const QStrin
     }
     if (report.identified) {
         facts.insert(QStringLiteral("result"), QStringLiteral("identified"));
-        facts.insert(
-            QStringLiteral("box_identity"), firmware::identity_text(report.box_identity));
+        facts.insert(QStringLiteral("box_identity"), firmware::identity_text(report.box_identity));
         if (job.catalogue && report.image_index >= 0) {
             const ImageFacts image = describe_image(job.catalogue->images()[report.image_index]);
             facts.insert(QStringLiteral("image"), image.name);
@@ -45,7 +44,8 @@ QJsonObject facts_of(const MySerial &worker, const UpgradeJob &job, const QStrin
         return facts;
     }
     const bool no_box = report.step == Step::Search;
-    facts.insert(QStringLiteral("result"), no_box ? QStringLiteral("no box") : QStringLiteral("failed"));
+    facts.insert(
+        QStringLiteral("result"), no_box ? QStringLiteral("no box") : QStringLiteral("failed"));
     facts.insert(QStringLiteral("step"), step_name(report.failure.step));
     facts.insert(QStringLiteral("reason"),
         pathnames::as_text(fault_text::reason(report.failure, fault_text::English)));
@@ -57,7 +57,8 @@ QString line_of(const QJsonObject &facts)
     QString line = facts.value(QStringLiteral("device")).toString();
     const QString result = facts.value(QStringLiteral("result")).toString();
     if (result == QLatin1String("identified")) {
-        line += QStringLiteral(" identity ") + facts.value(QStringLiteral("box_identity")).toString();
+        line += QStringLiteral(" identity ")
+            + facts.value(QStringLiteral("box_identity")).toString();
         if (facts.contains(QStringLiteral("image")))
             line += facts.value(QStringLiteral("image")).isNull()
                 ? QStringLiteral(" image none")
@@ -118,8 +119,9 @@ int run_identify(const Options &options, const UpgradeJob &job, StageOutput &out
         const QString result = facts.value(QStringLiteral("result")).toString();
         identified += result == QLatin1String("identified");
         failed += result == QLatin1String("failed");
-        out.line(options.json ? QString::fromUtf8(QJsonDocument(facts).toJson(QJsonDocument::Compact))
-                              : line_of(facts));
+        out.line(options.json
+                ? QString::fromUtf8(QJsonDocument(facts).toJson(QJsonDocument::Compact))
+                : line_of(facts));
     }
     return identified > 0 && failed == 0 ? exit_status::kSuccess : exit_status::kFailed;
 }

@@ -60,8 +60,8 @@ struct Parser
                        "with its USB facts, the identity it reports and, with images given, the "
                        "one it would get. Nothing that changes a box is sent; it stays in its "
                        "loader until it is upgraded or powered again.")};
-    const QCommandLineOption json {QStringLiteral("json"),
-        QStringLiteral("With --identify: a JSON object per port.")};
+    const QCommandLineOption json {
+        QStringLiteral("json"), QStringLiteral("With --identify: a JSON object per port.")};
     const QCommandLineOption stopped {QStringLiteral("stopped"),
         QStringLiteral("Write the --metrics file of a station that is not running (tova_up 0, "
                        "no counts) and exit: for a service's stop, after a station that "

@@ -10,9 +10,9 @@
 namespace cataloguefile {
 
 namespace {
-// no list of images, signature or key is anywhere near this long
-constexpr qint64 kMaxBytes = 64 * 1024;
-}
+    // no list of images, signature or key is anywhere near this long
+    constexpr qint64 kMaxBytes = 64 * 1024;
+} // namespace
 
 bool read_small_file(const QString &path, QByteArray *bytes, QString *problem)
 {

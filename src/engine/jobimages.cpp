@@ -35,9 +35,8 @@ bool load_catalogue(const QList<cataloguefile::Entry> &files, UpgradeJob *job, Q
             return false;
         const QString sha256 = catalogue->images().last().sha256;
         if (!file.sha256.isEmpty() && sha256 != file.sha256) {
-            *problem = QStringLiteral("%1: %2")
-                           .arg(pathnames::printable(file.path),
-                               image_hash_problem(sha256, file.sha256));
+            *problem = QStringLiteral("%1: %2").arg(
+                pathnames::printable(file.path), image_hash_problem(sha256, file.sha256));
             return false;
         }
     }

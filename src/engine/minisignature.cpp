@@ -7,56 +7,59 @@
 namespace minisignature {
 
 namespace {
-constexpr int kAlgorithmSize = 2;
-constexpr int kKeyIdSize = 8;
-constexpr int kPublicKeySize = crypto_sign_PUBLICKEYBYTES;
-constexpr int kSignatureSize = crypto_sign_BYTES;
-const QByteArray kTrustedPrefix = QByteArrayLiteral("trusted comment: ");
+    constexpr int kAlgorithmSize = 2;
+    constexpr int kKeyIdSize = 8;
+    constexpr int kPublicKeySize = crypto_sign_PUBLICKEYBYTES;
+    constexpr int kSignatureSize = crypto_sign_BYTES;
+    const QByteArray kTrustedPrefix = QByteArrayLiteral("trusted comment: ");
 
-// The lines that are not comments of a minisign file, and its trusted
-// comment: the base64 lines decoded.
-struct Parts
-{
-    QList<QByteArray> blobs;
-    QByteArray trusted_comment;
-    bool has_trusted = false;
-};
+    // The lines that are not comments of a minisign file, and its trusted
+    // comment: the base64 lines decoded.
+    struct Parts
+    {
+        QList<QByteArray> blobs;
+        QByteArray trusted_comment;
+        bool has_trusted = false;
+    };
 
-Parts parts_of(const QByteArray &text)
-{
-    Parts parts;
-    for (QByteArray line : text.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith("untrusted comment:"))
-            continue;
-        if (line.startsWith(kTrustedPrefix)) {
-            parts.trusted_comment = line.mid(kTrustedPrefix.size());
-            parts.has_trusted = true;
-            continue;
+    Parts parts_of(const QByteArray &text)
+    {
+        Parts parts;
+        for (QByteArray line : text.split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (line.isEmpty() || line.startsWith("untrusted comment:"))
+                continue;
+            if (line.startsWith(kTrustedPrefix)) {
+                parts.trusted_comment = line.mid(kTrustedPrefix.size());
+                parts.has_trusted = true;
+                continue;
+            }
+            const auto decoded
+                = QByteArray::fromBase64Encoding(line, QByteArray::AbortOnBase64DecodingErrors);
+            parts.blobs << (decoded ? *decoded : QByteArray());
         }
-        const auto decoded = QByteArray::fromBase64Encoding(line, QByteArray::AbortOnBase64DecodingErrors);
-        parts.blobs << (decoded ? *decoded : QByteArray());
+        return parts;
     }
-    return parts;
-}
 
-// As minisign prints a key's id
-QString key_id_text(const QByteArray &id)
-{
-    QByteArray reversed;
-    for (int i = id.size() - 1; i >= 0; --i)
-        reversed += id[i];
-    return QString::fromLatin1(reversed.toHex().toUpper());
-}
+    // As minisign prints a key's id
+    QString key_id_text(const QByteArray &id)
+    {
+        QByteArray reversed;
+        for (int i = id.size() - 1; i >= 0; --i)
+            reversed += id[i];
+        return QString::fromLatin1(reversed.toHex().toUpper());
+    }
 
-bool signed_by(const QByteArray &signature, const QByteArray &message, const QByteArray &key)
-{
-    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
-               reinterpret_cast<const unsigned char *>(message.constData()),
-               quint64(message.size()), reinterpret_cast<const unsigned char *>(key.constData()))
-        == 0;
-}
+    bool signed_by(const QByteArray &signature, const QByteArray &message, const QByteArray &key)
+    {
+        return crypto_sign_verify_detached(
+                   reinterpret_cast<const unsigned char *>(signature.constData()),
+                   reinterpret_cast<const unsigned char *>(message.constData()),
+                   quint64(message.size()),
+                   reinterpret_cast<const unsigned char *>(key.constData()))
+            == 0;
+    }
 } // namespace
 
 bool verify(const QByteArray &data, const QByteArray &signature_file,
@@ -94,9 +97,9 @@ bool verify(const QByteArray &data, const QByteArray &signature_file,
     if (algorithm == "ED") {
         // minisign's default: the BLAKE2b-512 hash of the file is signed
         message.resize(crypto_generichash_BYTES_MAX);
-        crypto_generichash(reinterpret_cast<unsigned char *>(message.data()), size_t(message.size()),
-            reinterpret_cast<const unsigned char *>(data.constData()), quint64(data.size()), nullptr,
-            0);
+        crypto_generichash(reinterpret_cast<unsigned char *>(message.data()),
+            size_t(message.size()), reinterpret_cast<const unsigned char *>(data.constData()),
+            quint64(data.size()), nullptr, 0);
     } else if (algorithm == "Ed") {
         message = data;
     } else {

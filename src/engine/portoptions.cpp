@@ -114,14 +114,14 @@ QString PortChoice::notes_folder() const
 
 QList<QCommandLineOption> PortOptions::all() const
 {
-    return {port, glob, image, catalogue, trust, check_in, check_in_timeout, fast, log, usb_id, usb_serial, journal, expect_sha256,
-        restart_settle, metrics, notes, station};
+    return {port, glob, image, catalogue, trust, check_in, check_in_timeout, fast, log, usb_id,
+        usb_serial, journal, expect_sha256, restart_settle, metrics, notes, station};
 }
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption *once : {&glob, &catalogue, &trust, &check_in, &check_in_timeout, &log, &usb_serial, &expect_sha256,
-             &restart_settle, &metrics, &notes, &station}) {
+    for (const QCommandLineOption *once : {&glob, &catalogue, &trust, &check_in, &check_in_timeout,
+             &log, &usb_serial, &expect_sha256, &restart_settle, &metrics, &notes, &station}) {
         if (parser.values(*once).size() > 1)
             return QStringLiteral("--%1 may be given once").arg(once->names().first());
     }

@@ -144,6 +144,10 @@ void Station::launch(const std::optional<QStringList> &ports)
     UpgradeRun *raw = run.get();
     connect(raw, &UpgradeRun::stage, this,
         [this, raw](const QString &tag, int value) { Q_EMIT stage(raw->device(), tag, value); });
+    connect(raw, &UpgradeRun::identified, this,
+        [this, raw](const QByteArray &box_identity, const ImageFacts &image) {
+            Q_EMIT identified(raw->device(), box_identity, image);
+        });
     connect(raw, &UpgradeRun::finished, this,
         [this, raw](const Result &result) { ended(raw, result); });
     runs.emplace(raw, std::move(run));

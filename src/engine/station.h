@@ -84,6 +84,7 @@ public:
     bool taking_new_boxes() const { return stops == 0; }
 
     const Counts &counts() const { return tally; }
+    const UpgradeJob &upgrade_job() const { return job; }
     Mode current_mode() const { return mode; }
     // How every front end ends once the station is done: 130 when anything
     // was stopped or abandoned; else 1 when a record it keeps was lost; watching, 0
@@ -137,6 +138,9 @@ Q_SIGNALS:
     void port_gone(const QString &device);
     // Every stage message of every worker, "ans" included.
     void stage(const QString &device, const QString &tag, int value);
+    // A box said what it is, before its erase: the image it gets, none when
+    // no image is for it.
+    void identified(const QString &device, const QByteArray &box_identity, const ImageFacts &image);
     // What a person must be told of the records: one that was not
     // written, a journal that took none. Sent before the end it is about.
     void record_trouble(const QString &line);

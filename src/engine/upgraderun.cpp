@@ -54,27 +54,26 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
         worker->set_ports(*ports);
     if (job.notes || job.check_in.active()) {
         // runs in the worker's thread; this run waits for that thread before it goes
-        worker->set_before_erase(
-            [this, notes = job.notes, check_in = job.check_in, station = job.station](
-                Failure *refused) {
-                Result box;
-                box.device = device();
-                box.start = start_time;
-                box.usb = given.isEmpty() ? usb_slot_of(box.device) : given_usb;
-                box.box_answered_info = worker->report().box_answered_info;
-                box.box_identity = worker->report().box_identity;
-                const ImageFacts image = chosen_image();
-                QString why;
-                if (check_in.active() && !check_in.ask(check_in_facts(box, image, station), &why)) {
-                    *refused = failure_of(Fault::CheckInRefused, why);
-                    return false;
-                }
-                if (!notes)
-                    return true;
-                erase_note = notes->note(box, image, &why);
-                *refused = failure_of(Fault::NoteUnwritten, why);
-                return !erase_note.isEmpty();
-            });
+        worker->set_before_erase([this, notes = job.notes, check_in = job.check_in,
+                                     station = job.station](Failure *refused) {
+            Result box;
+            box.device = device();
+            box.start = start_time;
+            box.usb = given.isEmpty() ? usb_slot_of(box.device) : given_usb;
+            box.box_answered_info = worker->report().box_answered_info;
+            box.box_identity = worker->report().box_identity;
+            const ImageFacts image = chosen_image();
+            QString why;
+            if (check_in.active() && !check_in.ask(check_in_facts(box, image, station), &why)) {
+                *refused = failure_of(Fault::CheckInRefused, why);
+                return false;
+            }
+            if (!notes)
+                return true;
+            erase_note = notes->note(box, image, &why);
+            *refused = failure_of(Fault::NoteUnwritten, why);
+            return !erase_note.isEmpty();
+        });
     }
     connect(worker.get(), &MySerial::state_signal, this, [this](const QString &tag, int value) {
         if (const std::optional<Step> step = step_of_tag(tag)) {
@@ -83,6 +82,14 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
         }
         Q_EMIT stage(tag, value);
     });
+    connect(worker.get(), &MySerial::box_identified, this,
+        [this](const QByteArray &box_identity, int image_index) {
+            const bool chosen = !catalogue || image_index >= 0;
+            Q_EMIT identified(box_identity,
+                !chosen         ? ImageFacts()
+                    : catalogue ? describe_image(catalogue->images()[image_index])
+                                : run_image);
+        });
     // the report is whole once the thread has ended
     connect(worker.get(), &QThread::finished, this, [this] { Q_EMIT finished(result()); });
 }

@@ -46,6 +46,8 @@ public:
 Q_SIGNALS:
     // Every stage message, as the worker sends it, "ans" included.
     void stage(const QString &tag, int value);
+    // The box said what it is: the image it gets, none when no image is for it.
+    void identified(const QByteArray &box_identity, const ImageFacts &image);
     void finished(const Result &result);
 
 private:

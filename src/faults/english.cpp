@@ -131,8 +131,9 @@ Words english(const Failure &f)
     case Fault::WrongIdentity:
         // a station with a catalogue has no one image the box should have had
         if (f.image_identity.isEmpty())
-            return {QStringLiteral("wrong identity: the box reports %1, and no image given is for it")
-                        .arg(identity(f.box_identity)),
+            return {
+                QStringLiteral("wrong identity: the box reports %1, and no image given is for it")
+                    .arg(identity(f.box_identity)),
                 QStringLiteral("Is this box of a model this station upgrades?")};
         return {QStringLiteral("wrong identity: the box reports %1, the image is for %2")
                     .arg(identity(f.box_identity), identity(f.image_identity)),

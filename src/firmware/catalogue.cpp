@@ -20,8 +20,8 @@ bool Catalogue::add(const QString &name, const QByteArray &raw, QString *problem
     }
     image.name = name;
     image.raw = raw;
-    image.sha256 = QString::fromLatin1(
-        QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
+    image.sha256
+        = QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
     entries.append(std::move(image));
     return true;
 }

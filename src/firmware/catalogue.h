@@ -3,8 +3,8 @@
 #include "firmwareimage.h"
 
 #include <QByteArray>
-#include <QVector>
 #include <QString>
+#include <QVector>
 
 // The images a station may write, one per model: the box's reported
 // identity chooses among them. Each image was read and checked once.

@@ -117,8 +117,9 @@ MySerial::Exchange MySerial::exchange(quint8 cmd, const QByteArray &payload, QBy
 bool MySerial::attempts(
     quint8 cmd, const QByteArray &payload, int first, const QByteArray &expected)
 {
-    return attempts(cmd, payload,
-        [first, &expected](const QByteArray &reply) { return reply_bytes(reply, first, expected); });
+    return attempts(cmd, payload, [first, &expected](const QByteArray &reply) {
+        return reply_bytes(reply, first, expected);
+    });
 }
 
 bool MySerial::attempts(quint8 cmd, const QByteArray &payload,
@@ -246,7 +247,7 @@ bool MySerial::app_identify()
     const bool said = attempts(
         cmd_dict.value(QStringLiteral("info")), default_payload(), [](const QByteArray &reply) {
             return reply.size() < kIdentityFirstByte + firmware::kIdentitySize ? Exchange::Error
-                                                                                : Exchange::Accepted;
+                                                                               : Exchange::Accepted;
         });
     if (said && catalogue)
         outcome.image_index
@@ -262,6 +263,7 @@ bool MySerial::info_outcome(bool matched)
     if (answered) {
         outcome.box_answered_info = true;
         outcome.box_identity = last_reply.mid(kIdentityFirstByte, firmware::kIdentitySize);
+        emit box_identified(outcome.box_identity, outcome.image_index);
     }
     if (matched)
         return true;
@@ -424,8 +426,8 @@ void MySerial::run()
     if (identify_only) {
         if (box_found() && app_boot() && app_identify())
             result = 100;
-    } else if (box_found() && app_boot() && app_info() && app_erase() && app_write()
-        && app_check() && app_reboot()) {
+    } else if (box_found() && app_boot() && app_info() && app_erase() && app_write() && app_check()
+        && app_reboot()) {
         result = 100;
     }
     outcome.upgraded = result == 100 && !identify_only;

@@ -153,6 +153,9 @@ public:
 
 signals:
     void state_signal(const QString &tag, int value);
+    // The box answered the info request: what it is, and the catalogue's
+    // image for it (-1: none, or no catalogue).
+    void box_identified(const QByteArray &box_identity, int image_index);
 
 protected:
     void run() override;

@@ -88,6 +88,7 @@ void SlotBoard::port_seen(const QString &device)
     slot.percent = 0;
     slot.failure = Failure();
     slot.model.clear();
+    slot.image.clear();
     slot.done_before = false;
     slot.last = State::Empty;
     slot.clock.start();
@@ -202,6 +203,20 @@ void SlotBoard::stage(const QString &device, const QString &tag, int value)
     Q_EMIT changed(index);
 }
 
+void SlotBoard::identified(
+    const QString &device, const QByteArray &box_identity, const QString &image)
+{
+    const int index = index_of(device);
+    if (index < 0)
+        return;
+    Slot &slot = ports[size_t(index)];
+    if (slot.state != State::Probing && slot.state != State::Upgrading)
+        return;
+    slot.model = firmware::identity_text(box_identity);
+    slot.image = image;
+    Q_EMIT changed(index);
+}
+
 void SlotBoard::finished(const Result &result)
 {
     for (const Result &port : ports_of(result))
@@ -230,6 +245,8 @@ void SlotBoard::finished(const Result &result)
     slot.ended = QDateTime::currentDateTime();
     if (result.box_answered_info)
         slot.model = firmware::identity_text(result.box_identity);
+    if (!result.image.name.isEmpty())
+        slot.image = result.image.name;
     switch (result.outcome) {
     case Outcome::Upgraded:
         // done once it is back from its restart, or has stayed

@@ -54,6 +54,7 @@ public:
         int percent = 0;
         ::Failure failure; // failed: why, and in which step
         QString model; // what the box reported itself to be, once it did
+        QString image; // the file of the image it gets, once its model chose one
         QString usb_serial; // of the box's USB device, when it has one
         double seconds = 0; // taken, once ended
         QDateTime ended; // local; invalid before any end
@@ -88,6 +89,8 @@ public:
     // The box on `device` was upgraded earlier in the shift, as `earlier` tells.
     void box_done_before(const QString &device, const shiftlog::PastEnd &earlier);
     void stage(const QString &device, const QString &tag, int value);
+    // The box said what it is, and the image it gets (none: no image is for it).
+    void identified(const QString &device, const QByteArray &box_identity, const QString &image);
     void finished(const Result &result);
     // The shift so far, from the log, before any port: counts, chart and
     // the failure list, but no tile.

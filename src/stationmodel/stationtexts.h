@@ -36,6 +36,8 @@ bool remember(Language language);
 inline constexpr Entry kTitle {{"Tova 生产工位", "Tova station"}};
 inline constexpr Entry kLanguage {{"语言", "Language"}};
 inline constexpr Entry kImage {{"固件", "Image"}};
+// %1: how many, one for each model
+inline constexpr Entry kImages {{"固件（%1 种型号）", "Images for %1 models"}};
 // the header's counts: boxes, as the line report counts them
 inline constexpr Entry kBoxes {{"设备", "boxes"}};
 inline constexpr Entry kUpgraded {{"已升级", "upgraded"}};

@@ -161,6 +161,8 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
     QStringList box;
     if (!slot.model.isEmpty())
         box << pathnames::printable(slot.model);
+    if (!slot.image.isEmpty())
+        box << pathnames::printable(slot.image).section(QLatin1Char('/'), -1);
     if (!slot.usb_serial.isEmpty())
         box << pathnames::printable(slot.usb_serial);
     const QString identity = box.join(QStringLiteral(" · "));

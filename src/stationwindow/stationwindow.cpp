@@ -1,6 +1,7 @@
 #include "stationwindow.h"
 
 #include "pathnames.h"
+#include "recordlog.h"
 #include "station.h"
 #include "tilegrid.h"
 #include "yieldchart.h"
@@ -39,6 +40,11 @@ QString banner_style(const char *colours)
 QString bold_count(const QString &word, const QString &value)
 {
     return QStringLiteral("%1 <b>%2</b>").arg(word.toHtmlEscaped(), value);
+}
+// an image's file, without its folder
+QString file_of(const QString &name)
+{
+    return pathnames::printable(name).section(QLatin1Char('/'), -1);
 }
 // the header's words, as its style sheet sets them
 QFont header_font()
@@ -89,6 +95,12 @@ StationWindow::StationWindow(
     connect(&station, &Station::box_settled, &board, &SlotBoard::box_settled);
     connect(&station, &Station::box_done_before, &board, &SlotBoard::box_done_before);
     connect(&station, &Station::stage, &board, &SlotBoard::stage);
+    // a tile names the image it writes where the box's model chose among several
+    connect(&station, &Station::identified, &board,
+        [this](const QString &device, const QByteArray &box_identity, const ImageFacts &chosen) {
+            board.identified(device, box_identity,
+                this->station.upgrade_job().catalogue ? chosen.name : QString());
+        });
     // the records are a station's proof: a lost one is said where it can be
     connect(&station, &Station::record_trouble, this, &StationWindow::said);
     connect(&station, &Station::finished, this, &StationWindow::ended);
@@ -186,10 +198,27 @@ void StationWindow::retranslate()
     setWindowTitle(kTitle.in(current));
     language_label->setText(kLanguage.in(current));
     failures_title->setText(kFailures.in(current));
-    image_label->setText(
-        QStringLiteral("%1: <b>%2</b>  %3  sha256&nbsp;%4")
-            .arg(kImage.in(current), image.name.section(QLatin1Char('/'), -1).toHtmlEscaped(),
-                image.identity.toHtmlEscaped(), image.sha256.left(kShownHashDigits)));
+    const auto &catalogue = station.upgrade_job().catalogue;
+    if (!catalogue) {
+        image_label->setText(
+            QStringLiteral("%1: <b>%2</b>  %3  sha256&nbsp;%4")
+                .arg(kImage.in(current), file_of(image.name).toHtmlEscaped(),
+                    image.identity.toHtmlEscaped(), image.sha256.left(kShownHashDigits)));
+    } else {
+        // each image by its file and its model; the hashes in the tooltip
+        QStringList shown;
+        QStringList whole;
+        for (const firmware::CatalogueImage &each : catalogue->images()) {
+            const ImageFacts facts = describe_image(each);
+            shown << QStringLiteral("<b>%1</b>&nbsp;%2")
+                         .arg(file_of(facts.name).toHtmlEscaped(), facts.identity.toHtmlEscaped());
+            whole << QStringLiteral("%1  %2  sha256 %3")
+                         .arg(pathnames::printable(facts.name), facts.identity, facts.sha256);
+        }
+        image_label->setText(QStringLiteral("%1: %2").arg(
+            kImages.in(current).arg(catalogue->images().size()), shown.join(QStringLiteral("  "))));
+        image_label->setToolTip(whole.join(QLatin1Char('\n')));
+    }
     grid->set_language(current);
     chart->set_language(current);
     counts_dirty = true;
