@@ -132,6 +132,7 @@ private Q_SLOTS:
     void boxes_by_their_last_attempt_data();
     void boxes_by_their_last_attempt();
     void faults_and_images();
+    void a_station_with_an_image_for_each_model();
     void csv_for_a_spreadsheet();
     void journal_on_standard_input();
     void inputs_of_every_kind_data();
@@ -445,6 +446,52 @@ void TestReport::faults_and_images()
     QCOMPARE(changes, QStringList({"st-a 1 -1>0", "st-a 2 0>1", "st-b 5 -1>0", "st-a 6 1>0"}));
 }
 
+// A station whose boxes of two models each get their own image: the images
+// name their models, a box of a third model no image was for is in no
+// image's count, and a change is one model's new image, not every box that
+// alternates between the two.
+void TestReport::a_station_with_an_image_for_each_model()
+{
+    const auto image = [](const char *name, char hash, const char *model) {
+        return QJsonObject {
+            {"image", name}, {"image_sha256", QString(64, hash)}, {"identity", model}};
+    };
+    const QJsonObject a = image("/srv/A.bin", 'a', "MODEL-A-00001");
+    const QJsonObject b = image("/srv/B.bin", 'b', "MODEL-B-00002");
+    const QJsonObject b2 = image("/srv/B-2.bin", 'c', "MODEL-B-00002");
+    const QJsonObject none
+        = {{"image", ""}, {"image_sha256", ""}, {"identity", ""}, {"fault", "wrong_identity"}};
+    QTemporaryDir dir;
+    const QByteArray log = write_file(dir, "log.jsonl",
+        {record("st", "1", 1, "ok", a), record("st", "2", 2, "ok", b),
+            record("st", "1", 3, "ok", a), record("st", "3", 4, "failed", none),
+            record("st", "2", 5, "ok", b), record("st", "2", 6, "ok", b2),
+            record("st", "1", 7, "ok", a)});
+    ToolRun run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "images", log});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(
+        run.out.mid(1).replaceInStrings(QRegularExpression(",[^,]*,[^,]*,([^,]*\\r)$"), ",\\1"),
+        QStringList({QString("/srv/A.bin,%1,3,MODEL-A-00001\r").arg(QString(64, 'a')),
+            QString("/srv/B.bin,%1,2,MODEL-B-00002\r").arg(QString(64, 'b')),
+            QString("/srv/B-2.bin,%1,1,MODEL-B-00002\r").arg(QString(64, 'c'))}));
+    run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "changes", log});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.size(), 4);
+    QVERIFY2(
+        run.out.at(1).endsWith(",st,'-,/srv/A.bin (aaaaaaaaaaaa)\r"), qPrintable(run.out.at(1)));
+    QVERIFY2(
+        run.out.at(2).endsWith(",st,'-,/srv/B.bin (bbbbbbbbbbbb)\r"), qPrintable(run.out.at(2)));
+    QVERIFY2(run.out.at(3).endsWith(",st,/srv/B.bin (bbbbbbbbbbbb),/srv/B-2.bin (cccccccccccc)\r"),
+        qPrintable(run.out.at(3)));
+    // each record names the image its box got
+    run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "records", log});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.size(), 8);
+    QVERIFY2(run.out.at(0).endsWith(",seconds,image\r"), qPrintable(run.out.at(0)));
+    QVERIFY2(run.out.at(2).endsWith(",/srv/B.bin\r"), qPrintable(run.out.at(2)));
+    QVERIFY2(run.out.at(4).contains(",wrong_identity,,3.200,\r"), qPrintable(run.out.at(4)));
+}
+
 // A row per station and per slot, the host in a column of its own, and the
 // records' words never taken for a formula.
 void TestReport::csv_for_a_spreadsheet()
@@ -487,11 +534,14 @@ void TestReport::csv_for_a_spreadsheet()
         = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "records", log, log});
     QCOMPARE(records.status, 0);
     const QString sha256(64, QLatin1Char('a'));
+    const QString image = QStringLiteral("/srv/TovaApp-1.7.bin");
     QCOMPARE(records.out,
-        QStringList({"time,station,slot,usb serial,result,fault,image sha256,seconds\r",
-            iso(kNoon + 60000) + ",'=cmd|' /C calc'!A0,1-1.2,,ok,," + sha256 + ",3.200\r",
-            iso(kNoon + 120000) + ",st-b,\"1,2\",,failed,no_reply," + sha256 + ",3.200\r",
-            iso(kNoon + 180000) + ",st-b,\"1,2\",,ok,," + sha256 + ",3.200\r"}));
+        QStringList({"time,station,slot,usb serial,result,fault,image sha256,seconds,image\r",
+            iso(kNoon + 60000) + ",'=cmd|' /C calc'!A0,1-1.2,,ok,," + sha256 + ",3.200," + image
+                + "\r",
+            iso(kNoon + 120000) + ",st-b,\"1,2\",,failed,no_reply," + sha256 + ",3.200," + image
+                + "\r",
+            iso(kNoon + 180000) + ",st-b,\"1,2\",,ok,," + sha256 + ",3.200," + image + "\r"}));
 }
 
 // journalctl -o json piped in, mixed with other programs' entries; and the

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -125,7 +126,7 @@ private Q_SLOTS:
     void a_slot_that_keeps_failing_calls_the_technician();
     void a_silent_box_and_the_summary_of_the_bench();
     void the_language_is_kept();
-    void tiles_name_the_model_and_its_image_before_the_erase();
+    void tiles_and_counts_name_each_model_and_its_image();
 
 private:
     SmallImageFile small;
@@ -874,7 +875,7 @@ QTEST_MAIN(TestStationWindow)
 // With images for several models, the header lists them, and each tile
 // names its box's model and the image chosen for it once the box has said
 // what it is, while its erase is still on its way.
-void TestStationWindow::tiles_name_the_model_and_its_image_before_the_erase()
+void TestStationWindow::tiles_and_counts_name_each_model_and_its_image()
 {
     UpgradeJob several = job;
     auto catalogue = std::make_shared<firmware::Catalogue>();
@@ -885,6 +886,8 @@ void TestStationWindow::tiles_name_the_model_and_its_image_before_the_erase()
             qPrintable(problem));
     }
     several.catalogue = catalogue;
+    several.image_name.clear();
+    several.image.clear();
     several.facts = ImageFacts();
     Hub hub(small.bytes);
     const QMap<QString, QByteArray> model_of {
@@ -896,6 +899,9 @@ void TestStationWindow::tiles_name_the_model_and_its_image_before_the_erase()
         QVERIFY(hub.plug(it.key(), faults));
     }
     StationUnderTest ui(hub, several);
+    ui.log.set_image(ImageFacts());
+    MetricsFile metrics(ui.station, ui.log, hub.dir.filePath(QStringLiteral("station.prom")),
+        QStringLiteral("tova-station"));
     const QString header = ui.window.findChild<QLabel *>(QStringLiteral("image"))->text();
     QVERIFY2(header.contains(QLatin1String("Images for 2 models"))
             && header.contains(QLatin1String("MODEL-A-00001.bin"))
@@ -924,4 +930,24 @@ void TestStationWindow::tiles_name_the_model_and_its_image_before_the_erase()
     QVERIFY(ui.wait_for(hub.link("a"), State::Done));
     QVERIFY(ui.wait_for(hub.link("b"), State::Done));
     QVERIFY2(detail("b").contains(QLatin1String("MODEL-B-00002.bin")), qPrintable(detail("b")));
+
+    // the counts name each image, and a box of a model no image is for counts for none
+    const QString text = QString::fromUtf8(metrics.text());
+    for (const QString &line :
+        {QStringLiteral(
+             "tova_image_boxes_total{image=\"/images/MODEL-A-00001.bin\",result=\"ok\"} 1"),
+            QStringLiteral(
+                "tova_image_boxes_total{image=\"/images/MODEL-B-00002.bin\",result=\"ok\"} 1"),
+            QStringLiteral(
+                "tova_image_boxes_total{image=\"/images/MODEL-B-00002.bin\",result=\"failed\"} 0"),
+            QStringLiteral("tova_results_total{result=\"failed\"} 1"),
+            QStringLiteral(
+                "tova_image_info{image=\"/images/MODEL-A-00001.bin\",image_sha256=\"%1\","
+                "identity=\"MODEL-A-00001\"} 1")
+                .arg(catalogue->images().first().sha256)})
+        QVERIFY2(text.contains(line + '\n'), qPrintable(line + " not in\n" + text));
+    QCOMPARE(text.count(QLatin1String("tova_image_info{")), 2);
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("^tova_image_boxes_total\\S* [1-9]"),
+                 QRegularExpression::MultilineOption)),
+        2);
 }

@@ -57,6 +57,12 @@ QString slot_label(const QString &slot)
     return QStringLiteral("slot=\"%1\"").arg(escaped_label(slot));
 }
 
+QString image_labels(const ImageFacts &image)
+{
+    return QStringLiteral("image=\"%1\",image_sha256=\"%2\",identity=\"%3\"")
+        .arg(label(image.name), label(image.sha256), label(image.identity));
+}
+
 constexpr int kFirstFault = int(Fault::None) + 1;
 constexpr int kLastFault = int(Fault::Unknown);
 } // namespace
@@ -73,6 +79,12 @@ MetricsFile::MetricsFile(const Station &station, RecordLog &log, const QString &
 {
     for (int fault = kFirstFault; fault <= kLastFault; ++fault)
         faults.insert(fault_text::code(Fault(fault)), 0);
+    if (const auto &catalogue = station.upgrade_job().catalogue) {
+        for (const firmware::CatalogueImage &each : catalogue->images())
+            by_image.insert(each.name, {describe_image(each), {}});
+    } else if (!image.name.isEmpty()) {
+        by_image.insert(image.name, {image, {}});
+    }
     pending.setSingleShot(true);
     pending.setInterval(kLeastGapMs);
     connect(&pending, &QTimer::timeout, this, [this] {
@@ -157,6 +169,10 @@ void MetricsFile::count(const Record &record)
     counts.last = record.result;
     if (record.fault)
         ++faults[*record.fault];
+    // a box the image is for: not one of another model, nor a port without a box
+    const auto written = by_image.find(record.image);
+    if (written != by_image.end() && record.box_identity == record.identity)
+        ++written->ends[std::size_t(outcome)];
     streaks.add(slot, record.result,
         fault_text::fault_of_code(record.fault.value_or(QString())).value_or(Fault::Unknown));
     last_result_ms = QDateTime::currentMSecsSinceEpoch();
@@ -173,14 +189,25 @@ QByteArray MetricsFile::text() const
 {
     QByteArray out;
     up(out, true);
-    describe(
-        out, "tova_info", "gauge", "The station's name, the program, its version and its image.");
+    describe(out, "tova_info", "gauge",
+        "The station's name, the program, its version and its image (none with images for several "
+        "models).");
     sample(out, "tova_info",
-        QStringLiteral("station=\"%1\",program=\"%2\",version=\"%3\",image=\"%4\","
-                       "image_sha256=\"%5\",identity=\"%6\"")
-            .arg(label(station_name), label(program), label(QStringLiteral(TOVA_VERSION)),
-                label(image.name), label(image.sha256), label(image.identity)),
+        QStringLiteral("station=\"%1\",program=\"%2\",version=\"%3\",")
+                .arg(label(station_name), label(program), label(QStringLiteral(TOVA_VERSION)))
+            + image_labels(image),
         1);
+    describe(out, "tova_image_info", "gauge",
+        "Each image the station writes, one per model: its file, SHA-256 and identity.");
+    for (const ImageCounts &each : by_image)
+        sample(out, "tova_image_info", image_labels(each.facts), 1);
+    describe(out, "tova_image_boxes_total", "counter",
+        "Boxes of each image's model that ended, by result; each at 0 from the start.");
+    for (const ImageCounts &each : by_image)
+        for (int outcome = 0; outcome < kOutcomes; ++outcome)
+            sample(out, "tova_image_boxes_total",
+                QStringLiteral("image=\"%1\",").arg(label(each.facts.name)) + result_label(outcome),
+                double(each.ends[std::size_t(outcome)]));
     describe(out, "tova_start_time_seconds", "gauge",
         "When the program started, in seconds since the epoch.");
     sample(out, "tova_start_time_seconds", QString(), double(started));

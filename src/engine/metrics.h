@@ -21,7 +21,9 @@ class Station;
 // its first box: the station's ends by result, each slot's ends by result,
 // the faults by code. Beside them each slot's failures in a row and its
 // last result, upgrades running, ports waiting, the times of the start and
-// of the last result, and tova_info naming the station and its image.
+// of the last result, tova_info naming the station and its image, and for
+// each image the station holds (one per model) its facts and its boxes by
+// result.
 // Written whole, by write and rename, at most once a second; at the end the
 // file says only tova_up 0, so that no count looks live once the station
 // has stopped. The station serves nothing itself.
@@ -69,7 +71,13 @@ private:
 
     const Station &station;
     const QString path;
-    const ImageFacts image;
+    const ImageFacts image; // the one image; none with images for several models
+    struct ImageCounts
+    {
+        ImageFacts facts;
+        std::array<quint64, kOutcomes> ends {};
+    };
+    QMap<QString, ImageCounts> by_image; // by its name
     const QString program;
     const QString station_name;
     const qint64 started; // seconds since the epoch

@@ -19,6 +19,7 @@ struct BoxRecord
     QString reason;
     QString image;
     QString image_sha256;
+    QString identity; // the model the image is for
     bool same_box = false; // the box tried before in this slot, says its station
     double seconds = 0; // how long the port took
 };

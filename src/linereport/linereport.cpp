@@ -94,6 +94,8 @@ qint32 LineReport::slot_index(Station &station, const QString &host, const QStri
 qint32 LineReport::image_index(const BoxRecord &record)
 {
     const QString &key = record.image_sha256.isEmpty() ? record.image : record.image_sha256;
+    if (key.isEmpty())
+        return -1; // a box of a model no image was for
     const auto found = image_numbers.constFind(key);
     if (found != image_numbers.constEnd())
         return *found;
@@ -101,6 +103,7 @@ qint32 LineReport::image_index(const BoxRecord &record)
     Image image;
     image.sha256 = record.image_sha256;
     image.name = record.image;
+    image.identity = record.identity;
     image.first_ms = record.time_ms;
     image.last_ms = record.time_ms;
     image_list.append(image);
@@ -141,10 +144,12 @@ void LineReport::add(const BoxRecord &record)
     }
 
     const qint32 image = image_index(record);
-    Image &used = image_list[image];
-    ++used.boxes;
-    used.first_ms = std::min(used.first_ms, record.time_ms);
-    used.last_ms = std::max(used.last_ms, record.time_ms);
+    if (image >= 0) {
+        Image &used = image_list[image];
+        ++used.boxes;
+        used.first_ms = std::min(used.first_ms, record.time_ms);
+        used.last_ms = std::max(used.last_ms, record.time_ms);
+    }
 
     quint64 box = 0;
     if (!record.usb_serial.isEmpty()) {
@@ -156,7 +161,7 @@ void LineReport::add(const BoxRecord &record)
         {box, record.time_ms, station->number, slot, image, record.result, record.same_box, -1});
     if (keeping_rows)
         kept_rows.append({record.time_ms, record.host, record.slot, record.usb_serial,
-            record.result, record.fault, record.image_sha256, record.seconds});
+            record.result, record.fault, record.image_sha256, record.seconds, record.image});
 }
 
 void LineReport::finish()
@@ -198,12 +203,20 @@ void LineReport::find_image_changes()
     QVector<QString> hosts(by_station.size());
     for (auto it = by_station.cbegin(); it != by_station.cend(); ++it)
         hosts[it->number] = it.key();
+    // a station with images for several models changes one model's image
+    // at a time: each model's image is followed on its own
+    QHash<QString, int> current; // of the station in hand, by model
     for (int i = 0; i < sightings.size(); ++i) {
         const Sighting &now = sightings.at(i);
-        const bool first = i == 0 || sightings.at(i - 1).host != now.host;
-        const int before = first ? -1 : sightings.at(i - 1).image;
+        if (i == 0 || sightings.at(i - 1).host != now.host)
+            current.clear();
+        if (now.image < 0)
+            continue;
+        const QString &model = image_list.at(now.image).identity;
+        const int before = current.value(model, -1);
         if (before != now.image)
             changes.append({hosts.at(now.host), now.time_ms, before, now.image});
+        current.insert(model, now.image);
     }
     std::sort(changes.begin(), changes.end(), [](const ImageChange &a, const ImageChange &b) {
         return a.time_ms != b.time_ms ? a.time_ms < b.time_ms : a.host < b.host;

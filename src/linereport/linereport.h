@@ -69,6 +69,7 @@ public:
     {
         QString sha256;
         QString name;
+        QString identity; // the model it is for
         quint64 boxes = 0;
         qint64 first_ms = 0;
         qint64 last_ms = 0;
@@ -77,7 +78,8 @@ public:
     {
         QString host;
         qint64 time_ms = 0;
-        int from = -1; // indexes into images(); -1: the station's first
+        // indexes into images(); from -1: the station's first for the model
+        int from = -1;
         int to = -1;
     };
 
@@ -92,6 +94,7 @@ public:
         QString fault;
         QString image_sha256;
         double seconds = 0;
+        QString image;
     };
 
     quint64 counted() const { return total.total(); }

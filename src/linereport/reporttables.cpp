@@ -164,11 +164,11 @@ namespace {
 
     Table images(const LineReport &report, Format)
     {
-        Table t {QStringLiteral("Images"), {"image", "sha256", "boxes", "first", "last"}, {},
-            QStringLiteral("llrll")};
+        Table t {QStringLiteral("Images"), {"image", "sha256", "boxes", "first", "last", "model"},
+            {}, QStringLiteral("llrlll")};
         for (const LineReport::Image &image : report.images())
             t.rows.append({image.name, image.sha256, QString::number(image.boxes),
-                when(image.first_ms), when(image.last_ms)});
+                when(image.first_ms), when(image.last_ms), image.identity});
         return t;
     }
 
@@ -185,13 +185,14 @@ namespace {
     Table records(const LineReport &report, Format)
     {
         Table t {QStringLiteral("Records"),
-            {"time", "station", "slot", "usb serial", "result", "fault", "image sha256", "seconds"},
-            {}, QStringLiteral("llllllr")};
+            {"time", "station", "slot", "usb serial", "result", "fault", "image sha256", "seconds",
+                "image"},
+            {}, QStringLiteral("lllllllrl")};
         for (const LineReport::Row &row : report.rows())
             t.rows.append(
                 {QDateTime::fromMSecsSinceEpoch(row.time_ms, Qt::UTC).toString(Qt::ISODateWithMs),
                     host_name(row.station), row.slot, row.usb_serial, outcome_word(row.result),
-                    row.fault, row.image_sha256, QString::number(row.seconds, 'f', 3)});
+                    row.fault, row.image_sha256, QString::number(row.seconds, 'f', 3), row.image});
         return t;
     }
 
