@@ -113,6 +113,7 @@ private Q_SLOTS:
     void identify_sends_nothing_that_changes_a_box();
     void the_lines_check_in_before_the_erase_data();
     void the_lines_check_in_before_the_erase();
+    void a_check_in_holds_up_no_other_box();
     void each_box_gets_the_image_for_its_model_data();
     void each_box_gets_the_image_for_its_model();
 
@@ -834,6 +835,44 @@ void TestStation::the_lines_check_in_before_the_erase()
     // asked after the box said what it is, and its flash never touched
     QCOMPARE(box->frames_with_command(0xE0), 1);
     QCOMPARE(box->frames_with_command(0xF1), 0);
+}
+
+// The line takes its time over one box: the other is upgraded meanwhile.
+// Each answer waits for the other box: the quick one for the slow one's
+// question, the slow one for the quick one's record. A station that asked
+// one box at a time would wait for ever, and refuse both.
+void TestStation::a_check_in_holds_up_no_other_box()
+{
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug("slow") && hub.plug("quick"));
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const QByteArray asked = hub.dir.filePath(QStringLiteral("slow-asked")).toUtf8();
+    const QString client = write_file(hub.dir, QStringLiteral("mes-client"),
+        "#!/bin/sh\n"
+        "facts=$(cat)\n"
+        "case \"$facts\" in\n"
+        "  *tty-quick*) wait_for=\"test -e '"
+            + asked
+            + "'\" ;;\n"
+              "  *) touch '"
+            + asked + "'; wait_for=\"grep -q tty-quick '" + log.toUtf8()
+            + "'\" ;;\n"
+              "esac\n"
+              "for i in $(seq 300); do\n"
+              "  eval \"$wait_for\" 2>/dev/null && exit 0\n"
+              "  sleep 0.1\n"
+              "done\n"
+              "echo 'the other box never came'; exit 1\n");
+    QVERIFY(QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner));
+    const ToolRun run = tovaflash({"--all", "--fast", "--ports-glob", hub.glob(), "--image",
+        small.path, "--log", log, "--check-in", client, "--check-in-timeout", "60"});
+    QVERIFY2(run.status == 0, qPrintable(run.out.join('\n') + run.err));
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(0).value("device").toString(), hub.link("quick"));
+    for (const QJsonObject &record : records)
+        QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
 }
 
 void TestStation::each_box_gets_the_image_for_its_model_data()
