@@ -5,7 +5,9 @@
 // Two tables: 1, 4, 8 and 16 boxes on an instant line with the real pauses
 // and standard reads (the ratio is to one box's protocol floor); then 1, 64
 // and 256 boxes on a true 38400-baud line with --fast (the ratio is to one
-// box on that line). A retry there is told apart by the boxes' own record of
+// box on that line); then 64 boxes on that line written from one --image
+// and from a --catalogue of eight images, one per model, to show what the
+// choice costs per box. A retry there is told apart by the boxes' own record of
 // when each reply left: after a reply that left too late for its window it
 // is the box's (a virtual box shares the machine; a real one never is late),
 // after replies that all left in time it is the program's.
@@ -15,12 +17,14 @@
 #include "builtinimage.h"
 #include "hub.h"
 #include "latereplies.h"
+#include "testimage.h"
 #include "toolrun.h"
 #include "upgradejob.h"
 #include "virtualbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QProcess>
@@ -51,8 +55,8 @@ struct Row
     int program_repeats = 0; // frames sent again after replies that left in time
 };
 
-Row upgrade_all(
-    const QString &tovaflash, const QByteArray &image, int count, const LineModel &line, bool fast)
+Row upgrade_all(const QString &tovaflash, const QByteArray &image, int count,
+    const LineModel &line, bool fast, const QStringList &images = {})
 {
     Row row;
     QTemporaryDir hub;
@@ -69,6 +73,7 @@ Row upgrade_all(
         "--all", "--ports-glob", hub.filePath(QStringLiteral("tty-*")), "--log", log};
     if (fast)
         arguments << QStringLiteral("--fast");
+    arguments << images;
     const double cpu_before = children_cpu_seconds();
     QElapsedTimer wall;
     wall.start();
@@ -143,6 +148,39 @@ int main(int argc, char *argv[])
                    .arg(row.retries, 7)
                    .arg(row.box_repeats, 8)
                    .arg(row.program_repeats, 12)
+                   .arg(row.upgraded, 8)
+                   .arg(count);
+        out.flush();
+    }
+
+    // the boxes' model is the built-in image's; seven more models beside it
+    QTemporaryDir folder;
+    QByteArray list;
+    const QString built_in = write_file(folder, QStringLiteral("built-in.bin"), image);
+    for (int model = 1; model < 8; ++model) {
+        const QByteArray other
+            = small_image(1000, 600, QStringLiteral("OTHER-MODEL-%1").arg(model).toLatin1());
+        const QString name = QStringLiteral("model-%1.bin").arg(model);
+        write_file(folder, name, other);
+        list += QCryptographicHash::hash(other, QCryptographicHash::Sha256).toHex() + "  "
+            + name.toUtf8() + '\n';
+    }
+    list += QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()
+        + "  built-in.bin\n";
+    const QString catalogue = write_file(folder, QStringLiteral("catalogue"), list);
+    out << "\n64 boxes, 38400 baud, --fast: one image, or the box's model chooses among 8\n"
+           "images   wall_s  cpu_s_per_box  boxes_per_hour  retries  upgraded\n";
+    for (const QStringList &given :
+        {QStringList {"--image", built_in}, QStringList {"--catalogue", catalogue}}) {
+        const int count = 64;
+        const Row row = upgrade_all(tovaflash, image, count, line, true, given);
+        failures += row.upgraded != count || row.status != 0;
+        out << QStringLiteral("%1  %2  %3  %4  %5  %6/%7\n")
+                   .arg(given.first() == QLatin1String("--image") ? 1 : 8, 6)
+                   .arg(row.seconds, 7, 'f', 2)
+                   .arg(row.cpu_per_box, 13, 'f', 3)
+                   .arg(3600.0 * count / row.seconds, 14, 'f', 0)
+                   .arg(row.retries, 7)
                    .arg(row.upgraded, 8)
                    .arg(count);
         out.flush();

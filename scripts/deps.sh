@@ -13,7 +13,7 @@ packages=(
     clang-format clang-tidy
     libsystemd-dev libudev-dev libsodium-dev minisign systemd systemd-journal-remote logrotate
     umockdev libumockdev-dev
-    prometheus prometheus-node-exporter curl nginx openssl
+    prometheus prometheus-node-exporter curl nginx openssl python3
 )
 
 missing=()

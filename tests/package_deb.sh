@@ -66,8 +66,8 @@ grep -q libqt5serialport5 <<<"$(field tovaflash Depends)" &&
 ! grep -Eq 'libqt5widgets5|libqt5serialport5' <<<"$(field tova-report Depends)" ||
     fail "tova-report needs the windows' or the port's library"
 [[ "$(field tovaflash Recommends)" == prometheus-node-exporter &&
-    "$(field tovaflash Suggests)" == systemd-journal-remote ]] ||
-    fail "tovaflash does not recommend the exporter and suggest journal-remote"
+    "$(field tovaflash Suggests)" == "systemd-journal-remote, curl, minisign" ]] ||
+    fail "tovaflash does not recommend the exporter and suggest journal-remote, curl, minisign"
 for package in tovaflash tova-station tova-report; do
     [[ "$(field "$package" Replaces)" == "tovaupdate (<< 1.7-2~)" &&
         "$(field "$package" Breaks)" == "tovaupdate (<< 1.7-2~)" ]] ||
@@ -98,7 +98,9 @@ owned_by tovaflash /usr/bin/tovaflash /usr/bin/tova-boxsim \
     /usr/share/doc/tovaflash/examples/60-tovaupdate.rules \
     /usr/share/doc/tovaflash/examples/tovaupdate-alerts.yml \
     /usr/share/doc/tovaflash/examples/journal-upload-tovaupdate.conf \
-    /usr/share/doc/tovaflash/examples/journal-upload-service-tovaupdate.conf
+    /usr/share/doc/tovaflash/examples/journal-upload-service-tovaupdate.conf \
+    /usr/share/doc/tovaflash/examples/mes-check-in \
+    /usr/share/doc/tovaflash/examples/check-in-network-tovaflash.conf
 owned_by tova-station /usr/bin/tova-station /usr/share/applications/tova-station.desktop \
     /usr/share/man/man1/tova-station.1.gz /usr/share/doc/tova-station/examples/bench.slots \
     /usr/share/doc/tova-station/README.md
@@ -213,6 +215,13 @@ state=$(sed -n 's/^StateDirectory=//p' "$unit")
 mkdir "$work/unit"
 sed "s|/usr/bin/tovaflash|$root/usr/bin/tovaflash|" "$unit" >"$work/unit/tovaflash-station.service"
 systemd-analyze verify --man=no "$work/unit/tovaflash-station.service"
+# the MES check-in's drop-in, as the example puts it: read, and every line taken
+mkdir "$work/unit/tovaflash-station.service.d"
+cp "$root/usr/share/doc/tovaflash/examples/check-in-network-tovaflash.conf" \
+    "$work/unit/tovaflash-station.service.d/check-in.conf"
+said=$(systemd-analyze verify --man=no "$work/unit/tovaflash-station.service" 2>&1)
+! grep -F check-in.conf <<<"$said" || fail "the check-in drop-in is not taken whole"
+sh -n "$root/usr/share/doc/tovaflash/examples/mes-check-in"
 systemd-analyze security --offline=true --threshold=10 "$unit" | tail -n1
 # an empty glob is a usage error, status 2, which the service does not restart on
 grep -qx 'RestartPreventExitStatus=2' "$unit" ||

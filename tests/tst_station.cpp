@@ -114,6 +114,7 @@ private Q_SLOTS:
     void the_lines_check_in_before_the_erase_data();
     void the_lines_check_in_before_the_erase();
     void a_check_in_holds_up_no_other_box();
+    void the_example_check_in_asks_an_mes_over_http();
     void each_box_gets_the_image_for_its_model_data();
     void each_box_gets_the_image_for_its_model();
 
@@ -873,6 +874,77 @@ void TestStation::a_check_in_holds_up_no_other_box()
     QCOMPARE(records.at(0).value("device").toString(), hub.link("quick"));
     for (const QJsonObject &record : records)
         QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
+}
+
+// The example MES client, as the docs give it, between a station and an MES
+// that answers over HTTP: the box's facts posted as tovaflash gives them,
+// the token from its file, a box on hold refused with the MES's words.
+void TestStation::the_example_check_in_asks_an_mes_over_http()
+{
+    QTemporaryDir folder;
+    const QString posted = folder.filePath(QStringLiteral("posted"));
+    // an MES: 200 for any box but one on hold, 401 without the token
+    const QByteArray mes = "import http.server, sys\n"
+                           "class MES(http.server.BaseHTTPRequestHandler):\n"
+                           "    def do_POST(self):\n"
+                           "        body = self.rfile.read(int(self.headers['Content-Length']))\n"
+                           "        open(sys.argv[1], 'ab').write(body + b'\\n')\n"
+                           "        if self.headers.get('Authorization') != 'Bearer s3cret':\n"
+                           "            self.send_response(401); self.end_headers()\n"
+                           "        elif b'tty-held' in body:\n"
+                           "            self.send_response(409); self.end_headers()\n"
+                           "            self.wfile.write(b'unit on hold: NCR-1187\\r\\nsince 06:00\\n')\n"
+                           "        else:\n"
+                           "            self.send_response(200); self.end_headers()\n"
+                           "    def log_message(self, *args): pass\n"
+                           "server = http.server.HTTPServer(('127.0.0.1', 0), MES)\n"
+                           "print(server.server_address[1], flush=True)\n"
+                           "server.serve_forever()\n";
+    QProcess server;
+    server.start(QStringLiteral("python3"), {"-c", QString::fromUtf8(mes), posted});
+    QVERIFY2(server.waitForReadyRead(kRunMs), qPrintable(server.errorString()));
+    const QString port = QString::fromLatin1(server.readLine().trimmed());
+    const QString token = write_file(folder, QStringLiteral("token"), "Authorization: Bearer s3cret\n");
+
+    Hub hub(small.bytes);
+    VirtualBox *held = hub.plug("held");
+    QVERIFY(held && hub.plug("free"));
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MES_URL", QStringLiteral("http://127.0.0.1:%1/check-in").arg(port));
+    environment.insert("MES_TOKEN_FILE", token);
+    const ToolRun run = run_tool_in(environment, QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log,
+            "--check-in", QStringLiteral(MES_CHECK_IN_PATH), "--station", "bench-7"},
+        kRunMs);
+    server.kill();
+    server.waitForFinished();
+    QCOMPARE(run.status, 1);
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(records.size(), 2);
+    for (const QJsonObject &record : records) {
+        if (record.value("device").toString() == hub.link("free")) {
+            QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
+            continue;
+        }
+        QCOMPARE(record.value("fault").toString(), QStringLiteral("check_in_refused"));
+        // the answer's first line, as the MES wrote it
+        QVERIFY2(record.value("reason").toString().contains("(unit on hold: NCR-1187)"),
+            qPrintable(record.value("reason").toString()));
+    }
+    QCOMPARE(held->frames_with_command(0xF1), 0);
+    // what the MES was sent: the facts as the station gave them
+    QFile file(posted);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> bodies = file.readAll().split('\n');
+    bodies.removeAll(QByteArray());
+    QCOMPARE(bodies.size(), 2);
+    for (const QByteArray &body : bodies) {
+        const QJsonObject facts = QJsonDocument::fromJson(body).object();
+        QCOMPARE(facts.value("station").toString(), QStringLiteral("bench-7"));
+        QCOMPARE(facts.value("box_identity").toString(), QStringLiteral("IDENT-0123456"));
+    }
 }
 
 void TestStation::each_box_gets_the_image_for_its_model_data()
