@@ -766,10 +766,14 @@ void TestStation::identify_sends_nothing_that_changes_a_box()
         QCOMPARE(sent, QSet<int>({0x01, 0xB0, 0xE0}));
     }
 
-    // one box: the first that answers, as a line of text
-    const ToolRun one = tovaflash({"--identify", "--fast", "--port", hub.link("b")});
+    // one box: the first that answers, as a line of text; the built-in
+    // image is not for it, the one given is
+    ToolRun one = tovaflash({"--identify", "--fast", "--port", hub.link("b")});
     QCOMPARE(one.status, 0);
-    QCOMPARE(one.out, QStringList {hub.link("b") + " identity MODEL-B-00002"});
+    QCOMPARE(one.out, QStringList {hub.link("b") + " identity MODEL-B-00002 image none"});
+    one = tovaflash({"--identify", "--fast", "--port", hub.link("b"), "--image", b_file});
+    QCOMPARE(one.status, 0);
+    QCOMPARE(one.out, QStringList {hub.link("b") + " identity MODEL-B-00002 image " + b_file});
 }
 
 void TestStation::the_lines_check_in_before_the_erase_data()

@@ -40,6 +40,12 @@ QJsonObject facts_of(const MySerial &worker, const UpgradeJob &job, const QStrin
             facts.insert(QStringLiteral("image_sha256"), image.sha256);
         } else if (job.catalogue) {
             facts.insert(QStringLiteral("image"), QJsonValue());
+        } else if (facts.value(QStringLiteral("box_identity")).toString() == job.facts.identity) {
+            // the one image, built in or given, is for this box
+            facts.insert(QStringLiteral("image"), job.facts.name);
+            facts.insert(QStringLiteral("image_sha256"), job.facts.sha256);
+        } else {
+            facts.insert(QStringLiteral("image"), QJsonValue());
         }
         return facts;
     }
