@@ -23,8 +23,8 @@
 #include "virtualbox.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QProcess>
@@ -55,8 +55,8 @@ struct Row
     int program_repeats = 0; // frames sent again after replies that left in time
 };
 
-Row upgrade_all(const QString &tovaflash, const QByteArray &image, int count,
-    const LineModel &line, bool fast, const QStringList &images = {})
+Row upgrade_all(const QString &tovaflash, const QByteArray &image, int count, const LineModel &line,
+    bool fast, const QStringList &images = {})
 {
     Row row;
     QTemporaryDir hub;
@@ -165,8 +165,8 @@ int main(int argc, char *argv[])
         list += QCryptographicHash::hash(other, QCryptographicHash::Sha256).toHex() + "  "
             + name.toUtf8() + '\n';
     }
-    list += QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()
-        + "  built-in.bin\n";
+    list
+        += QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  built-in.bin\n";
     const QString catalogue = write_file(folder, QStringLiteral("catalogue"), list);
     out << "\n64 boxes, 38400 baud, --fast: one image, or the box's model chooses among 8\n"
            "images   wall_s  cpu_s_per_box  boxes_per_hour  retries  upgraded\n";

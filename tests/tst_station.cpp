@@ -888,27 +888,29 @@ void TestStation::the_example_check_in_asks_an_mes_over_http()
     QTemporaryDir folder;
     const QString posted = folder.filePath(QStringLiteral("posted"));
     // an MES: 200 for any box but one on hold, 401 without the token
-    const QByteArray mes = "import http.server, sys\n"
-                           "class MES(http.server.BaseHTTPRequestHandler):\n"
-                           "    def do_POST(self):\n"
-                           "        body = self.rfile.read(int(self.headers['Content-Length']))\n"
-                           "        open(sys.argv[1], 'ab').write(body + b'\\n')\n"
-                           "        if self.headers.get('Authorization') != 'Bearer s3cret':\n"
-                           "            self.send_response(401); self.end_headers()\n"
-                           "        elif b'tty-held' in body:\n"
-                           "            self.send_response(409); self.end_headers()\n"
-                           "            self.wfile.write(b'unit on hold: NCR-1187\\r\\nsince 06:00\\n')\n"
-                           "        else:\n"
-                           "            self.send_response(200); self.end_headers()\n"
-                           "    def log_message(self, *args): pass\n"
-                           "server = http.server.HTTPServer(('127.0.0.1', 0), MES)\n"
-                           "print(server.server_address[1], flush=True)\n"
-                           "server.serve_forever()\n";
+    const QByteArray mes
+        = "import http.server, sys\n"
+          "class MES(http.server.BaseHTTPRequestHandler):\n"
+          "    def do_POST(self):\n"
+          "        body = self.rfile.read(int(self.headers['Content-Length']))\n"
+          "        open(sys.argv[1], 'ab').write(body + b'\\n')\n"
+          "        if self.headers.get('Authorization') != 'Bearer s3cret':\n"
+          "            self.send_response(401); self.end_headers()\n"
+          "        elif b'tty-held' in body:\n"
+          "            self.send_response(409); self.end_headers()\n"
+          "            self.wfile.write(b'unit on hold: NCR-1187\\r\\nsince 06:00\\n')\n"
+          "        else:\n"
+          "            self.send_response(200); self.end_headers()\n"
+          "    def log_message(self, *args): pass\n"
+          "server = http.server.HTTPServer(('127.0.0.1', 0), MES)\n"
+          "print(server.server_address[1], flush=True)\n"
+          "server.serve_forever()\n";
     QProcess server;
     server.start(QStringLiteral("python3"), {"-c", QString::fromUtf8(mes), posted});
     QVERIFY2(server.waitForReadyRead(kRunMs), qPrintable(server.errorString()));
     const QString port = QString::fromLatin1(server.readLine().trimmed());
-    const QString token = write_file(folder, QStringLiteral("token"), "Authorization: Bearer s3cret\n");
+    const QString token
+        = write_file(folder, QStringLiteral("token"), "Authorization: Bearer s3cret\n");
 
     Hub hub(small.bytes);
     VirtualBox *held = hub.plug("held");

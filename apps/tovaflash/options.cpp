@@ -56,10 +56,11 @@ struct Parser
                        "port, and tell each thing that would keep it from its boxes, with what "
                        "to do. Exits 0 when there is none, 1 when there are.")};
     const QCommandLineOption identify {QStringLiteral("identify"),
-        QStringLiteral("Only ask the box (or with --all each one) what it is: a line per port "
-                       "with its USB facts, the identity it reports and the image it would get "
-                       "(none when no image is for it). Nothing that changes a box is sent; it stays in its "
-                       "loader until it is upgraded or powered again.")};
+        QStringLiteral(
+            "Only ask the box (or with --all each one) what it is: a line per port "
+            "with its USB facts, the identity it reports and the image it would get "
+            "(none when no image is for it). Nothing that changes a box is sent; it stays in its "
+            "loader until it is upgraded or powered again.")};
     const QCommandLineOption json {
         QStringLiteral("json"), QStringLiteral("With --identify: a JSON object per port.")};
     const QCommandLineOption stopped {QStringLiteral("stopped"),
