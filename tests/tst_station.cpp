@@ -816,7 +816,7 @@ void TestStation::the_lines_check_in_before_the_erase()
     int not_json = 0;
     const QList<QJsonObject> records = records_in(log, &not_json);
     QCOMPARE(records.size(), 1);
-    const QJsonObject record = records.first();
+    const QJsonObject &record = records.first();
     if (refusal.isEmpty()) {
         QCOMPARE(run.status, 0);
         QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));

@@ -11,7 +11,7 @@ namespace cataloguefile {
 
 namespace {
     // no list of images, signature or key is anywhere near this long
-    constexpr qint64 kMaxBytes = 64 * 1024;
+    constexpr qint64 kMaxBytes = qint64(64) * 1024;
 } // namespace
 
 bool read_small_file(const QString &path, QByteArray *bytes, QString *problem)
