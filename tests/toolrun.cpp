@@ -16,9 +16,19 @@ ToolRun run_tool_in(const QProcessEnvironment &environment, const QString &progr
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     ToolRun run;
-    if (!process.waitForFinished(timeout_ms) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished();
+    const bool ended = process.waitForFinished(timeout_ms);
+    if (!ended || process.exitStatus() != QProcess::NormalExit) {
+        // said where the test's log shows it: a hang and a crash look alike in status -1
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        const QString how = ended ? QStringLiteral("was ended by signal %1").arg(process.exitCode())
+                                  : QStringLiteral("did not end within %1 ms").arg(timeout_ms);
+        qWarning("%s %s %s; its standard output:\n%s\nits standard error:\n%s", qPrintable(program),
+            qPrintable(arguments.join(QLatin1Char(' '))), qPrintable(how),
+            process.readAllStandardOutput().constData(), qPrintable(run.err));
         return run;
     }
     run.status = process.exitCode();
