@@ -84,11 +84,7 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
     });
     connect(worker.get(), &MySerial::box_identified, this,
         [this](const QByteArray &box_identity, int image_index) {
-            const bool chosen = !catalogue || image_index >= 0;
-            Q_EMIT identified(box_identity,
-                !chosen         ? ImageFacts()
-                    : catalogue ? describe_image(catalogue->images()[image_index])
-                                : run_image);
+            Q_EMIT identified(box_identity, image_at(image_index));
         });
     // the report is whole once the thread has ended
     connect(worker.get(), &QThread::finished, this, [this] { Q_EMIT finished(result()); });
@@ -150,8 +146,14 @@ Progress UpgradeRun::progress() const
 
 ImageFacts UpgradeRun::chosen_image() const
 {
-    const int chosen = worker->report().image_index;
-    return catalogue && chosen >= 0 ? describe_image(catalogue->images()[chosen]) : run_image;
+    return image_at(worker->report().image_index);
+}
+
+ImageFacts UpgradeRun::image_at(int index) const
+{
+    if (!catalogue)
+        return run_image;
+    return index >= 0 ? describe_image(catalogue->images()[index]) : ImageFacts();
 }
 
 Result UpgradeRun::result() const

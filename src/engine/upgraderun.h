@@ -55,6 +55,8 @@ private:
     // What the records name of the image written: the catalogue's choice,
     // once made, else the run's own.
     ImageFacts chosen_image() const;
+    // The catalogue's image at index (none: -1), or the run's own image.
+    ImageFacts image_at(int index) const;
 
     std::unique_ptr<MySerial> worker;
     std::shared_ptr<const firmware::Catalogue> catalogue;
