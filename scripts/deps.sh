@@ -11,6 +11,7 @@ packages=(
     dpkg-dev debhelper file lintian desktop-file-utils appstream
     piuparts debootstrap
     clang-format clang-tidy
+    libxcb1-dev pkg-config
     libsystemd-dev libudev-dev libsodium-dev minisign systemd systemd-journal-remote logrotate
     umockdev libumockdev-dev
     prometheus prometheus-node-exporter curl nginx openssl python3

@@ -24,16 +24,27 @@ QString describe(const ReplyTiming &timing)
 }
 } // namespace
 
-Repeats repeats_of(const VirtualBox &box, int window_ms)
+Repeats repeats_of(const VirtualBox &box, int window_ms, const std::vector<LineTime> &program)
 {
     QHash<qint64, ReplyTiming> reply_to;
     for (const ReplyTiming &timing : box.reply_timings())
         reply_to.insert(timing.frame, timing);
-    const auto missed = [&](qint64 frame) {
+    const auto box_late = [&](qint64 frame) {
         const auto found = reply_to.constFind(frame);
         return found != reply_to.constEnd()
             && found->on_line_ms + found->late_ms > window_ms - kTickMs;
     };
+    // the program read for the whole window, yet the reply had not come whole
+    const auto held_up = [&](qint64 frame) {
+        const auto found = reply_to.constFind(frame);
+        if (found == reply_to.constEnd() || frame < 0 || frame >= qint64(program.size()))
+            return false;
+        const LineTime &read = program[size_t(frame)];
+        return read.read_ended_ns >= 0
+            && double(read.read_ended_ns - read.read_began_ns) / 1e6 >= window_ms - kTickMs
+            && read.taken < found->bytes;
+    };
+    const auto missed = [&](qint64 frame) { return box_late(frame) || held_up(frame); };
 
     Repeats repeats;
     const std::vector<ReceivedFrame> frames = box.frames();
@@ -61,6 +72,21 @@ Repeats repeats_of(const VirtualBox &box, int window_ms)
         }
         repeats.excused_restarts += frame.command() == kRestartCommand;
         const ReplyTiming timing = reply_to.value(late);
+        if (!box_late(late)) {
+            const LineTime &read = program[size_t(late)];
+            repeats.notes << QStringLiteral("the machine held a reply up on its way: the reply to "
+                                            "frame %1 left the box in time, yet the program's "
+                                            "read waited %2 ms and took %3 of its %4 bytes, so "
+                                            "frame %5 (%6) was sent again")
+                                 .arg(late)
+                                 .arg(double(read.read_ended_ns - read.read_began_ns) / 1e6, 0, 'f',
+                                     1)
+                                 .arg(read.taken)
+                                 .arg(timing.bytes)
+                                 .arg(frame.number)
+                                 .arg(command);
+            continue;
+        }
         const bool stalled = timing.on_line_ms <= window_ms - kTickMs;
         repeats.notes << QStringLiteral("%1: %2 against a %3 ms window, so frame %4 (%5) was "
                                         "sent again")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "serialline.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -26,8 +28,12 @@ struct Repeats
 
 // A repeat is excused when the reply to one of the two frames before it left
 // more than window_ms after that frame's first byte, as the line model counts:
-// a late reply misses its own window and may spoil the next.
-Repeats repeats_of(const VirtualBox &box, int window_ms);
+// a late reply misses its own window and may spoil the next. Given the
+// program's own record of its line (one entry per frame, in the box's
+// order), it is excused too when the program's read for one of those two
+// frames waited out its whole window and still took less than the reply
+// that the box sent in time: the machine held the reply up on its way.
+Repeats repeats_of(const VirtualBox &box, int window_ms, const std::vector<LineTime> &program = {});
 
 // The frames the box received, without the excused repeats.
 std::vector<ReceivedFrame> frames_without(const VirtualBox &box, const Repeats &repeats);

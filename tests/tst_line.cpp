@@ -102,29 +102,30 @@ void TestLine::full_image_on_a_38400_baud_line()
     line.baud = 38400;
     line.busy_ms = 3;
     // A write exchange leaves the 70 ms window only some 25 ms to spare at
-    // this rate. The boxes record when each reply left, so that a repeat
-    // after a reply that the loaded machine held up is told apart from one
-    // that the program caused.
-    VirtualBox standard(image, BoxFaults(), line);
-    VirtualBox fast(image, BoxFaults(), line);
-    standard.watch_stalls(true);
-    fast.watch_stalls(true);
-    QVERIFY(standard.start() && fast.start());
-    if (!standard.real_time())
+    // this rate. The boxes record when each reply left, and the program when
+    // each read began and ended, so that a repeat after a reply that the
+    // loaded machine held up is told apart from one that the program caused.
+    Upgrade standard(image, QStringLiteral("release.bin"), false, BoxFaults(), line, -1);
+    Upgrade fast(image, QStringLiteral("release.bin"), true, BoxFaults(), line, -1);
+    for (Upgrade *run : {&standard, &fast}) {
+        run->box.watch_stalls(true);
+        run->worker.set_image(image);
+        run->worker.keep_line_times(true);
+    }
+    QVERIFY(run_both(standard, fast));
+    if (!standard.box.real_time())
         qInfo("the virtual boxes run without real-time priority: a busy machine may delay them");
-    const ToolRun standard_run
-        = run_tool(QStringLiteral(TOVAFLASH_PATH), {"--port", standard.device_path()}, kTimeoutMs);
-    const ToolRun fast_run = run_tool(
-        QStringLiteral(TOVAFLASH_PATH), {"--port", fast.device_path(), "--fast"}, kTimeoutMs);
 
     const int blocks = (image.size() + 127) / 128;
     const QByteArray prepared = prepared_by_hand(image, info_offset_of(image));
     QList<QList<QByteArray>> wires;
-    for (const bool is_fast : {false, true}) {
-        qInfo("%s reads", is_fast ? "fast" : "standard");
-        const ToolRun &run = is_fast ? fast_run : standard_run;
-        const VirtualBox &box = is_fast ? fast : standard;
-        const Repeats repeats = repeats_of(box, MySerial::kReadWindowMs);
+    for (Upgrade *run : {&standard, &fast}) {
+        qInfo("%s reads", run == &fast ? "fast" : "standard");
+        const VirtualBox &box = run->box;
+        // the program's record of its reads, frame by frame, beside the box's
+        const std::vector<LineTime> &reads = run->worker.line_times();
+        QCOMPARE(qint64(reads.size()), qint64(box.frames().size()) + box.frames_dropped());
+        const Repeats repeats = repeats_of(box, MySerial::kReadWindowMs, reads);
         for (const QString &note : repeats.notes)
             qInfo("%s", qPrintable(note));
         QVERIFY2(repeats.unexplained.isEmpty(), qPrintable(repeats.unexplained.join('\n')));
@@ -132,8 +133,8 @@ void TestLine::full_image_on_a_38400_baud_line()
         for (const int count : repeats.excused_blocks)
             block_repeats += count;
 
-        QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, stages_with(repeats, blocks, VirtualBox::kFlashBase));
+        QVERIFY(run->worker.report().upgraded);
+        QCOMPARE(run->log.lines, stages_with(repeats, blocks, VirtualBox::kFlashBase));
         // no block sent twice but after a late reply
         QCOMPARE(box.frames_with_command(0xF2), blocks + block_repeats);
         QCOMPARE(block_addresses(box).size(), blocks);
@@ -230,6 +231,11 @@ void TestLine::repeats_told_apart_data()
     stall.stall_ms = 100; // past the first window, inside the second
     QTest::newRow("box thread held up before the restart reply") << stall;
 
+    BoxFaults unseen;
+    unseen.unseen_lag_command = 0xF3;
+    unseen.unseen_lag_ms = 100; // the box sent it in time; the machine held it past the window
+    QTest::newRow("machine holds a reply up past the box") << unseen;
+
     BoxFaults checksum;
     checksum.bad_checksum_block = 3;
     checksum.bad_checksum_attempts = 1;
@@ -242,11 +248,14 @@ void TestLine::repeats_told_apart()
 
     Upgrade run(small.bytes, small.path, false, faults, LineModel(), kShortPauseMs);
     run.box.watch_stalls(true);
+    run.worker.keep_line_times(true);
     QVERIFY(run.start());
     QVERIFY(QTest::qWaitFor([&] { return run.ended(); }, kTimeoutMs));
     QCOMPARE(run.log.lines.last(), QString("ans 100"));
 
-    const Repeats repeats = repeats_of(run.box, MySerial::kReadWindowMs);
+    const std::vector<LineTime> &reads = run.worker.line_times();
+    QCOMPARE(qint64(reads.size()), qint64(run.box.frames().size()));
+    const Repeats repeats = repeats_of(run.box, MySerial::kReadWindowMs, reads);
     for (const QString &note : repeats.notes)
         qInfo("%s", qPrintable(note));
     QCOMPARE(repeats.notes.size(), repeats.excused.size());
@@ -260,6 +269,18 @@ void TestLine::repeats_told_apart()
             first->late_ms >= faults.stall_ms - 1, qPrintable(QString::number(first->late_ms)));
         QVERIFY2(repeats.unexplained.isEmpty(), qPrintable(repeats.unexplained.join('\n')));
         QCOMPARE(run.box.restarts(), 1 + repeats.excused_restarts);
+        return;
+    }
+    if (faults.unseen_lag_command) {
+        // the box's record alone cannot excuse it; the program's read can
+        const auto first = std::find_if(timings.begin(), timings.end(),
+            [&](const ReplyTiming &timing) { return timing.command == faults.unseen_lag_command; });
+        QVERIFY(first != timings.end());
+        if (first->on_line_ms + first->late_ms < MySerial::kReadWindowMs - 1)
+            QVERIFY(!repeats_of(run.box, MySerial::kReadWindowMs).unexplained.isEmpty());
+        QVERIFY2(repeats.unexplained.isEmpty(), qPrintable(repeats.unexplained.join('\n')));
+        QVERIFY(!repeats.excused.isEmpty());
+        QVERIFY(repeats.notes.first().startsWith("the machine held a reply up on its way"));
         return;
     }
     const bool on_time = std::all_of(timings.begin(), timings.end(), [](const ReplyTiming &t) {

@@ -104,10 +104,11 @@ void TestUpgrade::full_upgrade_of_the_built_in_image()
     // the program's own path and every real pause
     auto worker = std::make_unique<MySerial>(QStringLiteral(":/bg/TovaApp.bin"));
     worker->set_ports({box.device_path()});
+    worker->keep_line_times(true);
     QVERIFY(run_to_end(*worker, log, kTimeoutMs));
 
     // a repeat is accepted only after a reply that the busy machine held up
-    const Repeats repeats = repeats_of(box, MySerial::kReadWindowMs);
+    const Repeats repeats = repeats_of(box, MySerial::kReadWindowMs, worker->line_times());
     for (const QString &note : repeats.notes)
         qInfo("%s", qPrintable(note));
     QVERIFY2(repeats.unexplained.isEmpty(), qPrintable(repeats.unexplained.join('\n')));

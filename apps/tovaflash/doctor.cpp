@@ -1,6 +1,7 @@
 #include "doctor.h"
 
 #include "boxcmd.h"
+#include "deviceholders.h"
 #include "exitstatus.h"
 #include "pathnames.h"
 #include "platform.h"

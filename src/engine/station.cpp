@@ -142,6 +142,8 @@ void Station::launch(const std::optional<QStringList> &ports)
 {
     auto run = std::make_unique<UpgradeRun>(job, ports, probes);
     UpgradeRun *raw = run.get();
+    // one box's output prints each message; a station's tiles show the latest
+    raw->hand_on_every_stage(mode == Mode::Search);
     connect(raw, &UpgradeRun::stage, this,
         [this, raw](const QString &tag, int value) { Q_EMIT stage(raw->device(), tag, value); });
     connect(raw, &UpgradeRun::identified, this,

@@ -136,7 +136,8 @@ Q_SIGNALS:
     // already taken is not), or a port taken has gone.
     void port_seen(const QString &device);
     void port_gone(const QString &device);
-    // Every stage message of every worker, "ans" included.
+    // The stage messages of every worker, "ans" included: searching, every
+    // one; otherwise each step's first at once and its progress now and then.
     void stage(const QString &device, const QString &tag, int value);
     // A box said what it is, before its erase: the image it gets, none when
     // no image is for it.

@@ -75,19 +75,19 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
             return !erase_note.isEmpty();
         });
     }
-    connect(worker.get(), &MySerial::state_signal, this, [this](const QString &tag, int value) {
-        if (const std::optional<Step> step = step_of_tag(tag)) {
-            last_step = *step;
-            last_value = value;
-        }
-        Q_EMIT stage(tag, value);
-    });
+    // taken in the worker's thread: one wake of this thread per message
+    // handed on, not one per block
+    connect(
+        worker.get(), &MySerial::state_signal, this, &UpgradeRun::take_stage, Qt::DirectConnection);
     connect(worker.get(), &MySerial::box_identified, this,
         [this](const QByteArray &box_identity, int image_index) {
             Q_EMIT identified(box_identity, image_at(image_index));
         });
     // the report is whole once the thread has ended
-    connect(worker.get(), &QThread::finished, this, [this] { Q_EMIT finished(result()); });
+    connect(worker.get(), &QThread::finished, this, [this] {
+        hand_on();
+        Q_EMIT finished(result());
+    });
 }
 
 UpgradeRun::~UpgradeRun()
@@ -107,6 +107,53 @@ void UpgradeRun::start()
     // the system has no thread to spare: this port fails, nothing else
     no_thread = true;
     QTimer::singleShot(0, this, [this] { Q_EMIT finished(result()); });
+}
+
+void UpgradeRun::take_stage(const QString &tag, int value)
+{
+    const std::lock_guard<std::mutex> lock(taken_guard);
+    if (!every_stage) {
+        if (tag == taken_tag && value == taken_value)
+            return;
+        const bool progress = tag == taken_tag && tag != QLatin1String("ans");
+        taken_tag = tag;
+        taken_value = value;
+        if (progress && kept_progress) {
+            taken.back().second = value;
+            return;
+        }
+        taken.emplace_back(tag, value);
+        kept_progress = progress;
+        // a step's progress waits for the next hand-on; a new step does not
+        if (hand_on_posted
+            || (progress && since_posted.isValid() && since_posted.elapsed() < kProgressMs))
+            return;
+    } else {
+        taken.emplace_back(tag, value);
+        if (hand_on_posted)
+            return;
+    }
+    hand_on_posted = true;
+    since_posted.start();
+    QMetaObject::invokeMethod(this, &UpgradeRun::hand_on, Qt::QueuedConnection);
+}
+
+void UpgradeRun::hand_on()
+{
+    std::deque<std::pair<QString, int>> messages;
+    {
+        const std::lock_guard<std::mutex> lock(taken_guard);
+        messages.swap(taken);
+        kept_progress = false;
+        hand_on_posted = false;
+    }
+    for (const auto &[tag, value] : messages) {
+        if (const std::optional<Step> step = step_of_tag(tag)) {
+            last_step = *step;
+            last_value = value;
+        }
+        Q_EMIT stage(tag, value);
+    }
 }
 
 bool UpgradeRun::port_was_busy() const

@@ -8,8 +8,11 @@
 #include <QObject>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 class MySerial;
 
@@ -26,6 +29,11 @@ public:
     // Abandons a running upgrade and waits for its thread.
     ~UpgradeRun() override;
 
+    // Whether every stage message is handed on as the worker sends it (a
+    // single box's output prints each), or, for a station of many boxes,
+    // each step's first message and the end at once, and a step's progress
+    // at most every kProgressMs, the newest percent. Before start().
+    void hand_on_every_stage(bool every) { every_stage = every; }
     void start();
     // True when the box is left untouched; false once its erase has begun.
     bool stop_before_erase();
@@ -44,7 +52,7 @@ public:
     Progress progress() const;
 
 Q_SIGNALS:
-    // Every stage message, as the worker sends it, "ans" included.
+    // The stage messages, as hand_on_every_stage() says, "ans" included.
     void stage(const QString &tag, int value);
     // The box said what it is: the image it gets, none when no image is for it.
     void identified(const QByteArray &box_identity, const ImageFacts &image);
@@ -58,6 +66,13 @@ private:
     // The catalogue's image at index (none: -1), or the run's own image.
     ImageFacts image_at(int index) const;
 
+    // In the worker's thread: a stage message to hand on.
+    void take_stage(const QString &tag, int value);
+    // In this object's thread: the messages taken so far, in order.
+    void hand_on();
+
+    static constexpr int kProgressMs = 250;
+
     std::unique_ptr<MySerial> worker;
     std::shared_ptr<const firmware::Catalogue> catalogue;
     ImageFacts run_image;
@@ -69,4 +84,14 @@ private:
     QString erase_note; // written in the worker's thread, before its erase
     Step last_step = Step::Search;
     int last_value = 0;
+    bool every_stage = true;
+
+    // shared with the worker's thread
+    std::mutex taken_guard;
+    std::deque<std::pair<QString, int>> taken; // not yet handed on
+    QString taken_tag; // the last message taken
+    int taken_value = -1;
+    bool kept_progress = false; // taken's last is a progress that a newer one replaces
+    bool hand_on_posted = false;
+    QElapsedTimer since_posted;
 };

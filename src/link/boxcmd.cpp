@@ -185,6 +185,7 @@ bool MySerial::app_boot()
     disp_msg_value(tag_of(Step::Boot), stage_value(Step::Boot));
     serial = std::make_unique<SerialLine>();
     serial->look_for_holders(look_for_holders);
+    serial->keep_times(keeping_line_times ? &line_time_record : nullptr);
     if (!serial->open(com))
         return fail(serial->failure());
     if (!attempts(cmd_dict.value(QStringLiteral("test")), default_payload()))

@@ -83,6 +83,12 @@ public:
     // untouched.
     void set_before_erase(std::function<bool(Failure *refused)> hook);
 
+    // Keep a LineTime for every frame sent, on every line the worker opens,
+    // in order: the record a test holds the box's against. Before start().
+    void keep_line_times(bool keep) { keeping_line_times = keep; }
+    // Once the thread has finished.
+    const std::vector<LineTime> &line_times() const { return line_time_record; }
+
     // Abandons the upgrade unless the erase has begun. True when the box's
     // flash is left untouched; false when the erase has begun, and then
     // nothing changes. Safe from any thread.
@@ -225,6 +231,8 @@ private:
     bool identify_only = false;
     int probe_attempts = 1;
     bool look_for_holders = false;
+    bool keeping_line_times = false;
+    std::vector<LineTime> line_time_record;
     std::function<bool(Failure *refused)> before_erase;
     int info_pause_ms = 1000;
     int erase_pause_ms = 500;

@@ -37,6 +37,7 @@ bool MySerial::box_found()
         // a port that cannot be opened or fails its probe is passed over
         SerialLine line;
         line.look_for_holders(look_for_holders);
+        line.keep_times(keeping_line_times ? &line_time_record : nullptr);
         QByteArray answer;
         const auto pass_over = [&](Failure why, bool opened) {
             why.device = device;

@@ -1,6 +1,6 @@
 #include "serialline.h"
 
-#include "platform.h"
+#include "deviceholders.h"
 
 #include "pathnames.h"
 
@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +22,17 @@
 
 namespace {
 constexpr qint32 kBaudRate = 38400;
+// a station opens its ports together: one look at /proc serves them all
+constexpr int kHoldersLookAgeMs = 500;
 // a 138-byte frame, fully stuffed, takes about 75 ms at 38400 baud
 constexpr int kWriteDeadlineMs = 2000;
+
+qint64 steady_ns()
+{
+    return qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+                      .count());
+}
 
 // The folders Qt looks in for a port's lock file, in its order: the first
 // that may be read and either holds the file or may be written.
@@ -131,8 +141,9 @@ bool SerialLine::open(const QString &device)
     // another program that holds it without a lock would read the box's replies
     if (holders_looked_for) {
         opened_device = platform::device_number(name);
-        const QStringList holders
-            = opened_device == 0 ? QStringList() : platform::programs_holding_device(opened_device);
+        const QStringList holders = opened_device == 0
+            ? QStringList()
+            : platform::programs_holding_device(opened_device, kHoldersLookAgeMs);
         if (!holders.isEmpty()) {
             why = failure_of(Fault::Busy, holders.join(QLatin1String("; ")));
             return false;
@@ -226,6 +237,16 @@ bool SerialLine::write_all(const QByteArray &bytes)
         fail();
         return false;
     }
+    // handed to the system at once: the wait below is then for a write
+    // that could not take everything, not for every block
+    if (!port->flush() && port->error() != QSerialPort::NoError) {
+        fail();
+        return false;
+    }
+    if (kept_times) {
+        kept_times->push_back({steady_ns()});
+        read_since_write = false;
+    }
     QDeadlineTimer deadline(kWriteDeadlineMs);
     while (port->bytesToWrite() > 0) {
         if (!port->waitForBytesWritten(int(deadline.remainingTime()))) {
@@ -237,6 +258,24 @@ bool SerialLine::write_all(const QByteArray &bytes)
 }
 
 bool SerialLine::read_window(int max_bytes, int window_ms, QByteArray *out,
+    const std::function<bool(const QByteArray &)> &complete)
+{
+    LineTime *time = nullptr;
+    if (kept_times && !kept_times->empty() && !read_since_write) {
+        time = &kept_times->back();
+        read_since_write = true;
+        time->read_began_ns = steady_ns();
+        time->window_ms = window_ms;
+    }
+    const bool read = read_bytes(max_bytes, window_ms, out, complete);
+    if (time) {
+        time->read_ended_ns = steady_ns();
+        time->taken = int(out->size());
+    }
+    return read;
+}
+
+bool SerialLine::read_bytes(int max_bytes, int window_ms, QByteArray *out,
     const std::function<bool(const QByteArray &)> &complete)
 {
     out->clear();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSerialPort;
 
@@ -35,6 +36,18 @@ private:
     int fd = -1;
 };
 
+// When the program sent a frame and read what came back, on the steady
+// clock that a virtual box keeps its own record by: a read cut short by the
+// program is told from a reply that the machine held up on its way.
+struct LineTime
+{
+    qint64 sent_ns = 0; // the frame handed to the system
+    qint64 read_began_ns = -1; // the first read after it; -1: none
+    qint64 read_ended_ns = -1;
+    int window_ms = 0;
+    int taken = 0; // bytes that read returned
+};
+
 // One serial port as the device link uses it: 38400 baud, 8N1, no flow
 // control, every wait bounded. Create and use it in one thread only.
 // Any failure of the port is final: later calls fail at once instead of
@@ -52,6 +65,9 @@ public:
     // before each open and when the line closes: such a port is busy,
     // and a line closed names them. For a station; the window does not.
     void look_for_holders(bool look) { holders_looked_for = look; }
+    // Appends a LineTime for every write, its first read filled in. For
+    // tests; none given: nothing kept.
+    void keep_times(std::vector<LineTime> *times) { kept_times = times; }
     void close();
     bool is_open() const;
     // Whether the port has failed since it was opened (a hang-up, a device
@@ -76,11 +92,15 @@ public:
         const std::function<bool(const QByteArray &)> &complete = nullptr);
 
 private:
+    bool read_bytes(int max_bytes, int window_ms, QByteArray *out,
+        const std::function<bool(const QByteArray &)> &complete);
     void fail();
 
     std::unique_ptr<QSerialPort> port;
     bool failed = false;
     bool holders_looked_for = false;
+    std::vector<LineTime> *kept_times = nullptr;
+    bool read_since_write = false;
     dev_t opened_device = 0; // for the holders of a line closed
     Failure why;
 };

@@ -18,7 +18,6 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -360,101 +359,6 @@ bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QSt
         return false;
     }
     return true;
-}
-
-namespace {
-    // The pseudo-terminal whose master a process holds as descriptor fd; -1
-    // when the system does not say.
-    int pty_master_index(long pid, const char *fd)
-    {
-        QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(QLatin1String(fd)));
-        if (!info.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray &line : info.readAll().split('\n')) {
-            if (line.startsWith("tty-index:"))
-                return line.mid(10).trimmed().toInt();
-        }
-        return -1;
-    }
-
-    // The index of a pseudo-terminal's slave by its device number, or -1.
-    int pty_index_of(dev_t device)
-    {
-        constexpr unsigned kFirstSlaveMajor = 136; // to 143, 256 minors each
-        const unsigned number = major(device);
-        if (number < kFirstSlaveMajor || number > kFirstSlaveMajor + 7)
-            return -1;
-        return int((number - kFirstSlaveMajor) * 256 + minor(device));
-    }
-} // namespace
-
-dev_t device_number(const QString &path)
-{
-    struct stat info
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
-        return 0;
-    return info.st_rdev;
-}
-
-QStringList programs_holding(const QString &path)
-{
-    const dev_t device = device_number(path);
-    return device == 0 ? QStringList() : programs_holding_device(device);
-}
-
-QStringList programs_holding_device(dev_t device)
-{
-    // by the device each descriptor leads to, as fuser finds them: a name
-    // may be a link, and a node removed meanwhile still has its number
-    QStringList holders;
-    DIR *processes = ::opendir("/proc");
-    if (!processes)
-        return holders;
-    const long self = long(::getpid());
-    const int pty_index = pty_index_of(device);
-    const dev_t pty_master = makedev(5, 2);
-    std::vector<long> pids;
-    while (const dirent *entry = ::readdir(processes)) {
-        char *end = nullptr;
-        const long pid = std::strtol(entry->d_name, &end, 10);
-        if (end && *end == '\0' && pid > 0 && pid != self)
-            pids.push_back(pid);
-    }
-    ::closedir(processes);
-    std::sort(pids.begin(), pids.end());
-    for (const long pid : pids) {
-        const QByteArray folder = "/proc/" + QByteArray::number(qlonglong(pid)) + "/fd";
-        DIR *fds = ::opendir(folder.constData());
-        if (!fds)
-            continue; // gone, or not ours to look into
-        bool holds = false;
-        bool box_side = false;
-        while (const dirent *entry = ::readdir(fds)) {
-            if (entry->d_name[0] == '.')
-                continue;
-            struct stat info
-            {
-            };
-            const QByteArray fd = folder + '/' + entry->d_name;
-            if (::stat(fd.constData(), &info) != 0 || !S_ISCHR(info.st_mode))
-                continue;
-            holds = holds || info.st_rdev == device;
-            // the master of a pseudo-terminal is the far end of the line, not a holder
-            if (pty_index >= 0 && info.st_rdev == pty_master)
-                box_side = box_side || pty_master_index(pid, entry->d_name) == pty_index;
-        }
-        ::closedir(fds);
-        if (!holds || box_side)
-            continue;
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        const QString name = comm.open(QIODevice::ReadOnly)
-            ? QString::fromLocal8Bit(comm.readAll()).trimmed()
-            : QStringLiteral("a program");
-        holders << QStringLiteral("%1, pid %2").arg(name).arg(pid);
-    }
-    return holders;
 }
 
 void raise_open_file_limit()

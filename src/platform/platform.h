@@ -74,16 +74,6 @@ QString replace_problem(const QString &path);
 // the old file as it was.
 bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QString *problem);
 
-// The other programs that hold the device at path open, as fuser finds
-// them through /proc: "minicom, pid 4242" for each, in the order of their
-// pids. Only the processes this one may look into are seen.
-QStringList programs_holding(const QString &path);
-// The same for a device known by its number, whose node may be gone
-// meanwhile: a holder of a removed node still counts.
-QStringList programs_holding_device(dev_t device);
-// The number of the device a path leads to; 0 when it is none.
-dev_t device_number(const QString &path);
-
 // Raises the limit on open files to the most the system allows this process.
 void raise_open_file_limit();
 // The windows draw without OpenGL: Qt's X11 platform is told not to load

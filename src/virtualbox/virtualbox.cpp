@@ -18,7 +18,8 @@ using wire::u32_at;
 constexpr int kInfoPointer = 52;
 constexpr int kIdentityOffset = 4;
 constexpr int kIdentitySize = 13;
-constexpr std::chrono::milliseconds kIdlePoll(50);
+// a stop wakes the thread at once; the poll only bounds a lost wake
+constexpr std::chrono::milliseconds kIdlePoll(1000);
 constexpr std::chrono::milliseconds kStallWatchTick(1);
 // a box resets this long after its reply to the restart has gone out
 constexpr std::chrono::milliseconds kResetTime(20);
@@ -190,7 +191,6 @@ bool VirtualBox::come_back()
     // a new device: nothing of the old line is left
     reader = wire::FrameReader();
     pending.clear();
-    arriving.clear();
     hangup_done = false;
     ++returns;
     if (on_back)
@@ -219,8 +219,6 @@ void VirtualBox::serve_line()
         auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(kIdlePoll);
         for (const PendingWrite &write : pending)
             wait = std::min(wait, std::chrono::nanoseconds(write.due - Clock::now()));
-        if (!arriving.empty())
-            wait = std::min(wait, std::chrono::nanoseconds(arriving.front().due - Clock::now()));
         if (stall_watch)
             wait = std::min(wait, std::chrono::nanoseconds(kStallWatchTick));
         if (leave_at)
@@ -246,8 +244,6 @@ void VirtualBox::serve_line()
                 feed(buffer, int(n));
             }
         }
-        if (master >= 0)
-            handle_arrived();
         if (master >= 0)
             flush_due();
         if (leave_at && Clock::now() >= *leave_at) {
@@ -290,22 +286,13 @@ void VirtualBox::received(const wire::Frame &frame)
     }
     if (on_frame)
         on_frame(current);
-    arriving.push_back({rx_free, current, current_read_stall});
-    handle_arrived();
-}
-
-void VirtualBox::handle_arrived()
-{
-    const auto now = Clock::now();
-    while (!arriving.empty() && arriving.front().due <= now && master >= 0) {
-        const ArrivingFrame next = arriving.front();
-        arriving.pop_front();
-        frame_wire_bytes = next.frame.wire.size();
-        frame_due = next.due;
-        frame_number = next.frame.number;
-        frame_read_stall = next.read_stall;
-        handle(next.frame);
-    }
+    // handled now, answered once its last byte has crossed the line: one
+    // wake of this thread for the frame and one for its reply
+    frame_wire_bytes = current.wire.size();
+    frame_due = rx_free;
+    frame_number = current.number;
+    frame_read_stall = current_read_stall;
+    handle(current);
 }
 
 VirtualBox::Clock::duration VirtualBox::line_time(qint64 bytes) const
@@ -431,6 +418,10 @@ void VirtualBox::reply(quint8 command, const QByteArray &payload, int delay_ms, 
         wire.prepend(faults.stray_bytes);
     // held back on its way, as by a slow USB bridge: later replies overtake it
     const auto lag = std::chrono::milliseconds(faults.late_command == command ? faults.late_ms : 0);
+    // held up where the box cannot see it: its record says on time
+    const bool unseen = faults.unseen_lag_command == command && !lag_unseen;
+    lag_unseen = lag_unseen || unseen;
+    const auto unseen_lag = std::chrono::milliseconds(unseen ? faults.unseen_lag_ms : 0);
     const auto work = std::chrono::milliseconds(delay_ms + line.busy_ms);
     const bool split = faults.split_command == command;
     const auto pause = std::chrono::milliseconds(split ? faults.split_pause_ms : 0);
@@ -442,6 +433,7 @@ void VirtualBox::reply(quint8 command, const QByteArray &payload, int delay_ms, 
     timing.on_line_ms
         = in_ms(line_time(frame_wire_bytes) + work + pause + line_time(wire.size()) + lag);
     timing.late_ms = in_ms(frame_read_stall);
+    timing.bytes = int(wire.size());
     int entry = 0;
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -456,10 +448,10 @@ void VirtualBox::reply(quint8 command, const QByteArray &payload, int delay_ms, 
     const auto ready = frame_due + work;
     if (split) {
         const int half = wire.size() / 2;
-        send_over_line(ready, wire.left(half), lag, entry, false);
-        send_over_line(ready + pause, wire.mid(half), lag, entry, true);
+        send_over_line(ready, wire.left(half), lag + unseen_lag, entry, false);
+        send_over_line(ready + pause, wire.mid(half), lag + unseen_lag, entry, true);
     } else {
-        send_over_line(ready, wire, lag, entry, true);
+        send_over_line(ready, wire, lag + unseen_lag, entry, true);
     }
 }
 

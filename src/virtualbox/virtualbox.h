@@ -41,6 +41,8 @@ struct BoxFaults
     quint8 overlong_command = 0; // the reply's length byte promises one byte more than it has
     quint8 stall_command = 0; // the box's own thread is held up once, before it answers this ...
     int stall_ms = 0; // ... this long, as a busy machine may hold it: not part of the line model
+    quint8 unseen_lag_command = 0; // the first reply to this command is held up on its way ...
+    int unseen_lag_ms = 0; // ... this long, past the box's own record, as a busy machine may
     // Once its restart reply has left, the box leaves the bus as a USB device
     // does when it resets, and comes back this much later as a new device
     // running its firmware, which answers a probe like a box. -1: it stays.
@@ -90,6 +92,7 @@ struct ReplyTiming
     quint32 address = 0; // the block's address in a write reply, else 0
     double on_line_ms = 0; // modelled: the frame's bytes, the work, the reply's bytes
     double late_ms = 0; // how much later than modelled its last byte left
+    int bytes = 0; // the reply as it crossed the line, stuffed
 };
 
 struct ReceivedFrame
@@ -180,13 +183,6 @@ private:
         bool last = false; // the reply's last piece
         Clock::duration read_stall {}; // how late the box read the frame it answers
     };
-    struct ArrivingFrame
-    {
-        Clock::time_point due; // when its last byte has crossed the line
-        ReceivedFrame frame;
-        Clock::duration read_stall {}; // how late the box read its bytes
-    };
-
     bool serve_pty(const QString &node, QString *error);
     void serve();
     // One line's life: until it is stopped, hangs up or leaves the bus.
@@ -206,7 +202,6 @@ private:
     void ask_for_real_time();
     void flush_due();
     void note_piece_left(const PendingWrite &write);
-    void handle_arrived();
     Clock::duration line_time(qint64 bytes) const;
     void hang_up();
     void leave_bus();
@@ -246,12 +241,12 @@ private:
     // serve thread only
     wire::FrameReader reader;
     std::vector<PendingWrite> pending;
-    std::deque<ArrivingFrame> arriving;
     Clock::time_point rx_free; // when the last byte from the PC has crossed
     Clock::time_point tx_free; // when the box's last reply byte has crossed
     qint64 frame_wire_bytes = 0; // of the frame being answered
     qint64 frame_number = 0; // of the frame being answered
     bool stalled = false; // the stall fault has been played
+    bool lag_unseen = false; // and the unseen lag
     Clock::time_point frame_due; // when the frame being answered had arrived
     Clock::duration frame_read_stall {}; // how late its bytes were read
     Clock::time_point last_look; // when the thread last woke to look at the line
