@@ -1,40 +1,42 @@
 // Times `tovaflash --all` upgrading many virtual boxes at once with the
-// built-in image, and prints the wall time, its ratio to one box, tovaflash's
-// CPU time per box, boxes per hour and the attempts made again.
+// built-in image, each box a `tova-boxsim` process of its own behind a link,
+// as a site's boxes are their own hardware. Prints the wall time, its ratio
+// to one box, tovaflash's own processor time per box and per block, the
+// boxes' processor time per box, boxes per hour and the attempts made again.
 //
-// Two tables: 1, 4, 8 and 16 boxes on an instant line with the real pauses
-// and standard reads (the ratio is to one box's protocol floor); then 1, 64
-// and 256 boxes on a true 38400-baud line with --fast (the ratio is to one
-// box on that line); then 64 boxes on that line written from one --image
-// and from a --catalogue of eight images, one per model, to show what the
-// choice costs per box. A retry there is told apart by the boxes' own record of
-// when each reply left: after a reply that left too late for its window it
-// is the box's (a virtual box shares the machine; a real one never is late),
-// after replies that all left in time it is the program's.
+// Three tables: 1, 4, 8 and 16 boxes on an instant line with the real
+// pauses and standard reads (the ratio is to one box's protocol floor);
+// 1, 64 and 256 boxes on a true 38400-baud line with --fast (the ratio is
+// to one box on that line); then 64 boxes on that line written from one
+// --image and from a --catalogue of eight images, one per model, to show
+// what the choice costs per box.
 //
-//   bench_station [TOVAFLASH]     (default: tovaflash beside this program)
+//   bench_station [TOVAFLASH [TOVA_BOXSIM]]   (default: beside this program)
 
 #include "builtinimage.h"
 #include "hub.h"
-#include "latereplies.h"
 #include "testimage.h"
 #include "toolrun.h"
-#include "upgradejob.h"
-#include "virtualbox.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTextStream>
+#include <QThread>
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 constexpr double kOneBoxFloorSeconds = 1.0 + 373 * 0.070;
-constexpr int kReadWindowMs = 70;
+constexpr int kBoxesUpMs = 60000;
 
 double children_cpu_seconds()
 {
@@ -44,54 +46,99 @@ double children_cpu_seconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// tova-boxsim processes, each behind a link hub/tty-NNN; stopped when destroyed.
+class BoxProcesses
+{
+public:
+    BoxProcesses(const QString &boxsim, const QString &hub, int count, const QStringList &line)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QString link
+                = QStringLiteral("%1/tty-%2").arg(hub).arg(i, 3, 10, QLatin1Char('0'));
+            auto box = std::make_unique<QProcess>();
+            box->setStandardOutputFile(QProcess::nullDevice());
+            box->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            box->start(boxsim, QStringList {"--link", link} + line);
+            links << link;
+            boxes.push_back(std::move(box));
+        }
+    }
+    ~BoxProcesses() { stop(); }
+    BoxProcesses(const BoxProcesses &) = delete;
+    BoxProcesses &operator=(const BoxProcesses &) = delete;
+
+    // Whether every box has made its link.
+    bool up() const
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kBoxesUpMs) {
+            if (std::all_of(links.begin(), links.end(),
+                    [](const QString &link) { return QFileInfo::exists(link); }))
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    // Ends them and waits, so that their processor time is counted.
+    void stop()
+    {
+        for (const auto &box : boxes)
+            box->terminate();
+        for (const auto &box : boxes)
+            box->waitForFinished(5000);
+        boxes.clear();
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> boxes;
+    QStringList links;
+};
+
 struct Row
 {
     double seconds = 0;
-    double cpu_per_box = 0;
+    double cpu_per_box = 0; // tovaflash's own
+    double box_cpu_per_box = 0; // the boxes' processes, each its whole life
     int upgraded = 0;
     int status = -1;
     int retries = 0; // as the records count them
-    int box_repeats = 0; // frames sent again after a reply that left too late
-    int program_repeats = 0; // frames sent again after replies that left in time
 };
 
-Row upgrade_all(const QString &tovaflash, const QByteArray &image, int count, const LineModel &line,
+Row upgrade_all(const QString &tovaflash, const QString &boxsim, int count, const QStringList &line,
     bool fast, const QStringList &images = {})
 {
     Row row;
     QTemporaryDir hub;
-    std::vector<std::unique_ptr<VirtualBox>> boxes;
-    for (int i = 0; i < count; ++i) {
-        boxes.push_back(std::make_unique<VirtualBox>(image, BoxFaults(), line));
-        if (!boxes.back()->start())
-            return row;
-        QFile::link(boxes.back()->device_path(),
-            hub.filePath(QStringLiteral("tty-%1").arg(i, 3, 10, QLatin1Char('0'))));
-    }
+    const double cpu_at_start = children_cpu_seconds();
+    BoxProcesses boxes(boxsim, hub.path(), count, line);
+    if (!boxes.up())
+        return row;
     const QString log = hub.filePath(QStringLiteral("log.jsonl"));
     QStringList arguments {
         "--all", "--ports-glob", hub.filePath(QStringLiteral("tty-*")), "--log", log};
     if (fast)
         arguments << QStringLiteral("--fast");
     arguments << images;
+    // the boxes are still running: only tovaflash has ended meanwhile
     const double cpu_before = children_cpu_seconds();
     QElapsedTimer wall;
     wall.start();
     QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
     process.start(tovaflash, arguments);
     process.waitForFinished(-1);
     row.seconds = double(wall.nsecsElapsed()) / 1e9;
-    row.cpu_per_box = (children_cpu_seconds() - cpu_before) / count;
+    const double cpu_after = children_cpu_seconds();
+    row.cpu_per_box = (cpu_after - cpu_before) / count;
+    boxes.stop();
+    row.box_cpu_per_box = (children_cpu_seconds() - cpu_after + cpu_before - cpu_at_start) / count;
     row.status = process.exitCode();
     int not_json = 0;
     for (const QJsonObject &record : records_in(log, &not_json)) {
         row.upgraded += record.value("result").toString() == QLatin1String("ok");
         row.retries += record.value("retries").toInt();
-    }
-    for (const auto &box : boxes) {
-        const Repeats repeats = repeats_of(*box, kReadWindowMs);
-        row.box_repeats += repeats.excused.size();
-        row.program_repeats += repeats.unexplained.size();
     }
     return row;
 }
@@ -103,39 +150,44 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(background);
     QTextStream out(stdout);
     const QString tovaflash = program_beside(argc, argv, QStringLiteral("tovaflash"));
+    const QString boxsim = argc > 2
+        ? QString::fromLocal8Bit(argv[2])
+        : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tova-boxsim"));
 
     QByteArray image;
     QString problem;
     if (!load_built_in_image(&image, &problem))
         return 1;
+    const int blocks = (int(image.size()) + 127) / 128;
     int failures = 0;
 
     out << "instant line, standard reads\n"
-           "boxes  wall_s  ratio_to_one_box_floor  cpu_s_per_box  core_%_per_box  boxes_per_hour"
-           "  upgraded\n";
+           "boxes  wall_s  ratio_to_one_box_floor  cpu_ms_box  core_%_box  boxes_ms_box"
+           "  boxes_per_hour  upgraded\n";
     for (int count : {1, 4, 8, 16}) {
-        const Row row = upgrade_all(tovaflash, image, count, LineModel(), false);
+        const Row row = upgrade_all(tovaflash, boxsim, count, {}, false);
         failures += row.upgraded != count || row.status != 0;
-        out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7/%8\n")
+        out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8/%9\n")
                    .arg(count, 5)
                    .arg(row.seconds, 6, 'f', 2)
                    .arg(row.seconds / kOneBoxFloorSeconds, 22, 'f', 4)
-                   .arg(row.cpu_per_box, 13, 'f', 3)
-                   .arg(100 * row.cpu_per_box / row.seconds, 14, 'f', 3)
+                   .arg(1000 * row.cpu_per_box, 10, 'f', 1)
+                   .arg(100 * row.cpu_per_box / row.seconds, 10, 'f', 3)
+                   .arg(1000 * row.box_cpu_per_box, 12, 'f', 1)
                    .arg(3600.0 * count / row.seconds, 14, 'f', 0)
                    .arg(row.upgraded, 8)
                    .arg(count);
         out.flush();
     }
 
-    LineModel line;
-    line.baud = 38400;
-    out << "\n38400 baud, --fast\n"
-           "boxes  wall_s  ratio_to_one_box  cpu_s_per_box  boxes_per_hour  retries"
-           "  box_late  program_late  upgraded\n";
+    const QStringList line {"--baud", "38400"};
+    out << "\n38400 baud, --fast, " << blocks
+        << " blocks a box\n"
+           "boxes  wall_s  ratio_to_one_box  cpu_ms_box  cpu_us_block  boxes_ms_box"
+           "  boxes_per_hour  retries  upgraded\n";
     double one_box = 0;
     for (int count : {1, 64, 256}) {
-        const Row row = upgrade_all(tovaflash, image, count, line, true);
+        const Row row = upgrade_all(tovaflash, boxsim, count, line, true);
         failures += row.upgraded != count || row.status != 0;
         if (count == 1)
             one_box = row.seconds;
@@ -143,11 +195,11 @@ int main(int argc, char *argv[])
                    .arg(count, 5)
                    .arg(row.seconds, 6, 'f', 2)
                    .arg(row.seconds / one_box, 16, 'f', 4)
-                   .arg(row.cpu_per_box, 13, 'f', 3)
+                   .arg(1000 * row.cpu_per_box, 10, 'f', 1)
+                   .arg(1e6 * row.cpu_per_box / blocks, 12, 'f', 1)
+                   .arg(1000 * row.box_cpu_per_box, 12, 'f', 1)
                    .arg(3600.0 * count / row.seconds, 14, 'f', 0)
                    .arg(row.retries, 7)
-                   .arg(row.box_repeats, 8)
-                   .arg(row.program_repeats, 12)
                    .arg(row.upgraded, 8)
                    .arg(count);
         out.flush();
@@ -169,16 +221,16 @@ int main(int argc, char *argv[])
         += QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  built-in.bin\n";
     const QString catalogue = write_file(folder, QStringLiteral("catalogue"), list);
     out << "\n64 boxes, 38400 baud, --fast: one image, or the box's model chooses among 8\n"
-           "images   wall_s  cpu_s_per_box  boxes_per_hour  retries  upgraded\n";
+           "images   wall_s  cpu_ms_box  boxes_per_hour  retries  upgraded\n";
     for (const QStringList &given :
         {QStringList {"--image", built_in}, QStringList {"--catalogue", catalogue}}) {
         const int count = 64;
-        const Row row = upgrade_all(tovaflash, image, count, line, true, given);
+        const Row row = upgrade_all(tovaflash, boxsim, count, line, true, given);
         failures += row.upgraded != count || row.status != 0;
         out << QStringLiteral("%1  %2  %3  %4  %5  %6/%7\n")
                    .arg(given.first() == QLatin1String("--image") ? 1 : 8, 6)
                    .arg(row.seconds, 7, 'f', 2)
-                   .arg(row.cpu_per_box, 13, 'f', 3)
+                   .arg(1000 * row.cpu_per_box, 10, 'f', 1)
                    .arg(3600.0 * count / row.seconds, 14, 'f', 0)
                    .arg(row.retries, 7)
                    .arg(row.upgraded, 8)

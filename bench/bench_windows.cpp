@@ -1,10 +1,11 @@
 // Figures for the two windows, under Xvfb: the time from starting each
-// program to its first window on the screen, with and without Qt's GL
-// integration; whether TovaUpdate's window looks the same either way; and
-// the station window's own processor time while 64 boxes upgrade at once.
-// Printed, not asserted.
+// program to its window's first map, beside a bare Qt window (a QLabel),
+// the three started in turn, with and without Qt's GL integration; whether
+// TovaUpdate's window looks the same either way; and the station window's
+// own share of a core while 64 boxes upgrade at once. Printed, not asserted.
 //
-//   bench_windows [STARTS]     (needs Xvfb and xwininfo)
+//   bench_windows [STARTS [first]]   (default 31 starts; "first": only the
+//                                     first windows; needs Xvfb and xwininfo)
 
 #include "builtinimage.h"
 #include "recordlog.h"
@@ -26,8 +27,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <poll.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 constexpr int kDisplay = 77;
@@ -105,39 +108,119 @@ double median(std::vector<double> values)
     return values.empty() ? -1 : values[values.size() / 2];
 }
 
+// The X server's word that a top-level window was mapped, as it says it:
+// no polling of the window's state between.
+class MapWatch
+{
+public:
+    MapWatch()
+        : connection(xcb_connect(display().toLocal8Bit().constData(), nullptr))
+    {
+        if (xcb_connection_has_error(connection))
+            return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+    }
+    ~MapWatch() { xcb_disconnect(connection); }
+    MapWatch(const MapWatch &) = delete;
+    MapWatch &operator=(const MapWatch &) = delete;
+
+    bool ok() const { return !xcb_connection_has_error(connection); }
+
+    // Forgets the maps so far.
+    void drain()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
+            std::free(event);
+    }
+
+    // Waits for the next top-level window to be mapped: true when one was
+    // within timeout_ms of the clock's start.
+    bool next_map(const QElapsedTimer &clock, int timeout_ms)
+    {
+        for (;;) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
+                    && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
+                std::free(event);
+                if (mapped)
+                    return true;
+            }
+            const qint64 left = timeout_ms - clock.elapsed();
+            if (left <= 0 || !ok())
+                return false;
+            pollfd fd {xcb_get_file_descriptor(connection), POLLIN, 0};
+            ::poll(&fd, 1, int(left));
+        }
+    }
+
+private:
+    xcb_connection_t *connection;
+};
+
 void first_windows(const QString &bin, int starts, const QString &empty_glob)
 {
     struct Program
     {
         QString name;
         QStringList arguments;
-        QString title;
     };
-    const Program programs[] = {{QStringLiteral("TovaUpdate"), {}, QStringLiteral("KalvoTova")},
-        {QStringLiteral("tova-station"), {"--ports-glob", empty_glob},
-            QStringLiteral("Tova station")}};
-    out() << "first window, from exec to viewable, median of " << starts << " starts:\n";
-    for (const Program &program : programs) {
-        for (const QString &gl : {QString(), QStringLiteral("xcb_glx")}) {
-            std::vector<double> times;
-            for (int i = 0; i < starts; ++i) {
+    const Program programs[]
+        = {{QStringLiteral("bare_window"), {}}, {QStringLiteral("TovaUpdate"), {}},
+            {QStringLiteral("tova-station"), {"--ports-glob", empty_glob}}};
+    MapWatch watch;
+    if (!watch.ok()) {
+        out() << "no connection to the X server\n";
+        return;
+    }
+    // the programs' own state and settings, not the user's
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    for (const char *folder : {"XDG_RUNTIME_DIR", "XDG_STATE_HOME", "XDG_CONFIG_HOME"}) {
+        const QString path = home.filePath(QString::fromLatin1(folder));
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QString::fromLatin1(folder), path);
+    }
+    out() << "first window, from start to its first map, median of " << starts
+          << " starts, the three in turn:\n";
+    for (const QString &gl : {QString(), QStringLiteral("xcb_glx")}) {
+        QProcessEnvironment with = environment;
+        if (!gl.isEmpty())
+            with.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), gl);
+        std::vector<std::vector<double>> times(std::size(programs));
+        for (int i = 0; i < starts; ++i) {
+            for (size_t p = 0; p < std::size(programs); ++p) {
                 QProcess process;
-                const Started started = start_and_see(process,
-                    bin + QLatin1Char('/') + program.name, program.arguments, program.title, gl);
+                process.setProcessEnvironment(with);
+                process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                watch.drain();
+                QElapsedTimer clock;
+                clock.start();
+                process.start(bin + QLatin1Char('/') + programs[p].name, programs[p].arguments);
+                if (watch.next_map(clock, kShownWaitMs))
+                    times[p].push_back(double(clock.nsecsElapsed()) / 1e6);
                 end(process);
-                if (started.ms >= 0)
-                    times.push_back(started.ms);
             }
-            out() << QStringLiteral("  %1 %2: %3 ms (%4 of %5 seen)\n")
-                         .arg(program.name, -12)
+        }
+        const double bare = median(times[0]);
+        for (size_t p = 0; p < std::size(programs); ++p) {
+            out() << QStringLiteral("  %1 %2: %3 ms, %4 x bare (%5 of %6 seen)\n")
+                         .arg(programs[p].name, -12)
                          .arg(gl.isEmpty() ? QStringLiteral("as shipped (no GL)")
                                            : QStringLiteral("with GL (xcb_glx)"),
                              -20)
-                         .arg(median(times), 0, 'f', 0)
-                         .arg(times.size())
+                         .arg(median(times[p]), 0, 'f', 1)
+                         .arg(median(times[p]) / bare, 0, 'f', 2)
+                         .arg(times[p].size())
                          .arg(starts);
-            out().flush();
         }
+        out().flush();
     }
 }
 
@@ -256,7 +339,8 @@ void station_cost(const QString &bin)
                                 "  tova-station: %3 records in %4 s, %5 processor s, %6 % of one "
                                 "core (window up after %7 ms)\n"
                                 "  tovaflash --watch, the engine alone: %8 records in %9 s, %10 "
-                                "processor s, %11 % of one core\n")
+                                "processor s, %11 % of one core\n"
+                                "  the window's own share: %12 processor s, %13 % of one core\n")
                      .arg(kStationBoxes)
                      .arg(baud == 0 ? QStringLiteral("instant") : QStringLiteral("38400 baud"))
                      .arg(station.records)
@@ -267,7 +351,9 @@ void station_cost(const QString &bin)
                      .arg(engine.records)
                      .arg(engine.wall, 0, 'f', 1)
                      .arg(engine.cpu, 0, 'f', 2)
-                     .arg(100.0 * engine.cpu / engine.wall, 0, 'f', 1);
+                     .arg(100.0 * engine.cpu / engine.wall, 0, 'f', 1)
+                     .arg(station.cpu - engine.cpu, 0, 'f', 2)
+                     .arg(100.0 * (station.cpu - engine.cpu) / station.wall, 0, 'f', 1);
         out().flush();
     }
 }
@@ -285,13 +371,16 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     Q_INIT_RESOURCE(background);
-    const int starts = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 12;
+    const int starts = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 31;
+    const bool only_first = argc > 2 && QByteArray(argv[2]) == "first";
     const QString bin = QCoreApplication::applicationDirPath();
     QTemporaryDir empty;
 
     first_windows(bin, starts, empty.filePath(QStringLiteral("none-*")));
-    same_pictures(bin);
-    station_cost(bin);
+    if (!only_first) {
+        same_pictures(bin);
+        station_cost(bin);
+    }
     xvfb.terminate();
     xvfb.waitForFinished(5000);
     return 0;

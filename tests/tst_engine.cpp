@@ -6,6 +6,7 @@
 #include "portlist.h"
 #include "recordlog.h"
 #include "serialline.h"
+#include "stagelog.h"
 #include "station.h"
 #include "testimage.h"
 #include "virtualbox.h"
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void a_box_plugged_after_one_that_settled_is_new_data();
     void a_box_plugged_after_one_that_settled_is_new();
     void a_restart_writes_a_box_again_as_the_same_box();
+    void stage_messages_data();
+    void stage_messages();
 
 private:
     SmallImageFile small;
@@ -448,3 +451,61 @@ void TestEngine::a_restart_writes_a_box_again_as_the_same_box()
 
 QTEST_GUILESS_MAIN(TestEngine)
 #include "tst_engine.moc"
+
+// Searching, every stage message is handed on as the worker sent it; a
+// station of many boxes hands on each step at once and the newest percent
+// of a step now and then, in order, and never one twice.
+void TestEngine::stage_messages_data()
+{
+    QTest::addColumn<bool>("search");
+    QTest::newRow("search") << true;
+    QTest::newRow("station") << false;
+}
+
+void TestEngine::stage_messages()
+{
+    QFETCH(bool, search);
+    // standard reads wait out every window: the write step takes seconds
+    constexpr int kBlocks = 96;
+    const QByteArray image = small_image(kBlocks * 128, 600);
+    UpgradeJob standard = job;
+    standard.image = image;
+    standard.fast_reads = false;
+    Boxes boxes;
+    const QString device = boxes.add(image, BoxFaults());
+    QVERIFY(!device.isEmpty());
+    Station station(standard);
+    QSignalSpy done(&station, &Station::done);
+    QStringList lines;
+    connect(&station, &Station::stage, this, [&](const QString &, const QString &tag, int value) {
+        lines << QStringLiteral("%1 %2").arg(tag).arg(value);
+    });
+    if (search)
+        station.start_search(QStringList {device});
+    else
+        station.start_each({device});
+    QVERIFY(QTest::qWaitFor([&] { return !done.isEmpty(); }, kRunMs));
+
+    const QStringList clean = clean_stages(kBlocks);
+    if (search) {
+        QCOMPARE(lines, clean);
+        return;
+    }
+    // in the worker's order, each one new
+    int at = 0;
+    for (const QString &line : qAsConst(lines)) {
+        const int found = clean.indexOf(line, at);
+        QVERIFY2(found >= at, qPrintable(line + " out of order or twice in\n" + lines.join('\n')));
+        at = found + 1;
+    }
+    // every step, and the last percent before the check, as the tile must show
+    for (const char *step :
+        {"found 2", "boot 4", "info 6", "erase 8", "write 10", "check 97", "ok 100", "ans 100"})
+        QVERIFY2(lines.contains(step), qPrintable(step));
+    const int check = int(lines.indexOf("check 97"));
+    QCOMPARE(
+        lines.at(check - 1), QStringLiteral("write %1").arg(write_percent(kBlocks - 1, kBlocks)));
+    // seconds of blocks, each at least a 70 ms window: some progress, far from every block
+    const int progress = check - int(lines.indexOf("write 10")) - 1;
+    QVERIFY2(progress >= 1 && progress < kBlocks / 2, qPrintable(QString::number(progress)));
+}

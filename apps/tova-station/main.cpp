@@ -130,13 +130,14 @@ int main(int argc, char *argv[])
     QObject::connect(
         &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);
     ServiceNotifier service(station);
-    PortMonitor monitor;
-    watch_ports(station, monitor, options);
-    QTimer::singleShot(0, &service, &ServiceNotifier::ready);
+    // the window first: the ports' first look can wait for it
     if (options.full_screen)
         window.showFullScreen();
     else
         window.showMaximized();
+    PortMonitor monitor;
+    watch_ports(station, monitor, options);
+    QTimer::singleShot(0, &service, &ServiceNotifier::ready);
     QApplication::exec();
     for (const QString &line : log.finish())
         std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));

@@ -140,11 +140,15 @@ QWidget *StationWindow::build_header()
     languages->setObjectName(QStringLiteral("languages"));
     // large enough to hit with gloves: a list view takes the items' height
     languages->setView(new QListView(languages));
+    languages->setFont(header_font());
     languages->setStyleSheet(
-        QStringLiteral("QComboBox { font-size: %1px; min-height: %2px; padding: 0 12px; }"
-                       "QComboBox QAbstractItemView::item { min-height: %2px; }")
-            .arg(kHeaderPixels)
+        QStringLiteral("QComboBox { min-height: %1px; padding: 0 12px; }"
+                       "QComboBox QAbstractItemView::item { min-height: %1px; }")
             .arg(kLanguageItemPixels));
+    // wide enough for the longest name without measuring each: measuring
+    // 中文 would load a CJK font before the window is first drawn
+    languages->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    languages->setMinimumContentsLength(int(QStringLiteral("English").size()));
     languages->addItem(QStringLiteral("中文"));
     languages->addItem(QStringLiteral("English"));
     languages->setCurrentIndex(current);
