@@ -7,10 +7,22 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 // a whole upgrade takes at most about two minutes, even against a failing box
 constexpr int kUpgradeEndMs = 300000;
+
+// Read as the PNG it is: given only a file name, Qt loads every icon and
+// image plugin to ask whether it reads the file, some 10 ms before the
+// window can show.
+QIcon exit_icon()
+{
+    QImageReader reader(QStringLiteral(":/bg/exit.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -19,7 +31,7 @@ MainWindow::MainWindow(QWidget *parent)
     setupUi(this);
     st = true;
     filename = QStringLiteral(":/bg/TovaApp.bin");
-    pushButton_exit->setIcon(QIcon(QStringLiteral(":/bg/exit.png")));
+    pushButton_exit->setIcon(exit_icon());
 
     myProgressBar = new RoundProgress;
     myProgressBar->setParent(widget);
