@@ -2,6 +2,7 @@
 // the log's path taken anew for each record.
 
 #include "boxrecord.h"
+#include "namemap.h"
 #include "pathnames.h"
 #include "recordlog.h"
 #include "specialfile.h"
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void a_record_reads_back_as_written();
     void a_name_made_text_comes_back_data();
     void a_name_made_text_comes_back();
+    void a_name_map_keeps_every_name_data();
+    void a_name_map_keeps_every_name();
 };
 
 void TestRecords::records_are_whole_or_absent_data()
@@ -320,3 +323,38 @@ void TestRecords::a_name_made_text_comes_back()
 }
 
 #include "tst_records.moc"
+
+// The flat map a line's million boxes are counted in, against QHash: names
+// that share their low bits probe past each other, and every value survives
+// the table's growth and a later replacement.
+void TestRecords::a_name_map_keeps_every_name_data()
+{
+    QTest::addColumn<int>("shift"); // of the names' distinct bits
+    QTest::newRow("names spread over the table") << 0;
+    QTest::newRow("names that share their low bits") << 24;
+}
+
+void TestRecords::a_name_map_keeps_every_name()
+{
+    QFETCH(int, shift);
+    constexpr int kNames = 5000;
+    NameMap<int> map;
+    QHash<quint64, int> expected;
+    for (int i = 1; i <= kNames; ++i) {
+        const quint64 name = (quint64(i) << shift) + 1;
+        map.insert(name, i);
+        expected.insert(name, i);
+    }
+    for (int i = 1; i <= kNames; i += 3) {
+        const quint64 name = (quint64(i) << shift) + 1;
+        map.insert(name, -i);
+        expected.insert(name, -i);
+    }
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        const int *found = map.find(it.key());
+        QVERIFY2(found, qPrintable(QString::number(it.key())));
+        QCOMPARE(*found, it.value());
+    }
+    QVERIFY(!map.find((quint64(kNames + 1) << shift) + 1));
+    QVERIFY(!NameMap<int>().find(1));
+}

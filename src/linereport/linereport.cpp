@@ -233,21 +233,44 @@ void LineReport::count_boxes()
     place_names.reserve(places.size());
     for (const Place &place : qAsConst(places))
         place_names.append(BoxCount::name_of({place.host, place.slot}));
-    BoxCount line;
-    QVector<BoxCount> per_station(by_station.size());
-    for (Sighting &sighting : sightings) {
+    const auto attempt_of = [&](const Sighting &sighting) {
         BoxCount::Attempt attempt;
         attempt.serial = sighting.box;
         attempt.place = place_names.at(sighting.slot);
         attempt.time_ms = sighting.time_ms;
         attempt.outcome = sighting.result;
         attempt.same_box = sighting.same_box;
-        sighting.box_number = line.add(attempt);
-        per_station[sighting.host].add(attempt);
+        return attempt;
+    };
+    {
+        BoxCount line;
+        line.reserve(int(sightings.size()));
+        for (Sighting &sighting : sightings)
+            sighting.box_number = line.add(attempt_of(sighting));
+        line_box_figures = line.figures();
     }
-    line_box_figures = line.figures();
+    // then station by station, each in the order its attempts began, found
+    // by a counting sort: one station's boxes held at a time, not all at once
+    const int stations = by_station.size();
+    QVector<int> first(stations + 1, 0);
+    for (const Sighting &sighting : qAsConst(sightings))
+        ++first[sighting.host + 1];
+    for (int host = 0; host < stations; ++host)
+        first[host + 1] += first[host];
+    QVector<int> order(sightings.size());
+    QVector<int> next = first;
+    for (int i = 0; i < sightings.size(); ++i)
+        order[next[sightings.at(i).host]++] = i;
+    QVector<BoxCount::Figures> per_station(stations);
+    for (int host = 0; host < stations; ++host) {
+        BoxCount station;
+        station.reserve(first.at(host + 1) - first.at(host));
+        for (int k = first.at(host); k < first.at(host + 1); ++k)
+            station.add(attempt_of(sightings.at(order.at(k))));
+        per_station[host] = station.figures();
+    }
     for (Station &station : by_station)
-        station.boxes = per_station.at(station.number).figures();
+        station.boxes = per_station.at(station.number);
 }
 
 void LineReport::find_boxes_again()

@@ -43,6 +43,12 @@ void BoxCount::tally(const Box &box, int sign)
     totals.answered += box.answered ? sign : 0;
 }
 
+void BoxCount::reserve(int attempts)
+{
+    boxes.reserve(attempts);
+    by_serial.reserve(attempts);
+}
+
 int BoxCount::add(const Attempt &attempt)
 {
     ++totals.attempts;
@@ -50,10 +56,11 @@ int BoxCount::add(const Attempt &attempt)
         = attempt.outcome == Outcome::Upgraded || attempt.outcome == Outcome::Failed;
     int number = -1;
     if (attempt.serial != 0) {
-        number = by_serial.value(attempt.serial, -1);
+        const int *known = by_serial.find(attempt.serial);
+        number = known ? *known : -1;
     } else {
-        const auto before = by_place.constFind(attempt.place);
-        if (before != by_place.constEnd() && !before->has_serial
+        const LastAt *before = by_place.find(attempt.place);
+        if (before && !before->has_serial
             && (attempt.same_box
                 || (before->outcome != Outcome::Upgraded
                     && attempt.time_ms - before->time_ms <= kSameBoxMs)))

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "namemap.h"
 #include "record.h"
 
-#include <QHash>
 #include <QStringView>
 #include <QVector>
 
@@ -49,6 +49,8 @@ public:
     // Each place's attempts in the order they began. Returns the box's
     // number: 0 for the first box, counting up.
     int add(const Attempt &attempt);
+    // Room for this many attempts' boxes, each with a serial, at once.
+    void reserve(int attempts);
     const Figures &figures() const { return totals; }
 
     // A text's name in 8 bytes, never 0; several parts, each ended apart,
@@ -64,15 +66,15 @@ private:
     };
     struct LastAt
     {
-        int box;
-        qint64 time_ms;
-        Outcome outcome;
-        bool has_serial;
+        int box = -1;
+        qint64 time_ms = 0;
+        Outcome outcome = Outcome::Upgraded;
+        bool has_serial = false;
     };
     void tally(const Box &box, int sign);
 
     QVector<Box> boxes;
-    QHash<quint64, int> by_serial;
-    QHash<quint64, LastAt> by_place;
+    NameMap<int> by_serial;
+    NameMap<LastAt> by_place;
     Figures totals;
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QVector>
+
+// A map from 64-bit names, never 0, to values, in one flat table: a million
+// boxes without a million allocations.
+template<typename T> class NameMap
+{
+public:
+    // The value kept for name, or none.
+    const T *find(quint64 name) const
+    {
+        if (names.isEmpty())
+            return nullptr;
+        const int at = cell_of(names, name);
+        return names.at(at) == name ? &values.at(at) : nullptr;
+    }
+
+    // Room for this many names without growing.
+    void reserve(int count)
+    {
+        while (count * 2 > names.size())
+            grow();
+    }
+
+    // Keeps value for name, in place of any value it had.
+    void insert(quint64 name, const T &value)
+    {
+        if ((used + 1) * 2 > names.size())
+            grow();
+        const int at = cell_of(names, name);
+        used += names.at(at) == 0;
+        names[at] = name;
+        values[at] = value;
+    }
+
+private:
+    // name's cell, or the empty cell where it would go
+    static int cell_of(const QVector<quint64> &table, quint64 name)
+    {
+        const int mask = table.size() - 1;
+        int at = int(name & quint64(mask));
+        while (table.at(at) != name && table.at(at) != 0)
+            at = (at + 1) & mask;
+        return at;
+    }
+
+    void grow()
+    {
+        const int size = names.isEmpty() ? 1024 : names.size() * 2;
+        QVector<quint64> larger_names(size, 0);
+        QVector<T> larger_values(size);
+        for (int i = 0; i < names.size(); ++i) {
+            if (names.at(i) == 0)
+                continue;
+            const int at = cell_of(larger_names, names.at(i));
+            larger_names[at] = names.at(i);
+            larger_values[at] = values.at(i);
+        }
+        names.swap(larger_names);
+        values.swap(larger_values);
+    }
+
+    QVector<quint64> names;
+    QVector<T> values;
+    int used = 0;
+};
