@@ -11,6 +11,7 @@
 #include "testimage.h"
 #include "virtualbox.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -505,7 +506,16 @@ void TestEngine::stage_messages()
     const int check = int(lines.indexOf("check 97"));
     QCOMPARE(
         lines.at(check - 1), QStringLiteral("write %1").arg(write_percent(kBlocks - 1, kBlocks)));
-    // seconds of blocks, each at least a 70 ms window: some progress, far from every block
+    // Each block waits out a 70 ms window, so the write step lasts seconds
+    // and a progress message is handed on at least every fifth block; as
+    // long as blocks take less than 190 ms, far from every percent is.
     const int progress = check - int(lines.indexOf("write 10")) - 1;
-    QVERIFY2(progress >= 1 && progress < kBlocks / 2, qPrintable(QString::number(progress)));
+    QStringList percents = clean.filter(QRegularExpression("^write (?!10$)"));
+    percents.removeDuplicates();
+    qInfo("%d progress messages handed on of %d percents", progress, int(percents.size()));
+    QVERIFY2(progress >= kBlocks / 10 && progress <= int(percents.size()) * 3 / 4,
+        qPrintable(QStringLiteral("%1 of %2 percents:\n%3")
+                       .arg(progress)
+                       .arg(percents.size())
+                       .arg(lines.join('\n'))));
 }

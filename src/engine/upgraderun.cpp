@@ -120,10 +120,10 @@ void UpgradeRun::take_stage(const QString &tag, int value)
         taken_value = value;
         if (progress && kept_progress) {
             taken.back().second = value;
-            return;
+        } else {
+            taken.emplace_back(tag, value);
+            kept_progress = progress;
         }
-        taken.emplace_back(tag, value);
-        kept_progress = progress;
         // a step's progress waits for the next hand-on; a new step does not
         if (hand_on_posted
             || (progress && since_posted.isValid() && since_posted.elapsed() < kProgressMs))
