@@ -1,5 +1,7 @@
 #pragma once
 
+#include "namemap.h"
+
 #include <QVector>
 
 // A set of 64-bit names, never 0, in one flat table: a million of them
@@ -24,16 +26,12 @@ public:
 private:
     bool place(QVector<quint64> &table, quint64 name)
     {
-        const int mask = table.size() - 1;
-        for (int i = int(name & quint64(mask));; i = (i + 1) & mask) {
-            if (table.at(i) == name)
-                return false;
-            if (table.at(i) == 0) {
-                table[i] = name;
-                ++used;
-                return true;
-            }
-        }
+        const int at = name_cell(table, name);
+        if (table.at(at) == name)
+            return false;
+        table[at] = name;
+        ++used;
+        return true;
     }
     void grow()
     {

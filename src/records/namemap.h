@@ -2,6 +2,17 @@
 
 #include <QVector>
 
+// The cell of name in a table of names whose size is a power of two, or the
+// empty cell (0) where it would go: linear probing from its low bits.
+inline int name_cell(const QVector<quint64> &table, quint64 name)
+{
+    const int mask = table.size() - 1;
+    int at = int(name & quint64(mask));
+    while (table.at(at) != name && table.at(at) != 0)
+        at = (at + 1) & mask;
+    return at;
+}
+
 // A map from 64-bit names, never 0, to values, in one flat table: a million
 // boxes without a million allocations.
 template<typename T> class NameMap
@@ -12,7 +23,7 @@ public:
     {
         if (names.isEmpty())
             return nullptr;
-        const int at = cell_of(names, name);
+        const int at = name_cell(names, name);
         return names.at(at) == name ? &values.at(at) : nullptr;
     }
 
@@ -28,23 +39,13 @@ public:
     {
         if ((used + 1) * 2 > names.size())
             grow();
-        const int at = cell_of(names, name);
+        const int at = name_cell(names, name);
         used += names.at(at) == 0;
         names[at] = name;
         values[at] = value;
     }
 
 private:
-    // name's cell, or the empty cell where it would go
-    static int cell_of(const QVector<quint64> &table, quint64 name)
-    {
-        const int mask = table.size() - 1;
-        int at = int(name & quint64(mask));
-        while (table.at(at) != name && table.at(at) != 0)
-            at = (at + 1) & mask;
-        return at;
-    }
-
     void grow()
     {
         const int size = names.isEmpty() ? 1024 : names.size() * 2;
@@ -53,7 +54,7 @@ private:
         for (int i = 0; i < names.size(); ++i) {
             if (names.at(i) == 0)
                 continue;
-            const int at = cell_of(larger_names, names.at(i));
+            const int at = name_cell(larger_names, names.at(i));
             larger_names[at] = names.at(i);
             larger_values[at] = values.at(i);
         }
