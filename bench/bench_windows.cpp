@@ -258,10 +258,12 @@ void same_pictures(const QString &bin)
                                        : QStringLiteral("%1 pixels differ").arg(differ));
 }
 
-// processor seconds of a process so far, from /proc
-double cpu_seconds(qint64 pid)
+// processor seconds of a process so far, from /proc; of its main thread alone
+// where asked
+double cpu_seconds(qint64 pid, bool main_thread = false)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(main_thread ? QStringLiteral("/proc/%1/task/%1/stat").arg(pid)
+                           : QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = stat.readAll().split(')').last().split(' ');
@@ -275,6 +277,7 @@ struct Cost
     int records = 0;
     double wall = 0; // seconds from the window (or the start) to the last record
     double cpu = 0; // processor seconds of the program meanwhile
+    double main_cpu = 0; // of its main thread, where the window and the event loop run
     double window_ms = -1;
 };
 
@@ -317,6 +320,7 @@ Cost upgrade_all(const QString &bin, bool window, int baud)
         program.waitForStarted();
     }
     const double cpu_before = cpu_seconds(program.processId());
+    const double main_before = cpu_seconds(program.processId(), true);
     const auto records = [&] {
         QFile file(log);
         return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
@@ -324,6 +328,7 @@ Cost upgrade_all(const QString &bin, bool window, int baud)
     if (!QTest::qWaitFor([&] { return records() >= kStationBoxes; }, kRunMs))
         out() << "not every box ended in time\n";
     cost.cpu = cpu_seconds(program.processId()) - cpu_before;
+    cost.main_cpu = cpu_seconds(program.processId(), true) - main_before;
     cost.wall = double(clock.elapsed()) / 1000.0;
     cost.records = records();
     end(program);
@@ -335,12 +340,13 @@ void station_cost(const QString &bin)
     for (const int baud : {0, 38400}) {
         const Cost station = upgrade_all(bin, true, baud);
         const Cost engine = upgrade_all(bin, false, baud);
+        // The workers' exchanges dominate both processes and move from run
+        // to run; the main threads' difference is the window with less noise.
         out() << QStringLiteral("%1 boxes upgrading at once (--fast, %2 line, full image):\n"
                                 "  tova-station: %3 records in %4 s, %5 processor s, %6 % of one "
-                                "core (window up after %7 ms)\n"
-                                "  tovaflash --watch, the engine alone: %8 records in %9 s, %10 "
-                                "processor s, %11 % of one core\n"
-                                "  the window's own share: %12 processor s, %13 % of one core\n")
+                                "core (window up after %7 ms), %8 s in its main thread\n"
+                                "  tovaflash --watch, the engine alone: %9 records in %10 s, %11 "
+                                "processor s, %12 % of one core, %13 s in its main thread\n")
                      .arg(kStationBoxes)
                      .arg(baud == 0 ? QStringLiteral("instant") : QStringLiteral("38400 baud"))
                      .arg(station.records)
@@ -348,12 +354,18 @@ void station_cost(const QString &bin)
                      .arg(station.cpu, 0, 'f', 2)
                      .arg(100.0 * station.cpu / station.wall, 0, 'f', 1)
                      .arg(station.window_ms, 0, 'f', 0)
+                     .arg(station.main_cpu, 0, 'f', 2)
                      .arg(engine.records)
                      .arg(engine.wall, 0, 'f', 1)
                      .arg(engine.cpu, 0, 'f', 2)
                      .arg(100.0 * engine.cpu / engine.wall, 0, 'f', 1)
+                     .arg(engine.main_cpu, 0, 'f', 2);
+        out() << QStringLiteral("  the window's own share: %1 processor s, %2 % of one core; "
+                                "main thread against main thread: %3 s, %4 %\n")
                      .arg(station.cpu - engine.cpu, 0, 'f', 2)
-                     .arg(100.0 * (station.cpu - engine.cpu) / station.wall, 0, 'f', 1);
+                     .arg(100.0 * (station.cpu - engine.cpu) / station.wall, 0, 'f', 1)
+                     .arg(station.main_cpu - engine.main_cpu, 0, 'f', 2)
+                     .arg(100.0 * (station.main_cpu - engine.main_cpu) / station.wall, 0, 'f', 1);
         out().flush();
     }
 }
