@@ -20,6 +20,7 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
@@ -512,6 +513,12 @@ void TestHostile::a_box_off_the_bus_keeps_its_number()
     Hub hub(small.bytes);
     VirtualBox *box = hub.plug("r", restarts);
     QVERIFY(box);
+    // the link moves a while after the new device is made: the count must
+    // wait for it
+    box->on_back = [move_link = box->on_back](const QString &device) {
+        QThread::msleep(300);
+        move_link(device);
+    };
     const QString old_device = box->device_path();
     const ToolRun run = run_tool(
         QStringLiteral(TOVAFLASH_PATH), {"--port", hub.link("r"), "--image", small.path, "--fast"});

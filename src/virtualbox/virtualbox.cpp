@@ -192,9 +192,11 @@ bool VirtualBox::come_back()
     reader = wire::FrameReader();
     pending.clear();
     hangup_done = false;
-    ++returns;
     if (on_back)
         on_back(device_path());
+    // counted once its owner has been told, so that a look at the count
+    // finds the new device already in place
+    ++returns;
     // the link leads to the new line now: the old number may go to anyone
     ::close(left_slave);
     left_slave = -1;

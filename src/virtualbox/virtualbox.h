@@ -141,7 +141,8 @@ public:
     void watch_stalls(bool on) { stall_watch = on; }
 
     QString device_path() const;
-    // How often it has left the bus after a restart, and come back.
+    // How often it has left the bus after a restart, and come back (counted
+    // after on_back has run).
     int left_bus() const { return departures.load(); }
     int came_back() const { return returns.load(); }
     // Called on the box's own thread when it has come back, with its new
