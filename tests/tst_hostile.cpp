@@ -3,6 +3,7 @@
 // stops reading, names that are not UTF-8. Whatever happens, each box is
 // upgraded or named with its reason, and every record is whole.
 
+#include "deviceholders.h"
 #include "hub.h"
 #include "portlist.h"
 #include "testimage.h"
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void a_program_that_holds_the_port_without_a_lock_data();
     void a_program_that_holds_the_port_without_a_lock();
     void a_line_closed_names_a_program_that_opened_it_meanwhile();
+    void a_holder_that_let_go_is_not_named_from_an_older_look();
 
 private:
     SmallImageFile small;
@@ -644,6 +646,28 @@ void TestHostile::a_line_closed_names_a_program_that_opened_it_meanwhile()
         run.out.constData());
     holder.kill();
     holder.waitForFinished();
+}
+
+// A station keeps one look at /proc for the many ports it opens at once; a
+// program that has let go since that look is not named as holding the port.
+void TestHostile::a_holder_that_let_go_is_not_named_from_an_older_look()
+{
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    const dev_t device = platform::device_number(box->device_path());
+    QVERIFY(device != 0);
+    QProcess holder;
+    holder.setStandardInputFile(box->device_path());
+    holder.start(QStringLiteral("sleep"), {"1000"});
+    QVERIFY(holder.waitForStarted());
+    const QStringList named {QStringLiteral("sleep, pid %1").arg(holder.processId())};
+    // a fresh look, which the next question may take again
+    QCOMPARE(platform::programs_holding_device(device), named);
+    QCOMPARE(platform::programs_holding_device(device, 60000), named);
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QCOMPARE(platform::programs_holding_device(device, 60000), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

@@ -119,6 +119,27 @@ namespace {
         return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed()
                                               : QStringLiteral("a program");
     }
+
+    QStringList holders_in(const OpenDevices &seen, dev_t device)
+    {
+        const int pty_index = pty_index_of(device);
+        QStringList holders;
+        long last = 0;
+        for (const OpenDevices::Held &held : seen.held) {
+            if (held.device != device || held.pid == last)
+                continue;
+            last = held.pid;
+            // the master of a pseudo-terminal is the far end of the line, not a holder
+            const bool box_side = pty_index >= 0
+                && std::any_of(seen.masters.begin(), seen.masters.end(),
+                    [&](const OpenDevices::Master &master) {
+                        return master.pid == held.pid && master.pty_index == pty_index;
+                    });
+            if (!box_side)
+                holders << QStringLiteral("%1, pid %2").arg(program_name(held.pid)).arg(held.pid);
+        }
+        return holders;
+    }
 } // namespace
 
 dev_t device_number(const QString &path)
@@ -139,23 +160,11 @@ QStringList programs_holding(const QString &path)
 
 QStringList programs_holding_device(dev_t device, int max_age_ms)
 {
-    const std::shared_ptr<const OpenDevices> seen = open_devices(max_age_ms);
-    const int pty_index = pty_index_of(device);
-    QStringList holders;
-    long last = 0;
-    for (const OpenDevices::Held &held : seen->held) {
-        if (held.device != device || held.pid == last)
-            continue;
-        last = held.pid;
-        // the master of a pseudo-terminal is the far end of the line, not a holder
-        const bool box_side = pty_index >= 0
-            && std::any_of(
-                seen->masters.begin(), seen->masters.end(), [&](const OpenDevices::Master &master) {
-                    return master.pid == held.pid && master.pty_index == pty_index;
-                });
-        if (!box_side)
-            holders << QStringLiteral("%1, pid %2").arg(program_name(held.pid)).arg(held.pid);
-    }
+    QStringList holders = holders_in(*open_devices(max_age_ms), device);
+    // a look kept a while may name a program that has let go since, and held
+    // another device that had this number then: only a fresh look refuses
+    if (!holders.isEmpty() && max_age_ms > 0)
+        holders = holders_in(*open_devices(0), device);
     return holders;
 }
 
