@@ -120,13 +120,15 @@ void TestKilled::killed_while_writing()
         {"--watch", "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--metrics",
             metrics});
     QVERIFY(second.wait_for(" ok ", false, 2)); // the boxes of this run were upgraded
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            QFile counts(metrics);
-            return counts.open(QIODevice::ReadOnly)
-                && counts.readAll().contains("\ntova_faults_total{fault=\"station_died\"} 4\n");
-        },
-        Watched::kRunMs));
+    const auto counts = [&] {
+        QFile file(metrics);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return counts().contains("\ntova_faults_total{fault=\"station_died\"} 4\n"); },
+            Watched::kRunMs),
+        (counts() + "\n" + second.out + "\n" + second.err).constData());
     second.signal(SIGTERM);
     QCOMPARE(second.finish(), 0);
     const QStringList out = QString::fromUtf8(second.out).split('\n');
