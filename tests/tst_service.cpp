@@ -204,9 +204,20 @@ void TestService::a_stalled_journal_holds_nothing_up()
     Watched run;
     run.process.setProcessEnvironment(offscreen_environment());
     run.process.start(journal.inside(), journal.inside(program, arguments));
-    QVERIFY(QTest::qWaitFor([&] { return records_by_device(log).size() == 8; }, kRunMs));
+    const bool all_ended
+        = QTest::qWaitFor([&] { return records_by_device(log).size() == 8; }, kRunMs);
     run.signal(SIGTERM);
-    QCOMPARE(run.finish(10000), 0);
+    const int status = run.finish(10000);
+    QString links;
+    for (int i = 0; i < 8; ++i) {
+        const QString link = hub.link(QString::number(i));
+        links += link + " -> " + QFile::symLinkTarget(link) + '\n';
+    }
+    QVERIFY2(all_ended,
+        qPrintable(QStringLiteral("records of %1\n%2%3\n%4")
+                       .arg(QStringList(records_by_device(log).keys()).join(' '), links,
+                           QString::fromUtf8(run.out), QString::fromUtf8(run.err))));
+    QCOMPARE(status, 0);
     QCOMPARE(run.err.count("the systemd journal took no record"), 1);
     QCOMPARE(records_by_device(log).size(), 8);
     journal.resume();
