@@ -104,7 +104,13 @@ void TestKilled::killed_while_writing()
     QVERIFY(first.process.waitForFinished(Watched::kRunMs));
     QCOMPARE(first.process.exitStatus(), QProcess::CrashExit);
     QVERIFY(!QFile::exists(log) || QFile(log).size() == 0);
-    QCOMPARE(files_in(notes).filter(".note").size(), 4);
+    const QStringList left = files_in(notes).filter(".note");
+    QCOMPARE(left.size(), 4);
+    // and a note it had begun, never renamed into place
+    QFile half(QDir(notes).filePath(left.first().section('.', 0, 0) + ".9.tmp"));
+    QVERIFY(half.open(QIODevice::WriteOnly));
+    half.write(R"({"time":)");
+    half.close();
     if (torn) {
         QFile file(log);
         QVERIFY(file.open(QIODevice::Append));
@@ -120,17 +126,26 @@ void TestKilled::killed_while_writing()
         {"--watch", "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--metrics",
             metrics});
     QVERIFY(second.wait_for(" ok ", false, 2)); // the boxes of this run were upgraded
-    const auto counts = [&] {
+    const QByteArray died_counted = "tova_faults_total{fault=\"station_died\"} 4";
+    const auto died_count = [&] {
         QFile file(metrics);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (line.startsWith("tova_faults_total{fault=\"station_died\"}"))
+                    return line;
+            }
+        }
+        return QByteArray("none");
     };
-    QVERIFY2(
-        QTest::qWaitFor(
-            [&] { return counts().contains("\ntova_faults_total{fault=\"station_died\"} 4\n"); },
-            Watched::kRunMs),
-        (counts() + "\n" + second.out + "\n" + second.err).constData());
+    const bool counted
+        = QTest::qWaitFor([&] { return died_count() == died_counted; }, Watched::kRunMs);
+    const QByteArray died_line = died_count(); // the stopped station's file counts nothing
     second.signal(SIGTERM);
     QCOMPARE(second.finish(), 0);
+    if (!counted) {
+        for (const QByteArray &line : (second.out + second.err).split('\n'))
+            qWarning("second station: %s", line.constData());
+    }
     const QStringList out = QString::fromUtf8(second.out).split('\n');
     const QString err = QString::fromUtf8(second.err);
     for (const QString &name : names) {
@@ -152,6 +167,7 @@ void TestKilled::killed_while_writing()
     QCOMPARE(records_of(log, &not_json), expected);
     QCOMPARE(not_json, torn ? 1 : 0);
     QCOMPARE(files_in(notes), QStringList());
+    QCOMPARE(died_line, died_counted);
 
     // a third start has nothing more to say of them
     const ToolRun third = run_tool(

@@ -177,9 +177,15 @@ namespace {
 QList<QByteArray> names_in(int dir_fd)
 {
     QList<QByteArray> names;
-    DIR *listing = ::fdopendir(::dup(dir_fd));
-    if (!listing)
+    // opened anew, not dup()ed: a copy would share the last listing's
+    // position, at its end, and read nothing
+    const int fd = ::openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *listing = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!listing) {
+        if (fd >= 0)
+            ::close(fd);
         return names;
+    }
     while (const dirent *entry = ::readdir(listing)) {
         if (entry->d_name[0] != '.')
             names << QByteArray(entry->d_name);
