@@ -2,14 +2,17 @@
 // whose erase had begun is recorded at the next start, once, as left
 // without working firmware, whether it is still plugged in or not.
 
+#include "erasenotes.h"
 #include "hub.h"
 #include "testimage.h"
 #include "toolrun.h"
 #include "virtualbox.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -56,6 +59,8 @@ private Q_SLOTS:
     void killed_while_writing();
     void a_running_station_s_notes_are_left_alone();
     void no_erase_without_its_note();
+    void a_note_is_written_only_when_it_can_be_read_data();
+    void a_note_is_written_only_when_it_can_be_read();
 
 private:
     WritingImageFile image;
@@ -264,4 +269,36 @@ void TestKilled::no_erase_without_its_note()
 }
 
 QTEST_GUILESS_MAIN(TestKilled)
+// A note the next start could not read would forget its box: such a note
+// is refused, and the box's erase with it.
+void TestKilled::a_note_is_written_only_when_it_can_be_read_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<bool>("written");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QTest::newRow("a port and its start") << "/dev/ttyUSB7" << now << true;
+    QTest::newRow("no start") << "/dev/ttyUSB7" << QDateTime() << false;
+    QTest::newRow("no port") << QString() << now << false;
+}
+
+void TestKilled::a_note_is_written_only_when_it_can_be_read()
+{
+    QFETCH(QString, device);
+    QFETCH(QDateTime, start);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    QString problem;
+    const auto notes = EraseNotes::open(dir.path(), &problem);
+    QVERIFY2(notes, qPrintable(problem));
+    Result box;
+    box.device = device;
+    box.start = start;
+    const QString note = notes->note(box, ImageFacts(), &problem);
+    QCOMPARE(!note.isEmpty(), written);
+    QCOMPARE(files_in(dir.path()).filter(".note").size(), written ? 1 : 0);
+    QCOMPARE(files_in(dir.path()).filter(".tmp").size(), 0);
+    QCOMPARE(problem.isEmpty(), written);
+}
+
 #include "tst_killed.moc"

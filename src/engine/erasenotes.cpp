@@ -3,6 +3,7 @@
 #include "pathnames.h"
 #include "platform.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
@@ -117,6 +118,9 @@ std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, QString *pro
                        .arg(pathnames::printable(folder), system_error());
         return nullptr;
     }
+    // Qt 5 makes its calendars on first use, and threads that first format a
+    // date together may get no text at all: made here, before any worker notes
+    (void)QDate(2000, 1, 1).toString(Qt::ISODate);
     return notes;
 }
 
@@ -136,6 +140,13 @@ EraseNotes::~EraseNotes()
 
 QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *problem)
 {
+    // a note the next start could not read would forget the box
+    const QByteArray text = note_text(box, image);
+    Result read_back;
+    if (!result_of_note(text, &read_back)) {
+        *problem = QStringLiteral("the box's port or start time is unknown");
+        return QString();
+    }
     const QString name = QStringLiteral("%1.%2").arg(session).arg(next_note.fetch_add(1));
     const QByteArray temporary = (name + QLatin1String(".tmp")).toLatin1();
     const QByteArray final_name = (name + QLatin1String(kNoteSuffix)).toLatin1();
@@ -146,7 +157,7 @@ QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *pr
         return QString();
     }
     // whole on disk before it counts: only a whole note is ever renamed into place
-    bool ok = platform::write_all(fd, note_text(box, image)) && ::fsync(fd) == 0;
+    bool ok = platform::write_all(fd, text) && ::fsync(fd) == 0;
     if (!ok)
         *problem = system_error();
     ::close(fd);
