@@ -144,7 +144,7 @@ QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *pr
     const QByteArray text = note_text(box, image);
     Result read_back;
     if (!result_of_note(text, &read_back)) {
-        *problem = QStringLiteral("the box's port or start time is unknown");
+        *problem = QStringLiteral("its note could not be read back");
         return QString();
     }
     const QString name = QStringLiteral("%1.%2").arg(session).arg(next_note.fetch_add(1));
