@@ -123,3 +123,11 @@ void Watched::signal(int number)
 {
     ::kill(pid_t(process.processId()), number);
 }
+
+void Watched::show_output(const char *who)
+{
+    out += process.readAllStandardOutput();
+    err += process.readAllStandardError();
+    for (const QByteArray &line : (out + err).split('\n'))
+        qWarning("%s: %s", who, line.constData());
+}

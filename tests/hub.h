@@ -62,4 +62,7 @@ struct Watched
     // its exit status, or -1 when it did not end by itself in time
     int finish(int timeout_ms = kRunMs);
     void signal(int number);
+    // what it said, gathered to the end, a warning a line: a failure's own
+    // message is cut short
+    void show_output(const char *who);
 };

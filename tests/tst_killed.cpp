@@ -147,10 +147,8 @@ void TestKilled::killed_while_writing()
     const QByteArray died_line = died_count(); // the stopped station's file counts nothing
     second.signal(SIGTERM);
     QCOMPARE(second.finish(), 0);
-    if (!counted) {
-        for (const QByteArray &line : (second.out + second.err).split('\n'))
-            qWarning("second station: %s", line.constData());
-    }
+    if (!counted)
+        second.show_output("second station");
     const QStringList out = QString::fromUtf8(second.out).split('\n');
     const QString err = QString::fromUtf8(second.err);
     for (const QString &name : names) {
@@ -268,7 +266,6 @@ void TestKilled::no_erase_without_its_note()
     QCOMPARE(files_in(notes), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestKilled)
 // A note the next start could not read would forget its box: such a note
 // is refused, and the box's erase with it.
 void TestKilled::a_note_is_written_only_when_it_can_be_read_data()
@@ -301,4 +298,5 @@ void TestKilled::a_note_is_written_only_when_it_can_be_read()
     QCOMPARE(problem.isEmpty(), written);
 }
 
+QTEST_GUILESS_MAIN(TestKilled)
 #include "tst_killed.moc"

@@ -213,10 +213,11 @@ void TestService::a_stalled_journal_holds_nothing_up()
         const QString link = hub.link(QString::number(i));
         links += link + " -> " + QFile::symLinkTarget(link) + '\n';
     }
+    if (!all_ended)
+        run.show_output("station");
     QVERIFY2(all_ended,
-        qPrintable(QStringLiteral("records of %1\n%2%3\n%4")
-                       .arg(QStringList(records_by_device(log).keys()).join(' '), links,
-                           QString::fromUtf8(run.out), QString::fromUtf8(run.err))));
+        qPrintable(QStringLiteral("records of %1\n%2")
+                       .arg(QStringList(records_by_device(log).keys()).join(' '), links)));
     QCOMPARE(status, 0);
     QCOMPARE(run.err.count("the systemd journal took no record"), 1);
     QCOMPARE(records_by_device(log).size(), 8);
