@@ -329,24 +329,31 @@ void TestRecords::a_name_made_text_comes_back()
 // the table's growth and a later replacement.
 void TestRecords::a_name_map_keeps_every_name_data()
 {
-    QTest::addColumn<int>("shift"); // of the names' distinct bits
-    QTest::newRow("names spread over the table") << 0;
-    QTest::newRow("names that share their low bits") << 24;
+    QTest::addColumn<quint64>("step"); // between one name and the next
+    QTest::addColumn<bool>("reserved");
+    QTest::newRow("names spread over the table") << quint64(1) << false;
+    QTest::newRow("names that share their low bits") << (quint64(1) << 24) << false;
+    // times 2^64/φ, these make 1, 2, 3…: every name's first cell is the same
+    QTest::newRow("names that all start at one cell") << quint64(0xf1de83e19937733dULL) << false;
+    QTest::newRow("room made first") << quint64(1) << true;
 }
 
 void TestRecords::a_name_map_keeps_every_name()
 {
-    QFETCH(int, shift);
+    QFETCH(quint64, step);
+    QFETCH(bool, reserved);
     constexpr int kNames = 5000;
     NameMap<int> map;
+    if (reserved)
+        map.reserve(kNames);
     QHash<quint64, int> expected;
     for (int i = 1; i <= kNames; ++i) {
-        const quint64 name = (quint64(i) << shift) + 1;
+        const quint64 name = quint64(i) * step;
         map.insert(name, i);
         expected.insert(name, i);
     }
     for (int i = 1; i <= kNames; i += 3) {
-        const quint64 name = (quint64(i) << shift) + 1;
+        const quint64 name = quint64(i) * step;
         map.insert(name, -i);
         expected.insert(name, -i);
     }
@@ -355,6 +362,6 @@ void TestRecords::a_name_map_keeps_every_name()
         QVERIFY2(found, qPrintable(QString::number(it.key())));
         QCOMPARE(*found, it.value());
     }
-    QVERIFY(!map.find((quint64(kNames + 1) << shift) + 1));
+    QVERIFY(!map.find(quint64(kNames + 1) * step));
     QVERIFY(!NameMap<int>().find(1));
 }

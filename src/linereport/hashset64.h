@@ -16,6 +16,13 @@ public:
             grow();
         return place(cells, name);
     }
+    // Starts fetching the cell name would go to, so that a later insert()
+    // finds it in the cache: a set of millions is one miss per name.
+    void prefetch(quint64 name) const
+    {
+        if (!cells.isEmpty())
+            __builtin_prefetch(cells.constData() + name_cell_start(cells, name));
+    }
     void clear()
     {
         cells.clear();

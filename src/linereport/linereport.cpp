@@ -1,9 +1,12 @@
 #include "linereport.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 constexpr qint64 kHourMs = 3600LL * 1000;
+// how many boxes ahead of the one counted their serials' cells are fetched
+constexpr int kLookAhead = 8;
 
 // Slot names in the order a person counts them: "1-1.2" before "1-1.10".
 bool natural_less(const QString &a, const QString &b)
@@ -111,13 +114,34 @@ qint32 LineReport::image_index(const BoxRecord &record)
     return index;
 }
 
-void LineReport::add(const BoxRecord &record)
+void LineReport::add(const BoxRecord *records, int count)
+{
+    // the names of a few records first, and their cells fetched, so that
+    // the sets' misses overlap rather than come one after another
+    constexpr int kAtOnce = 16;
+    for (int start = 0; start < count; start += kAtOnce) {
+        const int now = std::min(kAtOnce, count - start);
+        quint64 names[kAtOnce];
+        quint64 boxes[kAtOnce];
+        for (int i = 0; i < now; ++i) {
+            const BoxRecord &record = records[start + i];
+            names[i] = BoxCount::name_of({record.host, record.device}, record.time_ms);
+            boxes[i] = record.usb_serial.isEmpty() ? 0 : BoxCount::name_of({record.usb_serial});
+            seen_records.prefetch(names[i]);
+            if (boxes[i] != 0)
+                serials_seen.prefetch(boxes[i]);
+        }
+        for (int i = 0; i < now; ++i)
+            add(records[start + i], names[i], boxes[i]);
+    }
+}
+
+void LineReport::add(const BoxRecord &record, quint64 name, quint64 box)
 {
     if (record.time_ms < since || record.time_ms >= until) {
         ++outside;
         return;
     }
-    const quint64 name = BoxCount::name_of({record.host, record.device}, record.time_ms);
     if (!seen_records.insert(name)) {
         ++repeated;
         return;
@@ -151,14 +175,10 @@ void LineReport::add(const BoxRecord &record)
         used.last_ms = std::max(used.last_ms, record.time_ms);
     }
 
-    quint64 box = 0;
-    if (!record.usb_serial.isEmpty()) {
-        box = BoxCount::name_of({record.usb_serial});
-        if (!serials_seen.insert(box))
-            serials_again.insert(box, record.usb_serial);
-    }
-    sightings.append(
-        {box, record.time_ms, station->number, slot, image, record.result, record.same_box, -1});
+    if (box != 0 && !serials_seen.insert(box))
+        serials_again.insert(box, record.usb_serial);
+    sightings.append({box, record.time_ms, station->number, slot, image, -1,
+        quint32(sightings.size()), record.result, record.same_box});
     if (keeping_rows)
         kept_rows.append({record.time_ms, record.host, record.slot, record.usb_serial,
             record.result, record.fault, record.image_sha256, record.seconds, record.image});
@@ -187,47 +207,53 @@ void LineReport::finish()
     }
     std::stable_sort(kept_rows.begin(), kept_rows.end(),
         [](const Row &a, const Row &b) { return a.time_ms < b.time_ms; });
+    // only add() needs them: let go before the sightings are sorted
+    seen_records.clear();
+    serials_seen.clear();
+    // the attempts in the order they began, as each station saw them; one
+    // sort in place, read order last, and no second copy of a million
+    std::sort(sightings.begin(), sightings.end(), [](const Sighting &a, const Sighting &b) {
+        return std::tie(a.time_ms, a.host, a.read) < std::tie(b.time_ms, b.host, b.read);
+    });
     find_image_changes();
     count_boxes();
     find_boxes_again();
     sightings.clear();
-    sightings.squeeze();
-    serials_seen.clear();
 }
 
 void LineReport::find_image_changes()
 {
-    std::sort(sightings.begin(), sightings.end(), [](const Sighting &a, const Sighting &b) {
-        return a.host != b.host ? a.host < b.host : a.time_ms < b.time_ms;
-    });
     QVector<QString> hosts(by_station.size());
     for (auto it = by_station.cbegin(); it != by_station.cend(); ++it)
         hosts[it->number] = it.key();
     // a station with images for several models changes one model's image
     // at a time: each model's image is followed on its own
-    QHash<QString, int> current; // of the station in hand, by model
-    for (int i = 0; i < sightings.size(); ++i) {
-        const Sighting &now = sightings.at(i);
-        if (i == 0 || sightings.at(i - 1).host != now.host)
-            current.clear();
+    QHash<QString, int> model_numbers;
+    QVector<int> model_of(image_list.size());
+    for (int i = 0; i < image_list.size(); ++i) {
+        const QString &model = image_list.at(i).identity;
+        if (!model_numbers.contains(model))
+            model_numbers.insert(model, model_numbers.size());
+        model_of[i] = model_numbers.value(model);
+    }
+    // by station, then model: the image in use, or -1
+    QVector<QVector<int>> current(hosts.size(), QVector<int>(model_numbers.size(), -1));
+    for (const Sighting &now : sightings) {
         if (now.image < 0)
             continue;
-        const QString &model = image_list.at(now.image).identity;
-        const int before = current.value(model, -1);
+        int &before = current[now.host][model_of.at(now.image)];
         if (before != now.image)
             changes.append({hosts.at(now.host), now.time_ms, before, now.image});
-        current.insert(model, now.image);
+        before = now.image;
     }
-    std::sort(changes.begin(), changes.end(), [](const ImageChange &a, const ImageChange &b) {
-        return a.time_ms != b.time_ms ? a.time_ms < b.time_ms : a.host < b.host;
-    });
+    std::stable_sort(
+        changes.begin(), changes.end(), [](const ImageChange &a, const ImageChange &b) {
+            return a.time_ms != b.time_ms ? a.time_ms < b.time_ms : a.host < b.host;
+        });
 }
 
 void LineReport::count_boxes()
 {
-    // each slot's attempts in the order they began, as a station sees them
-    std::stable_sort(sightings.begin(), sightings.end(),
-        [](const Sighting &a, const Sighting &b) { return a.time_ms < b.time_ms; });
     // each place's name once, not once a record
     QVector<quint64> place_names;
     place_names.reserve(places.size());
@@ -245,15 +271,18 @@ void LineReport::count_boxes()
     {
         BoxCount line;
         line.reserve(int(sightings.size()));
-        for (Sighting &sighting : sightings)
-            sighting.box_number = line.add(attempt_of(sighting));
+        for (int i = 0; i < sightings.size(); ++i) {
+            if (i + kLookAhead < sightings.size())
+                line.prefetch(sightings.at(i + kLookAhead).box);
+            sightings[i].box_number = line.add(attempt_of(sightings.at(i)));
+        }
         line_box_figures = line.figures();
     }
     // then station by station, each in the order its attempts began, found
     // by a counting sort: one station's boxes held at a time, not all at once
     const int stations = by_station.size();
     QVector<int> first(stations + 1, 0);
-    for (const Sighting &sighting : qAsConst(sightings))
+    for (const Sighting &sighting : sightings)
         ++first[sighting.host + 1];
     for (int host = 0; host < stations; ++host)
         first[host + 1] += first[host];
@@ -265,8 +294,11 @@ void LineReport::count_boxes()
     for (int host = 0; host < stations; ++host) {
         BoxCount station;
         station.reserve(first.at(host + 1) - first.at(host));
-        for (int k = first.at(host); k < first.at(host + 1); ++k)
+        for (int k = first.at(host); k < first.at(host + 1); ++k) {
+            if (k + kLookAhead < first.at(host + 1))
+                station.prefetch(sightings.at(order.at(k + kLookAhead)).box);
             station.add(attempt_of(sightings.at(order.at(k))));
+        }
         per_station[host] = station.figures();
     }
     for (Station &station : by_station)
@@ -275,28 +307,35 @@ void LineReport::count_boxes()
 
 void LineReport::find_boxes_again()
 {
-    std::stable_sort(sightings.begin(), sightings.end(), [](const Sighting &a, const Sighting &b) {
-        return a.box_number != b.box_number ? a.box_number < b.box_number : a.time_ms < b.time_ms;
-    });
-    int start = 0;
-    for (int i = 1; i <= sightings.size(); ++i) {
-        if (i < sightings.size() && sightings.at(i).box_number == sightings.at(i - 1).box_number)
+    // the sightings of each box seen more than once, in the order they
+    // began: a counting sort by box of their places in the list
+    QVector<int> seen(line_box_figures.boxes, 0);
+    for (const Sighting &sighting : sightings)
+        ++seen[sighting.box_number];
+    QVector<int> first(seen.size() + 1, 0);
+    for (int box = 0; box < seen.size(); ++box)
+        first[box + 1] = first.at(box) + (seen.at(box) > 1 ? seen.at(box) : 0);
+    QVector<int> order(first.last());
+    QVector<int> next = first;
+    for (int i = 0; i < sightings.size(); ++i)
+        if (seen.at(sightings.at(i).box_number) > 1)
+            order[next[sightings.at(i).box_number]++] = i;
+    for (int box = 0; box < seen.size(); ++box) {
+        if (seen.at(box) < 2)
             continue;
-        if (i - start > 1) {
-            BoxAgain box;
-            const Sighting &first = sightings.at(start);
-            const Sighting &last = sightings.at(i - 1);
-            box.usb_serial = first.box == 0 ? QString() : serials_again.value(first.box);
-            box.first_ms = first.time_ms;
-            box.last_ms = last.time_ms;
-            box.last_place = places.at(last.slot);
-            for (int j = start; j < i; ++j)
-                box.results.append(sightings.at(j).result);
-            again.append(box);
-        }
-        start = i;
+        BoxAgain again_box;
+        const Sighting &first_seen = sightings.at(order.at(first.at(box)));
+        const Sighting &last_seen = sightings.at(order.at(first.at(box + 1) - 1));
+        again_box.usb_serial
+            = first_seen.box == 0 ? QString() : serials_again.value(first_seen.box);
+        again_box.first_ms = first_seen.time_ms;
+        again_box.last_ms = last_seen.time_ms;
+        again_box.last_place = places.at(last_seen.slot);
+        for (int k = first.at(box); k < first.at(box + 1); ++k)
+            again_box.results.append(sightings.at(order.at(k)).result);
+        again.append(again_box);
     }
-    std::sort(again.begin(), again.end(),
+    std::stable_sort(again.begin(), again.end(),
         [](const BoxAgain &a, const BoxAgain &b) { return a.first_ms < b.first_ms; });
 }
 

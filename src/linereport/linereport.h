@@ -2,6 +2,7 @@
 
 #include "boxcount.h"
 #include "boxrecord.h"
+#include "growingarray.h"
 #include "hashset64.h"
 
 #include <QHash>
@@ -40,7 +41,8 @@ public:
 
     // Keeps each record counted as a row, for a table of them all; before the first add().
     void keep_rows() { keeping_rows = true; }
-    void add(const BoxRecord &record);
+    void add(const BoxRecord &record) { add(&record, 1); }
+    void add(const BoxRecord *records, int count);
     // Orders what add() gathered; call once, after the last add().
     void finish();
 
@@ -130,9 +132,10 @@ private:
         qint32 host;
         qint32 slot;
         qint32 image;
+        qint32 box_number;
+        quint32 read; // its place in the reading: orders records that began together
         Outcome result;
         bool same_box;
-        qint32 box_number;
     };
     struct FaultCounts
     {
@@ -149,6 +152,8 @@ private:
         BoxCount::Figures boxes;
     };
 
+    // name: the record's, from its host, device and time; box: its USB serial's, or 0
+    void add(const BoxRecord &record, quint64 name, quint64 box);
     qint32 slot_index(Station &station, const QString &host, const QString &slot);
     qint32 image_index(const BoxRecord &record);
     void count_boxes();
@@ -171,7 +176,7 @@ private:
     QHash<QString, FaultCounts> fault_counts;
     QHash<QString, qint32> image_numbers;
     QList<Image> image_list;
-    QVector<Sighting> sightings;
+    GrowingArray<Sighting> sightings;
     HashSet64 serials_seen;
     QHash<quint64, QString> serials_again;
 

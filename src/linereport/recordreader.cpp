@@ -2,6 +2,8 @@
 
 #include <QFileDevice>
 
+#include <array>
+
 RecordReader::RecordReader(LineReport &report)
     : report(report)
 {
@@ -9,7 +11,13 @@ RecordReader::RecordReader(LineReport &report)
 
 bool RecordReader::read(QIODevice &input, const QString &name, QString *problem)
 {
-    BoxRecord record;
+    // records are handed on a few at a time, which the report counts faster
+    std::array<BoxRecord, 16> records;
+    int held = 0;
+    const auto hand_on = [&] {
+        report.add(records.data(), held);
+        held = 0;
+    };
     QString why;
     quint64 number = 0;
     // one buffer for every line: it holds the longest line and its end
@@ -29,10 +37,11 @@ bool RecordReader::read(QIODevice &input, const QString &name, QString *problem)
             continue;
         }
         const QByteArray line = QByteArray::fromRawData(buffer.constData(), int(size));
-        switch (read_line(line, &record, &why)) {
+        switch (read_line(line, &records[held], &why)) {
         case LineKind::Record:
             ++record_lines;
-            report.add(record);
+            if (++held == int(records.size()))
+                hand_on();
             break;
         case LineKind::Other:
             break;
@@ -41,6 +50,7 @@ bool RecordReader::read(QIODevice &input, const QString &name, QString *problem)
             break;
         }
     }
+    hand_on();
     const auto *file = qobject_cast<const QFileDevice *>(&input);
     if (file && file->error() != QFileDevice::NoError) {
         if (problem)

@@ -49,6 +49,13 @@ public:
     // Each place's attempts in the order they began. Returns the box's
     // number: 0 for the first box, counting up.
     int add(const Attempt &attempt);
+    // Starts fetching what add() will look up for a box with this serial:
+    // called a few attempts ahead, a million boxes cost no miss each.
+    void prefetch(quint64 serial) const
+    {
+        if (serial != 0)
+            by_serial.prefetch(serial);
+    }
     // Room for this many attempts' boxes, each with a serial, at once.
     void reserve(int attempts);
     const Figures &figures() const { return totals; }

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <optional>
 
-// How the upgrade of one port ended.
-enum class Outcome {
+// How the upgrade of one port ended; a byte, as a million are kept in a report.
+enum class Outcome : quint8 {
     Upgraded,
     Failed, // a box answered and was not upgraded, or the port could not be used
     NoBox, // the port answered nothing, or not like a box
