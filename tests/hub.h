@@ -1,5 +1,6 @@
 #pragma once
 
+#include "childprocess.h"
 #include "virtualbox.h"
 
 #include <QByteArray>
@@ -53,7 +54,7 @@ struct Watched
 {
     static constexpr int kRunMs = 60000;
 
-    QProcess process;
+    ChildProcess process;
     QByteArray out;
     QByteArray err;
 

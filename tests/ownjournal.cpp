@@ -1,4 +1,5 @@
 #include "ownjournal.h"
+#include "childprocess.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,7 +144,7 @@ QStringList OwnJournal::inside(const QString &program, const QStringList &argume
 
 QList<QJsonObject> OwnJournal::entries(const QStringList &matches) const
 {
-    QProcess journalctl;
+    ChildProcess journalctl;
     journalctl.start(inside(),
         inside(QStringLiteral("journalctl"),
             QStringList {"--no-pager", "-o", "json", "--all"} + matches));

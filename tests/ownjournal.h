@@ -1,5 +1,6 @@
 #pragma once
 
+#include "childprocess.h"
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
@@ -43,6 +44,6 @@ public:
 private:
     QString socket_path() const;
 
-    QProcess journald;
+    ChildProcess journald;
     bool own_host = false;
 };

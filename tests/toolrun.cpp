@@ -1,4 +1,5 @@
 #include "toolrun.h"
+#include "childprocess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,7 @@ ToolRun run_tool(const QString &program, const QStringList &arguments, int timeo
 ToolRun run_tool_in(const QProcessEnvironment &environment, const QString &program,
     const QStringList &arguments, int timeout_ms)
 {
-    QProcess process;
+    ChildProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     ToolRun run;

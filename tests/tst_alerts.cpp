@@ -4,6 +4,7 @@
 // file is taken as it stands, and the states are played to Prometheus one
 // after the other, as a scrape every minute would have seen them.
 
+#include "childprocess.h"
 #include "hub.h"
 #include "testimage.h"
 
@@ -129,7 +130,7 @@ private:
     QTemporaryDir dir;
     QString metrics;
     std::unique_ptr<Hub> hub;
-    QProcess station;
+    ChildProcess station;
     QByteArray last_text;
 };
 
@@ -312,7 +313,7 @@ void TestAlerts::the_rules_on_a_stations_own_counts()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(test.toUtf8());
     file.close();
-    QProcess promtool;
+    ChildProcess promtool;
     promtool.setProcessChannelMode(QProcess::MergedChannels);
     promtool.start(QStringLiteral("promtool"), {"test", "rules", path});
     QVERIFY2(promtool.waitForFinished(kRunMs), "promtool (scripts/deps.sh installs it)");

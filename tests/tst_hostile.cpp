@@ -3,6 +3,7 @@
 // stops reading, names that are not UTF-8. Whatever happens, each box is
 // upgraded or named with its reason, and every record is whole.
 
+#include "childprocess.h"
 #include "deviceholders.h"
 #include "hub.h"
 #include "portlist.h"
@@ -321,7 +322,7 @@ void TestHostile::a_name_that_is_not_utf8()
     QCOMPARE(records_of(log, lookalike_shown, "ok"), 1);
     // the counts of a station that runs: a series of its own for each
     const QString metrics = hub.dir.filePath(QStringLiteral("counts.prom"));
-    QProcess watching;
+    ChildProcess watching;
     watching.start(QStringLiteral(TOVAFLASH_PATH),
         {"--watch", "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--metrics",
             metrics});
@@ -585,7 +586,7 @@ void TestHostile::a_program_that_holds_the_port_without_a_lock()
     Hub hub(small.bytes);
     VirtualBox *box = hub.plug("a");
     QVERIFY(box);
-    QProcess holder;
+    ChildProcess holder;
     holder.setStandardInputFile(box->device_path());
     holder.start(QStringLiteral("sleep"), {"1000"});
     QVERIFY(holder.waitForStarted());
@@ -634,7 +635,7 @@ void TestHostile::a_line_closed_names_a_program_that_opened_it_meanwhile()
     run.process.start(QStringLiteral(TOVAFLASH_PATH),
         {"--all", "--ports-glob", hub.glob(), "--image", small.path});
     QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(0xF1) >= 1; }, kRunMs));
-    QProcess holder;
+    ChildProcess holder;
     holder.setStandardInputFile(box->device_path());
     holder.start(QStringLiteral("sleep"), {"1000"});
     QVERIFY(holder.waitForStarted());
@@ -657,7 +658,7 @@ void TestHostile::a_holder_that_let_go_is_not_named_from_an_older_look()
     QVERIFY(box);
     const dev_t device = platform::device_number(box->device_path());
     QVERIFY(device != 0);
-    QProcess holder;
+    ChildProcess holder;
     holder.setStandardInputFile(box->device_path());
     holder.start(QStringLiteral("sleep"), {"1000"});
     QVERIFY(holder.waitForStarted());

@@ -3,6 +3,7 @@
 #include "ModLanguage.h"
 #include "ModProgress.h"
 #include "TovaUpdate.h"
+#include "childprocess.h"
 #include "dialogwatcher.h"
 #include "page_login.h"
 #include "platform.h"
@@ -473,7 +474,7 @@ void TestMainWindow::program_ends_on_a_stop_signal()
 {
     QFETCH(QString, program);
     QFETCH(int, signal_number);
-    QProcess process;
+    ChildProcess process;
     start_offscreen(process, program, {});
     QVERIFY(QTest::qWaitFor(
         [&] { return catches_signal(process.processId(), signal_number); }, kUpgradeMs));
@@ -487,7 +488,7 @@ void TestMainWindow::program_ends_on_a_stop_signal()
 // minute: a SIGTERM waits for the end, as in the window program.
 void TestMainWindow::demo_waits_for_its_upgrade_on_a_stop_signal()
 {
-    QProcess demo;
+    ChildProcess demo;
     start_offscreen(demo, TOVA_DEMO_PATH, {"--start"});
     QVERIFY(QTest::qWaitFor([&] { return catches_signal(demo.processId(), SIGTERM); }, kUpgradeMs));
     QTest::qWait(1000); // the button has been pressed: the box is being written

@@ -2,6 +2,7 @@
 // once each, and printed as text, CSV and a chart.
 
 #include "boxrecord.h"
+#include "childprocess.h"
 #include "linereport.h"
 #include "recordreader.h"
 #include "reporttables.h"
@@ -556,7 +557,7 @@ void TestReport::journal_on_standard_input()
     input += journal_entry(record("st-b", "1-1.2", 3, "ok", {{"version", "9.0"}}))
                  .replace("\"1.7\"", "\"9.0\"")
         + '\n';
-    QProcess report;
+    ChildProcess report;
     report.start(QStringLiteral(TOVA_REPORT_PATH), {"-"});
     QVERIFY(report.waitForStarted(kRunMs));
     report.write(input);

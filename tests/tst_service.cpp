@@ -2,6 +2,7 @@
 // the test's own), what systemd hears from the service, and an image pinned
 // by its SHA-256. Virtual boxes behind links.
 
+#include "childprocess.h"
 #include "hub.h"
 #include "journal.h"
 #include "ownjournal.h"
@@ -288,7 +289,7 @@ void TestService::counts_for_prometheus()
     const QString file = folder + QStringLiteral("/tova.prom");
     // as under the service, whose umask keeps its logs from others
     const mode_t umask_before = ::umask(027);
-    QProcess watching;
+    ChildProcess watching;
     watching.start(QStringLiteral(TOVAFLASH_PATH),
         {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--metrics", file,
             "--station", "line-b-2"});
@@ -329,7 +330,7 @@ void TestService::counts_for_prometheus()
     QVERIFY(text.contains("image_sha256=\"" + sha256.toUtf8() + "\""));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList {"tova.prom"}); // nothing left over
 
-    QProcess promtool;
+    ChildProcess promtool;
     promtool.start(QStringLiteral("promtool"), {"check", "metrics"});
     QVERIFY2(promtool.waitForStarted(kRunMs), "promtool (scripts/deps.sh installs it)");
     promtool.write(text);
@@ -346,7 +347,7 @@ void TestService::counts_for_prometheus()
     const int port = free_loopback_port();
     QVERIFY(port > 0);
     const QString address = QStringLiteral("127.0.0.1:%1").arg(port);
-    QProcess exporter;
+    ChildProcess exporter;
     exporter.start(QStringLiteral("prometheus-node-exporter"),
         {"--web.listen-address=" + address, "--collector.disable-defaults", "--collector.textfile",
             "--collector.textfile.directory=" + exporter_folder});
@@ -355,7 +356,7 @@ void TestService::counts_for_prometheus()
     const auto scrape_until = [&](const QString &wanted) {
         return QTest::qWaitFor(
             [&] {
-                QProcess curl;
+                ChildProcess curl;
                 curl.start(QStringLiteral("curl"), {"-sf", "http://" + address + "/metrics"});
                 curl.waitForFinished(kRunMs);
                 scraped = QString::fromUtf8(curl.readAllStandardOutput());
@@ -395,7 +396,7 @@ void TestService::a_killed_station_is_said_stopped()
 {
     Hub hub(small.bytes);
     const QString file = hub.dir.filePath(QStringLiteral("tova.prom"));
-    QProcess watching;
+    ChildProcess watching;
     watching.start(QStringLiteral(TOVAFLASH_PATH),
         {"--watch", "--ports-glob", hub.glob(), "--image", small.path, "--metrics", file});
     const auto file_says = [&file](const QByteArray &line) {
@@ -467,7 +468,7 @@ struct LineStation
     Hub hub;
     const QString log;
     const QString upload_state;
-    QProcess watching;
+    ChildProcess watching;
 };
 
 bool loopback_port_listens(int port)
@@ -625,7 +626,7 @@ void TestService::a_line_of_stations_in_one_journal()
         const QStringList command
             = unit_value(example("tova-journal-remote@.service", instance), "ExecStart").split(' ');
         QVERIFY2(!socket.isEmpty() && command.size() > 1, "the example units");
-        remotes.push_back(std::make_unique<QProcess>());
+        remotes.push_back(std::make_unique<ChildProcess>());
         remotes.back()->setProcessChannelMode(QProcess::ForwardedChannels);
         remotes.back()->start(
             QStringLiteral("systemd-socket-activate"), QStringList {"-l", socket} + command);
@@ -649,7 +650,7 @@ void TestService::a_line_of_stations_in_one_journal()
             .arg(server_dir.path(), site)
             .toUtf8());
     main_conf.close();
-    QProcess nginx;
+    ChildProcess nginx;
     nginx.setProcessChannelMode(QProcess::ForwardedChannels);
     nginx.start(QStringLiteral("nginx"),
         {"-c", nginx_conf, "-p", server_dir.path() + '/', "-e",
@@ -721,7 +722,7 @@ void TestService::a_line_of_stations_in_one_journal()
     files.sort();
     QCOMPARE(files, QStringList({"station-station-a.journal", "station-station-b.journal"}));
 
-    QProcess journalctl;
+    ChildProcess journalctl;
     journalctl.start(QStringLiteral("journalctl"),
         {"--no-pager", "-o", "json", "--all", "--directory=" + received,
             "SYSLOG_IDENTIFIER=tovaflash"});
@@ -771,7 +772,7 @@ void TestService::a_line_of_stations_in_one_journal()
 
     // the line's report from the server's journal counts each record once,
     // and knows no station-9
-    QProcess report;
+    ChildProcess report;
     report.start(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "stations"});
     QVERIFY(report.waitForStarted(kRunMs));
     report.write(received_json);

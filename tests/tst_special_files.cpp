@@ -3,6 +3,7 @@
 // was; an input of that kind is refused before any window or port; counts
 // on a full disk keep their last whole file.
 
+#include "childprocess.h"
 #include "hub.h"
 #include "specialfile.h"
 #include "testimage.h"
@@ -189,7 +190,7 @@ void TestSpecialFiles::counts_on_a_full_disk()
         kill -INT $station
         wait $station
     )");
-    QProcess shell;
+    ChildProcess shell;
     shell.start(QStringLiteral("unshare"),
         {"--mount", "bash", "-c", script, "bash", disk, seen, TOVAFLASH_PATH, hub.glob(),
             small.path});

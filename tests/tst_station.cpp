@@ -3,6 +3,7 @@
 // reason for each failure, and the status line on a terminal. The boxes are
 // virtual, behind symbolic links in a folder of the test's own.
 
+#include "childprocess.h"
 #include "firmwareimage.h"
 #include "hub.h"
 #include "testimage.h"
@@ -604,7 +605,7 @@ void TestStation::status_line_on_a_terminal()
     QVERIFY(!terminal.path().isEmpty());
     Hub hub(small.bytes);
     QVERIFY(hub.plug("a"));
-    QProcess process;
+    ChildProcess process;
     process.setStandardOutputFile(terminal.path());
     process.start(QStringLiteral(TOVAFLASH_PATH), {"--port", hub.link("a"), "--image", small.path});
     QVERIFY(QTest::qWaitFor(
@@ -700,7 +701,7 @@ void TestStation::the_doctor_names_who_holds_a_port()
     ToolRun run = tovaflash({"--doctor", "--port", hub.link("a")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringList {"no problem found: 1 port, each one the station may open"});
-    QProcess terminal; // a program with the port open
+    ChildProcess terminal; // a program with the port open
     terminal.setStandardInputFile(box->device_path());
     terminal.start(QStringLiteral("sleep"), {"60"});
     QVERIFY(terminal.waitForStarted());
@@ -905,7 +906,7 @@ void TestStation::the_example_check_in_asks_an_mes_over_http()
           "server = http.server.HTTPServer(('127.0.0.1', 0), MES)\n"
           "print(server.server_address[1], flush=True)\n"
           "server.serve_forever()\n";
-    QProcess server;
+    ChildProcess server;
     server.start(QStringLiteral("python3"), {"-c", QString::fromUtf8(mes), posted});
     QVERIFY2(server.waitForReadyRead(kRunMs), qPrintable(server.errorString()));
     const QString port = QString::fromLatin1(server.readLine().trimmed());

@@ -1,5 +1,6 @@
 // tovaflash and tova-boxsim as programs, against virtual boxes.
 
+#include "childprocess.h"
 #include "specialfile.h"
 #include "stagelog.h"
 #include "testimage.h"
@@ -203,7 +204,7 @@ void TestTools::boxsim_serves_tovaflash()
 {
     QFETCH(QStringList, line);
     QFETCH(QStringList, reads);
-    QProcess boxsim;
+    ChildProcess boxsim;
     boxsim.start(QStringLiteral(BOXSIM_PATH), QStringList {"--image", small.path} + line);
     QVERIFY(boxsim.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return boxsim.canReadLine(); }, 10000));
@@ -240,7 +241,7 @@ void TestTools::broken_output_never_disturbs_the_upgrade()
         : output == QLatin1String("pipe")
         ? QStringLiteral("\"$0\" \"$@\" | head -4; exit ${PIPESTATUS[0]}")
         : QStringLiteral("exec \"$0\" \"$@\" >%1").arg(output);
-    QProcess process;
+    ChildProcess process;
     process.start(QStringLiteral("/bin/bash"),
         QStringList {"-c", command, QStringLiteral(TOVAFLASH_PATH)} + arguments);
     QVERIFY(process.waitForFinished(kRunMs));
@@ -285,7 +286,7 @@ void TestTools::stop_signals()
     const QString &path = image.path;
     VirtualBox box(image.bytes);
     QVERIFY(box.start());
-    QProcess process;
+    ChildProcess process;
     process.start(QStringLiteral(TOVAFLASH_PATH), {"--port", box.device_path(), "--image", path});
     QVERIFY(process.waitForStarted());
     // the probe and the boot test have come: the info pause runs
@@ -359,7 +360,7 @@ void TestTools::bad_image_files_are_refused()
     QVERIFY2(flash.err.contains(says) && flash.err.contains(path), qPrintable(flash.err));
     QVERIFY(box.frames().empty());
 
-    QProcess boxsim;
+    ChildProcess boxsim;
     boxsim.start(QStringLiteral(BOXSIM_PATH), {"--image", path});
     QVERIFY(boxsim.waitForFinished(kRunMs));
     QCOMPARE(boxsim.exitCode(), 2);
@@ -389,7 +390,7 @@ void TestTools::boxsim_refuses_bad_options()
     for (QString &argument : arguments)
         if (argument == QLatin1String("short"))
             argument = small.dir.filePath(argument);
-    QProcess boxsim;
+    ChildProcess boxsim;
     boxsim.start(QStringLiteral(BOXSIM_PATH), arguments);
     QVERIFY(boxsim.waitForFinished(kRunMs));
     QCOMPARE(boxsim.exitStatus(), QProcess::NormalExit);
@@ -402,7 +403,7 @@ void TestTools::boxsim_refuses_bad_options()
 void TestTools::boxsim_ends_on_a_signal_during_start_up()
 {
     for (int signal_number : {SIGINT, SIGTERM}) {
-        QProcess boxsim;
+        ChildProcess boxsim;
         boxsim.start(QStringLiteral(BOXSIM_PATH), QStringList());
         QVERIFY(boxsim.waitForStarted());
         ::kill(pid_t(boxsim.processId()), signal_number); // before or after it offers its device
@@ -416,7 +417,7 @@ void TestTools::boxsim_comes_back_after_its_restart()
 {
     QTemporaryDir hub;
     const QString link = hub.filePath(QStringLiteral("box"));
-    QProcess boxsim;
+    ChildProcess boxsim;
     boxsim.start(QStringLiteral(BOXSIM_PATH),
         {"--image", small.path, "--reenumerate", "300", "--link", link});
     QVERIFY(QTest::qWaitFor([&] { return boxsim.canReadLine(); }, 10000));
@@ -424,7 +425,7 @@ void TestTools::boxsim_comes_back_after_its_restart()
     QCOMPARE(QFile::symLinkTarget(link), first);
 
     const QString log = hub.filePath(QStringLiteral("log.jsonl"));
-    QProcess station;
+    ChildProcess station;
     station.start(QStringLiteral(TOVAFLASH_PATH),
         {"--watch", "--fast", "--ports-glob", hub.filePath(QStringLiteral("b*")), "--image",
             small.path, "--log", log});
@@ -466,7 +467,7 @@ void TestTools::help_and_version_only_print()
     QFETCH(QString, option);
     QTemporaryDir here;
     QVERIFY(here.isValid());
-    QProcess process;
+    ChildProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));

@@ -4,6 +4,7 @@
 // the programs it starts see its mocked ports and nothing of the machine's.
 
 #include "TovaUpdate.h"
+#include "childprocess.h"
 #include "dialogwatcher.h"
 #include "hub.h"
 #include "ownjournal.h"
@@ -222,7 +223,7 @@ void TestUsbStation::ports_taken_by_usb()
     REQUIRE_ONLY_MOCKED_PORTS(station);
     if (!options.contains("--watch"))
         options.prepend(QStringLiteral("--all"));
-    QProcess process;
+    ChildProcess process;
     process.setProcessEnvironment(station.environment());
     process.start(
         QStringLiteral(TOVAFLASH_PATH), QStringList {"--fast", "--image", small.path} + options);
@@ -326,7 +327,7 @@ void TestUsbStation::watch_without_a_glob_takes_boxes_as_they_come()
     REQUIRE_ONLY_MOCKED_PORTS(station);
     const QString log = small.dir.filePath(QStringLiteral("watch.jsonl"));
     QFile::remove(log);
-    QProcess process;
+    ChildProcess process;
     process.setProcessEnvironment(station.environment());
     process.start(
         QStringLiteral(TOVAFLASH_PATH), {"--watch", "--fast", "--image", small.path, "--log", log});
@@ -388,7 +389,7 @@ void TestUsbStation::a_box_that_restarts_is_upgraded_once()
     REQUIRE_ONLY_MOCKED_PORTS(station);
     const QString log = small.dir.filePath(QStringLiteral("restarts.jsonl"));
     QFile::remove(log);
-    QProcess process;
+    ChildProcess process;
     process.setProcessEnvironment(station.environment());
     process.start(QStringLiteral(TOVAFLASH_PATH),
         {"--watch", "--fast", "--image", small.path, "--log", log, "--restart-settle", settle});
@@ -561,7 +562,7 @@ void TestUsbStation::the_doctor()
         QVERIFY(made.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
             || !path.endsWith(".pem"));
     }
-    QProcess modem_manager; // a process of that name is all the doctor looks for
+    ChildProcess modem_manager; // a process of that name is all the doctor looks for
     if (trouble == "modem manager") {
         const QString named = root.filePath("ModemManager");
         QVERIFY(QFile::link(QStringLiteral("/bin/sleep"), named));

@@ -1,4 +1,5 @@
 #include "usbstation.h"
+#include "childprocess.h"
 
 #include <QMap>
 #include <QProcess>
@@ -226,7 +227,7 @@ QProcessEnvironment UsbStation::environment() const
 
 bool UsbStation::lists_only_mocked_ports(const QString &tovaflash, QString *listing) const
 {
-    QProcess list;
+    ChildProcess list;
     list.setProcessEnvironment(environment());
     list.start(tovaflash, {QStringLiteral("--list-ports")});
     if (!list.waitForFinished(kListMs))
