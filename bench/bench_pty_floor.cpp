@@ -149,6 +149,8 @@ void measure(int ports, int pause_ms, bool together)
 {
     std::vector<std::string> paths;
     std::vector<pid_t> far_ends;
+    paths.reserve(size_t(ports));
+    far_ends.reserve(size_t(ports));
     for (int i = 0; i < ports; ++i) {
         const int master = posix_openpt(O_RDWR | O_NOCTTY);
         termios settings {};
@@ -170,6 +172,7 @@ void measure(int ports, int pause_ms, bool together)
         exchange_together(paths);
     } else {
         std::vector<std::thread> threads;
+        threads.reserve(paths.size());
         for (const std::string &path : paths)
             threads.emplace_back(exchange_alone, path);
         for (std::thread &thread : threads)
