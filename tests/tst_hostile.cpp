@@ -29,8 +29,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -52,6 +57,55 @@ int records_of(const QString &log, const QString &device, const QString &result)
         found += record.value("device").toString() == device
             && record.value("result").toString() == result;
     return not_json == 0 ? found : -1;
+}
+
+// A process in a devpts instance of its own (as in a container) holding the
+// pseudo-terminal numbered as ours. Its pid, or 0 when this machine lets no
+// test make one (not root, no mount namespaces).
+pid_t hold_namesake_elsewhere(int pty_index, const QString &mount_point)
+{
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0)
+        return 0;
+    const QByteArray folder = QFile::encodeName(mount_point);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // only system calls from here: the test's other threads are gone
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // the box's own ends, inherited, would make it the box's side
+        if (::close_range(3, unsigned(ready[1]) - 1, 0) != 0
+            || ::close_range(unsigned(ready[1]) + 1, ~0U, 0) != 0)
+            ::_exit(1);
+        if (::unshare(CLONE_NEWNS) != 0
+            || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("devpts", folder.constData(), "devpts", 0, "newinstance,ptmxmode=0666") != 0)
+            ::_exit(1);
+        char path[4096];
+        ::snprintf(path, sizeof path, "%s/ptmx", folder.constData());
+        int master = -1;
+        for (unsigned number = 0; int(number) < pty_index || master < 0;) {
+            master = ::open(path, O_RDWR | O_NOCTTY);
+            int unlock = 0;
+            if (master < 0 || ::ioctl(master, TIOCGPTN, &number) != 0
+                || ::ioctl(master, TIOCSPTLCK, &unlock) != 0 || int(number) > pty_index)
+                ::_exit(1);
+        }
+        ::snprintf(path, sizeof path, "%s/%d", folder.constData(), pty_index);
+        // the slave alone, as a program at the line's end holds it
+        if (::open(path, O_RDWR | O_NOCTTY) < 0 || ::close(master) != 0)
+            ::_exit(1);
+        if (::write(ready[1], "r", 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char said = 0;
+    const bool holds = child > 0 && ::read(ready[0], &said, 1) == 1;
+    ::close(ready[0]);
+    if (child > 0 && !holds)
+        ::waitpid(child, nullptr, 0);
+    return holds ? child : 0;
 }
 } // namespace
 
@@ -81,6 +135,7 @@ private Q_SLOTS:
     void a_program_that_holds_the_port_without_a_lock();
     void a_line_closed_names_a_program_that_opened_it_meanwhile();
     void a_holder_that_let_go_is_not_named_from_an_older_look();
+    void a_namesake_in_another_devpts_holds_nothing();
 
 private:
     SmallImageFile small;
@@ -656,8 +711,8 @@ void TestHostile::a_holder_that_let_go_is_not_named_from_an_older_look()
     Hub hub(small.bytes);
     VirtualBox *box = hub.plug("a");
     QVERIFY(box);
-    const dev_t device = platform::device_number(box->device_path());
-    QVERIFY(device != 0);
+    const platform::DeviceNode device = platform::device_node(box->device_path());
+    QVERIFY(device.exists());
     ChildProcess holder;
     holder.setStandardInputFile(box->device_path());
     holder.start(QStringLiteral("sleep"), {"1000"});
@@ -669,6 +724,45 @@ void TestHostile::a_holder_that_let_go_is_not_named_from_an_older_look()
     holder.kill();
     QVERIFY(holder.waitForFinished());
     QCOMPARE(platform::programs_holding_device(device, 60000), QStringList());
+}
+
+// Another devpts instance numbers its pseudo-terminals as ours: a program
+// there that holds the namesake of a box's port holds nothing of ours, and
+// the station upgrades the box.
+void TestHostile::a_namesake_in_another_devpts_holds_nothing()
+{
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    const platform::DeviceNode node = platform::device_node(box->device_path());
+    QVERIFY(node.exists());
+    QTemporaryDir mount_point;
+    QVERIFY(mount_point.isValid());
+    const int index = int((major(node.device) - 136) * 256 + minor(node.device));
+    const pid_t namesake = hold_namesake_elsewhere(index, mount_point.path());
+    if (namesake == 0)
+        QSKIP("this machine lets the test make no devpts instance of its own");
+    // the namesake does hold a device of that very number
+    const QString held_by_it = QStringLiteral("/proc/%1/fd").arg(namesake);
+    bool same_number = false;
+    for (const QFileInfo &fd :
+        QDir(held_by_it).entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat info
+        {
+        };
+        same_number |= ::stat(QFile::encodeName(fd.absoluteFilePath()).constData(), &info) == 0
+            && S_ISCHR(info.st_mode) && info.st_rdev == node.device
+            && info.st_dev != node.file_system;
+    }
+    QVERIFY2(same_number, "the namesake holds no pseudo-terminal of the box's number");
+    QCOMPARE(platform::programs_holding_device(node), QStringList());
+    QCOMPARE(platform::programs_holding_device(node, 60000), QStringList());
+    const ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH),
+        {"--all", "--ports-glob", hub.glob(), "--image", small.path, "--fast"});
+    ::kill(namesake, SIGKILL);
+    ::waitpid(namesake, nullptr, 0);
+    QVERIFY2(run.status == 0, qPrintable(run.out.join('\n')));
+    QCOMPARE(box->restarts(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

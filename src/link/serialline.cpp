@@ -140,10 +140,10 @@ bool SerialLine::open(const QString &device)
         return false;
     // another program that holds it without a lock would read the box's replies
     if (holders_looked_for) {
-        opened_device = platform::device_number(name);
-        const QStringList holders = opened_device == 0
-            ? QStringList()
-            : platform::programs_holding_device(opened_device, kHoldersLookAgeMs);
+        opened_device = platform::device_node(name);
+        const QStringList holders = opened_device.exists()
+            ? platform::programs_holding_device(opened_device, kHoldersLookAgeMs)
+            : QStringList();
         if (!holders.isEmpty()) {
             why = failure_of(Fault::Busy, holders.join(QLatin1String("; ")));
             return false;
@@ -191,7 +191,7 @@ void SerialLine::fail()
     why = failure_of(
         port->error() == QSerialPort::TimeoutError ? Fault::PortStoppedSending : Fault::LineClosed);
     // a program that opened the port meanwhile may be what took the line
-    if (holders_looked_for && why.fault == Fault::LineClosed && opened_device != 0)
+    if (holders_looked_for && why.fault == Fault::LineClosed && opened_device.exists())
         why.detail = platform::programs_holding_device(opened_device).join(QLatin1String("; "));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deviceholders.h"
 #include "fault.h"
 
 #include <QByteArray>
@@ -101,6 +102,6 @@ private:
     bool holders_looked_for = false;
     std::vector<LineTime> *kept_times = nullptr;
     bool read_since_write = false;
-    dev_t opened_device = 0; // for the holders of a line closed
+    platform::DeviceNode opened_device; // for the holders of a line closed
     Failure why;
 };

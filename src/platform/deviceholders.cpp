@@ -47,7 +47,7 @@ namespace {
         struct Held
         {
             long pid;
-            dev_t device;
+            DeviceNode node;
         };
         struct Master
         {
@@ -90,7 +90,7 @@ namespace {
                 };
                 if (::fstatat(::dirfd(fds), entry->d_name, &info, 0) != 0 || !S_ISCHR(info.st_mode))
                     continue;
-                seen->held.push_back({pid, info.st_rdev});
+                seen->held.push_back({pid, {info.st_dev, info.st_rdev}});
                 if (info.st_rdev == pty_master)
                     seen->masters.push_back({pid, pty_master_index(pid, entry->d_name)});
             }
@@ -120,13 +120,21 @@ namespace {
                                               : QStringLiteral("a program");
     }
 
-    QStringList holders_in(const OpenDevices &seen, dev_t device)
+    // A device number names one device, except a pseudo-terminal's: each
+    // devpts instance numbers its own from 0, so the file system tells.
+    bool same_device(const DeviceNode &held, const DeviceNode &wanted)
     {
-        const int pty_index = pty_index_of(device);
+        return held.device == wanted.device
+            && (pty_index_of(wanted.device) < 0 || held.file_system == wanted.file_system);
+    }
+
+    QStringList holders_in(const OpenDevices &seen, const DeviceNode &node)
+    {
+        const int pty_index = pty_index_of(node.device);
         QStringList holders;
         long last = 0;
         for (const OpenDevices::Held &held : seen.held) {
-            if (held.device != device || held.pid == last)
+            if (!same_device(held.node, node) || held.pid == last)
                 continue;
             last = held.pid;
             // the master of a pseudo-terminal is the far end of the line, not a holder
@@ -142,29 +150,29 @@ namespace {
     }
 } // namespace
 
-dev_t device_number(const QString &path)
+DeviceNode device_node(const QString &path)
 {
     struct stat info
     {
     };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
-        return 0;
-    return info.st_rdev;
+        return DeviceNode();
+    return {info.st_dev, info.st_rdev};
 }
 
 QStringList programs_holding(const QString &path)
 {
-    const dev_t device = device_number(path);
-    return device == 0 ? QStringList() : programs_holding_device(device);
+    const DeviceNode node = device_node(path);
+    return node.exists() ? programs_holding_device(node) : QStringList();
 }
 
-QStringList programs_holding_device(dev_t device, int max_age_ms)
+QStringList programs_holding_device(const DeviceNode &node, int max_age_ms)
 {
-    QStringList holders = holders_in(*open_devices(max_age_ms), device);
+    QStringList holders = holders_in(*open_devices(max_age_ms), node);
     // a look kept a while may name a program that has let go since, and held
     // another device that had this number then: only a fresh look refuses
     if (!holders.isEmpty() && max_age_ms > 0)
-        holders = holders_in(*open_devices(0), device);
+        holders = holders_in(*open_devices(0), node);
     return holders;
 }
 

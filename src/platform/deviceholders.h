@@ -13,14 +13,24 @@ namespace platform {
 // in the order of their pids.
 QStringList programs_holding(const QString &path);
 
-// The same for a device known by its number, whose node may be gone
-// meanwhile: a holder of a removed node still counts. A look at /proc no
+// A device as the system knows it: its number, and the file system its
+// node lies on. Pseudo-terminals of another devpts instance (a container,
+// another test run) have the same numbers as ours and are other devices.
+struct DeviceNode
+{
+    dev_t file_system = 0;
+    dev_t device = 0;
+    bool exists() const { return device != 0; }
+};
+
+// The same for a device known by its node, which may be gone meanwhile: a
+// holder of a removed node still counts. A look at /proc no
 // older than max_age_ms may answer: a station opening hundreds of ports
 // at once then walks /proc once, not once per port; a holder found in an
 // older look is looked for afresh. 0 looks afresh.
-QStringList programs_holding_device(dev_t device, int max_age_ms = 0);
+QStringList programs_holding_device(const DeviceNode &node, int max_age_ms = 0);
 
-// The number of the device a path leads to; 0 when it is none.
-dev_t device_number(const QString &path);
+// The device a path leads to; none when it leads to no character device.
+DeviceNode device_node(const QString &path);
 
 } // namespace platform
