@@ -1,7 +1,10 @@
 // The log of records: every record whole or absent, every loss counted, and
 // the log's path taken anew for each record.
 
+#include "boxcount.h"
 #include "boxrecord.h"
+#include "failurestreaks.h"
+#include "faulttext.h"
 #include "namemap.h"
 #include "pathnames.h"
 #include "recordlog.h"
@@ -59,6 +62,14 @@ public:
 private:
     rlimit saved {};
 };
+// "failed", "ok", "none", "stopped"
+Outcome outcome_named(const QString &word)
+{
+    return word == QLatin1String("ok")     ? Outcome::Upgraded
+        : word == QLatin1String("none")    ? Outcome::NoBox
+        : word == QLatin1String("stopped") ? Outcome::Stopped
+                                           : Outcome::Failed;
+}
 } // namespace
 
 class TestRecords : public QObject
@@ -76,6 +87,10 @@ private Q_SLOTS:
     void a_name_made_text_comes_back();
     void a_name_map_keeps_every_name_data();
     void a_name_map_keeps_every_name();
+    void boxes_in_one_slot_told_apart_data();
+    void boxes_in_one_slot_told_apart();
+    void a_slots_failures_in_a_row_data();
+    void a_slots_failures_in_a_row();
 };
 
 void TestRecords::records_are_whole_or_absent_data()
@@ -364,4 +379,98 @@ void TestRecords::a_name_map_keeps_every_name()
     }
     QVERIFY(!map.find(quint64(kNames + 1) * step));
     QVERIFY(!NameMap<int>().find(1));
+}
+
+// Boxes without a USB serial, one after another in one slot, 20 s apart:
+// "RESULT[:FAULT][:MODEL][:same]". A box tried again after a failure is the
+// same box; one whose tile said to set it aside is gone, and one that says
+// it is another model is another box.
+void TestRecords::boxes_in_one_slot_told_apart_data()
+{
+    QTest::addColumn<QStringList>("attempts");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("first_time");
+    QTest::addColumn<int>("after_repair");
+    QTest::addColumn<int>("failed");
+    QTest::newRow("failed, then upgraded: repaired")
+        << QStringList {"failed:no_reply", "ok"} << 1 << 0 << 1 << 0;
+    QTest::newRow("a wrong model set aside, then a good box")
+        << QStringList {"failed:wrong_identity:OTHER", "ok::MODEL"} << 2 << 1 << 0 << 1;
+    QTest::newRow("held by the line, then a good box")
+        << QStringList {"failed:check_in_refused:MODEL", "ok::MODEL"} << 2 << 1 << 0 << 1;
+    QTest::newRow("another model after a failure")
+        << QStringList {"failed:no_reply:OLD", "ok::MODEL"} << 2 << 1 << 0 << 1;
+    QTest::newRow("the same model after a failure")
+        << QStringList {"failed:block_refused:MODEL", "ok::MODEL"} << 1 << 0 << 1 << 0;
+    QTest::newRow("set aside, yet found there at the station's start")
+        << QStringList {"failed:wrong_identity:OTHER", "failed:wrong_identity:OTHER:same"} << 1 << 0
+        << 0 << 1;
+    QTest::newRow("the shift's four: two set aside, two good") << QStringList {
+        "failed:wrong_identity:OTHER", "failed:check_in_refused:MODEL", "ok::MODEL",
+        "ok::MODEL"} << 4 << 2 << 0 << 2;
+}
+
+void TestRecords::boxes_in_one_slot_told_apart()
+{
+    QFETCH(QStringList, attempts);
+    QFETCH(int, boxes);
+    QFETCH(int, first_time);
+    QFETCH(int, after_repair);
+    QFETCH(int, failed);
+    BoxCount count;
+    qint64 time_ms = 1'800'000'000'000;
+    for (const QString &attempt : attempts) {
+        const QStringList parts = attempt.split(QLatin1Char(':'));
+        BoxCount::Attempt made;
+        made.place = BoxCount::name_of({u"station-1", u"1-1.4"});
+        made.time_ms = time_ms += 20'000;
+        made.outcome = outcome_named(parts.value(0));
+        const std::optional<Fault> fault = fault_text::fault_of_code(parts.value(1));
+        made.set_aside = fault && fault_text::set_aside(*fault);
+        made.model = parts.value(2).isEmpty() ? 0 : BoxCount::name_of({parts.value(2)});
+        made.same_box = parts.value(3) == QLatin1String("same");
+        count.add(made);
+    }
+    const BoxCount::Figures &figures = count.figures();
+    QCOMPARE(figures.boxes, boxes);
+    QCOMPARE(figures.upgraded_first_time, first_time);
+    QCOMPARE(figures.upgraded_after_repair, after_repair);
+    QCOMPARE(figures.failed, failed);
+    QCOMPARE(figures.attempts, attempts.size());
+}
+
+// A slot's streak: "RESULT[:FAULT]" in turn. Only the box's own failures
+// count; a silent port, a box of another model or one the line holds, a
+// stop, and an earlier station's box say nothing of the slot.
+void TestRecords::a_slots_failures_in_a_row_data()
+{
+    QTest::addColumn<QStringList>("ends");
+    QTest::addColumn<int>("streak");
+    QTest::newRow("three failures")
+        << QStringList {"failed:no_reply", "failed:block_refused", "failed:line_closed"} << 3;
+    QTest::newRow("an upgrade ends it")
+        << QStringList {"failed:no_reply", "ok", "failed:no_reply"} << 1;
+    QTest::newRow("silent ports") << QStringList {"none:no_probe_answer", "none:no_probe_answer",
+        "none:no_probe_answer"} << 0;
+    QTest::newRow("held by the line") << QStringList {"failed:check_in_refused",
+        "failed:check_in_refused", "failed:check_in_refused"}
+                                      << 0;
+    QTest::newRow("other models") << QStringList {"failed:wrong_identity", "failed:wrong_identity",
+        "failed:wrong_identity"} << 0;
+    QTest::newRow("a silent port and a stop between failures") << QStringList {"failed:no_reply",
+        "none:no_probe_answer", "failed:no_reply", "stopped:stopped", "failed:no_reply"}
+                                                               << 3;
+}
+
+void TestRecords::a_slots_failures_in_a_row()
+{
+    QFETCH(QStringList, ends);
+    QFETCH(int, streak);
+    FailureStreaks streaks;
+    for (const QString &end : ends) {
+        const QStringList parts = end.split(QLatin1Char(':'));
+        streaks.add(QStringLiteral("1-1.4"), outcome_named(parts.value(0)),
+            fault_text::fault_of_code(parts.value(1)).value_or(Fault::None));
+    }
+    QCOMPARE(streaks.of(QStringLiteral("1-1.4")), streak);
 }

@@ -12,7 +12,9 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -114,6 +116,10 @@ private Q_SLOTS:
     void identify_sends_nothing_that_changes_a_box();
     void the_lines_check_in_before_the_erase_data();
     void the_lines_check_in_before_the_erase();
+    void a_line_that_does_not_answer_holds_no_box_data();
+    void a_line_that_does_not_answer_holds_no_box();
+    void a_box_waiting_for_the_line_is_stopped_or_pulled_untouched_data();
+    void a_box_waiting_for_the_line_is_stopped_or_pulled_untouched();
     void a_check_in_holds_up_no_other_box();
     void the_example_check_in_asks_an_mes_over_http();
     void each_box_gets_the_image_for_its_model_data();
@@ -782,12 +788,113 @@ void TestStation::the_lines_check_in_before_the_erase_data()
     QTest::addColumn<QByteArray>("script"); // the MES client; empty: no such program
     QTest::addColumn<QString>("refusal"); // empty: the box is upgraded
     QTest::newRow("go") << QByteArray("exit 0") << "";
-    QTest::newRow("refused, with the line's reason")
-        << QByteArray("echo 'unit on hold: NCR-1187'; echo more; exit 3")
+    QTest::newRow("held, with the line's reason")
+        << QByteArray("echo 'unit on hold: NCR-1187'; echo more; exit 1")
         << "unit on hold: NCR-1187";
-    QTest::newRow("silent") << QByteArray("exec sleep 30") << "no answer within 1 s";
-    QTest::newRow("crashing") << QByteArray("kill -SEGV $$") << "it crashed";
-    QTest::newRow("cannot run") << QByteArray() << "the check-in cannot run";
+    QTest::newRow("held, without a word") << QByteArray("exit 1") << "held it (status 1)";
+}
+
+// A check-in that could not be made holds no box: the box waits in its
+// slot, untouched and asked about again, and goes on as soon as the line
+// answers. Each way the line can fail to answer, the first two times.
+void TestStation::a_line_that_does_not_answer_holds_no_box_data()
+{
+    QTest::addColumn<QByteArray>("silence"); // what the client does while the line is down
+    QTest::addColumn<QString>("said"); // what the station says of it
+    QTest::newRow("the client could not ask")
+        << QByteArray("echo 'mes.line3 unreachable'; exit 75")
+        << "the check-in could not reach the line: mes.line3 unreachable";
+    QTest::newRow("the client's own failure")
+        << QByteArray("exit 3") << "the check-in failed with status 3";
+    QTest::newRow("no answer in time") << QByteArray("exec sleep 30") << "no answer within 1 s";
+    QTest::newRow("crashing") << QByteArray("kill -SEGV $$") << "the check-in crashed";
+}
+
+void TestStation::a_line_that_does_not_answer_holds_no_box()
+{
+    QFETCH(QByteArray, silence);
+    QFETCH(QString, said);
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const QByteArray asked = hub.dir.filePath(QStringLiteral("asked")).toUtf8();
+    // the line is down for the first two questions
+    const QString client = write_file(hub.dir, QStringLiteral("mes-client"),
+        "#!/bin/sh\ncat > /dev/null\necho . >> '" + asked + "'\n[ \"$(wc -l < '" + asked
+            + "')\" -gt 2 ] && exit 0\n" + silence + "\n");
+    QVERIFY(QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner));
+    const ToolRun run = tovaflash({"--all", "--fast", "--ports-glob", hub.glob(), "--image",
+        small.path, "--log", log, "--check-in", client, "--check-in-timeout", "1"});
+    QVERIFY2(run.status == 0, qPrintable(run.out.join('\n') + run.err));
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().value("result").toString(), QStringLiteral("ok"));
+    QCOMPARE(box->restarts(), 1);
+    QCOMPARE(box->frames_with_command(0xF1), 1); // erased once, after the line answered
+    QFile file(QString::fromUtf8(asked));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 3);
+    // standard error says the box waits, and why, once, and that the line came back
+    QCOMPARE(run.err.count(QStringLiteral("the line does not answer")), 1);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    QVERIFY2(run.err.contains(hub.link("a") + QStringLiteral(": the line answers again")),
+        qPrintable(run.err));
+}
+
+// A box that waits for a silent line is stopped at once by the first stop,
+// and goes when its box leaves: untouched either way, and never held.
+void TestStation::a_box_waiting_for_the_line_is_stopped_or_pulled_untouched_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("pulled"); // else stopped
+    QTest::newRow("every port at once, stopped") << "--all" << false;
+    QTest::newRow("a station, stopped") << "--watch" << false;
+    QTest::newRow("a station, the box pulled") << "--watch" << true;
+}
+
+void TestStation::a_box_waiting_for_the_line_is_stopped_or_pulled_untouched()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, pulled);
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box);
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const QString client = write_file(
+        hub.dir, QStringLiteral("mes-client"), "#!/bin/sh\necho 'the MES is down'\nexit 75\n");
+    QVERIFY(QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner));
+    Watched run;
+    run.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {mode, "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log,
+            "--check-in", client, "--check-in-timeout", "600"});
+    QVERIFY(run.wait_for("the line does not answer", true));
+    QElapsedTimer clock;
+    clock.start();
+    if (pulled) {
+        // as a USB box leaves: its port goes, and its line hangs up
+        hub.unplug("a");
+        box->stop();
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(log).size() > 0; }, kRunMs));
+        run.signal(SIGINT);
+    } else {
+        run.signal(SIGINT);
+    }
+    const int status = run.finish();
+    if (!pulled) // the first stop, at once: nothing was erased
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    // a stop is a stop; a box that left meanwhile is no one's stop
+    QCOMPARE(status, pulled ? 0 : 130);
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(log, &not_json);
+    QCOMPARE(records.size(), 1);
+    const QJsonObject &record = records.first();
+    QCOMPARE(record.value("result").toString(), QStringLiteral("stopped"));
+    QCOMPARE(record.value("fault").toString(),
+        pulled ? QStringLiteral("check_in_unanswered") : QStringLiteral("stopped"));
+    QVERIFY(!record.value("without_firmware").toBool());
+    QCOMPARE(box->frames_with_command(0xF1), 0);
 }
 
 void TestStation::the_lines_check_in_before_the_erase()
@@ -835,6 +942,7 @@ void TestStation::the_lines_check_in_before_the_erase()
     QCOMPARE(run.status, 1);
     QCOMPARE(record.value("result").toString(), QStringLiteral("failed"));
     QCOMPARE(record.value("fault").toString(), QStringLiteral("check_in_refused"));
+    QVERIFY2(!run.err.contains(QStringLiteral("does not answer")), qPrintable(run.err));
     QVERIFY2(record.value("reason").toString().contains(refusal),
         qPrintable(record.value("reason").toString()));
     QVERIFY(!record.value("without_firmware").toBool());
@@ -941,6 +1049,13 @@ void TestStation::the_example_check_in_asks_an_mes_over_http()
             qPrintable(record.value("reason").toString()));
     }
     QCOMPARE(held->frames_with_command(0xF1), 0);
+    // an MES it cannot reach holds nothing: the station is told to ask again
+    environment.insert("MES_URL", QStringLiteral("http://127.0.0.1:9/check-in"));
+    const ToolRun unreached
+        = run_tool_in(environment, QStringLiteral(MES_CHECK_IN_PATH), {}, kRunMs);
+    QCOMPARE(unreached.status, 75);
+    QVERIFY2(unreached.out.value(0).startsWith("the MES was not reached"),
+        qPrintable(unreached.out.join('\n')));
     // what the MES was sent: the facts as the station gave them
     QFile file(posted);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 // and records equal to those of tovaflash --watch. Virtual boxes behind
 // links in a folder of the test's own; offscreen.
 
+#include "checkin.h"
 #include "faulttext.h"
 #include "hub.h"
 #include "metrics.h"
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void the_windows_counts_are_the_reports();
     void a_slot_that_keeps_failing_calls_the_technician();
     void a_silent_box_and_the_summary_of_the_bench();
+    void a_line_that_does_not_answer_blames_no_box_and_no_slot();
     void the_language_is_kept();
     void tiles_and_counts_name_each_model_and_its_image();
 
@@ -828,14 +830,78 @@ void TestStationWindow::a_silent_box_and_the_summary_of_the_bench()
     auto *banner = ui.window.findChild<QLabel *>(QStringLiteral("banner"));
     QVERIFY(ui.wait_for(hub.link("1"), State::Done));
     QVERIFY(QTest::qWaitFor([&] { return banner->isVisible(); }, kRunMs));
-    QCOMPARE(banner->text(), QStringLiteral("3 done: 1 OK, 2 set aside"));
+    // each group as its tiles say: the silent box is plugged in again
+    QCOMPARE(banner->text(), QStringLiteral("3 done: 1 OK, 1 to plug in again, 1 set aside"));
     QCOMPARE(ui.tile(hub.link("1"))->geometry(), before);
     ui.window.set_language(station_text::Chinese);
     QTest::qWait(2 * StationWindow::kRefreshMs);
-    QCOMPARE(banner->text(), QStringLiteral("3 个已完成：1 个成功，2 个放到一边"));
+    QCOMPARE(banner->text(), QStringLiteral("3 个已完成：1 个成功，1 个重新插入，1 个放到一边"));
     // a box taken away: the bench is no longer all ended
     hub.unplug("1");
     QVERIFY(QTest::qWaitFor([&] { return !banner->isVisible(); }, kRunMs));
+}
+
+// While the line's MES does not answer, each box waits in its tile, told
+// to stay, the banner says why, and the metrics count them; once the line
+// answers, the boxes go on. Nothing is counted as failed or held, no slot
+// is blamed. A box the line does hold is set aside, and blames no slot
+// either.
+void TestStationWindow::a_line_that_does_not_answer_blames_no_box_and_no_slot()
+{
+    Hub hub(small.bytes);
+    const QString up = hub.dir.filePath(QStringLiteral("line-up"));
+    const QString hold = hub.dir.filePath(QStringLiteral("hold"));
+    const QString client = write_file(hub.dir, QStringLiteral("mes-client"),
+        "#!/bin/sh\ncat > /dev/null\n[ -e '" + up.toUtf8()
+            + "' ] || { echo 'mes.line3 unreachable'; exit 75; }\n[ -e '" + hold.toUtf8()
+            + "' ] && { echo 'unit on hold: NCR-1187'; exit 1; }\nexit 0\n");
+    QVERIFY(QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner));
+    UpgradeJob asking = job;
+    asking.check_in.command = QStringList {client};
+    StationUnderTest ui(hub, asking);
+    ui.window.set_plan({{"A1", hub.link("1")}, {"A2", hub.link("2")}}, true);
+    const QString metrics_path = small.dir.filePath(QStringLiteral("line.prom"));
+    MetricsFile metrics(ui.station, ui.log, metrics_path, QStringLiteral("tova-station"));
+    VirtualBox *first = hub.plug("1");
+    QVERIFY(first && hub.plug("2"));
+    auto *banner = ui.window.findChild<QLabel *>(QStringLiteral("banner"));
+    for (const QString name : {"1", "2"}) {
+        QVERIFY(ui.wait_for(hub.link(name), State::WaitingForLine));
+        const SlotTile::Face face = ui.tile(hub.link(name))->shown();
+        QCOMPARE(face.headline, QStringLiteral("The line does not answer"));
+        QCOMPARE(face.instruction, QStringLiteral("Leave it in"));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return banner->isVisible(); }, kRunMs));
+    QCOMPARE(banner->text(),
+        QStringLiteral("The line does not answer: 2 boxes wait in their slots — leave them in"));
+    QVERIFY2(
+        metrics.text().contains("\ntova_boxes_waiting_for_line 2\n"), metrics.text().constData());
+    // a few questions more, and not one box erased, failed or held
+    QTest::qWait(2 * CheckIn::kAskAgainMs);
+    QCOMPARE(first->frames_with_command(0xF1), 0);
+    QCOMPARE(ui.window.slot_board().shift().boxes().attempts, 0);
+    QVERIFY(ui.window.slot_board().shift().failures().isEmpty());
+    write_file(hub.dir, QStringLiteral("line-up"), "");
+    for (const QString name : {"1", "2"})
+        QVERIFY(ui.wait_for(hub.link(name), State::Done));
+    QVERIFY(metrics.text().contains("\ntova_boxes_waiting_for_line 0\n"));
+    const BoxCount::Figures &boxes = ui.window.slot_board().shift().boxes();
+    QCOMPARE(boxes.upgraded_first_time, 2);
+    QCOMPARE(boxes.attempts, 2);
+    // a box the line holds: set aside, and three of them say nothing of the slot
+    hub.unplug("1");
+    QVERIFY(ui.wait_for(hub.link("1"), State::Empty));
+    write_file(hub.dir, QStringLiteral("hold"), "");
+    for (int held = 1; held <= 3; ++held) {
+        QVERIFY(hub.plug("1"));
+        QVERIFY(ui.wait_for(hub.link("1"), State::Failed));
+        const SlotTile::Face face = ui.tile(hub.link("1"))->shown();
+        QCOMPARE(face.instruction, QStringLiteral("Set it aside: held by the line"));
+        hub.unplug("1");
+        QVERIFY(ui.wait_for(hub.link("1"), State::Empty));
+    }
+    QVERIFY(metrics.text().contains(
+        "tova_slot_failures_in_a_row{slot=\"" + hub.link("1").toUtf8() + "\"} 0\n"));
 }
 
 // The language chosen in the window is the next start's.

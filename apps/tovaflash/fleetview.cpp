@@ -1,5 +1,6 @@
 #include "fleetview.h"
 
+#include "checkin.h"
 #include "flashreport.h"
 #include "pathnames.h"
 #include "recordlog.h"
@@ -23,6 +24,7 @@ FleetView::FleetView(Station &station, StageOutput &out)
     }
     connect(&station, &Station::record_trouble, this, &flashreport::say_record_trouble);
     connect(&station, &Station::finished, this, &FleetView::ended);
+    connect(&station, &Station::line_waiting, this, &FleetView::line_waiting);
     connect(&stop_signals, &StopSignals::received, this, &FleetView::stop_signal_received);
     connect(&station, &Station::done, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
@@ -43,6 +45,21 @@ void FleetView::ended(const Result &result)
     // a box an earlier station left is news to whoever watches standard error too
     if (result.failure.fault == Fault::StationDied)
         error_stream() << "tovaflash: " << flashreport::failure_line(result) << "\n" << Qt::flush;
+    refresh();
+}
+
+void FleetView::line_waiting(const QString &device, const QString &why)
+{
+    clear_status();
+    QTextStream &err = error_stream();
+    err << "tovaflash: " << pathnames::printable(device);
+    if (why.isEmpty())
+        err << ": the line answers again\n";
+    else
+        err << ": the line does not answer (" << why
+            << "); the box waits untouched, and the line is asked again every "
+            << CheckIn::kAskAgainMs / 1000 << " s\n";
+    err.flush();
     refresh();
 }
 

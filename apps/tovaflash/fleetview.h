@@ -28,6 +28,7 @@ public:
 
 private:
     void ended(const Result &result);
+    void line_waiting(const QString &device, const QString &why);
     void stop_signal_received(int signal_number);
     void refresh();
     void clear_status();

@@ -8,10 +8,13 @@ int FailureStreaks::add(const QString &place, Outcome outcome, Fault fault)
         streak = 0;
         break;
     case Outcome::Failed:
-    case Outcome::NoBox:
-        if (fault != Fault::WrongIdentity && fault != Fault::StationDied)
+        // the box's own model, the line's hold and an earlier station say
+        // nothing of the slot
+        if (fault != Fault::WrongIdentity && fault != Fault::StationDied
+            && fault != Fault::CheckInRefused)
             ++streak;
         break;
+    case Outcome::NoBox: // a silent port: an empty slot, or a box without a loader
     case Outcome::Stopped:
         break;
     }

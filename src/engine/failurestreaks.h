@@ -8,7 +8,8 @@
 
 // Failures in a row in each slot: a bad socket of a hub fails every box
 // plugged into it. A box upgraded there ends the streak; a box of another
-// model, or one an earlier station left, says nothing of the slot.
+// model, one the line holds, one an earlier station left, a silent port or
+// a stop say nothing of the slot.
 class FailureStreaks
 {
 public:

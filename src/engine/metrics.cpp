@@ -105,6 +105,7 @@ MetricsFile::MetricsFile(const Station &station, RecordLog &log, const QString &
             alive->count(record);
     });
     connect(&station, &Station::stage, this, [this] { soon(); });
+    connect(&station, &Station::line_waiting, this, [this] { soon(); });
     // a slot's counts are born with its first box, before its first end
     connect(&station, &Station::port_seen, this, [this](const QString &device) {
         add_slot(pathnames::as_text(place_of(device, usb_slot_of(device))));
@@ -233,7 +234,8 @@ QByteArray MetricsFile::text() const
         sample(out, "tova_faults_total",
             QStringLiteral("fault=\"%1\"").arg(escaped_label(it.key())), double(it.value()));
     describe(out, "tova_slot_failures_in_a_row", "gauge",
-        "Boxes that failed in a row in each slot, a wrong model left aside; 3 or more calls "
+        "Boxes that failed in a row in each slot, a wrong model and a box the line holds left "
+        "aside, a silent port not counted; 3 or more calls "
         "the technician.");
     for (auto it = by_slot.cbegin(); it != by_slot.cend(); ++it)
         sample(out, "tova_slot_failures_in_a_row", slot_label(it.key()), streaks.of(it.key()));
@@ -250,6 +252,9 @@ QByteArray MetricsFile::text() const
     describe(out, "tova_ports_waiting", "gauge",
         "Ports waiting for a worker, or for another program to let go of them.");
     sample(out, "tova_ports_waiting", QString(), station.waiting());
+    describe(out, "tova_boxes_waiting_for_line", "gauge",
+        "Boxes waiting, untouched, because the line's check-in could not be made.");
+    sample(out, "tova_boxes_waiting_for_line", QString(), station.waiting_for_line());
     return out;
 }
 

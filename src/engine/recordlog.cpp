@@ -116,6 +116,9 @@ BoxCount::Attempt box_attempt_of(const Result &result)
     attempt.time_ms = result.start.toMSecsSinceEpoch();
     attempt.outcome = result.outcome;
     attempt.same_box = result.same_box;
+    attempt.set_aside = fault_text::set_aside(result.failure.fault);
+    if (result.box_answered_info)
+        attempt.model = BoxCount::name_of({firmware::identity_text(result.box_identity)});
     return attempt;
 }
 

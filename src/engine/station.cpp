@@ -150,6 +150,13 @@ void Station::launch(const std::optional<QStringList> &ports)
         [this, raw](const QByteArray &box_identity, const ImageFacts &image) {
             Q_EMIT identified(raw->device(), box_identity, image);
         });
+    connect(raw, &UpgradeRun::line_waiting, this, [this, raw](const QString &why) {
+        if (why.isEmpty() ? line_waits.remove(raw) == 0 : line_waits.contains(raw))
+            return;
+        if (!why.isEmpty())
+            line_waits.insert(raw);
+        Q_EMIT line_waiting(raw->device(), why);
+    });
     connect(raw, &UpgradeRun::finished, this,
         [this, raw](const Result &result) { ended(raw, result); });
     runs.emplace(raw, std::move(run));
@@ -192,6 +199,7 @@ void Station::ended(UpgradeRun *run, const Result &ended_as)
             QTimer::singleShot(
                 watched.restart_settle() + kEventSettleMs, this, &Station::look_soon);
     }
+    line_waits.remove(run); // its end says the rest
     // destroyed after this slot: the run's own signal is still being delivered
     found->second.release()->deleteLater();
     runs.erase(found);
@@ -273,7 +281,8 @@ void Station::count(const Result &result)
         ++tally.no_box;
         break;
     case Outcome::Stopped:
-        ++tally.stopped;
+        // a box that left while the line did not answer: nobody stopped it
+        ++(result.failure.fault == Fault::CheckInUnanswered ? tally.left_waiting : tally.stopped);
         break;
     }
 }
@@ -305,8 +314,10 @@ int Station::request_stop()
     for (const auto &run : runs) {
         if (stops > 1)
             run.second->abandon();
-        else if (watching())
+        else if (watching() && !run.second->at_check_in())
             ++going_on; // a station lets the boxes it took finish
+        else if (watching())
+            run.second->stop_before_erase(); // untouched, and the line may take long
         else
             going_on += !run.second->stop_before_erase();
     }

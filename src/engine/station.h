@@ -41,6 +41,7 @@ public:
         int stopped = 0;
         int failed_after_stop = 0; // of the failed: ended after the first stop request
         int left_open = 0; // of the failed: boxes an earlier station left while writing them
+        int left_waiting = 0; // boxes that left, untouched, while the line did not answer
     };
 
     explicit Station(const UpgradeJob &job, QObject *parent = nullptr);
@@ -98,6 +99,8 @@ public:
     // Ports that wait: for descriptors a running upgrade will free, or for
     // another program to let go of them.
     int waiting() const { return int(queue.size() + busy.size()); }
+    // Boxes waiting, untouched, for the line's check-in to answer.
+    int waiting_for_line() const { return int(line_waits.size()); }
     // How many workers may run at once: what the limit on open files leaves.
     int worker_limit() const { return max_workers; }
     void set_worker_limit(int workers) { max_workers = workers; }
@@ -158,6 +161,10 @@ Q_SIGNALS:
     // Watching: the box on this port was upgraded in this shift before this
     // station started, as `earlier` tells; it is left alone.
     void box_done_before(const QString &device, const shiftlog::PastEnd &earlier);
+    // The line's check-in about the box on this port could not be made, why:
+    // the box waits in its slot, untouched, and the line is asked again.
+    // Empty: the line answered. A box that ends meanwhile ends as usual.
+    void line_waiting(const QString &device, const QString &why);
     // A stop request has been taken: the first, or the one that abandons.
     void stop_requests_changed(int requests);
     // Nothing runs and nothing more will start.
@@ -185,6 +192,7 @@ private:
 
     const UpgradeJob job;
     std::map<UpgradeRun *, std::unique_ptr<UpgradeRun>> runs;
+    QSet<UpgradeRun *> line_waits; // the runs whose line does not answer
     std::deque<std::optional<QStringList>> queue; // waiting for descriptors
     QMap<QString, int> busy; // waiting for another program to let go, by ticket
     QMap<QString, int> busy_retries; // of each port, until it ends

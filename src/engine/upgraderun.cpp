@@ -63,13 +63,16 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
             box.box_answered_info = worker->report().box_answered_info;
             box.box_identity = worker->report().box_identity;
             const ImageFacts image = chosen_image();
-            QString why;
-            if (check_in.active() && !check_in.ask(check_in_facts(box, image, station), &why)) {
-                *refused = failure_of(Fault::CheckInRefused, why);
-                return false;
+            if (check_in.active()) {
+                checking_in = true;
+                const bool go = ask_the_line(check_in, check_in_facts(box, image, station), refused);
+                checking_in = false;
+                if (!go)
+                    return false;
             }
             if (!notes)
                 return true;
+            QString why;
             erase_note = notes->note(box, image, &why);
             *refused = failure_of(Fault::NoteUnwritten, why);
             return !erase_note.isEmpty();
@@ -156,6 +159,35 @@ void UpgradeRun::hand_on()
     }
 }
 
+bool UpgradeRun::ask_the_line(const CheckIn &check_in, const QJsonObject &facts, Failure *refused)
+{
+    const auto stop = [this] { return worker->stop_asked(); };
+    bool waited = false;
+    for (;;) {
+        const CheckIn::Answer answer = check_in.ask(facts, stop);
+        if (answer.verdict != CheckIn::Verdict::Unanswered && waited)
+            Q_EMIT line_waiting(QString());
+        switch (answer.verdict) {
+        case CheckIn::Verdict::Go:
+            return true;
+        case CheckIn::Verdict::Held:
+            *refused = failure_of(Fault::CheckInRefused, answer.reason);
+            return false;
+        case CheckIn::Verdict::Unanswered:
+            break;
+        }
+        // an MES that does not answer holds no box: it waits, untouched,
+        // until the line answers, the box leaves or the station stops
+        *refused = failure_of(Fault::CheckInUnanswered, answer.reason);
+        if (stop())
+            return false;
+        waited = true;
+        Q_EMIT line_waiting(answer.reason);
+        if (!worker->wait_beside_box(CheckIn::kAskAgainMs))
+            return false;
+    }
+}
+
 bool UpgradeRun::port_was_busy() const
 {
     const MySerial::Report &report = worker->report();
@@ -236,7 +268,8 @@ Result UpgradeRun::result() const
     // a hang-up while writing ends in the check step, but happened in the
     // write: the fault keeps its own step
     result.failure = report.failure;
-    if (report.stopped) {
+    // a box that left while the line did not answer was never touched
+    if (report.stopped || result.failure.fault == Fault::CheckInUnanswered) {
         result.outcome = Outcome::Stopped;
         return result;
     }

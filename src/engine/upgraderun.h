@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,9 @@ public:
     // program held it, at its probe or, taken between, at its boot step.
     // Once finished.
     bool port_was_busy() const;
+    // Whether the box waits for the line's check-in: asked, or to be asked
+    // again. Any thread.
+    bool at_check_in() const { return checking_in; }
 
     // The box's port kept locked past this run, once finished.
     PortHold keep_port() const;
@@ -57,6 +61,10 @@ Q_SIGNALS:
     // The box said what it is: the image it gets, none when no image is for it.
     void identified(const QByteArray &box_identity, const ImageFacts &image);
     void finished(const Result &result);
+    // The line's check-in could not be made, why: the box waits, untouched,
+    // and is asked about again. Empty: the line has answered. Sent from the
+    // worker's thread.
+    void line_waiting(const QString &why);
 
 private:
     Result result() const;
@@ -66,6 +74,9 @@ private:
     // The catalogue's image at index (none: -1), or the run's own image.
     ImageFacts image_at(int index) const;
 
+    // In the worker's thread: asks the line until it answers, the box leaves
+    // or a stop comes. False with why when the box does not go on.
+    bool ask_the_line(const CheckIn &check_in, const QJsonObject &facts, Failure *refused);
     // In the worker's thread: a stage message to hand on.
     void take_stage(const QString &tag, int value);
     // In this object's thread: the messages taken so far, in order.
@@ -85,6 +96,7 @@ private:
     Step last_step = Step::Search;
     int last_value = 0;
     bool every_stage = true;
+    std::atomic<bool> checking_in {false};
 
     // shared with the worker's thread
     std::mutex taken_guard;

@@ -169,6 +169,9 @@ Words chinese(const Failure &f)
     case Fault::CheckInRefused:
         return {zh("产线登记拒绝了此设备（%1）；设备未被改动").arg(f.detail),
             zh("请将设备放在一边，并询问产线负责人为何被扣留。")};
+    case Fault::CheckInUnanswered:
+        return {zh("无法向产线登记（%1）；设备未被改动").arg(f.detail),
+            zh("请将设备留在槽位中：工位每隔几秒会再次询问产线。若产线一直没有回应，请告知产线负责人 MES 无响应。")};
     case Fault::NoteUnwritten:
         return {zh("擦除开始前无法记下擦除（%1）；设备未被改动").arg(f.detail),
             zh("请为工位的擦除记录目录腾出空间，或允许工位写入该目录。")};
@@ -225,6 +228,8 @@ QString chinese_headline(const Failure &f, Facts facts)
         return zh("工位无法记录");
     case Headline::CheckInRefused:
         return facts == Facts::Without ? zh("产线拒绝") : zh("产线拒绝：%1").arg(f.detail);
+    case Headline::LineNotAnswering:
+        return zh("产线无响应");
     case Headline::Failed:
         break;
     }
@@ -244,6 +249,8 @@ QString chinese_action(Action action)
         return zh("请重新插入");
     case Action::CallTechnician:
         return zh("请联系技术员");
+    case Action::LeaveIn:
+        return zh("请留在槽位中");
     }
     return QString();
 }

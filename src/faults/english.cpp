@@ -183,6 +183,12 @@ Words english(const Failure &f)
         return {QStringLiteral("the line's check-in refused this box (%1); the box is untouched")
                     .arg(f.detail),
             QStringLiteral("Set the box aside and ask the line's lead why it is on hold.")};
+    case Fault::CheckInUnanswered:
+        return {QStringLiteral("the line's check-in could not be made (%1); the box is untouched")
+                    .arg(f.detail),
+            QStringLiteral("Leave the box in its slot: the station asks the line again every few "
+                           "seconds. If the line stays silent, tell the line's lead that the MES "
+                           "does not answer.")};
     case Fault::NoteUnwritten:
         return {QStringLiteral("the erase could not be noted before it began (%1); the box is "
                                "untouched")
@@ -248,6 +254,8 @@ QString english_headline(const Failure &f, Facts facts)
     case Headline::CheckInRefused:
         return facts == Facts::Without ? QStringLiteral("Refused by the line")
                                        : QStringLiteral("Refused by the line: %1").arg(f.detail);
+    case Headline::LineNotAnswering:
+        return QStringLiteral("The line does not answer");
     case Headline::Failed:
         break;
     }
@@ -267,6 +275,8 @@ QString english_action(Action action)
         return QStringLiteral("Plug it in again");
     case Action::CallTechnician:
         return QStringLiteral("Call the technician");
+    case Action::LeaveIn:
+        return QStringLiteral("Leave it in");
     }
     return QString();
 }

@@ -52,7 +52,10 @@ enum class Fault {
     StationDied, // an earlier station ended while writing the box: known from its note
     NoteUnwritten, // detail: why the erase could not be noted before it began
     // the line's check-in before the erase
-    CheckInRefused, // detail: the command's first line, or why it gave no answer
+    CheckInRefused, // detail: the command's first line
+    // detail: why the line could not be asked; the box waits for it, untouched,
+    // and ends so only when it leaves or is stopped
+    CheckInUnanswered,
     Unknown,
 };
 

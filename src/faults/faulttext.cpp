@@ -76,6 +76,8 @@ QString code(Fault fault)
         return QStringLiteral("note_unwritten");
     case Fault::CheckInRefused:
         return QStringLiteral("check_in_refused");
+    case Fault::CheckInUnanswered:
+        return QStringLiteral("check_in_unanswered");
     case Fault::Unknown:
         return QStringLiteral("unknown");
     }
@@ -125,6 +127,8 @@ Action action(const Failure &failure)
         return Action::SetAside;
     case Fault::CheckInRefused:
         return Action::HoldAside;
+    case Fault::CheckInUnanswered:
+        return Action::LeaveIn;
     case Fault::Busy:
     case Fault::NoPermission:
     case Fault::CannotOpen:
@@ -164,6 +168,12 @@ Action action(const Failure &failure)
     // the box itself: whatever went wrong, one without firmware is repaired
     // by upgrading it again, here
     return failure.without_firmware ? Action::Repair : Action::PlugInAgain;
+}
+
+bool set_aside(Fault fault)
+{
+    const Action said = action(failure_of(fault));
+    return said == Action::SetAside || said == Action::HoldAside;
 }
 
 QString action_words(Action action, Language language)
@@ -232,6 +242,8 @@ namespace table {
             return Headline::StationFault;
         case Fault::CheckInRefused:
             return Headline::CheckInRefused;
+        case Fault::CheckInUnanswered:
+            return Headline::LineNotAnswering;
         }
         return Headline::Failed;
     }

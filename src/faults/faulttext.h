@@ -35,9 +35,12 @@ QString step(Step step, Language language);
 // Without its facts, for a tile that shows them apart: "Wrong model".
 enum class Facts { With, Without };
 QString headline(const Failure &failure, Language language, Facts facts = Facts::With);
-// HoldAside: the line refused it; SetAside: no image here is for it
-enum class Action { SetAside, HoldAside, Repair, PlugInAgain, CallTechnician };
+// HoldAside: the line refused it; SetAside: no image here is for it;
+// LeaveIn: the station asks the line again, the box untouched
+enum class Action { SetAside, HoldAside, Repair, PlugInAgain, CallTechnician, LeaveIn };
 Action action(const Failure &failure);
+// Whether a box that ended so is to be set aside, whatever its facts.
+bool set_aside(Fault fault);
 QString action_words(Action action, Language language);
 
 } // namespace fault_text

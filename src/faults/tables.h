@@ -50,6 +50,7 @@ enum class Headline {
     StationDied,
     StationFault,
     CheckInRefused, // with the line's reason
+    LineNotAnswering,
     Failed,
 };
 Headline headline_of(const Failure &failure);

@@ -103,7 +103,7 @@ bool torn(const QByteArray &line, const QJsonParseError &error)
 struct Fields
 {
     QString host, station, time, device, slot, usb_serial, result, fault, reason, image, sha256,
-        identity, version;
+        identity, box_identity, version;
     bool has_version = false;
     bool same_box = false;
     double seconds = 0;
@@ -338,6 +338,7 @@ const FieldKeys kFieldKeys[] {
     {&Fields::image, schema::Field::Image},
     {&Fields::sha256, schema::Field::ImageSha256},
     {&Fields::identity, schema::Field::Identity},
+    {&Fields::box_identity, schema::Field::BoxIdentity},
     {&Fields::version, schema::Field::Version},
 };
 
@@ -458,6 +459,7 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
     record->image = f.image;
     record->image_sha256 = f.sha256;
     record->identity = f.identity;
+    record->box_identity = f.box_identity;
     record->same_box = f.same_box;
     record->seconds = f.seconds;
     return LineKind::Record;

@@ -20,6 +20,7 @@ struct BoxRecord
     QString image;
     QString image_sha256;
     QString identity; // the model the image is for
+    QString box_identity; // what the box said it is; empty: it did not say
     bool same_box = false; // the box tried before in this slot, says its station
     double seconds = 0; // how long the port took
 };

@@ -1,5 +1,7 @@
 #include "linereport.h"
 
+#include "faulttext.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -159,12 +161,17 @@ void LineReport::add(const BoxRecord &record, quint64 name, quint64 box)
     by_slot[slot].add(record.result, record.time_ms);
     by_hour[floor_div(record.time_ms, kHourMs)].add(record.result, record.time_ms);
 
+    bool set_aside = false;
     if (!record.fault.isEmpty()) {
         FaultCounts &counts = fault_counts[record.fault];
-        ++counts.count;
+        if (counts.count++ == 0) {
+            const std::optional<::Fault> fault = fault_text::fault_of_code(record.fault);
+            counts.set_aside = fault && fault_text::set_aside(*fault);
+        }
         if (counts.reason.isEmpty())
             counts.reason = record.reason;
         ++counts.by_slot[slot];
+        set_aside = counts.set_aside;
     }
 
     const qint32 image = image_index(record);
@@ -178,7 +185,8 @@ void LineReport::add(const BoxRecord &record, quint64 name, quint64 box)
     if (box != 0 && !serials_seen.insert(box))
         serials_again.insert(box, record.usb_serial);
     sightings.append({box, record.time_ms, station->number, slot, image, -1,
-        quint32(sightings.size()), record.result, record.same_box});
+        quint32(sightings.size()), record.result, record.same_box, set_aside,
+        record.box_identity.isEmpty() ? 0 : BoxCount::name_of({record.box_identity})});
     if (keeping_rows)
         kept_rows.append({record.time_ms, record.host, record.slot, record.usb_serial,
             record.result, record.fault, record.image_sha256, record.seconds, record.image});
@@ -266,6 +274,8 @@ void LineReport::count_boxes()
         attempt.time_ms = sighting.time_ms;
         attempt.outcome = sighting.result;
         attempt.same_box = sighting.same_box;
+        attempt.set_aside = sighting.set_aside;
+        attempt.model = sighting.model;
         return attempt;
     };
     {

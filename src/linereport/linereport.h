@@ -136,12 +136,15 @@ private:
         quint32 read; // its place in the reading: orders records that began together
         Outcome result;
         bool same_box;
+        bool set_aside; // its station said to set it aside
+        quint64 model; // BoxCount::name_of what the box said it is; 0: nothing
     };
     struct FaultCounts
     {
         quint64 count = 0;
         QString reason;
         QHash<qint32, quint64> by_slot;
+        bool set_aside = false; // a box that ended so was to be set aside
     };
 
     struct Station

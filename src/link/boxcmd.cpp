@@ -3,8 +3,10 @@
 #include "firmwareimage.h"
 #include "serialline.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -78,6 +80,19 @@ bool MySerial::pause(int ms)
 {
     std::unique_lock<std::mutex> lock(pause_mutex);
     return !pause_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping(); });
+}
+
+bool MySerial::wait_beside_box(int ms)
+{
+    // a box pulled meanwhile shows as a hang-up within a look
+    constexpr int kLineLookMs = 250;
+    for (QDeadlineTimer deadline(ms); !deadline.hasExpired();) {
+        if (!serial || serial->hung_up())
+            return false;
+        if (!pause(int(std::min<qint64>(kLineLookMs, deadline.remainingTime()))))
+            return false;
+    }
+    return !(serial && serial->hung_up());
 }
 
 QString MySerial::found_port() const

@@ -93,6 +93,11 @@ public:
     // flash is left untouched; false when the erase has begun, and then
     // nothing changes. Safe from any thread.
     bool stop_before_erase();
+    // For the hook before the erase, in the worker's thread: waits ms, or
+    // less when a stop comes or the box's line hangs up. False then.
+    bool wait_beside_box(int ms);
+    // Whether a stop has been asked for. Any thread.
+    bool stop_asked() const { return stopping(); }
     // Abandons the upgrade at its next exchange or pause, whatever state the
     // box is left in. The final message follows as ("ans", 0). Any thread.
     void abandon();

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <unistd.h>
 #include <utility>
@@ -226,6 +227,17 @@ void PortHold::release()
 bool SerialLine::is_open() const
 {
     return port && port->isOpen();
+}
+
+bool SerialLine::hung_up()
+{
+    if (failed || !is_open())
+        return true;
+    pollfd line {int(port->handle()), POLLIN, 0};
+    if (::poll(&line, 1, 0) < 0 || (line.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0)
+        return false;
+    fail();
+    return true;
 }
 
 bool SerialLine::write_all(const QByteArray &bytes)

@@ -74,6 +74,9 @@ public:
     // Whether the port has failed since it was opened (a hang-up, a device
     // that went away).
     bool has_failed() const { return failed; }
+    // Whether the system says the line has hung up (the box left the bus),
+    // without reading or writing; the port then fails as a hang-up does.
+    bool hung_up();
     // The open port's lock, to outlive the line; empty when it is not open.
     PortHold hold() const;
     // Whether the last open failed because another program holds the port.

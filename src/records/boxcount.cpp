@@ -60,9 +60,11 @@ int BoxCount::add(const Attempt &attempt)
         number = known ? *known : -1;
     } else {
         const LastAt *before = by_place.find(attempt.place);
-        if (before && !before->has_serial
+        const bool other_model
+            = before && attempt.model != 0 && before->model != 0 && attempt.model != before->model;
+        if (before && !before->has_serial && !other_model
             && (attempt.same_box
-                || (before->outcome != Outcome::Upgraded
+                || (before->outcome != Outcome::Upgraded && !before->set_aside
                     && attempt.time_ms - before->time_ms <= kSameBoxMs)))
             number = before->box;
     }
@@ -79,6 +81,8 @@ int BoxCount::add(const Attempt &attempt)
     tally(boxes.at(number), 1);
     if (attempt.serial != 0)
         by_serial.insert(attempt.serial, number);
-    by_place.insert(attempt.place, {number, attempt.time_ms, attempt.outcome, attempt.serial != 0});
+    by_place.insert(attempt.place,
+        {number, attempt.time_ms, attempt.outcome, attempt.serial != 0, attempt.set_aside,
+            attempt.model});
     return number;
 }

@@ -12,7 +12,8 @@
 // each box stands now. A box is known by its USB serial number. One without
 // is the box tried before in the same slot when it comes again soon after
 // that one was not upgraded, or when the station that recorded it found it
-// in that slot at its start.
+// in that slot at its start; never when that one was to be set aside (the
+// operator took it away), nor when the two said they are different models.
 class BoxCount
 {
 public:
@@ -27,6 +28,8 @@ public:
         qint64 time_ms = 0; // when it began
         Outcome outcome = Outcome::Upgraded;
         bool same_box = false; // the record says so
+        bool set_aside = false; // its tile said to set it aside: not for this image, or held
+        quint64 model = 0; // name_of() what the box said it is; 0: it did not say
     };
 
     struct Figures
@@ -77,6 +80,8 @@ private:
         qint64 time_ms = 0;
         Outcome outcome = Outcome::Upgraded;
         bool has_serial = false;
+        bool set_aside = false;
+        quint64 model = 0;
     };
     void tally(const Box &box, int sign);
 

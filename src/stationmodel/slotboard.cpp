@@ -1,5 +1,6 @@
 #include "slotboard.h"
 
+#include "faulttext.h"
 #include "firmwareimage.h"
 #include "pathnames.h"
 #include "recordlog.h"
@@ -7,7 +8,8 @@
 
 double SlotBoard::Slot::shown_seconds() const
 {
-    const bool running = state == State::Upgrading || state == State::Probing;
+    const bool running
+        = state == State::Upgrading || state == State::Probing || state == State::WaitingForLine;
     return running && clock.isValid() ? double(clock.elapsed()) / 1000.0 : seconds;
 }
 
@@ -101,13 +103,15 @@ void SlotBoard::port_gone(const QString &device)
     if (index < 0)
         return;
     Slot &slot = ports[size_t(index)];
-    if (slot.state == State::Probing || slot.state == State::Upgrading)
+    const bool running = slot.state == State::Probing || slot.state == State::Upgrading
+        || slot.state == State::WaitingForLine;
+    if (running)
         ++slot.runs_gone; // its end, when it comes, is counted, and shown only as below
     // a box taken away without working firmware is not forgotten
     const bool unrepaired = slot.state == State::NoFirmware
         || (slot.state == State::Failed && slot.failure.without_firmware);
     // the empty slot still says how its last box ended
-    if (slot.ended.isValid() && slot.state != State::Probing && slot.state != State::Upgrading)
+    if (slot.ended.isValid() && !running)
         slot.last = slot.state == State::Restarting ? State::Done : slot.state;
     slot.state = unrepaired ? State::NoFirmware : State::Empty;
     Q_EMIT changed(index);
@@ -159,6 +163,47 @@ void SlotBoard::take_streak(Slot &slot, const QString &slot_text)
     slot.failures_in_a_row = tally.failures_in_a_row(slot_text);
 }
 
+SlotBoard::Instruction SlotBoard::instruction(const Slot &slot)
+{
+    // a slot whose boxes keep failing is the bench's fault, not theirs
+    const bool streak = slot.failures_in_a_row >= FailureStreaks::kCallTechnician;
+    switch (slot.state) {
+    case State::Empty:
+    case State::Probing:
+    case State::Upgrading:
+    case State::NotABox:
+        return Instruction::None;
+    case State::Restarting:
+    case State::WaitingForLine:
+        return Instruction::LeaveIn;
+    case State::Done:
+        return Instruction::Unplug;
+    case State::NoAnswer:
+        return streak ? Instruction::CallTechnician : Instruction::HoldKeyAndPlugIn;
+    case State::NoFirmware:
+        return streak ? Instruction::CallTechnician : Instruction::Repair;
+    case State::Failed:
+        break;
+    }
+    if (streak)
+        return Instruction::CallTechnician;
+    switch (fault_text::action(slot.failure)) {
+    case fault_text::Action::SetAside:
+        return Instruction::SetAside;
+    case fault_text::Action::HoldAside:
+        return Instruction::HoldAside;
+    case fault_text::Action::Repair:
+        return Instruction::Repair;
+    case fault_text::Action::PlugInAgain:
+        return Instruction::PlugInAgain;
+    case fault_text::Action::CallTechnician:
+        return Instruction::CallTechnician;
+    case fault_text::Action::LeaveIn:
+        return Instruction::LeaveIn;
+    }
+    return Instruction::None;
+}
+
 std::optional<SlotBoard::Summary> SlotBoard::all_ended() const
 {
     Summary summary;
@@ -167,8 +212,6 @@ std::optional<SlotBoard::Summary> SlotBoard::all_ended() const
             continue;
         switch (slot.state) {
         case State::Done:
-            ++summary.upgraded;
-            break;
         case State::Failed:
         case State::NoAnswer:
         case State::NoFirmware:
@@ -177,6 +220,28 @@ std::optional<SlotBoard::Summary> SlotBoard::all_ended() const
             return std::nullopt;
         }
         ++summary.ended;
+        switch (instruction(slot)) {
+        case Instruction::Unplug:
+            ++summary.upgraded;
+            break;
+        case Instruction::Repair:
+            ++summary.repair;
+            break;
+        case Instruction::PlugInAgain:
+        case Instruction::HoldKeyAndPlugIn:
+            ++summary.plug_in_again;
+            break;
+        case Instruction::SetAside:
+        case Instruction::HoldAside:
+            ++summary.set_aside;
+            break;
+        case Instruction::CallTechnician:
+            ++summary.technician;
+            break;
+        case Instruction::None:
+        case Instruction::LeaveIn:
+            return std::nullopt;
+        }
     }
     return summary.ended > 0 ? std::optional<Summary>(summary) : std::nullopt;
 }
@@ -187,7 +252,8 @@ void SlotBoard::stage(const QString &device, const QString &tag, int value)
     if (index < 0 || tag == QLatin1String("ans"))
         return;
     Slot &slot = ports[size_t(index)];
-    if (slot.state != State::Probing && slot.state != State::Upgrading)
+    if (slot.state != State::Probing && slot.state != State::Upgrading
+        && slot.state != State::WaitingForLine)
         return; // a box unplugged: the tile shows the slot, not the old upgrade
     const std::optional<Step> step = step_of_tag(tag);
     if (!step)
@@ -199,6 +265,27 @@ void SlotBoard::stage(const QString &device, const QString &tag, int value)
         slot.a_box = true;
         slot.step = *step;
         slot.percent = value;
+    }
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::line_waiting(const QString &device, const QString &why)
+{
+    const int index = index_of(device);
+    if (index < 0)
+        return;
+    Slot &slot = ports[size_t(index)];
+    if (why.isEmpty() && slot.state == State::WaitingForLine) {
+        slot.state = State::Upgrading;
+        slot.failure = Failure();
+    } else if (!why.isEmpty()
+        && (slot.state == State::Upgrading || slot.state == State::WaitingForLine)) {
+        slot.state = State::WaitingForLine;
+        slot.failure = failure_of(Fault::CheckInUnanswered, why);
+        slot.failure.device = device;
+        slot.failure.step = Step::Erase;
+    } else {
+        return;
     }
     Q_EMIT changed(index);
 }

@@ -27,10 +27,13 @@ public:
     // firmware does not start. NotABox: nor in a port outside it.
     // NoFirmware: the box was taken away without working firmware; the
     // slot says so until a box is plugged in there again.
+    // WaitingForLine: the line's check-in could not be made; the box waits,
+    // untouched, and the station asks again.
     enum class State {
         Empty,
         Probing,
         Upgrading,
+        WaitingForLine,
         Restarting,
         Done,
         Failed,
@@ -92,6 +95,9 @@ public:
     // The box said what it is, and the image it gets (none: no image is for it).
     void identified(const QString &device, const QByteArray &box_identity, const QString &image);
     void finished(const Result &result);
+    // The line's check-in about the box on `device` could not be made, why;
+    // empty: the line has answered.
+    void line_waiting(const QString &device, const QString &why);
     // The shift so far, from the log, before any port: counts, chart and
     // the failure list, but no tile.
     void recall(const QList<shiftlog::PastEnd> &ends);
@@ -105,10 +111,29 @@ public:
 
     // When each slot of the bench's plan has ended (upgraded, failed, no
     // answer), how many did and how many were upgraded; else none.
+    // What the operator is told to do with the box in a slot.
+    enum class Instruction {
+        None, // nothing yet: it is being worked on, or the slot is empty
+        Unplug, // upgraded
+        LeaveIn, // restarting, or waiting for the line
+        Repair, // plug it back in here
+        PlugInAgain,
+        HoldKeyAndPlugIn, // it gave no answer: its loader was not started
+        SetAside, // no image here is for it
+        HoldAside, // the line holds it
+        CallTechnician,
+    };
+    static Instruction instruction(const Slot &slot);
+
+    // Each group as its tiles say what to do.
     struct Summary
     {
         int ended = 0;
         int upgraded = 0;
+        int repair = 0;
+        int plug_in_again = 0; // with its storage key held, or not
+        int set_aside = 0; // not for this image, or held by the line
+        int technician = 0;
     };
     std::optional<Summary> all_ended() const;
 

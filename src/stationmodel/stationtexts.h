@@ -82,9 +82,18 @@ inline constexpr Entry kNoFirmware {{"无固件", "No firmware"}};
 inline constexpr Entry kFinishing {{"正在完成 %1 个升级", "finishing %1 upgrades"}};
 inline constexpr Entry kFinishingOne {{"正在完成 1 个升级", "finishing 1 upgrade"}};
 inline constexpr Entry kCloseAgain {{"再次关闭将放弃它们", "close again to abandon them"}};
-// every slot of the bench has ended; %1: how many, %2: upgraded, %3: the others
-inline constexpr Entry kSummary {
-    {"%1 个已完成：%2 个成功，%3 个放到一边", "%1 done: %2 OK, %3 set aside"}};
+// every slot of the bench has ended, each group as its tiles say what to
+// do; %1: how many, %2: upgraded
+inline constexpr Entry kSummary {{"%1 个已完成：%2 个成功", "%1 done: %2 OK"}};
+// %1: how many of the group, each part after kSummary and kSummaryAnd
+inline constexpr Entry kSummaryRepair {{"%1 个插回此处修复", "%1 to plug back in here"}};
+inline constexpr Entry kSummaryPlugIn {{"%1 个重新插入", "%1 to plug in again"}};
+inline constexpr Entry kSummarySetAside {{"%1 个放到一边", "%1 set aside"}};
+inline constexpr Entry kSummaryTechnician {{"%1 个请技术员处理", "%1 for the technician"}};
+inline constexpr Entry kSummaryAnd {{"，", ", "}};
+// boxes wait, untouched, for the line's check-in; %1: how many
+inline constexpr Entry kLineSilent {{"产线无响应：%1 个设备在槽位中等待，请勿拔出",
+    "The line does not answer: %1 boxes wait in their slots — leave them in"}};
 inline constexpr Entry kAbandonedTitle {{"升级已放弃", "Upgrades abandoned"}};
 inline constexpr Entry kAbandoned {{"以下设备没有完整的固件，请重新升级：",
     "These boxes are left without complete firmware; upgrade them again:"}};

@@ -37,6 +37,8 @@ Colours colours_of(SlotBoard::State state)
         return {QColor(0xf2, 0xf2, 0xf2), QColor(0xb0, 0xb0, 0xb0), QColor(0x80, 0x80, 0x80)};
     case SlotBoard::State::Probing:
         return {QColor(0xe3, 0xee, 0xfa), QColor(0x6a, 0x9c, 0xd8), QColor(0x1d, 0x3f, 0x6e)};
+    case SlotBoard::State::WaitingForLine:
+        return {QColor(0xff, 0xf1, 0xc7), QColor(0xc7, 0x8a, 0x00), QColor(0x4a, 0x33, 0x00)};
     case SlotBoard::State::Upgrading:
         return {QColor(0x2f, 0x6f, 0xc0), QColor(0x1d, 0x4f, 0x90), Qt::white};
     case SlotBoard::State::Restarting:
@@ -135,22 +137,24 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
         // upgraded by the station before this one: when, not how long
         face.detail = slot.done_before ? kUpgradedAt.in(language).arg(at) : seconds;
         break;
+    case SlotBoard::State::WaitingForLine:
+        face.symbol = QStringLiteral("⏸");
+        face.headline = fault_text::headline(slot.failure, language, fault_text::Facts::Without);
+        face.detail = seconds;
+        break;
     case SlotBoard::State::NoAnswer:
         face.symbol = QStringLiteral("?");
         face.headline = kNoAnswer.in(language);
-        face.instruction = kHoldStorageKey.in(language);
         break;
     case SlotBoard::State::Failed:
         face.symbol = QStringLiteral("✗");
         // the model it reported is in the detail, below
         face.headline = fault_text::headline(slot.failure, language, fault_text::Facts::Without);
-        face.instruction = fault_text::action_words(fault_text::action(slot.failure), language);
         break;
     case SlotBoard::State::NoFirmware:
         face.symbol = QStringLiteral("⚠");
         face.headline = kNoFirmware.in(language);
         face.detail = fault_text::headline(slot.failure, language);
-        face.instruction = fault_text::action_words(fault_text::Action::Repair, language);
         break;
     case SlotBoard::State::NotABox:
         face.symbol = QStringLiteral("–");
@@ -173,13 +177,40 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
     if (slot.failure.failed())
         face.technical = kFailedIn.in(language).arg(
             step(slot.failure.step, language), reason(slot.failure, language));
-    // a slot whose boxes keep failing is the bench's fault, not theirs
-    const bool running = slot.state == SlotBoard::State::Probing
-        || slot.state == SlotBoard::State::Upgrading || slot.state == SlotBoard::State::Restarting
-        || slot.state == SlotBoard::State::Done;
-    if (!running && slot.failures_in_a_row >= FailureStreaks::kCallTechnician) {
-        face.symbol = QStringLiteral("☎");
-        face.instruction = kCallTechnician.in(language).arg(slot.failures_in_a_row);
+    using fault_text::Action;
+    switch (SlotBoard::instruction(slot)) {
+    case SlotBoard::Instruction::None:
+    case SlotBoard::Instruction::Unplug: // the headline says it
+        break;
+    case SlotBoard::Instruction::LeaveIn:
+        // a restart's headline says it; a wait for the line's does not
+        if (slot.state == SlotBoard::State::WaitingForLine)
+            face.instruction = fault_text::action_words(Action::LeaveIn, language);
+        break;
+    case SlotBoard::Instruction::Repair:
+        face.instruction = fault_text::action_words(Action::Repair, language);
+        break;
+    case SlotBoard::Instruction::PlugInAgain:
+        face.instruction = fault_text::action_words(Action::PlugInAgain, language);
+        break;
+    case SlotBoard::Instruction::HoldKeyAndPlugIn:
+        face.instruction = kHoldStorageKey.in(language);
+        break;
+    case SlotBoard::Instruction::SetAside:
+        face.instruction = fault_text::action_words(Action::SetAside, language);
+        break;
+    case SlotBoard::Instruction::HoldAside:
+        face.instruction = fault_text::action_words(Action::HoldAside, language);
+        break;
+    case SlotBoard::Instruction::CallTechnician:
+        // a slot whose boxes keep failing is the bench's fault, not theirs
+        if (slot.failures_in_a_row >= FailureStreaks::kCallTechnician) {
+            face.symbol = QStringLiteral("☎");
+            face.instruction = kCallTechnician.in(language).arg(slot.failures_in_a_row);
+        } else {
+            face.instruction = fault_text::action_words(Action::CallTechnician, language);
+        }
+        break;
     }
     return face;
 }

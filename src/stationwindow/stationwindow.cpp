@@ -30,6 +30,7 @@ constexpr int kLanguageItemPixels = 40;
 
 constexpr const char *kStopColour = "background: #f0b400; color: black;";
 constexpr const char *kSummaryColour = "background: #1e632b; color: white;";
+constexpr const char *kLineColour = "background: #c78a00; color: black;";
 
 QString banner_style(const char *colours)
 {
@@ -95,6 +96,7 @@ StationWindow::StationWindow(
     connect(&station, &Station::box_settled, &board, &SlotBoard::box_settled);
     connect(&station, &Station::box_done_before, &board, &SlotBoard::box_done_before);
     connect(&station, &Station::stage, &board, &SlotBoard::stage);
+    connect(&station, &Station::line_waiting, &board, &SlotBoard::line_waiting);
     // a tile names the image it writes where the box's model chose among several
     connect(&station, &Station::identified, &board,
         [this](const QString &device, const QByteArray &box_identity, const ImageFacts &chosen) {
@@ -330,6 +332,20 @@ QString StationWindow::reason_words(const ShiftTally::Failed &failure) const
     return failure.recorded_reason;
 }
 
+QString StationWindow::summary_words(const SlotBoard::Summary &summary) const
+{
+    using namespace station_text;
+    QString words = kSummary.in(current).arg(summary.ended).arg(summary.upgraded);
+    const std::pair<int, const Entry *> groups[] = {{summary.repair, &kSummaryRepair},
+        {summary.plug_in_again, &kSummaryPlugIn}, {summary.set_aside, &kSummarySetAside},
+        {summary.technician, &kSummaryTechnician}};
+    for (const auto &[count, entry] : groups) {
+        if (count > 0)
+            words += kSummaryAnd.in(current) + entry->in(current).arg(count);
+    }
+    return words;
+}
+
 void StationWindow::show_banner()
 {
     using namespace station_text;
@@ -339,13 +355,18 @@ void StationWindow::show_banner()
     }
     if (station.taking_new_boxes()) {
         // every slot of the bench has ended: the lot can go
+        // the line's silence first: no box goes on while it lasts
+        const int waiting = station.waiting_for_line();
+        if (waiting > 0) {
+            set_banner_colours(kLineColour);
+            banner->setText(kLineSilent.in(current).arg(waiting));
+            banner->show();
+            return;
+        }
         const std::optional<SlotBoard::Summary> summary = board.all_ended();
         if (summary) {
             set_banner_colours(kSummaryColour);
-            banner->setText(kSummary.in(current)
-                                .arg(summary->ended)
-                                .arg(summary->upgraded)
-                                .arg(summary->ended - summary->upgraded));
+            banner->setText(summary_words(*summary));
         }
         banner->setVisible(summary.has_value());
         return;

@@ -65,6 +65,8 @@ private:
     void show_banner();
     void set_banner_colours(const char *colours);
     QString reason_words(const ShiftTally::Failed &failure) const;
+    // The closing banner's words: the bench's boxes by what to do with them.
+    QString summary_words(const SlotBoard::Summary &summary) const;
     void retranslate();
     QWidget *build_header();
     QWidget *build_side();
