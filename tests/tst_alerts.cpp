@@ -129,6 +129,7 @@ private:
     SmallImageFile small;
     QTemporaryDir dir;
     QString metrics;
+    QString line_down; // while it exists, the line's MES cannot be asked
     std::unique_ptr<Hub> hub;
     ChildProcess station;
     QByteArray last_text;
@@ -138,6 +139,7 @@ void TestAlerts::initTestCase()
 {
     QVERIFY(small.dir.isValid() && dir.isValid());
     metrics = dir.filePath(QStringLiteral("tova.prom"));
+    line_down = dir.filePath(QStringLiteral("line-down"));
     hub = std::make_unique<Hub>(small.bytes);
 }
 
@@ -164,9 +166,14 @@ bool TestAlerts::take(Snapshot *snapshot, const QStringList &lines)
 bool TestAlerts::start_station()
 {
     station.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // the line's MES answers, but for while the test has it down
+    const QString client = write_file(dir, QStringLiteral("mes-client"),
+        "#!/bin/sh\ncat > /dev/null\n[ -e '" + line_down.toUtf8()
+            + "' ] && { echo 'mes unreachable'; exit 75; }\nexit 0\n");
+    QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner);
     station.start(QStringLiteral(TOVAFLASH_PATH),
         {"--watch", "--fast", "--restart-settle", "0", "--ports-glob", hub->glob(), "--image",
-            small.path, "--metrics", metrics, "--station", "line-a-1"});
+            small.path, "--metrics", metrics, "--station", "line-a-1", "--check-in", client});
     return station.waitForStarted(kRunMs);
 }
 
@@ -240,6 +247,15 @@ void TestAlerts::the_rules_on_a_stations_own_counts()
     QVERIFY(take(&state, {"tova_up 1", upgraded(0), "tova_last_result_timestamp_seconds 0"}));
     const int restart_min = timeline.end_min;
     timeline.hold(state, 50);
+    // the MES goes down with a box in its slot, for four minutes
+    write_file(dir, QStringLiteral("line-down"), "");
+    QVERIFY(hub->plug("w"));
+    QVERIFY2(take(&state, {"tova_boxes_waiting_for_line 1"}), last_text.constData());
+    const int line_down_min = timeline.end_min;
+    timeline.hold(state, 4);
+    QVERIFY(QFile::remove(line_down));
+    QVERIFY2(take(&state, {"tova_boxes_waiting_for_line 0", upgraded(1)}), last_text.constData());
+    timeline.hold(state, 4);
     QVERIFY(stop_station());
 
     QString rules;
@@ -281,6 +297,15 @@ void TestAlerts::the_rules_on_a_stations_own_counts()
                        "            exp_annotations: {summary: \"st1: no box has ended for 30 "
                        "minutes\"}\n")
             .arg(instance));
+
+    // boxes waiting for the line two minutes on, and no more once it answers
+    expect("TovaLineNotAnswering", line_down_min + 1, QString());
+    expect("TovaLineNotAnswering", line_down_min + 3,
+        QStringLiteral("          - exp_labels: {severity: critical, %1}\n"
+                       "            exp_annotations: {summary: \"st1: 1 boxes wait for the line's "
+                       "MES, which does not answer\"}\n")
+            .arg(instance));
+    expect("TovaLineNotAnswering", line_down_min + 5, QString());
 
     // the guide's yield per station, and the slots that fail most
     const QString queries = QStringLiteral(

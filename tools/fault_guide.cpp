@@ -127,6 +127,11 @@ Failure example(Fault fault)
         failure.step = Step::Erase;
         failure.detail = QStringLiteral("unit on hold: NCR-1187");
         break;
+    case Fault::CheckInUnanswered:
+        failure.step = Step::Erase;
+        failure.detail
+            = QStringLiteral("the check-in could not reach the line: mes.line3 unreachable");
+        break;
     default:
         break;
     }

@@ -57,12 +57,14 @@ PortOptions::PortOptions()
     , check_in(QStringLiteral("check-in"),
           QStringLiteral("Before each box's erase, run COMMAND (a program and its arguments, "
                          "no shell) with the box's facts as a JSON object on its standard input: "
-                         "status 0 lets the upgrade go on; any other refuses the box untouched, "
-                         "its first line of output the reason."),
+                         "status 0 lets the upgrade go on; 1 holds the box untouched, its first "
+                         "line of output the reason; any other (75: the line could not be asked), "
+                         "a crash or no answer leaves the box waiting, and the line is asked "
+                         "again."),
           QStringLiteral("COMMAND"))
     , check_in_timeout(QStringLiteral("check-in-timeout"),
-          QStringLiteral("Refuse a box whose --check-in gives no answer within SECONDS "
-                         "(default 10)."),
+          QStringLiteral("Ask again about a box whose --check-in gives no answer within "
+                         "SECONDS (default 10)."),
           QStringLiteral("SECONDS"))
     , fast(QStringLiteral("fast"),
           QStringLiteral("End each read as soon as the box's reply is complete instead of "
