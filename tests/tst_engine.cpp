@@ -59,6 +59,8 @@ private Q_SLOTS:
     void a_station_holds_a_box_it_upgraded_until_it_goes();
     void a_box_back_from_its_restart_is_not_taken_again_data();
     void a_box_back_from_its_restart_is_not_taken_again();
+    void what_comes_back_in_a_restarting_slot_is_probed_data();
+    void what_comes_back_in_a_restarting_slot_is_probed();
     void a_look_when_told_between_scans();
     void a_box_plugged_after_one_that_settled_is_new_data();
     void a_box_plugged_after_one_that_settled_is_new();
@@ -345,6 +347,69 @@ void TestEngine::a_box_back_from_its_restart_is_not_taken_again()
     QCOMPARE(gone.size(), 0); // its slot still says done
     QCOMPARE(box->restarts(), 1);
     QCOMPARE(station.counts().upgraded, 1);
+}
+
+void TestEngine::what_comes_back_in_a_restarting_slot_is_probed_data()
+{
+    QTest::addColumn<bool>("swapped"); // else the box itself comes back in its loader
+    QTest::addColumn<int>("first_restarts");
+    QTest::addColumn<int>("records");
+    // pulled 1 s into its restart, a new box plugged 1 s later: it answers
+    // the loader's probe, and is upgraded
+    QTest::newRow("a box swapped in") << true << 1 << 2;
+    // its restart failed: written once more, then no more
+    QTest::newRow("the box back in its loader") << false << 2 << 3;
+}
+
+// A box that restarted runs its firmware and does not answer the loader's
+// probe; a box plugged with its storage key held does. What comes back
+// where a box restarts is probed: silent, it is the box upgraded; answering,
+// it is a box to upgrade, never one shown done without a record.
+void TestEngine::what_comes_back_in_a_restarting_slot_is_probed()
+{
+    QFETCH(bool, swapped);
+    QFETCH(int, first_restarts);
+    QFETCH(int, records);
+    Hub hub(small.bytes);
+    BoxFaults restarts;
+    restarts.reenumerate_ms = swapped ? -1 : 300;
+    restarts.back_in_loader = !swapped;
+    VirtualBox *first = hub.plug("1", restarts);
+    QVERIFY(first);
+    Station station(job);
+    station.set_restart_settle(60000); // no swap beats it
+    QSignalSpy finished(&station, &Station::finished);
+    QSignalSpy back(&station, &Station::box_back);
+    QSignalSpy settled(&station, &Station::box_settled);
+    station.watch([&] { return portlist::present({}, hub.glob()); }, 100);
+    QVERIFY(QTest::qWaitFor([&] { return finished.size() == 1; }, kRunMs));
+    VirtualBox *second = nullptr;
+    if (swapped) {
+        QTest::qWait(1000);
+        hub.unplug("1");
+        first->stop();
+        QTest::qWait(1000);
+        second = hub.plug("1");
+        QVERIFY(second);
+        QVERIFY(QTest::qWaitFor([&] { return second->restarts() == 1; }, kRunMs));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return finished.size() == records; }, kRunMs));
+    QTest::qWait(2000); // nothing more
+    QCOMPARE(finished.size(), records);
+    QCOMPARE(first->restarts(), first_restarts);
+    QCOMPARE(back.size(), 0);
+    QCOMPARE(settled.size(), 0);
+    for (int i = 0; i < records - 1; ++i)
+        QCOMPARE(finished.at(i).at(0).value<Result>().outcome, Outcome::Upgraded);
+    const Result last = finished.last().at(0).value<Result>();
+    if (swapped) {
+        QCOMPARE(last.outcome, Outcome::Upgraded);
+    } else {
+        // and the third time it is said, not written
+        QCOMPARE(last.failure.fault, Fault::FirmwareNotStarted);
+        QVERIFY(!last.failure.without_firmware);
+        QCOMPARE(first->frames_with_command(0xF1), 2);
+    }
 }
 
 // Between its scans a station looks at its ports when told, as udev tells

@@ -1051,11 +1051,15 @@ void TestStation::the_example_check_in_asks_an_mes_over_http()
     QCOMPARE(held->frames_with_command(0xF1), 0);
     // an MES it cannot reach holds nothing: the station is told to ask again
     environment.insert("MES_URL", QStringLiteral("http://127.0.0.1:9/check-in"));
-    const ToolRun unreached
-        = run_tool_in(environment, QStringLiteral(MES_CHECK_IN_PATH), {}, kRunMs);
-    QCOMPARE(unreached.status, 75);
-    QVERIFY2(unreached.out.value(0).startsWith("the MES was not reached"),
-        qPrintable(unreached.out.join('\n')));
+    ChildProcess unreached;
+    unreached.setProcessEnvironment(environment);
+    unreached.start(QStringLiteral(MES_CHECK_IN_PATH), QStringList());
+    unreached.write("{}\n");
+    unreached.closeWriteChannel();
+    QVERIFY(unreached.waitForFinished(kRunMs));
+    QCOMPARE(unreached.exitCode(), 75);
+    const QByteArray said = unreached.readAllStandardOutput();
+    QVERIFY2(said.startsWith("the MES was not reached"), said.constData());
     // what the MES was sent: the facts as the station gave them
     QFile file(posted);
     QVERIFY(file.open(QIODevice::ReadOnly));

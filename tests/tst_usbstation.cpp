@@ -360,28 +360,35 @@ void TestUsbStation::a_box_that_restarts_is_upgraded_once_data()
     QTest::addColumn<QString>("serial");
     QTest::addColumn<int>("away_ms"); // off the bus after its restart
     QTest::addColumn<QString>("settle"); // --restart-settle
-    QTest::addColumn<int>("upgrades");
+    QTest::addColumn<bool>("in_loader"); // it comes back in its loader still
+    QTest::addColumn<QStringList>("results"); // the records' results, then faults
     QTest::newRow("its serial: the same box, however long it was away")
-        << "BOX0042" << 1500 << "0.5" << 1;
+        << "BOX0042" << 1500 << "0.5" << false << QStringList {"ok"};
     QTest::newRow("no serial, back within the settle time: the same box")
-        << QString() << 500 << "5" << 1;
-    QTest::newRow("no serial, back after it: taken for a new box")
-        << QString() << 1500 << "0.5" << 2;
+        << QString() << 500 << "5" << false << QStringList {"ok"};
+    // as any new port where no box answers the loader
+    QTest::newRow("no serial, back after it: a new port, silent")
+        << QString() << 1500 << "0.5" << false << QStringList {"ok", "no box"};
+    QTest::newRow("its serial, back in its loader: said, not written again")
+        << "BOX0042" << 500 << "5" << true << QStringList {"ok", "failed:firmware_not_started"};
 }
 
 // A box resets into its new firmware at the restart: it leaves the bus and
-// comes back at the same slot under another ttyACM number, and answers a
-// probe like a box. A station upgrades it once and records it once; the box
-// that came back is not even probed.
+// comes back at the same slot under another ttyACM number, running its
+// firmware, which does not answer the loader's probe. A station upgrades it
+// once and records it once; the box that came back is probed, never
+// written. One that comes back in its loader still is said to be so.
 void TestUsbStation::a_box_that_restarts_is_upgraded_once()
 {
     QFETCH(QString, serial);
     QFETCH(int, away_ms);
     QFETCH(QString, settle);
-    QFETCH(int, upgrades);
+    QFETCH(bool, in_loader);
+    QFETCH(QStringList, results);
     UsbStation station;
     BoxFaults restarts;
     restarts.reenumerate_ms = away_ms;
+    restarts.back_in_loader = in_loader;
     UsbDevice device;
     device.serial = serial;
     QVERIFY(!station.plug("1-1.3", small.bytes, device, restarts).isEmpty());
@@ -398,7 +405,7 @@ void TestUsbStation::a_box_that_restarts_is_upgraded_once()
         return records_in(log, &not_json);
     };
     QVERIFY(QTest::qWaitFor([&] { return station.comebacks("1-1.3") == 1; }, kRunMs));
-    QVERIFY(QTest::qWaitFor([&] { return records().size() == upgrades; }, kRunMs));
+    QVERIFY(QTest::qWaitFor([&] { return records().size() == results.size(); }, kRunMs));
     // past the station's safety scan, which would find what udev's word missed
     QTest::qWait(Station::kSafetyScanMs + 1000);
     ::kill(pid_t(process.processId()), SIGTERM);
@@ -406,13 +413,21 @@ void TestUsbStation::a_box_that_restarts_is_upgraded_once()
     QCOMPARE(process.exitCode(), 0);
     int not_json = 0;
     const QList<QJsonObject> all = records_in(log, &not_json);
-    QCOMPARE(all.size(), upgrades);
-    for (const QJsonObject &record : all)
-        QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
-    if (upgrades == 1) {
-        QCOMPARE(station.node("1-1.3"), QStringLiteral("/dev/ttyACM1")); // another number
-        QVERIFY(station.box("1-1.3")->frames().empty());
+    QStringList recorded;
+    for (const QJsonObject &record : all) {
+        const QString fault = record.value("fault").toString();
+        recorded << record.value("result").toString()
+                + (fault.isEmpty() || record.value("result").toString() != QLatin1String("failed")
+                        ? QString()
+                        : QLatin1Char(':') + fault);
     }
+    QCOMPARE(recorded, results);
+    QCOMPARE(station.node("1-1.3"), QStringLiteral("/dev/ttyACM1")); // another number
+    // the box that came back was probed, and nothing more
+    QSet<int> sent;
+    for (const ReceivedFrame &frame : station.box("1-1.3")->frames())
+        sent << frame.command();
+    QCOMPARE(sent, in_loader ? QSet<int>({0x01, 0xB0, 0xE0}) : QSet<int>({0x01}));
 }
 
 // A station started again in the middle of a shift, its boxes still

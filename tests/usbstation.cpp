@@ -183,6 +183,8 @@ void UsbStation::follow_restart(const QString &slot, int ms)
         const UsbDevice device = was.device;
         BoxFaults faults = was.faults;
         faults.reenumerate_ms = -1;
+        // back running its new firmware, unless it stays in its loader
+        faults.firmware_running = !faults.back_in_loader;
         const LineModel line = was.line;
         const int comebacks = was.comebacks + 1;
         unplug(slot);

@@ -127,6 +127,9 @@ Failure example(Fault fault)
         failure.step = Step::Erase;
         failure.detail = QStringLiteral("unit on hold: NCR-1187");
         break;
+    case Fault::FirmwareNotStarted:
+        failure.step = Step::Erase;
+        break;
     case Fault::CheckInUnanswered:
         failure.step = Step::Erase;
         failure.detail

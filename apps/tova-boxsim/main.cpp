@@ -83,8 +83,12 @@ struct Options
         QStringLiteral("late"), "Answer command CMD (hex) MS milliseconds late.", "CMD:MS"};
     const QCommandLineOption reenumerate {QStringLiteral("reenumerate"),
         "After answering the restart, leave the bus as a USB box does when it resets, and\n"
-        "come back MS milliseconds later as a new device, running its firmware.",
+        "come back MS milliseconds later as a new device, running its firmware: it answers\n"
+        "no probe of the loader.",
         "MS"};
+    const QCommandLineOption back_in_loader {QStringLiteral("back-in-loader"),
+        "With --reenumerate: come back in the loader still, as a box whose new firmware did\n"
+        "not start, answering a probe like a box."};
     const QCommandLineOption link {QStringLiteral("link"),
         "Keep a symbolic link at PATH to the box's device, under which it comes back.", "PATH"};
     const QCommandLineOption verbose {QStringLiteral("verbose"),
@@ -101,7 +105,8 @@ struct Options
         parser.addVersionOption();
         parser.addOptions(
             {image, silent, identity, write_status, no_reply, bad_checksum, erase_delay, no_restart,
-                split, stray, hangup, baud, busy, late, reenumerate, link, verbose});
+                split, stray, hangup, baud, busy, late, reenumerate, back_in_loader, link,
+                verbose});
     }
 
     QString block_faults(BoxFaults *faults) const;
@@ -172,6 +177,9 @@ QString Options::reply_faults(BoxFaults *faults) const
         if (!ok || faults->reenumerate_ms < 0 || faults->reenumerate_ms > 60000)
             return QStringLiteral("--reenumerate takes 0 to 60000");
     }
+    if (parser.isSet(back_in_loader) && !parser.isSet(reenumerate))
+        return QStringLiteral("--back-in-loader goes with --reenumerate");
+    faults->back_in_loader = parser.isSet(back_in_loader);
     if (parser.isSet(late)) {
         if (!command_and_rest(parser.value(late), &faults->late_command, &rest))
             return QStringLiteral("--late takes CMD:MS");

@@ -144,8 +144,19 @@ void Station::launch(const std::optional<QStringList> &ports)
     UpgradeRun *raw = run.get();
     // one box's output prints each message; a station's tiles show the latest
     raw->hand_on_every_stage(mode == Mode::Search);
-    connect(raw, &UpgradeRun::stage, this,
-        [this, raw](const QString &tag, int value) { Q_EMIT stage(raw->device(), tag, value); });
+    const auto back = ports && ports->size() == 1 ? returning.find(ports->first()) : returning.end();
+    if (back != returning.end())
+        raw->expect_back(back->serial, back->again);
+    connect(raw, &UpgradeRun::stage, this, [this, raw](const QString &tag, int value) {
+        const QString device = raw->device();
+        if (returning.contains(device)) {
+            // what came back answered the loader's probe: a box to take
+            if (step_of_tag(tag).value_or(Step::Search) == Step::Search)
+                return;
+            take_returned(device);
+        }
+        Q_EMIT stage(device, tag, value);
+    });
     connect(raw, &UpgradeRun::identified, this,
         [this, raw](const QByteArray &box_identity, const ImageFacts &image) {
             Q_EMIT identified(raw->device(), box_identity, image);
@@ -186,6 +197,22 @@ void Station::ended(UpgradeRun *run, const Result &ended_as)
     if (found == runs.end())
         return;
     Result result = ended_as;
+    const auto back = returning.find(result.device);
+    if (back != returning.end() && !back->taken && result.outcome == Outcome::NoBox) {
+        // silent to the loader: the box upgraded here, running its new firmware
+        const QString was = back->was;
+        returning.erase(back);
+        watched.returned(result.device, true);
+        found->second.release()->deleteLater();
+        runs.erase(found);
+        line_waits.remove(run);
+        Q_EMIT box_back(result.device, was);
+        launch_waiting();
+        check_done();
+        return;
+    }
+    if (back != returning.end())
+        take_returned(result.device);
     result.same_box = same_box_ports.remove(result.device);
     // A station keeps a box it upgraded locked until it is unplugged, so
     // that no second station takes it for a new one.
@@ -193,7 +220,7 @@ void Station::ended(UpgradeRun *run, const Result &ended_as)
         held_ports[result.device] = run->keep_port();
     // and knows it again when it comes back after its restart as a new device
     if (watching()) {
-        watched.ended(result);
+        watched.ended(result, back != returning.end());
         // it has settled by then, or gone: the next look says which
         if (result.outcome == Outcome::Upgraded)
             QTimer::singleShot(
@@ -203,7 +230,10 @@ void Station::ended(UpgradeRun *run, const Result &ended_as)
     // destroyed after this slot: the run's own signal is still being delivered
     found->second.release()->deleteLater();
     runs.erase(found);
-    if (!wait_for_busy(run, result)) {
+    const bool waits = wait_for_busy(run, result);
+    if (!waits)
+        returning.remove(result.device);
+    if (!waits) {
         for (const Result &port : ports_of(result))
             count(port);
         searched = result.outcome;
@@ -213,6 +243,18 @@ void Station::ended(UpgradeRun *run, const Result &ended_as)
     }
     launch_waiting();
     check_done();
+}
+
+void Station::take_returned(const QString &device)
+{
+    Returning &back = returning[device];
+    if (back.taken)
+        return;
+    back.taken = true;
+    watched.returned(device, false);
+    // the restarting box's tile is let go, and the one that answered takes its slot
+    Q_EMIT port_gone(back.was);
+    Q_EMIT port_seen(device);
 }
 
 bool Station::wait_for_busy(UpgradeRun *run, const Result &result)
@@ -375,8 +417,10 @@ void Station::rescan_ports()
         case WatchedPorts::Event::Gone:
             Q_EMIT port_gone(event.device);
             break;
-        case WatchedPorts::Event::Back:
-            Q_EMIT box_back(event.device, event.was);
+        case WatchedPorts::Event::Returned:
+            // its tile says restarting until the probe tells what came back
+            returning.insert(event.device, {event.was, event.serial, event.again, false});
+            start(QStringList {event.device});
             break;
         case WatchedPorts::Event::Settled:
             Q_EMIT box_settled(event.device);

@@ -153,7 +153,9 @@ Q_SIGNALS:
     // has no device.
     void finished(const Result &result);
     // Watching: a box upgraded here left the bus as it restarted and has
-    // come back under another name: the same box, not taken again.
+    // come back, under this name or another, running its new firmware: the
+    // same box, not taken again. What came back answering the loader's
+    // probe is not: port_gone(was) and port_seen(device) say so first.
     void box_back(const QString &device, const QString &was);
     // Watching: a box upgraded here stayed on the bus as long as a restart
     // takes, or came back: it may be unplugged now.
@@ -177,6 +179,9 @@ private:
     void make_room();
     void ended(UpgradeRun *run, const Result &ended_as);
     bool wait_for_busy(UpgradeRun *run, const Result &result);
+    // A port where a box upgraded here came back answered the loader's
+    // probe: the box restarting there is gone, and this one is taken.
+    void take_returned(const QString &device);
     void retry_busy(const QString &device, int ticket);
     // A port that never started, as a result of its own.
     void not_started(const QString &device, Outcome outcome, const Failure &why);
@@ -193,6 +198,15 @@ private:
     const UpgradeJob job;
     std::map<UpgradeRun *, std::unique_ptr<UpgradeRun>> runs;
     QSet<UpgradeRun *> line_waits; // the runs whose line does not answer
+    // ports where a box upgraded here came back, being probed, by device
+    struct Returning
+    {
+        QString was; // its name before its restart
+        QString serial; // its USB serial; empty: none
+        bool again = false; // it had come back answering the loader before
+        bool taken = false; // it answered the loader: not the box upgraded
+    };
+    QHash<QString, Returning> returning;
     std::deque<std::optional<QStringList>> queue; // waiting for descriptors
     QMap<QString, int> busy; // waiting for another program to let go, by ticket
     QMap<QString, int> busy_retries; // of each port, until it ends

@@ -52,10 +52,14 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
     worker->set_look_for_holders(true);
     if (ports)
         worker->set_ports(*ports);
-    if (job.notes || job.check_in.active()) {
+    {
         // runs in the worker's thread; this run waits for that thread before it goes
         worker->set_before_erase([this, notes = job.notes, check_in = job.check_in,
                                      station = job.station](Failure *refused) {
+            if (back_in_loader()) {
+                *refused = failure_of(Fault::FirmwareNotStarted);
+                return false;
+            }
             Result box;
             box.device = device();
             box.start = start_time;
@@ -157,6 +161,23 @@ void UpgradeRun::hand_on()
         }
         Q_EMIT stage(tag, value);
     }
+}
+
+void UpgradeRun::expect_back(const QString &usb_serial, bool again)
+{
+    expected_back = usb_serial;
+    back_again = again;
+}
+
+bool UpgradeRun::back_in_loader() const
+{
+    if (!expected_back)
+        return false;
+    if (expected_back->isEmpty())
+        return back_again;
+    // a serial the system has not told yet is taken for the box's own
+    const UsbSlot now = given.isEmpty() ? usb_slot_of(device()) : usb_slot_of(given);
+    return !now.has_serial || now.usb_serial == *expected_back;
 }
 
 bool UpgradeRun::ask_the_line(const CheckIn &check_in, const QJsonObject &facts, Failure *refused)

@@ -35,6 +35,13 @@ public:
     // each step's first message and the end at once, and a step's progress
     // at most every kProgressMs, the newest percent. Before start().
     void hand_on_every_stage(bool every) { every_stage = every; }
+    // The port is where a box upgraded here came back after its restart,
+    // with this USB serial (empty: none). A box there that answers the
+    // loader's probe and has that serial (or none told yet) is that box
+    // with its new firmware not started: it is not written again. Without
+    // a serial it may be another box, and is written, unless again: that
+    // box had come back so before and was written again. Before start().
+    void expect_back(const QString &usb_serial, bool again);
     void start();
     // True when the box is left untouched; false once its erase has begun.
     bool stop_before_erase();
@@ -77,6 +84,7 @@ private:
     // In the worker's thread: asks the line until it answers, the box leaves
     // or a stop comes. False with why when the box does not go on.
     bool ask_the_line(const CheckIn &check_in, const QJsonObject &facts, Failure *refused);
+    bool back_in_loader() const;
     // In the worker's thread: a stage message to hand on.
     void take_stage(const QString &tag, int value);
     // In this object's thread: the messages taken so far, in order.
@@ -97,6 +105,8 @@ private:
     int last_value = 0;
     bool every_stage = true;
     std::atomic<bool> checking_in {false};
+    std::optional<QString> expected_back;
+    bool back_again = false;
 
     // shared with the worker's thread
     std::mutex taken_guard;

@@ -26,7 +26,7 @@ WatchedPorts::Look WatchedPorts::look(const QStringList &now)
     // said before any port is seen: a name may be gone and back in one look
     for (const QString &device : qAsConst(gone)) {
         if (taken_names.remove(device))
-            look.events << Event {Event::Gone, device, QString()};
+            look.events << Event {Event::Gone, device, QString(), QString()};
     }
     // a device under a second name is the same box: tried once, under the first
     QSet<QString> taken;
@@ -42,15 +42,19 @@ WatchedPorts::Look WatchedPorts::look(const QStringList &now)
         taken.insert(identity);
         taken_names.insert(device);
         if (!came_back(device, &look.events))
-            look.events << Event {Event::Seen, device, QString()};
+            look.events << Event {Event::Seen, device, QString(), QString()};
     }
     // a box upgraded and gone for longer than a restart takes has been
     // unplugged; one still there as long has settled
     for (auto it = upgraded_at.begin(); it != upgraded_at.end();) {
         Upgraded &box = *it;
+        if (box.probing) {
+            ++it;
+            continue;
+        }
         if (box.gone && !box.gone_said && box.since_gone.elapsed() > restart_settle_ms) {
             if (taken_names.remove(box.device))
-                look.events << Event {Event::Gone, box.device, QString()};
+                look.events << Event {Event::Gone, box.device, QString(), QString()};
             // its serial number knows it however late it comes back
             box.gone_said = true;
             if (!box.has_serial) {
@@ -60,7 +64,7 @@ WatchedPorts::Look WatchedPorts::look(const QStringList &now)
         }
         if (!box.gone && !box.settled && box.since_end.elapsed() > restart_settle_ms) {
             box.settled = true;
-            look.events << Event {Event::Settled, box.device, QString()};
+            look.events << Event {Event::Settled, box.device, QString(), QString()};
         }
         ++it;
     }
@@ -73,7 +77,7 @@ bool WatchedPorts::forget(const QString &device)
     return taken_names.remove(device);
 }
 
-void WatchedPorts::ended(const Result &result)
+void WatchedPorts::ended(const Result &result, bool again)
 {
     const bool checked = result.outcome == Outcome::Failed && result.failure.step == Step::Restart
         && !result.failure.without_firmware;
@@ -84,6 +88,7 @@ void WatchedPorts::ended(const Result &result)
     box.device = result.device;
     box.serial = result.usb.usb_serial;
     box.has_serial = result.usb.has_serial;
+    box.again = again;
     box.since_end.start();
     if (!tried(result.device))
         left_after_upgrade(result.device); // gone before its end was taken
@@ -94,7 +99,7 @@ bool WatchedPorts::left_after_upgrade(const QString &device)
     for (auto it = upgraded_at.begin(); it != upgraded_at.end(); ++it) {
         if (it->device != device || it->gone)
             continue;
-        if (it->settled) {
+        if (it->settled || it->probing) {
             upgraded_at.erase(it);
             return false;
         }
@@ -112,14 +117,16 @@ bool WatchedPorts::came_back(const QString &device, QList<Event> *events)
     const auto found = upgraded_at.find(place_of(device, usb));
     if (found == upgraded_at.end() || !found->gone)
         return false;
-    // the same box when its serial number says so; without one, when it came
-    // back as soon as a box that restarts does
-    const bool same = found->has_serial ? usb.has_serial && usb.usb_serial == found->serial
-                                        : found->since_gone.elapsed() <= restart_settle_ms;
-    if (!same) {
+    // another box when its serial number says so; without one, when it came
+    // back later than a box that restarts does. A serial the system has not
+    // told yet says nothing: the probe decides.
+    const bool other = found->has_serial
+        ? usb.has_serial && usb.usb_serial != found->serial
+        : found->since_gone.elapsed() > restart_settle_ms;
+    if (other) {
         // the box upgraded has gone for good; a new one under its name is taken
         if (!found->gone_said && (found->device == device || taken_names.remove(found->device)))
-            *events << Event {Event::Gone, found->device, QString()};
+            *events << Event {Event::Gone, found->device, QString(), QString()};
         upgraded_at.erase(found);
         return false;
     }
@@ -129,7 +136,23 @@ bool WatchedPorts::came_back(const QString &device, QList<Event> *events)
         taken_names.remove(was);
     found->device = device;
     found->gone = false;
-    found->settled = true;
-    *events << Event {Event::Back, device, was};
+    found->probing = true;
+    *events << Event {Event::Returned, device, was,
+        found->has_serial ? found->serial : QString(), found->again};
     return true;
+}
+
+void WatchedPorts::returned(const QString &device, bool the_box_back)
+{
+    for (auto it = upgraded_at.begin(); it != upgraded_at.end(); ++it) {
+        if (it->device != device || !it->probing)
+            continue;
+        if (the_box_back) {
+            it->probing = false;
+            it->settled = true;
+        } else {
+            upgraded_at.erase(it); // its leaving is a box pulled, as any other's
+        }
+        return;
+    }
 }

@@ -25,12 +25,21 @@ public:
         enum Kind {
             Gone, // a port taken has gone
             Seen, // a new port, taken: to be upgraded
-            Back, // the box upgraded on `was` came back under `device`: settled
+            // A port where the box upgraded on `was` left for its restart:
+            // that box running its new firmware, which does not answer the
+            // loader's probe, or a box that does (another one, or this one
+            // with its new firmware not started). To be probed; returned()
+            // says which.
+            Returned,
             Settled, // the box upgraded on `device` stayed on the bus: it may go
         };
         Kind kind;
         QString device;
         QString was;
+        QString serial; // Returned: the upgraded box's USB serial, when it has one
+        // Returned: that box was itself one that came back answering the
+        // loader, and was written again
+        bool again = false;
     };
     struct Look
     {
@@ -46,9 +55,14 @@ public:
     // A port that went while it waited for its turn; true when it had been
     // taken, and is now gone.
     bool forget(const QString &device);
+    // What the probe of a Returned port found: the box upgraded there, back
+    // and settled, or another box (or this one in its loader still), which
+    // is taken as a new one.
+    void returned(const QString &device, bool the_box_back);
     // An upgrade that ended. A box upgraded here, or whose image was written
     // and checked, is known again when it comes back after its restart.
-    void ended(const Result &result);
+    // again: the port was Returned, and what answered there was written.
+    void ended(const Result &result, bool again = false);
     // How long a box takes at most to come back from its restart.
     void set_restart_settle(int ms) { restart_settle_ms = ms; }
     int restart_settle() const { return restart_settle_ms; }
@@ -70,6 +84,8 @@ private:
         bool gone = false;
         bool gone_said = false; // its Gone has been sent; known by its serial still
         bool settled = false;
+        bool probing = false; // back as Returned, not yet probed
+        bool again = false; // written when it came back answering the loader
         QElapsedTimer since_gone;
         QElapsedTimer since_end;
     };

@@ -169,6 +169,9 @@ Words chinese(const Failure &f)
     case Fault::CheckInRefused:
         return {zh("产线登记拒绝了此设备（%1）；设备未被改动").arg(f.detail),
             zh("请将设备放在一边，并询问产线负责人为何被扣留。")};
+    case Fault::FirmwareNotStarted:
+        return {zh("设备重启后仍停留在引导程序中：新固件没有启动；不会再次写入"),
+            zh("请拔下设备，不按存储键重新插入。若它再次停留在引导程序中，请放到一边送修。")};
     case Fault::CheckInUnanswered:
         return {zh("无法向产线登记（%1）；设备未被改动").arg(f.detail),
             zh("请将设备留在槽位中：工位每隔几秒会再次询问产线。若产线一直没有回应，请告知产线负责人 MES 无响应。")};
@@ -228,6 +231,8 @@ QString chinese_headline(const Failure &f, Facts facts)
         return zh("工位无法记录");
     case Headline::CheckInRefused:
         return facts == Facts::Without ? zh("产线拒绝") : zh("产线拒绝：%1").arg(f.detail);
+    case Headline::FirmwareNotStarted:
+        return zh("新固件未启动");
     case Headline::LineNotAnswering:
         return zh("产线无响应");
     case Headline::Failed:

@@ -183,6 +183,11 @@ Words english(const Failure &f)
         return {QStringLiteral("the line's check-in refused this box (%1); the box is untouched")
                     .arg(f.detail),
             QStringLiteral("Set the box aside and ask the line's lead why it is on hold.")};
+    case Fault::FirmwareNotStarted:
+        return {QStringLiteral("the box came back from its restart still in its loader: its new "
+                               "firmware did not start; it is not written again"),
+            QStringLiteral("Unplug the box and plug it in again without holding its storage key. "
+                           "If it comes back to its loader again, set it aside for repair.")};
     case Fault::CheckInUnanswered:
         return {QStringLiteral("the line's check-in could not be made (%1); the box is untouched")
                     .arg(f.detail),
@@ -254,6 +259,8 @@ QString english_headline(const Failure &f, Facts facts)
     case Headline::CheckInRefused:
         return facts == Facts::Without ? QStringLiteral("Refused by the line")
                                        : QStringLiteral("Refused by the line: %1").arg(f.detail);
+    case Headline::FirmwareNotStarted:
+        return QStringLiteral("New firmware did not start");
     case Headline::LineNotAnswering:
         return QStringLiteral("The line does not answer");
     case Headline::Failed:

@@ -50,6 +50,9 @@ enum class Fault {
     NoThread,
     TooFewFiles, // count: open files allowed
     StationDied, // an earlier station ended while writing the box: known from its note
+    // the box upgraded here came back from its restart answering the
+    // loader: its new firmware did not start; it is not written again
+    FirmwareNotStarted,
     NoteUnwritten, // detail: why the erase could not be noted before it began
     // the line's check-in before the erase
     CheckInRefused, // detail: the command's first line

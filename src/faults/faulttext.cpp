@@ -72,6 +72,8 @@ QString code(Fault fault)
         return QStringLiteral("too_few_files");
     case Fault::StationDied:
         return QStringLiteral("station_died");
+    case Fault::FirmwareNotStarted:
+        return QStringLiteral("firmware_not_started");
     case Fault::NoteUnwritten:
         return QStringLiteral("note_unwritten");
     case Fault::CheckInRefused:
@@ -147,6 +149,8 @@ Action action(const Failure &failure)
     case Fault::NoteUnwritten:
     case Fault::Unknown:
         return Action::CallTechnician;
+    case Fault::FirmwareNotStarted:
+        return Action::PlugInAgain;
     case Fault::None:
     case Fault::NoSuchDevice:
     case Fault::LineClosed:
@@ -238,6 +242,8 @@ namespace table {
             return Headline::StationOverloaded;
         case Fault::StationDied:
             return Headline::StationDied;
+        case Fault::FirmwareNotStarted:
+            return Headline::FirmwareNotStarted;
         case Fault::NoteUnwritten:
             return Headline::StationFault;
         case Fault::CheckInRefused:

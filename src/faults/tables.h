@@ -48,6 +48,7 @@ enum class Headline {
     Abandoned,
     StationOverloaded,
     StationDied,
+    FirmwareNotStarted,
     StationFault,
     CheckInRefused, // with the line's reason
     LineNotAnswering,

@@ -192,6 +192,7 @@ bool VirtualBox::come_back()
     reader = wire::FrameReader();
     pending.clear();
     hangup_done = false;
+    in_firmware = !faults.back_in_loader;
     if (on_back)
         on_back(device_path());
     // counted once its owner has been told, so that a look at the count
@@ -306,7 +307,8 @@ VirtualBox::Clock::duration VirtualBox::line_time(qint64 bytes) const
 void VirtualBox::handle(const ReceivedFrame &received)
 {
     const QByteArray &f = received.frame;
-    if (!received.checksum_ok || quint8(f[1]) != wire::kToBox || f.size() < 5 || faults.silent)
+    if (!received.checksum_ok || quint8(f[1]) != wire::kToBox || f.size() < 5 || faults.silent
+        || faults.firmware_running || in_firmware)
         return;
     const quint8 command = quint8(f[3]);
     if (command == faults.stall_command && !stalled) {

@@ -45,8 +45,14 @@ struct BoxFaults
     int unseen_lag_ms = 0; // ... this long, past the box's own record, as a busy machine may
     // Once its restart reply has left, the box leaves the bus as a USB device
     // does when it resets, and comes back this much later as a new device
-    // running its firmware, which answers a probe like a box. -1: it stays.
+    // running its firmware, which does not answer the loader's probe. -1: it stays.
     int reenumerate_ms = -1;
+    // ... and comes back in its loader still, its new firmware not started:
+    // it answers a probe like a box
+    bool back_in_loader = false;
+    // It starts running its firmware, as a box back from its restart that its
+    // owner plugs in again (a mocked USB device): frames kept, none answered.
+    bool firmware_running = false;
 
     // The faults asked for most, by name.
     static constexpr char kOtherModel[] = "SOMEONE-ELSE!"; // another model's 13 identity bytes
@@ -163,6 +169,8 @@ public:
     int answered() const;
     qint64 answered_line_bytes() const;
     bool hung_up() const { return hangup_done; }
+    // Back from a restart running its firmware: frames are kept, none answered.
+    bool running_firmware() const { return in_firmware; }
     // One entry for every reply, oldest first; final once the reply has left.
     std::vector<ReplyTiming> reply_timings() const;
     // Whether the box's thread runs at real-time priority, as asked at start.
@@ -225,6 +233,7 @@ private:
     std::atomic<int> departures {0};
     std::atomic<int> returns {0};
     bool own_pty = false; // made by start(): the box can come back by itself
+    std::atomic<bool> in_firmware {false};
     std::optional<Clock::time_point> leave_at; // a reset under way: off the bus then
     bool stall_watch = false;
     bool real_time_granted = false;
