@@ -103,10 +103,9 @@ struct Options
             "fault given as J:K holds for the block's first K attempts (without K: always)."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions(
-            {image, silent, identity, write_status, no_reply, bad_checksum, erase_delay, no_restart,
-                split, stray, hangup, baud, busy, late, reenumerate, back_in_loader, link,
-                verbose});
+        parser.addOptions({image, silent, identity, write_status, no_reply, bad_checksum,
+            erase_delay, no_restart, split, stray, hangup, baud, busy, late, reenumerate,
+            back_in_loader, link, verbose});
     }
 
     QString block_faults(BoxFaults *faults) const;
