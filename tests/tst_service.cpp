@@ -303,9 +303,9 @@ void TestService::counts_for_prometheus()
         QStringLiteral("tova_results_total{result=\"stopped\"} 0"),
         QStringLiteral("tova_faults_total{fault=\"wrong_identity\"} 1"),
         QStringLiteral("tova_faults_total{fault=\"no_reply\"} 0"),
-        // a wrong model says nothing of its slot
+        // a wrong model and a silent port say nothing of their slots
         QStringLiteral("tova_slot_failures_in_a_row{slot=\"%1\"} 0").arg(hub.link("c")),
-        QStringLiteral("tova_slot_failures_in_a_row{slot=\"%1\"} 1").arg(hub.link("d")),
+        QStringLiteral("tova_slot_failures_in_a_row{slot=\"%1\"} 0").arg(hub.link("d")),
         QStringLiteral("tova_slot_last_result{slot=\"%1\",result=\"failed\"} 1").arg(hub.link("c")),
         QStringLiteral("tova_slot_last_result{slot=\"%1\",result=\"ok\"} 0").arg(hub.link("c")),
         QStringLiteral("tova_upgrades_running 0"), QStringLiteral("tova_up 1")};

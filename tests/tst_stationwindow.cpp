@@ -16,6 +16,7 @@
 #include "testimage.h"
 #include "tilegrid.h"
 #include "toolrun.h"
+#include "yieldchart.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,6 +128,11 @@ private Q_SLOTS:
     void a_slot_that_keeps_failing_calls_the_technician();
     void a_silent_box_and_the_summary_of_the_bench();
     void a_line_that_does_not_answer_blames_no_box_and_no_slot();
+    void every_action_fits_whole_data();
+    void every_action_fits_whole();
+    void the_charts_scale_stands_beside_its_bars();
+    void the_header_keeps_every_figure_data();
+    void the_header_keeps_every_figure();
     void the_language_is_kept();
     void tiles_and_counts_name_each_model_and_its_image();
 
@@ -339,7 +345,8 @@ void TestStationWindow::counts_and_yield()
     const auto read = [counts] {
         return QTextDocumentFragment::fromHtml(counts->text())
             .toPlainText()
-            .replace(QChar(0xa0), QLatin1Char(' '));
+            .replace(QChar(0xa0), QLatin1Char(' '))
+            .replace(QChar(0x2011), QLatin1Char('-'));
     };
     QVERIFY(QTest::qWaitFor([&] { return read().contains("first-pass yield 75 %"); }, kRunMs));
     for (const char *count : {"boxes 5", "upgraded 3 (3 first time, 0 after repair)", "failed 1",
@@ -806,7 +813,7 @@ void TestStationWindow::a_slot_that_keeps_failing_calls_the_technician()
     hub.unplug("1");
     QVERIFY(ui.wait_for(hub.link("1"), State::Empty));
     const SlotTile::Face empty = ui.tile(hub.link("1"))->shown();
-    QVERIFY(empty.instruction.isEmpty());
+    QCOMPARE(empty.instruction, QStringLiteral("Plug a box here"));
     // the empty slot says how its last box ended
     QVERIFY2(empty.detail.startsWith(QStringLiteral("last: upgraded ")), qPrintable(empty.detail));
     QVERIFY(metrics.text().contains(gauge + "0\n"));
@@ -902,6 +909,146 @@ void TestStationWindow::a_line_that_does_not_answer_blames_no_box_and_no_slot()
     }
     QVERIFY(metrics.text().contains(
         "tova_slot_failures_in_a_row{slot=\"" + hub.link("1").toUtf8() + "\"} 0\n"));
+}
+
+void TestStationWindow::every_action_fits_whole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("language");
+    for (const QSize size : {QSize(1280, 720), QSize(1366, 768), QSize(1920, 1080)}) {
+        QTest::addRow("%dx%d, English", size.width(), size.height())
+            << size << int(station_text::English);
+        QTest::addRow("%dx%d, Chinese", size.width(), size.height())
+            << size << int(station_text::Chinese);
+    }
+}
+
+// Eight slots of a bench, each with another thing to do, the longest words
+// among them: what to do with the box is drawn whole on every tile, at the
+// sizes a line's screens have, in both languages.
+void TestStationWindow::every_action_fits_whole()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, language);
+    Station station(job);
+    StationWindow window(
+        station, describe_image(job.image_name, job.image), station_text::Language(language));
+    QList<SlotPlace> places;
+    for (int i = 0; i < 8; ++i)
+        places.append({QStringLiteral("A%1").arg(i + 1), QStringLiteral("/dev/bench-%1").arg(i)});
+    window.set_plan(places, true);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto end = [&](int slot, Outcome outcome, Fault fault, bool without_firmware) {
+        Result result;
+        result.device = places.at(slot).place;
+        result.outcome = outcome;
+        result.start = QDateTime::currentDateTimeUtc();
+        if (fault != Fault::None) {
+            result.failure = failure_of(fault, QStringLiteral("minicom, pid 4242"));
+            result.failure.device = result.device;
+            result.failure.step = without_firmware ? Step::Write : Step::Info;
+            result.failure.without_firmware = without_firmware;
+            result.failure.box_identity = "KalvoTovaV1.6";
+            result.box_identity = "KalvoTovaV1.6";
+            result.box_answered_info = true;
+        }
+        Q_EMIT station.port_seen(result.device);
+        Q_EMIT station.finished(result);
+    };
+    end(0, Outcome::Failed, Fault::WrongIdentity, false); // set it aside
+    end(1, Outcome::Failed, Fault::CheckInRefused, false); // held by the line
+    end(2, Outcome::Failed, Fault::BlockRefused, true); // plug it back in here
+    end(3, Outcome::Failed, Fault::NoReply, false); // plug it in again
+    end(4, Outcome::Failed, Fault::NoteUnwritten, false); // the technician
+    end(5, Outcome::NoBox, Fault::None, false); // hold the storage key
+    for (int box = 0; box < 3; ++box) // the slot failed three boxes
+        end(6, Outcome::Failed, Fault::ChecksumMismatch, false);
+    Q_EMIT station.port_seen(places.at(7).place);
+    Q_EMIT station.line_waiting(places.at(7).place, QStringLiteral("mes.line3 unreachable"));
+    QTest::qWait(2 * StationWindow::kRefreshMs);
+    window.grab(); // every tile painted at this size
+    for (const SlotPlace &place : places) {
+        const SlotTile *tile = window.tile_grid()->tile_of(place.place);
+        QVERIFY(tile);
+        QVERIFY2(!tile->shown().instruction.isEmpty(), qPrintable(place.label));
+        QCOMPARE(tile->painted_instruction_text(), tile->shown().instruction);
+    }
+}
+
+void TestStationWindow::the_header_keeps_every_figure_data()
+{
+    every_action_fits_whole_data();
+}
+
+// A long shift's five-digit counts and the images of two models, at the
+// sizes a line's screens have, in both languages: the header shows every
+// word and figure, none cut away, and no word broken in two.
+void TestStationWindow::the_header_keeps_every_figure()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, language);
+    UpgradeJob several = job;
+    auto catalogue = std::make_shared<firmware::Catalogue>();
+    for (const char *identity : {"MODEL-A-00001", "MODEL-B-00002"}) {
+        QString problem;
+        QVERIFY2(
+            catalogue->add(
+                QStringLiteral("/srv/tova/images/tova-%1-1.7.bin").arg(QLatin1String(identity)),
+                small_image(1000, 600, identity), &problem),
+            qPrintable(problem));
+    }
+    several.catalogue = catalogue;
+    Station station(several);
+    StationWindow window(station, ImageFacts(), station_text::Language(language));
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // every kind of end, each past ten thousand, each box in a slot of its own
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    int box = 0;
+    for (const Outcome outcome :
+        {Outcome::Upgraded, Outcome::Failed, Outcome::NoBox, Outcome::Stopped}) {
+        for (int i = 0; i < 10123; ++i) {
+            Result result;
+            result.device = QStringLiteral("/dev/box-%1").arg(box++);
+            result.outcome = outcome;
+            result.start = start;
+            if (outcome != Outcome::Upgraded)
+                result.failure = failure_of(Fault::NoReply);
+            result.box_answered_info = outcome != Outcome::NoBox;
+            Q_EMIT station.finished(result);
+        }
+    }
+    QTest::qWait(2 * StationWindow::kRefreshMs);
+    window.grab();
+    for (const char *name : {"image", "counts"}) {
+        const auto *label = window.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(label && label->isVisible());
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+            qPrintable(QStringLiteral("%1 needs %2 px, has %3: %4")
+                           .arg(QLatin1String(name))
+                           .arg(label->heightForWidth(label->width()))
+                           .arg(label->height())
+                           .arg(label->text())));
+    }
+    const QString counts = window.findChild<QLabel *>(QStringLiteral("counts"))->text();
+    QVERIFY2(counts.contains(QLatin1String("10123")), qPrintable(counts));
+}
+
+// The figure of the chart's scale stands in a column of its own, beside
+// the bars, never over the first one, however many digits it has.
+void TestStationWindow::the_charts_scale_stands_beside_its_bars()
+{
+    YieldChart chart;
+    chart.resize(chart.sizeHint());
+    for (const int most : {1, 42, 99999}) {
+        const YieldChart::Layout layout = chart.layout(most);
+        QVERIFY(!layout.scale.intersects(layout.plot));
+        QVERIFY(chart.rect().contains(layout.scale) && chart.rect().contains(layout.plot));
+        QVERIFY(layout.plot.width() > chart.width() / 2);
+    }
 }
 
 // The language chosen in the window is the next start's.

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void boxsim_refuses_bad_options();
     void boxsim_ends_on_a_signal_during_start_up();
     void boxsim_comes_back_after_its_restart();
+    void boxsim_takes_its_link_when_it_hangs_up();
     void help_and_version_only_print_data();
     void help_and_version_only_print();
 
@@ -445,6 +446,27 @@ void TestTools::boxsim_comes_back_after_its_restart()
     QVERIFY(boxsim.waitForFinished(10000));
     QCOMPARE(boxsim.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(link) && !QFileInfo(link).isSymLink());
+}
+
+// tova-boxsim --hangup-at: the box is gone, and so is its link, before the
+// number of its pseudo-terminal can go to another box; the station that
+// wrote it names the closed line.
+void TestTools::boxsim_takes_its_link_when_it_hangs_up()
+{
+    QTemporaryDir hub;
+    const QString link = hub.filePath(QStringLiteral("box"));
+    ChildProcess boxsim;
+    boxsim.start(
+        QStringLiteral(BOXSIM_PATH), {"--image", small.path, "--hangup-at", "2", "--link", link});
+    QVERIFY(QTest::qWaitFor([&] { return boxsim.canReadLine(); }, 10000));
+    QVERIFY(QFileInfo(link).isSymLink());
+    const ToolRun run = run_tool(
+        QStringLiteral(TOVAFLASH_PATH), {"--port", link, "--image", small.path, "--fast"});
+    QCOMPARE(run.status, 1);
+    QVERIFY(!QFileInfo(link).isSymLink());
+    ::kill(pid_t(boxsim.processId()), SIGTERM);
+    QVERIFY(boxsim.waitForFinished(10000));
+    QCOMPARE(boxsim.exitCode(), 0);
 }
 
 // Every program's --help and --version print and end it: without a display,

@@ -247,17 +247,22 @@ int serve(const QByteArray &image, const BoxFaults &faults, const LineModel &lin
     VirtualBox box(image, faults, line);
     if (verbose)
         print_traffic(box);
-    QString error;
-    if (!box.start(&error)) {
-        QTextStream(stderr) << "tova-boxsim: " << error << "\n";
-        return 1;
-    }
     // each new device on a line of its own, as it comes back
     box.on_back = [link](const QString &device) {
         if (!link.isEmpty())
             point_link(link, device);
         QTextStream(stdout) << device << Qt::endl;
     };
+    // a box that hung up is gone: its link would lead to whatever takes its number
+    box.on_hang_up = [link] {
+        if (!link.isEmpty())
+            QFile::remove(link);
+    };
+    QString error;
+    if (!box.start(&error)) {
+        QTextStream(stderr) << "tova-boxsim: " << error << "\n";
+        return 1;
+    }
     if (!link.isEmpty() && !point_link(link, box.device_path())) {
         QTextStream(stderr) << "tova-boxsim: cannot make the link " << link << "\n";
         box.stop();

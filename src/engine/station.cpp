@@ -144,7 +144,8 @@ void Station::launch(const std::optional<QStringList> &ports)
     UpgradeRun *raw = run.get();
     // one box's output prints each message; a station's tiles show the latest
     raw->hand_on_every_stage(mode == Mode::Search);
-    const auto back = ports && ports->size() == 1 ? returning.find(ports->first()) : returning.end();
+    const auto back
+        = ports && ports->size() == 1 ? returning.find(ports->first()) : returning.end();
     if (back != returning.end())
         raw->expect_back(back->serial, back->again);
     connect(raw, &UpgradeRun::stage, this, [this, raw](const QString &tag, int value) {
@@ -265,7 +266,8 @@ bool Station::wait_for_busy(UpgradeRun *run, const Result &result)
         busy_retries.remove(device);
         return false;
     }
-    ++busy_retries[device];
+    if (++busy_retries[device] == kBusyTriesShown && watching())
+        Q_EMIT port_busy(device, result.failure);
     const int ticket = ++busy_tickets;
     busy.insert(device, ticket);
     QTimer::singleShot(kBusyRetryMs, Qt::PreciseTimer, this,

@@ -124,6 +124,8 @@ public:
     // more (every port at once).
     static constexpr int kBusyRetryMs = 2000;
     static constexpr int kBusyRetries = 3;
+    // Watching, a port held this many tries in a row is said to be busy.
+    static constexpr int kBusyTriesShown = 2;
     // A station's boxes may answer late under load: each port is probed up
     // to this many times. A search probes once.
     static constexpr int kStationProbes = 3;
@@ -167,6 +169,9 @@ Q_SIGNALS:
     // the box waits in its slot, untouched, and the line is asked again.
     // Empty: the line answered. A box that ends meanwhile ends as usual.
     void line_waiting(const QString &device, const QString &why);
+    // Watching: another program has held this port for a while; it is
+    // tried again until it is let go. why: the fault, naming the holders.
+    void port_busy(const QString &device, const Failure &why);
     // A stop request has been taken: the first, or the one that abandons.
     void stop_requests_changed(int requests);
     // Nothing runs and nothing more will start.

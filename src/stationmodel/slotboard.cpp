@@ -8,8 +8,8 @@
 
 double SlotBoard::Slot::shown_seconds() const
 {
-    const bool running
-        = state == State::Upgrading || state == State::Probing || state == State::WaitingForLine;
+    const bool running = state == State::Upgrading || state == State::Probing
+        || state == State::WaitingForLine || state == State::PortBusy;
     return running && clock.isValid() ? double(clock.elapsed()) / 1000.0 : seconds;
 }
 
@@ -104,7 +104,7 @@ void SlotBoard::port_gone(const QString &device)
         return;
     Slot &slot = ports[size_t(index)];
     const bool running = slot.state == State::Probing || slot.state == State::Upgrading
-        || slot.state == State::WaitingForLine;
+        || slot.state == State::WaitingForLine || slot.state == State::PortBusy;
     if (running)
         ++slot.runs_gone; // its end, when it comes, is counted, and shown only as below
     // a box taken away without working firmware is not forgotten
@@ -168,14 +168,17 @@ SlotBoard::Instruction SlotBoard::instruction(const Slot &slot)
     // a slot whose boxes keep failing is the bench's fault, not theirs
     const bool streak = slot.failures_in_a_row >= FailureStreaks::kCallTechnician;
     switch (slot.state) {
-    case State::Empty:
-    case State::Probing:
-    case State::Upgrading:
     case State::NotABox:
         return Instruction::None;
+    case State::Empty:
+        return Instruction::PlugIn;
+    case State::Probing:
+    case State::Upgrading:
     case State::Restarting:
     case State::WaitingForLine:
         return Instruction::LeaveIn;
+    case State::PortBusy:
+        return Instruction::CallTechnician;
     case State::Done:
         return Instruction::Unplug;
     case State::NoAnswer:
@@ -239,6 +242,7 @@ std::optional<SlotBoard::Summary> SlotBoard::all_ended() const
             ++summary.technician;
             break;
         case Instruction::None:
+        case Instruction::PlugIn:
         case Instruction::LeaveIn:
             return std::nullopt;
         }
@@ -253,7 +257,7 @@ void SlotBoard::stage(const QString &device, const QString &tag, int value)
         return;
     Slot &slot = ports[size_t(index)];
     if (slot.state != State::Probing && slot.state != State::Upgrading
-        && slot.state != State::WaitingForLine)
+        && slot.state != State::WaitingForLine && slot.state != State::PortBusy)
         return; // a box unplugged: the tile shows the slot, not the old upgrade
     const std::optional<Step> step = step_of_tag(tag);
     if (!step)
@@ -287,6 +291,20 @@ void SlotBoard::line_waiting(const QString &device, const QString &why)
     } else {
         return;
     }
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::port_busy(const QString &device, const Failure &why)
+{
+    const int index = index_of(device);
+    if (index < 0)
+        return;
+    Slot &slot = ports[size_t(index)];
+    if (slot.state != State::Probing && slot.state != State::PortBusy)
+        return;
+    slot.state = State::PortBusy;
+    slot.failure = why;
+    slot.a_box = true;
     Q_EMIT changed(index);
 }
 

@@ -28,12 +28,14 @@ public:
     // NoFirmware: the box was taken away without working firmware; the
     // slot says so until a box is plugged in there again.
     // WaitingForLine: the line's check-in could not be made; the box waits,
-    // untouched, and the station asks again.
+    // untouched, and the station asks again. PortBusy: another program holds
+    // the port; the station tries it again until it is let go.
     enum class State {
         Empty,
         Probing,
         Upgrading,
         WaitingForLine,
+        PortBusy,
         Restarting,
         Done,
         Failed,
@@ -98,6 +100,8 @@ public:
     // The line's check-in about the box on `device` could not be made, why;
     // empty: the line has answered.
     void line_waiting(const QString &device, const QString &why);
+    // Another program has held the port a while, as why says.
+    void port_busy(const QString &device, const Failure &why);
     // The shift so far, from the log, before any port: counts, chart and
     // the failure list, but no tile.
     void recall(const QList<shiftlog::PastEnd> &ends);
@@ -113,9 +117,10 @@ public:
     // answer), how many did and how many were upgraded; else none.
     // What the operator is told to do with the box in a slot.
     enum class Instruction {
-        None, // nothing yet: it is being worked on, or the slot is empty
+        None, // a port outside the bench that answers nothing
+        PlugIn, // an empty slot: plug a box here
         Unplug, // upgraded
-        LeaveIn, // restarting, or waiting for the line
+        LeaveIn, // being upgraded, restarting, or waiting for the line
         Repair, // plug it back in here
         PlugInAgain,
         HoldKeyAndPlugIn, // it gave no answer: its loader was not started

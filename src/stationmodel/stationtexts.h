@@ -66,6 +66,9 @@ inline constexpr Entry kNoAnswer {{"无应答", "No answer"}};
 inline constexpr Entry kHoldStorageKey {
     {"按住存储键，重新插入", "Hold the storage key and plug it in again"}};
 inline constexpr Entry kNoBox {{"无设备", "no box"}};
+inline constexpr Entry kPlugHere {{"请在此插入设备", "Plug a box here"}};
+// another program holds the port; %1: which ("minicom, pid 4242")
+inline constexpr Entry kHeldBy {{"被 %1 占用", "held by %1"}};
 // %1: when, "10:42"
 inline constexpr Entry kUpgradedAt {{"%1 已升级", "upgraded at %1"}};
 // an empty slot's last box; %1: how it ended, %2: when

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <climits>
+
 namespace {
 // geometry, as parts of the tile's height
 constexpr double kRadius = 0.08;
@@ -39,6 +41,8 @@ Colours colours_of(SlotBoard::State state)
         return {QColor(0xe3, 0xee, 0xfa), QColor(0x6a, 0x9c, 0xd8), QColor(0x1d, 0x3f, 0x6e)};
     case SlotBoard::State::WaitingForLine:
         return {QColor(0xff, 0xf1, 0xc7), QColor(0xc7, 0x8a, 0x00), QColor(0x4a, 0x33, 0x00)};
+    case SlotBoard::State::PortBusy:
+        return {QColor(0xc6, 0x28, 0x28), QColor(0x8e, 0x16, 0x16), Qt::white};
     case SlotBoard::State::Upgrading:
         return {QColor(0x2f, 0x6f, 0xc0), QColor(0x1d, 0x4f, 0x90), Qt::white};
     case SlotBoard::State::Restarting:
@@ -142,6 +146,12 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
         face.headline = fault_text::headline(slot.failure, language, fault_text::Facts::Without);
         face.detail = seconds;
         break;
+    case SlotBoard::State::PortBusy:
+        face.symbol = QStringLiteral("⛔");
+        face.headline = fault_text::headline(slot.failure, language, fault_text::Facts::Without);
+        if (!slot.failure.detail.isEmpty())
+            face.detail = kHeldBy.in(language).arg(pathnames::printable(slot.failure.detail));
+        break;
     case SlotBoard::State::NoAnswer:
         face.symbol = QStringLiteral("?");
         face.headline = kNoAnswer.in(language);
@@ -182,9 +192,12 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
     case SlotBoard::Instruction::None:
     case SlotBoard::Instruction::Unplug: // the headline says it
         break;
+    case SlotBoard::Instruction::PlugIn:
+        face.instruction = kPlugHere.in(language);
+        break;
     case SlotBoard::Instruction::LeaveIn:
-        // a restart's headline says it; a wait for the line's does not
-        if (slot.state == SlotBoard::State::WaitingForLine)
+        // a restart's headline says it
+        if (slot.state != SlotBoard::State::Restarting)
             face.instruction = fault_text::action_words(Action::LeaveIn, language);
         break;
     case SlotBoard::Instruction::Repair:
@@ -338,21 +351,27 @@ void SlotTile::paintEvent(QPaintEvent *)
     detail_font.setPixelSize(pixels(kDetailSize, h, 28));
     detail_font.setBold(false);
     const int detail_line = face.detail.isEmpty() ? 0 : QFontMetrics(detail_font).height();
+    painted_instruction.clear();
     if (!face.instruction.isEmpty()) {
-        // what to do with the box: second only to the state, below a line
-        // of the detail, which names the box
+        // what to do with the box: second only to the state, and whole. It
+        // is set smaller, then takes the detail's line, before it is cut.
+        const auto wrapped_height = [&](const QFont &size) {
+            return QFontMetrics(size)
+                .boundingRect(QRect(0, 0, inner.width(), INT_MAX), Qt::AlignLeft | Qt::TextWordWrap,
+                    face.instruction)
+                .height();
+        };
         font.setPixelSize(pixels(kInstructionSize, h, 40));
+        while (font.pixelSize() > kMinTextPixels
+            && wrapped_height(font) > inner.height() - detail_line)
+            font.setPixelSize(font.pixelSize() - 1);
         painter.setFont(font);
-        const QRect room(
-            inner.left(), inner.top() + detail_line, inner.width(), inner.height() - detail_line);
-        const QRect used = painter.fontMetrics().boundingRect(
-            room, Qt::AlignLeft | Qt::TextWordWrap, face.instruction);
-        const QRect bottom(room.left(), qMax(room.top(), room.bottom() - used.height()),
-            room.width(), qMin(used.height(), room.height()));
-        painter.drawText(bottom, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-            fitted(painter.fontMetrics(), face.instruction, bottom));
-        // the detail's line stays its own
-        inner.setBottom(qMax(bottom.top() - margin / 4, inner.top() + detail_line));
+        const int used = qMin(wrapped_height(font), inner.height());
+        const QRect bottom(inner.left(), inner.bottom() + 1 - used, inner.width(), used);
+        painted_instruction = fitted(painter.fontMetrics(), face.instruction, bottom);
+        painter.drawText(
+            bottom, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, painted_instruction);
+        inner.setBottom(bottom.top() - margin / 4);
     }
     painter.setFont(detail_font);
     QString detail = face.detail;

@@ -38,6 +38,9 @@ public:
     // True when it changed, and a repaint is on its way.
     bool show_face(const Face &next);
     const Face &shown() const { return face; }
+    // The instruction as the last paint drew it: cut short (with an
+    // ellipsis) only where the tile had no room for it whole.
+    const QString &painted_instruction_text() const { return painted_instruction; }
     // The pixel height of the state's words at the tile's present size.
     int headline_pixels() const;
 
@@ -49,4 +52,5 @@ private:
     static QString last_words(const SlotBoard::Slot &slot, station_text::Language language);
 
     Face face;
+    QString painted_instruction;
 };

@@ -38,9 +38,15 @@ QString banner_style(const char *colours)
         + QStringLiteral(" padding: 6px; font-size: %1px; font-weight: bold;").arg(kBannerPixels);
 }
 
-QString bold_count(const QString &word, const QString &value)
+// A count that never parts from its word, nor breaks inside it: between
+// the characters of Chinese a line may break, after a hyphen too
+QString bold_count(const QString &word, const QString &value, const QString &after = QString())
 {
-    return QStringLiteral("%1 <b>%2</b>").arg(word.toHtmlEscaped(), value);
+    const auto kept = [](const QString &text) {
+        // the hyphen that does not break
+        return text.toHtmlEscaped().replace(QLatin1Char('-'), QChar(0x2011));
+    };
+    return QStringLiteral("<nobr>%1&nbsp;<b>%2</b>%3</nobr>").arg(kept(word), value, kept(after));
 }
 // an image's file, without its folder
 QString file_of(const QString &name)
@@ -97,6 +103,7 @@ StationWindow::StationWindow(
     connect(&station, &Station::box_done_before, &board, &SlotBoard::box_done_before);
     connect(&station, &Station::stage, &board, &SlotBoard::stage);
     connect(&station, &Station::line_waiting, &board, &SlotBoard::line_waiting);
+    connect(&station, &Station::port_busy, &board, &SlotBoard::port_busy);
     // a tile names the image it writes where the box's model chose among several
     connect(&station, &Station::identified, &board,
         [this](const QString &device, const QByteArray &box_identity, const ImageFacts &chosen) {
@@ -121,22 +128,18 @@ StationWindow::~StationWindow() = default;
 QWidget *StationWindow::build_header()
 {
     auto *header = new QWidget(this);
-    // room for two lines in any language: no tile moves when the words change
-    header->setFixedHeight(kHeaderLines * QFontMetrics(header_font()).lineSpacing());
+    // room for its lines in any language: no tile moves when the words change
+    QFont bold = header_font();
+    bold.setBold(true); // a line of bold figures is a pixel or two taller
+    header->setFixedHeight(kHeaderLines * QFontMetrics(bold).lineSpacing() + kHeaderLines);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
-    image_label = new QLabel(header);
-    image_label->setObjectName(QStringLiteral("image"));
     counts_label = new QLabel(header);
     counts_label->setObjectName(QStringLiteral("counts"));
-    const QString header_style = QStringLiteral("font-size: %1px;").arg(kHeaderPixels);
-    image_label->setStyleSheet(header_style);
-    counts_label->setStyleSheet(header_style);
-    // on a narrow screen the header wraps rather than running together
-    for (QLabel *label : {image_label, counts_label}) {
-        label->setWordWrap(true);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
+    counts_label->setStyleSheet(QStringLiteral("font-size: %1px;").arg(kHeaderPixels));
+    // on a narrow screen the counts wrap between two counts, never in one
+    counts_label->setWordWrap(true);
+    counts_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     language_label = new QLabel(header);
     languages = new QComboBox(header);
     languages->setObjectName(QStringLiteral("languages"));
@@ -158,9 +161,8 @@ QWidget *StationWindow::build_header()
         set_language(station_text::Language(index));
         Q_EMIT language_chosen(current);
     });
-    counts_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(image_label, 2);
-    row->addWidget(counts_label, 3);
+    counts_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(counts_label, 1);
     row->addSpacing(24);
     row->addWidget(language_label);
     row->addWidget(languages);
@@ -173,6 +175,12 @@ QWidget *StationWindow::build_side()
     side->setFixedWidth(kSideWidth);
     auto *column = new QVBoxLayout(side);
     column->setContentsMargins(0, 0, 0, 0);
+    // the images written, a line each, as long as they need
+    image_label = new QLabel(side);
+    image_label->setObjectName(QStringLiteral("image"));
+    image_label->setStyleSheet(QStringLiteral("font-size: %1px;").arg(kListPixels));
+    image_label->setWordWrap(true);
+    column->addWidget(image_label);
     failures_title = new QLabel(side);
     failures_title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     failures = new QListWidget(side);
@@ -221,8 +229,9 @@ void StationWindow::retranslate()
             whole << QStringLiteral("%1  %2  sha256 %3")
                          .arg(pathnames::printable(facts.name), facts.identity, facts.sha256);
         }
-        image_label->setText(QStringLiteral("%1: %2").arg(
-            kImages.in(current).arg(catalogue->images().size()), shown.join(QStringLiteral("  "))));
+        image_label->setText(QStringLiteral("%1:<br>%2")
+                                 .arg(kImages.in(current).arg(catalogue->images().size()),
+                                     shown.join(QStringLiteral("<br>"))));
         image_label->setToolTip(whole.join(QLatin1Char('\n')));
     }
     grid->set_language(current);
@@ -272,9 +281,9 @@ void StationWindow::show_counts()
     const int yield = shift.first_pass_yield_percent();
     const auto number = [](int n) { return QString::number(n); };
     QStringList counts {bold_count(kBoxes.in(current), number(boxes.boxes)),
-        bold_count(kUpgraded.in(current), number(boxes.upgraded()))
-            + QStringLiteral(" (%1)").arg(kUpgradedSplit.in(current).arg(
-                number(boxes.upgraded_first_time), number(boxes.upgraded_after_repair))),
+        bold_count(kUpgraded.in(current), number(boxes.upgraded()),
+            QStringLiteral(" (%1)").arg(kUpgradedSplit.in(current).arg(
+                number(boxes.upgraded_first_time), number(boxes.upgraded_after_repair)))),
         bold_count(kFailed.in(current), number(boxes.failed)),
         bold_count(kNoAnswerCount.in(current), number(boxes.no_answer))};
     if (boxes.stopped > 0)
@@ -284,9 +293,6 @@ void StationWindow::show_counts()
            << bold_count(kAttempts.in(current), number(boxes.attempts))
            << bold_count(
                   kLastHour.in(current), number(shift.last_hour(QDateTime::currentDateTime())));
-    // a count never parts from its word
-    for (QString &count : counts)
-        count.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     counts_label->setText(counts.join(QStringLiteral(" &nbsp; ")));
 }
 
@@ -336,9 +342,9 @@ QString StationWindow::summary_words(const SlotBoard::Summary &summary) const
 {
     using namespace station_text;
     QString words = kSummary.in(current).arg(summary.ended).arg(summary.upgraded);
-    const std::pair<int, const Entry *> groups[] = {{summary.repair, &kSummaryRepair},
-        {summary.plug_in_again, &kSummaryPlugIn}, {summary.set_aside, &kSummarySetAside},
-        {summary.technician, &kSummaryTechnician}};
+    const std::pair<int, const Entry *> groups[]
+        = {{summary.repair, &kSummaryRepair}, {summary.plug_in_again, &kSummaryPlugIn},
+            {summary.set_aside, &kSummarySetAside}, {summary.technician, &kSummaryTechnician}};
     for (const auto &[count, entry] : groups) {
         if (count > 0)
             words += kSummaryAnd.in(current) + entry->in(current).arg(count);

@@ -66,11 +66,11 @@ void YieldChart::paintEvent(QPaintEvent *)
         right -= 3 * kSwatch;
     }
 
-    const QRect plot(kMargin, legend.bottom() + kMargin, width() - 2 * kMargin,
-        height() - legend.bottom() - 2 * kMargin - kAxisHeight);
     int most = 1;
     for (const ShiftTally::Bucket &bucket : figures)
         most = qMax(most, bucket.ok + bucket.failed);
+    const Layout placed = layout(most);
+    const QRect &plot = placed.plot;
     const double bar_width = double(plot.width()) / ShiftTally::kBuckets;
     for (int i = 0; i < ShiftTally::kBuckets; ++i) {
         const ShiftTally::Bucket &bucket = figures[size_t(i)];
@@ -96,6 +96,18 @@ void YieldChart::paintEvent(QPaintEvent *)
         axis, Qt::AlignHCenter | Qt::AlignVCenter, station_text::kChartMiddle.in(language));
     painter.drawText(axis, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     painter.setPen(Qt::black);
-    painter.drawText(
-        plot.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(most));
+    painter.drawText(placed.scale, Qt::AlignRight | Qt::AlignTop, QString::number(most));
+}
+
+YieldChart::Layout YieldChart::layout(int most) const
+{
+    QFont font = this->font();
+    font.setPixelSize(kFigurePixels);
+    // the scale's figure in a column of its own, left of the first bar
+    const int figure_width = QFontMetrics(font).horizontalAdvance(QString::number(most));
+    const int top = kMargin + 2 * kTitleHeight + kMargin; // below the title and the legend
+    const QRect scale(kMargin, top, figure_width, QFontMetrics(font).height());
+    const QRect plot(scale.right() + 1 + kBarGap, top,
+        width() - kMargin - scale.right() - 1 - kBarGap, height() - top - kMargin - kAxisHeight);
+    return {plot, scale};
 }

@@ -21,6 +21,15 @@ public:
 
     QSize sizeHint() const override { return {320, 160}; }
 
+    // Where the bars stand, and where the scale's figure stands beside
+    // them, for this many boxes in the fullest bar, as the next paint sets them.
+    struct Layout
+    {
+        QRect plot;
+        QRect scale;
+    };
+    Layout layout(int most) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -161,6 +161,8 @@ void VirtualBox::stop()
 
 void VirtualBox::hang_up()
 {
+    if (on_hang_up)
+        on_hang_up();
     ::close(master);
     ::close(slave);
     master = slave = -1;

@@ -155,6 +155,9 @@ public:
     // device path. A box started on a pseudo-terminal made elsewhere
     // (start_on) does not come back by itself: its owner makes the new device.
     std::function<void(const QString &)> on_back;
+    // Called on the box's own thread as it hangs up (a --hangup-at fault),
+    // before its pseudo-terminal's number is let go for anyone to take.
+    std::function<void()> on_hang_up;
     QByteArray identity() const { return identity_bytes; }
     // The frames kept, oldest first, and how many older ones were let go.
     std::vector<ReceivedFrame> frames() const;
