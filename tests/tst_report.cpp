@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 constexpr int kRunMs = 60000;
 const qint64 kNoon = QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
@@ -394,6 +396,18 @@ void TestReport::boxes_by_their_last_attempt_data()
     QTest::newRow("silent, then woken with the storage key: upgraded after repair")
         << QList<QByteArray> {record("st-a", "1", 1, "no box"), record("st-a", "1", 2, "ok")}
         << QList<int> {1, 0, 1, 0, 0, 2} << 0.0;
+    const QJsonObject wrong_model {{"fault", "wrong_identity"}, {"box_identity", "OTHER"}};
+    const QJsonObject held {{"fault", "check_in_refused"}, {"box_identity", "KalvoTovaV1.0"}};
+    QTest::newRow("set aside, then good boxes in those slots: four boxes")
+        << QList<QByteArray> {record("st-a", "1", 1, "failed", wrong_model),
+               record("st-a", "2", 1, "failed", held),
+               record("st-a", "1", 2, "ok", {{"box_identity", "KalvoTovaV1.0"}}),
+               record("st-a", "2", 2, "ok", {{"box_identity", "KalvoTovaV1.0"}})}
+        << QList<int> {4, 2, 0, 2, 0, 4} << 0.5;
+    QTest::newRow("failed, then another model in its slot: two boxes")
+        << QList<QByteArray> {record("st-a", "1", 1, "failed", {{"box_identity", "OLD"}}),
+               record("st-a", "1", 2, "ok", {{"box_identity", "KalvoTovaV1.0"}})}
+        << QList<int> {2, 1, 0, 1, 0, 2} << 0.5;
     QTest::newRow("the mark read from the journal too")
         << QList<QByteArray> {record("st-a", "1", 1, "failed"),
                journal_entry(record("st-a", "1", 30, "ok", again))}
@@ -419,16 +433,36 @@ void TestReport::boxes_by_their_last_attempt()
 void TestReport::faults_and_images()
 {
     const QJsonObject older {{"image", "/srv/TovaApp-1.6.bin"}, {"image_sha256", QString(64, 'b')}};
+    const auto closed_in = [&older](const char *step) {
+        QJsonObject failed = older;
+        failed.insert("fault", "line_closed");
+        failed.insert("step", step);
+        return failed;
+    };
     const LineReport report = report_of({
         record("st-a", "1", 1, "ok", older),
         record(
             "st-a", "1", 2, "failed", {{"fault", "wrong_identity"}, {"reason", "wrong identity"}}),
-        record("st-a", "2", 3, "failed"), record("st-a", "2", 4, "failed"),
+        record("st-a", "2", 3, "failed"),
+        record("st-a", "2", 4, "failed"),
         record("st-b", "1", 5, "ok", older),
         record("st-a", "1", 6, "ok", older), // back to the older image
+        // a line closed: two causes, as the tiles say them
+        record("st-a", "3", 7, "failed", closed_in("write")),
+        record("st-a", "3", 8, "failed", closed_in("boot")),
+        record("st-a", "4", 9, "failed", closed_in("write")),
     });
-    const QList<LineReport::Fault> &faults = report.faults();
-    QCOMPARE(faults.size(), 2);
+    QList<LineReport::Fault> faults = report.faults();
+    QCOMPARE(faults.size(), 4);
+    QStringList closed;
+    for (const LineReport::Fault &fault : faults) {
+        if (fault.code == QLatin1String("line_closed"))
+            closed << QStringLiteral("%1 %2").arg(fault.words).arg(fault.count);
+    }
+    QCOMPARE(closed, QStringList({"Unplugged while writing 2", "Connection lost 1"}));
+    faults.erase(std::remove_if(faults.begin(), faults.end(),
+                     [](const LineReport::Fault &fault) { return fault.code == "line_closed"; }),
+        faults.end());
     QCOMPARE(faults.at(0).code, QStringLiteral("no_reply"));
     QCOMPARE(faults.at(0).count, 2u);
     QCOMPARE(faults.at(0).most_at.slot, QStringLiteral("2"));
@@ -436,7 +470,7 @@ void TestReport::faults_and_images()
 
     QCOMPARE(report.images().size(), 2);
     QCOMPARE(report.images().at(0).name, QStringLiteral("/srv/TovaApp-1.6.bin"));
-    QCOMPARE(report.images().at(0).boxes, 3u);
+    QCOMPARE(report.images().at(0).boxes, 6u); // three of them closed lines
     QStringList changes;
     for (const LineReport::ImageChange &change : report.image_changes())
         changes << QStringLiteral("%1 %2 %3>%4")

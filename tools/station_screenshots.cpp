@@ -27,6 +27,7 @@
 namespace {
 constexpr QSize kLargeShot(1920, 1080);
 constexpr QSize kSmallShot(1366, 768);
+constexpr QSize kSmallestShot(1280, 720);
 constexpr int kSettleMs = 60000;
 constexpr int kRestartSettleMs = 1000;
 
@@ -123,15 +124,15 @@ int main(int argc, char *argv[])
     QTest::qWait(kRestartSettleMs + 1500);
 
     bool ok = true;
-    for (const QSize size : {kLargeShot, kSmallShot}) {
+    for (const QSize size : {kLargeShot, kSmallShot, kSmallestShot}) {
         window.resize(size);
         for (const auto language : {station_text::Chinese, station_text::English}) {
             window.set_language(language);
             QTest::qWait(2 * StationWindow::kRefreshMs);
             QString name = language == station_text::Chinese ? QStringLiteral("station-zh")
                                                              : QStringLiteral("station-en");
-            if (size == kSmallShot)
-                name += QStringLiteral("-1366");
+            if (size != kLargeShot)
+                name += QStringLiteral("-%1").arg(size.width());
             ok = window.grab().save(out.filePath(name + QStringLiteral(".png"))) && ok;
         }
     }

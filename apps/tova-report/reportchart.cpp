@@ -246,8 +246,7 @@ namespace {
             painter.setPen(Qt::black);
             painter.drawText(QRect(panel.left(), top, label_width - 8, kFaultRow),
                 Qt::AlignRight | Qt::AlignVCenter,
-                painter.fontMetrics().elidedText(
-                    report_tables::fault_words(fault.code), Qt::ElideRight, label_width - 8));
+                painter.fontMetrics().elidedText(fault.words, Qt::ElideRight, label_width - 8));
             const int length = std::max(1, int(bars.width() * double(fault.count) / most));
             painter.fillRect(QRect(bars.left(), top + 4, length, kFaultRow - 8), kFailed);
             painter.drawText(QRect(bars.left() + length + 6, top, kAxisWidth * 2, kFaultRow),

@@ -103,7 +103,7 @@ bool torn(const QByteArray &line, const QJsonParseError &error)
 struct Fields
 {
     QString host, station, time, device, slot, usb_serial, result, fault, reason, image, sha256,
-        identity, box_identity, version;
+        identity, box_identity, step, version;
     bool has_version = false;
     bool same_box = false;
     double seconds = 0;
@@ -339,6 +339,7 @@ const FieldKeys kFieldKeys[] {
     {&Fields::sha256, schema::Field::ImageSha256},
     {&Fields::identity, schema::Field::Identity},
     {&Fields::box_identity, schema::Field::BoxIdentity},
+    {&Fields::step, schema::Field::Step},
     {&Fields::version, schema::Field::Version},
 };
 
@@ -455,6 +456,7 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
     record->slot = f.slot.isEmpty() ? f.device : f.slot;
     record->usb_serial = f.usb_serial;
     record->fault = f.fault;
+    record->step = f.step;
     record->reason = f.reason;
     record->image = f.image;
     record->image_sha256 = f.sha256;

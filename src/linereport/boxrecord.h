@@ -16,6 +16,7 @@ struct BoxRecord
     QString usb_serial; // empty: the box has none
     Outcome result = Outcome::Upgraded;
     QString fault; // a fault's code; empty when it did not fail
+    QString step; // the step it ended in; empty when it did not fail
     QString reason;
     QString image;
     QString image_sha256;

@@ -1,6 +1,7 @@
 #include "linereport.h"
 
 #include "faulttext.h"
+#include "reporttables.h"
 
 #include <algorithm>
 #include <tuple>
@@ -163,10 +164,21 @@ void LineReport::add(const BoxRecord &record, quint64 name, quint64 box)
 
     bool set_aside = false;
     if (!record.fault.isEmpty()) {
-        FaultCounts &counts = fault_counts[record.fault];
+        // the words a tile says: a fault's may depend on its step
+        const QString code_and_step = record.fault + QLatin1Char('\t') + record.step;
+        auto key = fault_keys.constFind(code_and_step);
+        if (key == fault_keys.cend()) {
+            const QString words = report_tables::fault_words(record.fault, record.step);
+            const QString plain = report_tables::fault_words(record.fault, QString());
+            key = fault_keys.insert(code_and_step,
+                words == plain ? record.fault : record.fault + QLatin1Char('\t') + words);
+        }
+        FaultCounts &counts = fault_counts[*key];
         if (counts.count++ == 0) {
             const std::optional<::Fault> fault = fault_text::fault_of_code(record.fault);
             counts.set_aside = fault && fault_text::set_aside(*fault);
+            counts.code = record.fault;
+            counts.words = report_tables::fault_words(record.fault, record.step);
         }
         if (counts.reason.isEmpty())
             counts.reason = record.reason;
@@ -201,9 +213,10 @@ void LineReport::finish()
         return a.second.count != b.second.count ? a.second.count > b.second.count
                                                 : a.first < b.first;
     });
-    for (const auto &[code, counts] : ranked) {
+    for (const auto &[key, counts] : ranked) {
         Fault fault;
-        fault.code = code;
+        fault.code = counts.code;
+        fault.words = counts.words;
         fault.count = counts.count;
         fault.reason = counts.reason;
         for (auto it = counts.by_slot.cbegin(); it != counts.by_slot.cend(); ++it)

@@ -54,6 +54,9 @@ public:
     struct Fault
     {
         QString code;
+        // its words, as a tile says them: one code may have two, as a
+        // line closed while writing is a box unplugged
+        QString words;
         quint64 count = 0;
         QString reason; // one of its records' words
         Place most_at; // the slot that had it most
@@ -145,6 +148,8 @@ private:
         QString reason;
         QHash<qint32, quint64> by_slot;
         bool set_aside = false; // a box that ended so was to be set aside
+        QString code;
+        QString words;
     };
 
     struct Station
@@ -176,7 +181,8 @@ private:
     QVector<Place> places;
     QVector<Tally> by_slot;
     QHash<qint64, Tally> by_hour;
-    QHash<QString, FaultCounts> fault_counts;
+    QHash<QString, FaultCounts> fault_counts; // by code, and its words where they differ
+    QHash<QString, QString> fault_keys; // by code and step: the key in fault_counts
     QHash<QString, qint32> image_numbers;
     QList<Image> image_list;
     GrowingArray<Sighting> sightings;

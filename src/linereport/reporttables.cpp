@@ -135,7 +135,7 @@ namespace {
         Table t {QStringLiteral("Faults, most first"),
             {"boxes", "what", "fault", "most in", "there", "reason"}, {}, QStringLiteral("rlllrl")};
         for (const LineReport::Fault &fault : report.faults())
-            t.rows.append({QString::number(fault.count), fault_words(fault.code), fault.code,
+            t.rows.append({QString::number(fault.count), fault.words, fault.code,
                 host_name(fault.most_at.host) + QLatin1Char(' ') + fault.most_at.slot,
                 QString::number(fault.most_count), fault.reason});
         return t;
@@ -274,13 +274,14 @@ namespace {
     }
 } // namespace
 
-QString fault_words(const QString &code)
+QString fault_words(const QString &code, const QString &step)
 {
     const std::optional<Fault> fault = fault_text::fault_of_code(code);
     if (!fault)
         return code;
     Failure failure;
     failure.fault = *fault;
+    failure.step = step_of_name(step).value_or(Step::Search);
     return fault_text::headline(failure, fault_text::English, fault_text::Facts::Without);
 }
 

@@ -18,9 +18,10 @@ struct Table
 };
 
 namespace report_tables {
-// A fault's code in the words a station's tile uses ("Wrong model"); a code
-// this version does not know stands for itself.
-QString fault_words(const QString &code);
+// A fault's code, ended in this step (its name, as records have it), in the
+// words a station's tile uses ("Wrong model", "Unplugged while writing"); a
+// code this version does not know stands for itself.
+QString fault_words(const QString &code, const QString &step);
 // The tables --csv --table can give, by name.
 QStringList names();
 enum class Format { Text, Csv };
