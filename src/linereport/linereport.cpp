@@ -196,9 +196,17 @@ void LineReport::add(const BoxRecord &record, quint64 name, quint64 box)
 
     if (box != 0 && !serials_seen.insert(box))
         serials_again.insert(box, record.usb_serial);
+    // a million of them: each row stays 40 bytes
+    static_assert(sizeof(Sighting) <= 40);
+    quint16 model = 0;
+    if (!record.box_identity.isEmpty()) {
+        auto known = box_models.constFind(record.box_identity);
+        if (known == box_models.cend() && box_models.size() < 0xffff)
+            known = box_models.insert(record.box_identity, quint16(box_models.size() + 1));
+        model = known == box_models.cend() ? 0 : *known;
+    }
     sightings.append({box, record.time_ms, station->number, slot, image, -1,
-        quint32(sightings.size()), record.result, record.same_box, set_aside,
-        record.box_identity.isEmpty() ? 0 : BoxCount::name_of({record.box_identity})});
+        quint32(sightings.size()), model, record.result, record.same_box, set_aside});
     if (keeping_rows)
         kept_rows.append({record.time_ms, record.host, record.slot, record.usb_serial,
             record.result, record.fault, record.image_sha256, record.seconds, record.image});

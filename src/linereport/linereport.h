@@ -137,10 +137,12 @@ private:
         qint32 image;
         qint32 box_number;
         quint32 read; // its place in the reading: orders records that began together
+        // what the box said it is, numbered in the order first seen; 0: it
+        // did not say, or one of more models than this counts
+        quint16 model;
         Outcome result;
-        bool same_box;
-        bool set_aside; // its station said to set it aside
-        quint64 model; // BoxCount::name_of what the box said it is; 0: nothing
+        bool same_box : 1;
+        bool set_aside : 1; // its station said to set it aside
     };
     struct FaultCounts
     {
@@ -183,6 +185,7 @@ private:
     QHash<qint64, Tally> by_hour;
     QHash<QString, FaultCounts> fault_counts; // by code, and its words where they differ
     QHash<QString, QString> fault_keys; // by code and step: the key in fault_counts
+    QHash<QString, quint16> box_models; // what boxes said they are, numbered from 1
     QHash<QString, qint32> image_numbers;
     QList<Image> image_list;
     GrowingArray<Sighting> sightings;
