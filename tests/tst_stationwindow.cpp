@@ -591,6 +591,23 @@ void TestStationWindow::a_restart_keeps_the_shift()
                                                 "wrong identity: the box reports"),
         qPrintable(failures->item(1)->text()));
     QVERIFY(ui.window.tile_grid()->findChildren<SlotTile *>().isEmpty());
+
+    // a bench's empty slots say how their last boxes ended, as before the
+    // restart, at the time the failure list gives
+    StationUnderTest bench(hub, job);
+    bench.window.set_plan({{"A1", "/dev/ttyACM6"}, {"A2", "/dev/ttyACM2"}}, true);
+    bench.window.recall(shift.ends);
+    QStringList last;
+    for (const SlotBoard::Slot &slot : bench.window.slot_board().all())
+        last << slot.label + QLatin1Char(' ')
+                + SlotTile::face_of(slot, station_text::English).detail;
+    const auto at = [&](qint64 minutes_ago) {
+        return now.addSecs(-60 * minutes_ago).addMSecs(27500).toString(QStringLiteral("HH:mm"));
+    };
+    QCOMPARE(last,
+        QStringList({"A1 last: upgraded " + at(20),
+            "A2 last: Wrong model: SOMEONE-ELSE! " + at(30)}));
+    QCOMPARE(bench.window.slot_board().shift().failures()[1].time.toString("HH:mm"), at(30));
 }
 
 void TestStationWindow::the_program_data()

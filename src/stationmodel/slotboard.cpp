@@ -322,10 +322,20 @@ void SlotBoard::identified(
     Q_EMIT changed(index);
 }
 
+namespace {
+// When a port ended, as its record has it: the same live and read back
+QDateTime ended_at(const Result &result)
+{
+    return result.start.isValid()
+        ? result.start.addMSecs(qint64(result.seconds * 1000)).toLocalTime()
+        : QDateTime::currentDateTime();
+}
+} // namespace
+
 void SlotBoard::finished(const Result &result)
 {
     for (const Result &port : ports_of(result))
-        tally.count(port, QDateTime::currentDateTime());
+        tally.count(port, ended_at(port));
     Q_EMIT counts_changed();
     if (result.failure.fault == Fault::StationDied) {
         left_open(result);
@@ -347,7 +357,7 @@ void SlotBoard::finished(const Result &result)
         return;
     }
     slot.seconds = result.seconds;
-    slot.ended = QDateTime::currentDateTime();
+    slot.ended = ended_at(result);
     if (result.box_answered_info)
         slot.model = firmware::identity_text(result.box_identity);
     if (!result.image.name.isEmpty())
@@ -405,8 +415,30 @@ void SlotBoard::left_open(const Result &result)
 
 void SlotBoard::recall(const QList<shiftlog::PastEnd> &ends)
 {
-    for (const shiftlog::PastEnd &end : ends)
+    for (const shiftlog::PastEnd &end : ends) {
         tally.count(end.result, end.ended, end.reason);
+        // an empty slot of the bench says how its last box ended, as before
+        const QString place = place_of(end.result.device, end.result.usb);
+        for (Slot &slot : ports) {
+            if (slot.place != place || slot.state != State::Empty || !slot.device.isEmpty())
+                continue;
+            slot.ended = end.ended;
+            slot.seconds = end.result.seconds;
+            slot.failure = end.result.failure;
+            switch (end.result.outcome) {
+            case Outcome::Upgraded:
+                slot.last = State::Done;
+                break;
+            case Outcome::NoBox:
+                slot.last = State::NoAnswer;
+                break;
+            case Outcome::Failed:
+            case Outcome::Stopped:
+                slot.last = State::Failed;
+                break;
+            }
+        }
+    }
     for (size_t i = 0; i < ports.size(); ++i) {
         take_streak(ports[i], pathnames::as_text(ports[i].place));
         Q_EMIT changed(int(i));
