@@ -332,7 +332,8 @@ void TestStationWindow::counts_and_yield()
     QCOMPARE(board.shift().boxes().no_answer, 1);
     QCOMPARE(board.shift().first_pass_yield_percent(), 75);
     const QDateTime now = QDateTime::currentDateTime();
-    QCOMPARE(board.shift().last_hour(now), 4);
+    // every attempt, as the attempts count them: the silent port too
+    QCOMPARE(board.shift().last_hour(now), 5);
     QCOMPARE(board.shift().last_hour(now.addSecs(3601)), 0);
     const auto buckets = board.shift().per_ten_minutes(now);
     QCOMPARE(buckets.back().ok, 3);
@@ -350,7 +351,7 @@ void TestStationWindow::counts_and_yield()
     };
     QVERIFY(QTest::qWaitFor([&] { return read().contains("first-pass yield 75 %"); }, kRunMs));
     for (const char *count : {"boxes 5", "upgraded 3 (3 first time, 0 after repair)", "failed 1",
-             "no answer 1", "attempts 5", "last hour 4"})
+             "no answer 1", "attempts 5", "attempts last hour 5"})
         QVERIFY2(read().contains(QLatin1String(count)), qPrintable(read()));
     auto *failures = ui.window.findChild<QListWidget *>(QStringLiteral("failures"));
     QVERIFY(failures);
@@ -577,7 +578,7 @@ void TestStationWindow::a_restart_keeps_the_shift()
     QCOMPARE(board.shift().boxes().no_answer, 1);
     QCOMPARE(board.shift().boxes().stopped, 1);
     QCOMPARE(board.shift().first_pass_yield_percent(), 75);
-    QCOMPARE(board.shift().last_hour(now), 4);
+    QCOMPARE(board.shift().last_hour(now), 6); // every attempt of the hour
     int charted = 0;
     for (const ShiftTally::Bucket &bucket : board.shift().per_ten_minutes(now))
         charted += bucket.ok + bucket.failed;
@@ -807,7 +808,8 @@ void TestStationWindow::a_slot_that_keeps_failing_calls_the_technician()
     MetricsFile metrics(ui.station, ui.log, metrics_path, QStringLiteral("tova-station"));
     const QByteArray gauge
         = "tova_slot_failures_in_a_row{slot=\"" + hub.link("1").toUtf8() + "\"} ";
-    const QString technician = QStringLiteral("Call the technician: this slot failed 3 boxes");
+    const QString technician
+        = QStringLiteral("Call the technician: this slot failed 3 times in a row");
     for (int box = 1; box <= 3; ++box) {
         QVERIFY(hub.plug("1", BoxFaults::refusing_block(1)));
         QVERIFY(ui.wait_for(hub.link("1"), State::Failed));

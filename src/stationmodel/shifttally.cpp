@@ -20,6 +20,7 @@ void ShiftTally::count(const Result &result, const QDateTime &ended, const QStri
     // an end older than what its place in the ring holds is counted, not charted
     Bucket ignored;
     Bucket &chart = second.second == at ? second.ended : ignored;
+    second.attempts += second.second == at;
     const int box = box_count.add(box_attempt_of(result));
     streaks.add(slot_text_of(result), result.outcome, result.failure.fault);
     switch (result.outcome) {
@@ -63,13 +64,13 @@ int ShiftTally::first_pass_yield_percent() const
 int ShiftTally::last_hour(const QDateTime &now) const
 {
     const qint64 at = now.toSecsSinceEpoch();
-    int boxes = 0;
+    int attempts = 0;
     for (const Second &second : by_second) {
         const qint64 ago = at - second.second;
         if (second.second >= 0 && ago >= 0 && ago < kHourSeconds)
-            boxes += second.ended.ok + second.ended.failed;
+            attempts += second.attempts;
     }
-    return boxes;
+    return attempts;
 }
 
 std::array<ShiftTally::Bucket, ShiftTally::kBuckets> ShiftTally::per_ten_minutes(

@@ -50,7 +50,8 @@ public:
     int first_pass_yield_percent() const;
     // Failures in a row in the slot of this place (slot_text_of).
     int failures_in_a_row(const QString &slot) const { return streaks.of(slot); }
-    // Boxes that ended (upgraded or failed) in the hour before now.
+    // Attempts that ended in the hour before now, whatever their end: what
+    // the attempts count counts.
     int last_hour(const QDateTime &now) const;
     // Newest first: the failures, and the boxes stopped without working firmware.
     const QList<Failed> &failures() const { return recent; }
@@ -69,6 +70,7 @@ private:
     {
         qint64 second = -1;
         Bucket ended;
+        int attempts = 0;
     };
     static constexpr int kSpanSeconds = kBuckets * kBucketMinutes * 60;
     std::vector<Second> by_second;

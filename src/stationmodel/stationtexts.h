@@ -48,7 +48,7 @@ inline constexpr Entry kNoAnswerCount {{"无应答", "no answer"}};
 inline constexpr Entry kStopped {{"已停止", "stopped"}};
 inline constexpr Entry kFirstPassYield {{"直通率", "first-pass yield"}};
 inline constexpr Entry kAttempts {{"尝试", "attempts"}};
-inline constexpr Entry kLastHour {{"近一小时", "last hour"}};
+inline constexpr Entry kLastHour {{"近一小时尝试", "attempts last hour"}};
 inline constexpr Entry kFailures {{"最近的失败", "Last failures"}};
 inline constexpr Entry kChart {{"每 10 分钟（近 2 小时）", "Per 10 minutes (last 2 hours)"}};
 inline constexpr Entry kChartOk {{"成功", "ok"}};
@@ -74,9 +74,9 @@ inline constexpr Entry kUpgradedAt {{"%1 已升级", "upgraded at %1"}};
 // an empty slot's last box; %1: how it ended, %2: when
 inline constexpr Entry kLast {{"上次：%1 %2", "last: %1 %2"}};
 inline constexpr Entry kLastUpgraded {{"已升级", "upgraded"}};
-// %1: how many boxes failed there in a row
-inline constexpr Entry kCallTechnician {
-    {"请联系技术员：此槽位已连续失败 %1 个设备", "Call the technician: this slot failed %1 boxes"}};
+// %1: how many attempts failed there in a row (a box tried again counts again)
+inline constexpr Entry kCallTechnician {{"请联系技术员：此槽位已连续失败 %1 次",
+    "Call the technician: this slot failed %1 times in a row"}};
 // %1: the step, %2: the reason
 inline constexpr Entry kFailedIn {{"%1失败：%2", "%1 failed: %2"}};
 inline constexpr Entry kNoFirmware {{"无固件", "No firmware"}};
