@@ -606,8 +606,8 @@ void TestStationWindow::a_restart_keeps_the_shift()
         return now.addSecs(-60 * minutes_ago).addMSecs(27500).toString(QStringLiteral("HH:mm"));
     };
     QCOMPARE(last,
-        QStringList({"A1 last: upgraded " + at(20),
-            "A2 last: Wrong model: SOMEONE-ELSE! " + at(30)}));
+        QStringList(
+            {"A1 last: upgraded " + at(20), "A2 last: Wrong model: SOMEONE-ELSE! " + at(30)}));
     QCOMPARE(bench.window.slot_board().shift().failures()[1].time.toString("HH:mm"), at(30));
 }
 

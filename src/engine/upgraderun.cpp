@@ -69,7 +69,8 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
             const ImageFacts image = chosen_image();
             if (check_in.active()) {
                 checking_in = true;
-                const bool go = ask_the_line(check_in, check_in_facts(box, image, station), refused);
+                const bool go
+                    = ask_the_line(check_in, check_in_facts(box, image, station), refused);
                 checking_in = false;
                 if (!go)
                     return false;

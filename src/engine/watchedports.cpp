@@ -120,9 +120,8 @@ bool WatchedPorts::came_back(const QString &device, QList<Event> *events)
     // another box when its serial number says so; without one, when it came
     // back later than a box that restarts does. A serial the system has not
     // told yet says nothing: the probe decides.
-    const bool other = found->has_serial
-        ? usb.has_serial && usb.usb_serial != found->serial
-        : found->since_gone.elapsed() > restart_settle_ms;
+    const bool other = found->has_serial ? usb.has_serial && usb.usb_serial != found->serial
+                                         : found->since_gone.elapsed() > restart_settle_ms;
     if (other) {
         // the box upgraded has gone for good; a new one under its name is taken
         if (!found->gone_said && (found->device == device || taken_names.remove(found->device)))
@@ -137,8 +136,8 @@ bool WatchedPorts::came_back(const QString &device, QList<Event> *events)
     found->device = device;
     found->gone = false;
     found->probing = true;
-    *events << Event {Event::Returned, device, was,
-        found->has_serial ? found->serial : QString(), found->again};
+    *events << Event {
+        Event::Returned, device, was, found->has_serial ? found->serial : QString(), found->again};
     return true;
 }
 

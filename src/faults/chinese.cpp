@@ -174,7 +174,8 @@ Words chinese(const Failure &f)
             zh("请拔下设备，不按存储键重新插入。若它再次停留在引导程序中，请放到一边送修。")};
     case Fault::CheckInUnanswered:
         return {zh("无法向产线登记（%1）；设备未被改动").arg(f.detail),
-            zh("请将设备留在槽位中：工位每隔几秒会再次询问产线。若产线一直没有回应，请告知产线负责人 MES 无响应。")};
+            zh("请将设备留在槽位中：工位每隔几秒会再次询问产线。若产线一直没有回应，请告知产线负责"
+               "人 MES 无响应。")};
     case Fault::NoteUnwritten:
         return {zh("擦除开始前无法记下擦除（%1）；设备未被改动").arg(f.detail),
             zh("请为工位的擦除记录目录腾出空间，或允许工位写入该目录。")};
