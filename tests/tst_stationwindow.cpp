@@ -891,7 +891,7 @@ void TestStationWindow::a_line_that_does_not_answer_blames_no_box_and_no_slot()
     VirtualBox *first = hub.plug("1");
     QVERIFY(first && hub.plug("2"));
     auto *banner = ui.window.findChild<QLabel *>(QStringLiteral("banner"));
-    for (const QString name : {"1", "2"}) {
+    for (const char *name : {"1", "2"}) {
         QVERIFY(ui.wait_for(hub.link(name), State::WaitingForLine));
         const SlotTile::Face face = ui.tile(hub.link(name))->shown();
         QCOMPARE(face.headline, QStringLiteral("The line does not answer"));
@@ -908,7 +908,7 @@ void TestStationWindow::a_line_that_does_not_answer_blames_no_box_and_no_slot()
     QCOMPARE(ui.window.slot_board().shift().boxes().attempts, 0);
     QVERIFY(ui.window.slot_board().shift().failures().isEmpty());
     write_file(hub.dir, QStringLiteral("line-up"), "");
-    for (const QString name : {"1", "2"})
+    for (const char *name : {"1", "2"})
         QVERIFY(ui.wait_for(hub.link(name), State::Done));
     QVERIFY(metrics.text().contains("\ntova_boxes_waiting_for_line 0\n"));
     const BoxCount::Figures &boxes = ui.window.slot_board().shift().boxes();

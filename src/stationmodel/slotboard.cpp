@@ -279,18 +279,15 @@ void SlotBoard::line_waiting(const QString &device, const QString &why)
     if (index < 0)
         return;
     Slot &slot = ports[size_t(index)];
-    if (why.isEmpty() && slot.state == State::WaitingForLine) {
-        slot.state = State::Upgrading;
-        slot.failure = Failure();
-    } else if (!why.isEmpty()
-        && (slot.state == State::Upgrading || slot.state == State::WaitingForLine)) {
-        slot.state = State::WaitingForLine;
-        slot.failure = failure_of(Fault::CheckInUnanswered, why);
-        slot.failure.device = device;
-        slot.failure.step = Step::Erase;
-    } else {
+    const bool answered = why.isEmpty() && slot.state == State::WaitingForLine;
+    const bool waits
+        = !why.isEmpty() && (slot.state == State::Upgrading || slot.state == State::WaitingForLine);
+    if (!answered && !waits)
         return;
-    }
+    slot.state = answered ? State::Upgrading : State::WaitingForLine;
+    slot.failure = answered ? Failure() : failure_of(Fault::CheckInUnanswered, why);
+    slot.failure.device = answered ? QString() : device;
+    slot.failure.step = answered ? Step::Search : Step::Erase;
     Q_EMIT changed(index);
 }
 
