@@ -140,8 +140,20 @@ QWidget *StationWindow::build_header()
     // on a narrow screen the counts wrap between two counts, never in one
     counts_label->setWordWrap(true);
     counts_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    language_label = new QLabel(header);
-    languages = new QComboBox(header);
+    counts_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(counts_label, 1);
+    return header;
+}
+
+QWidget *StationWindow::build_side()
+{
+    auto *side = new QWidget(this);
+    side->setFixedWidth(kSideWidth);
+    auto *column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    // the language at the top of the panel: the header's width is the counts'
+    language_label = new QLabel(side);
+    languages = new QComboBox(side);
     languages->setObjectName(QStringLiteral("languages"));
     // large enough to hit with gloves: a list view takes the items' height
     languages->setView(new QListView(languages));
@@ -161,20 +173,11 @@ QWidget *StationWindow::build_header()
         set_language(station_text::Language(index));
         Q_EMIT language_chosen(current);
     });
-    counts_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    row->addWidget(counts_label, 1);
-    row->addSpacing(24);
-    row->addWidget(language_label);
-    row->addWidget(languages);
-    return header;
-}
-
-QWidget *StationWindow::build_side()
-{
-    auto *side = new QWidget(this);
-    side->setFixedWidth(kSideWidth);
-    auto *column = new QVBoxLayout(side);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *language_row = new QHBoxLayout;
+    language_row->addStretch(1);
+    language_row->addWidget(language_label);
+    language_row->addWidget(languages);
+    column->addLayout(language_row);
     // the images written, a line each, as long as they need
     image_label = new QLabel(side);
     image_label->setObjectName(QStringLiteral("image"));
