@@ -136,6 +136,7 @@ private Q_SLOTS:
     void a_line_closed_names_a_program_that_opened_it_meanwhile();
     void a_holder_that_let_go_is_not_named_from_an_older_look();
     void a_namesake_in_another_devpts_holds_nothing();
+    void the_doctor_beside_a_running_station();
 
 private:
     SmallImageFile small;
@@ -763,6 +764,49 @@ void TestHostile::a_namesake_in_another_devpts_holds_nothing()
     ::waitpid(namesake, nullptr, 0);
     QVERIFY2(run.status == 0, qPrintable(run.out.join('\n')));
     QCOMPARE(box->restarts(), 1);
+}
+
+// The doctor is run beside the running station: the ports the station
+// holds are said to be held by it, as they should be; a port another
+// program holds is a problem, with that program named.
+void TestHostile::the_doctor_beside_a_running_station()
+{
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a");
+    QVERIFY(box && hub.plug("b", BoxFaults::silent_box()));
+    Watched station;
+    station.process.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path});
+    QVERIFY(QTest::qWaitFor([&] { return box->restarts() == 1; }, kRunMs));
+    ChildProcess holder;
+    holder.setStandardInputFile(hub.link("b"));
+    holder.start(QStringLiteral("sleep"), {"1000"});
+    QVERIFY(holder.waitForStarted());
+    // the station keeps an upgraded box's port locked until it goes
+    QStringList out;
+    const QString held_by_station
+        = QStringLiteral("fine: %1 is held by the station (tovaflash, pid %2), as it should be")
+              .arg(hub.link("a"))
+              .arg(station.process.processId());
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     out = run_tool(
+                         QStringLiteral(TOVAFLASH_PATH), {"--doctor", "--ports-glob", hub.glob()})
+                               .out;
+                     return out.contains(held_by_station);
+                 },
+                 kRunMs),
+        qPrintable(out.join('\n')));
+    QVERIFY2(!out.join('\n').contains(QStringLiteral("problem: %1 is held").arg(hub.link("a"))),
+        qPrintable(out.join('\n')));
+    QVERIFY2(out.contains(QStringLiteral("problem: %1 is held by sleep, pid %2")
+                              .arg(hub.link("b"))
+                              .arg(holder.processId())),
+        qPrintable(out.join('\n')));
+    holder.kill();
+    holder.waitForFinished();
+    station.signal(SIGTERM);
+    QCOMPARE(station.finish(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

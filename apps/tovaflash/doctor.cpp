@@ -149,6 +149,14 @@ namespace {
             : QStringLiteral("the system lists ") + seen.join(QStringLiteral("; "));
     }
 
+    // The station's own programs: the window, and tovaflash watching (the service)
+    bool is_the_station(const platform::Holder &holder)
+    {
+        return holder.program == QLatin1String("tova-station")
+            || (holder.program == QLatin1String("tovaflash")
+                && holder.arguments.contains(QLatin1String("--watch")));
+    }
+
     void look_at_port(const QString &device, bool modem_manager, QList<Finding> *findings)
     {
         const QString name = pathnames::printable(device);
@@ -174,10 +182,17 @@ namespace {
                                    "/etc/udev/rules.d/) gives the boxes' ports to %2 with mode "
                                    "0660; then: udevadm control --reload; udevadm trigger")
                         .arg(QLatin1String(kExamples), QLatin1String(kStationGroup))});
-        const QStringList holders = platform::programs_holding(device);
-        if (!holders.isEmpty())
+        QStringList station;
+        QStringList others;
+        for (const platform::Holder &holder : platform::holders_of(device))
+            (is_the_station(holder) ? station : others) << holder.text();
+        if (!station.isEmpty())
+            findings->append({QStringLiteral("%1 is held by the station (%2), as it should be")
+                                  .arg(name, station.join(QStringLiteral("; "))),
+                QString(), true});
+        if (!others.isEmpty())
             findings->append(
-                {QStringLiteral("%1 is held by %2").arg(name, holders.join(QStringLiteral("; "))),
+                {QStringLiteral("%1 is held by %2").arg(name, others.join(QStringLiteral("; "))),
                     QStringLiteral("end that program: a station never takes a port another program "
                                    "holds, and a box shared by two is never upgraded right")});
         const UsbSlot usb = usb_slot_of(device);
@@ -325,15 +340,21 @@ int run(const Options &options, bool output_open)
     QStringList ports;
     const QList<Finding> findings = examine(options, &ports);
     StageOutput out(output_open);
+    int problems = 0;
     for (const Finding &finding : findings) {
+        if (finding.as_it_should_be) {
+            out.line(QStringLiteral("fine: ") + finding.problem);
+            continue;
+        }
+        ++problems;
         out.line(QStringLiteral("problem: ") + finding.problem);
         out.line(QStringLiteral("  fix: ") + finding.fix);
     }
-    if (findings.isEmpty())
+    if (problems == 0)
         out.line(QStringLiteral("no problem found: %1 port%2, each one the station may open")
                      .arg(ports.size())
                      .arg(ports.size() == 1 ? QString() : QStringLiteral("s")));
-    return findings.isEmpty() ? exit_status::kSuccess : exit_status::kFailed;
+    return problems == 0 ? exit_status::kSuccess : exit_status::kFailed;
 }
 
 } // namespace doctor

@@ -13,6 +13,8 @@ struct Finding
 {
     QString problem; // "/dev/ttyACM0 is held by minicom, pid 4242"
     QString fix; // what to do about it
+    // not a problem: a fact said beside them ("held by the station, as it should be")
+    bool as_it_should_be = false;
 };
 
 // What it finds; the ports it looked at in *ports.

@@ -128,10 +128,23 @@ namespace {
             && (pty_index_of(wanted.device) < 0 || held.file_system == wanted.file_system);
     }
 
-    QStringList holders_in(const OpenDevices &seen, const DeviceNode &node)
+    QStringList arguments_of(long pid)
+    {
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList();
+        QStringList arguments;
+        for (const QByteArray &argument : file.readAll().split('\0'))
+            arguments << QString::fromLocal8Bit(argument);
+        if (!arguments.isEmpty() && arguments.last().isEmpty())
+            arguments.removeLast();
+        return arguments;
+    }
+
+    QList<Holder> holders_in(const OpenDevices &seen, const DeviceNode &node)
     {
         const int pty_index = pty_index_of(node.device);
-        QStringList holders;
+        QList<Holder> holders;
         long last = 0;
         for (const OpenDevices::Held &held : seen.held) {
             if (!same_device(held.node, node) || held.pid == last)
@@ -144,7 +157,7 @@ namespace {
                         return master.pid == held.pid && master.pty_index == pty_index;
                     });
             if (!box_side)
-                holders << QStringLiteral("%1, pid %2").arg(program_name(held.pid)).arg(held.pid);
+                holders.append({held.pid, program_name(held.pid), arguments_of(held.pid)});
         }
         return holders;
     }
@@ -160,20 +173,40 @@ DeviceNode device_node(const QString &path)
     return {info.st_dev, info.st_rdev};
 }
 
-QStringList programs_holding(const QString &path)
+QString Holder::text() const
+{
+    return QStringLiteral("%1, pid %2").arg(program).arg(pid);
+}
+
+namespace {
+    QStringList texts_of(const QList<Holder> &holders)
+    {
+        QStringList texts;
+        for (const Holder &holder : holders)
+            texts << holder.text();
+        return texts;
+    }
+} // namespace
+
+QList<Holder> holders_of(const QString &path)
 {
     const DeviceNode node = device_node(path);
-    return node.exists() ? programs_holding_device(node) : QStringList();
+    return node.exists() ? holders_in(*open_devices(0), node) : QList<Holder>();
+}
+
+QStringList programs_holding(const QString &path)
+{
+    return texts_of(holders_of(path));
 }
 
 QStringList programs_holding_device(const DeviceNode &node, int max_age_ms)
 {
-    QStringList holders = holders_in(*open_devices(max_age_ms), node);
+    QList<Holder> holders = holders_in(*open_devices(max_age_ms), node);
     // a look kept a while may name a program that has let go since, and held
     // another device that had this number then: only a fresh look refuses
     if (!holders.isEmpty() && max_age_ms > 0)
         holders = holders_in(*open_devices(0), node);
-    return holders;
+    return texts_of(holders);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +10,18 @@
 // /proc. Only the processes this one may look into are seen.
 namespace platform {
 
-// "minicom, pid 4242" for each program that holds the device at path open,
-// in the order of their pids.
+// A program that holds a device open.
+struct Holder
+{
+    long pid = 0;
+    QString program; // its name, as /proc/PID/comm has it
+    QStringList arguments; // its command line, the program first; empty when unseen
+    QString text() const; // "minicom, pid 4242"
+};
+
+// Each program that holds the device at path open, in the order of their pids.
+QList<Holder> holders_of(const QString &path);
+// The same as text: "minicom, pid 4242" each.
 QStringList programs_holding(const QString &path);
 
 // A device as the system knows it: its number, and the file system its
