@@ -53,6 +53,12 @@ QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArr
     return path;
 }
 
+QString write_script(const QTemporaryDir &dir, const QString &name, const QByteArray &lines)
+{
+    const QString path = write_file(dir, name, "#!/bin/sh\n" + lines);
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner) ? path : QString();
+}
+
 int info_offset_of(const QByteArray &raw)
 {
     quint32 word = 0;

@@ -31,6 +31,9 @@ quint32 sum_of_words(const QByteArray &data);
 
 // Writes bytes to a file in dir and returns its path.
 QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
+// A shell script in dir, its lines after "#!/bin/sh", that only its owner
+// may run (a line's MES client, say); its path, or empty when it cannot be made.
+QString write_script(const QTemporaryDir &dir, const QString &name, const QByteArray &lines);
 
 // The small image most tests upgrade with, in a file of its own: 1000 bytes,
 // 8 blocks once padded, its info block at 600. An upgrade with it takes

@@ -167,10 +167,11 @@ bool TestAlerts::start_station()
 {
     station.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // the line's MES answers, but for while the test has it down
-    const QString client = write_file(dir, QStringLiteral("mes-client"),
-        "#!/bin/sh\ncat > /dev/null\n[ -e '" + line_down.toUtf8()
+    const QString client = write_script(dir, QStringLiteral("mes-client"),
+        "cat > /dev/null\n[ -e '" + line_down.toUtf8()
             + "' ] && { echo 'mes unreachable'; exit 75; }\nexit 0\n");
-    QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner);
+    if (client.isEmpty())
+        return false;
     station.start(QStringLiteral(TOVAFLASH_PATH),
         {"--watch", "--fast", "--restart-settle", "0", "--ports-glob", hub->glob(), "--image",
             small.path, "--metrics", metrics, "--station", "line-a-1", "--check-in", client});

@@ -820,10 +820,10 @@ void TestStation::a_line_that_does_not_answer_holds_no_box()
     const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
     const QByteArray asked = hub.dir.filePath(QStringLiteral("asked")).toUtf8();
     // the line is down for the first two questions
-    const QString client = write_file(hub.dir, QStringLiteral("mes-client"),
-        "#!/bin/sh\ncat > /dev/null\necho . >> '" + asked + "'\n[ \"$(wc -l < '" + asked
+    const QString client = write_script(hub.dir, QStringLiteral("mes-client"),
+        "cat > /dev/null\necho . >> '" + asked + "'\n[ \"$(wc -l < '" + asked
             + "')\" -gt 2 ] && exit 0\n" + silence + "\n");
-    QVERIFY(QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(!client.isEmpty());
     const ToolRun run = tovaflash({"--all", "--fast", "--ports-glob", hub.glob(), "--image",
         small.path, "--log", log, "--check-in", client, "--check-in-timeout", "1"});
     QVERIFY2(run.status == 0, qPrintable(run.out.join('\n') + run.err));
@@ -862,9 +862,9 @@ void TestStation::a_box_waiting_for_the_line_is_stopped_or_pulled_untouched()
     VirtualBox *box = hub.plug("a");
     QVERIFY(box);
     const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
-    const QString client = write_file(
-        hub.dir, QStringLiteral("mes-client"), "#!/bin/sh\necho 'the MES is down'\nexit 75\n");
-    QVERIFY(QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner));
+    const QString client
+        = write_script(hub.dir, QStringLiteral("mes-client"), "echo 'the MES is down'\nexit 75\n");
+    QVERIFY(!client.isEmpty());
     Watched run;
     run.process.start(QStringLiteral(TOVAFLASH_PATH),
         {mode, "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log,
@@ -880,6 +880,9 @@ void TestStation::a_box_waiting_for_the_line_is_stopped_or_pulled_untouched()
         run.signal(SIGINT);
     } else {
         run.signal(SIGINT);
+        // the words say the truth: nothing was erased
+        QVERIFY2(run.wait_for("SIGINT: stopping before any erase; the boxes are unchanged.", true),
+            run.err.constData());
     }
     const int status = run.finish();
     if (!pulled) // the first stop, at once: nothing was erased
@@ -905,11 +908,10 @@ void TestStation::the_lines_check_in_before_the_erase()
     // what the line's MES client was told, kept for the test
     const QString told = folder.filePath(QStringLiteral("told.json"));
     const QString client = folder.filePath(QStringLiteral("mes-client"));
-    if (!script.isNull()) {
-        write_file(folder, QStringLiteral("mes-client"),
-            "#!/bin/sh\ncat > '" + told.toUtf8() + "'\n" + script + "\n");
-        QVERIFY(QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner));
-    }
+    if (!script.isNull())
+        QVERIFY(write_script(folder, QStringLiteral("mes-client"),
+                    "cat > '" + told.toUtf8() + "'\n" + script + "\n")
+            == client);
     Hub hub(small.bytes);
     VirtualBox *box = hub.plug("a");
     QVERIFY(box);

@@ -877,11 +877,11 @@ void TestStationWindow::a_line_that_does_not_answer_blames_no_box_and_no_slot()
     Hub hub(small.bytes);
     const QString up = hub.dir.filePath(QStringLiteral("line-up"));
     const QString hold = hub.dir.filePath(QStringLiteral("hold"));
-    const QString client = write_file(hub.dir, QStringLiteral("mes-client"),
-        "#!/bin/sh\ncat > /dev/null\n[ -e '" + up.toUtf8()
+    const QString client = write_script(hub.dir, QStringLiteral("mes-client"),
+        "cat > /dev/null\n[ -e '" + up.toUtf8()
             + "' ] || { echo 'mes.line3 unreachable'; exit 75; }\n[ -e '" + hold.toUtf8()
             + "' ] && { echo 'unit on hold: NCR-1187'; exit 1; }\nexit 0\n");
-    QVERIFY(QFile::setPermissions(client, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(!client.isEmpty());
     UpgradeJob asking = job;
     asking.check_in.command = QStringList {client};
     StationUnderTest ui(hub, asking);

@@ -27,7 +27,7 @@ QString totals_line(int upgraded, int failed, int no_box, int stopped)
         .arg(stopped);
 }
 
-QString going_on_notice(const QString &signal_name, int going_on, bool one_box)
+QString going_on_notice(const QString &signal_name, int going_on, int erasing, bool one_box)
 {
     if (going_on == 0)
         return QStringLiteral("%1: stopping before any erase; the boxes are unchanged.")
@@ -35,10 +35,20 @@ QString going_on_notice(const QString &signal_name, int going_on, bool one_box)
     const QString what
         = one_box ? QStringLiteral("the upgrade") : count_of(going_on, QStringLiteral("upgrade"));
     const bool one = one_box || going_on == 1;
+    const QString taking = one_box ? QString() : QStringLiteral("taking no new boxes; ");
+    const QString them = one ? QStringLiteral("it") : QStringLiteral("them");
+    if (erasing == 0)
+        return QStringLiteral("%1: %2waiting for %3 to finish, none erased yet; a second "
+                              "signal stops %4 before any erase.")
+            .arg(signal_name, taking, what, them);
+    if (erasing < going_on)
+        return QStringLiteral("%1: %2waiting for %3 to finish, as stopping the %4 erased now "
+                              "would leave them without working firmware; a second signal "
+                              "abandons them all.")
+            .arg(signal_name, taking, what, QString::number(erasing));
     return QStringLiteral("%1: %2waiting for %3 to finish, as stopping %4 now would leave %5 "
                           "without working firmware; a second signal abandons %4.")
-        .arg(signal_name, one_box ? QString() : QStringLiteral("taking no new boxes; "), what,
-            one ? QStringLiteral("it") : QStringLiteral("them"),
+        .arg(signal_name, taking, what, them,
             one ? QStringLiteral("the box") : QStringLiteral("the boxes"));
 }
 

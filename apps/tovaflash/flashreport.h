@@ -15,8 +15,9 @@ QString failure_line(const Result &result);
 QString totals_line(int upgraded, int failed, int no_box, int stopped);
 
 // What the first stop signal does while upgrades go on: one wording for
-// every mode. "the upgrade" for one box, else "N upgrades".
-QString going_on_notice(const QString &signal_name, int going_on, bool one_box);
+// every mode. "the upgrade" for one box, else "N upgrades"; erasing: how
+// many of them have begun their erase, which only those would regret.
+QString going_on_notice(const QString &signal_name, int going_on, int erasing, bool one_box);
 
 // "1 upgrade", "2 upgrades"
 QString count_of(int count, const QString &noun);

@@ -70,7 +70,8 @@ void FleetView::stop_signal_received(int signal_number)
     QTextStream &err = error_stream();
     const QString name = StopSignals::name(signal_number);
     if (station.stop_requests() == 1 && station.running() > 0)
-        err << "tovaflash: " << flashreport::going_on_notice(name, going_on, false) << "\n";
+        err << "tovaflash: "
+            << flashreport::going_on_notice(name, going_on, station.erasing(), false) << "\n";
     err.flush();
     refresh();
 }

@@ -113,7 +113,9 @@ private:
         const int going_on = station.request_stop();
         if (station.stop_requests() == 1 && going_on > 0)
             error_stream() << "tovaflash: "
-                           << flashreport::going_on_notice(signal_name, going_on, true) << "\n";
+                           << flashreport::going_on_notice(
+                                  signal_name, going_on, station.erasing(), true)
+                           << "\n";
         error_stream().flush();
     }
 

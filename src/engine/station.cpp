@@ -231,10 +231,8 @@ void Station::ended(UpgradeRun *run, const Result &ended_as)
     // destroyed after this slot: the run's own signal is still being delivered
     found->second.release()->deleteLater();
     runs.erase(found);
-    const bool waits = wait_for_busy(run, result);
-    if (!waits)
+    if (!wait_for_busy(run, result)) {
         returning.remove(result.device);
-    if (!waits) {
         for (const Result &port : ports_of(result))
             count(port);
         searched = result.outcome;
@@ -367,6 +365,14 @@ int Station::request_stop()
     }
     QTimer::singleShot(0, this, &Station::check_done);
     return stops > 1 ? 0 : going_on;
+}
+
+int Station::erasing() const
+{
+    int begun = 0;
+    for (const auto &run : runs)
+        begun += run.second->erase_begun();
+    return begun;
 }
 
 QList<Progress> Station::progress() const

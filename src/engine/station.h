@@ -94,6 +94,8 @@ public:
     // one box answered and each one that answered was upgraded; else 1.
     int exit_status() const;
     int running() const { return int(runs.size()); }
+    // Of the running upgrades, those whose erase has begun.
+    int erasing() const;
     // Watching: ports of boxes upgraded, kept locked until they have gone.
     int held() const { return int(held_ports.size()); }
     // Ports that wait: for descriptors a running upgrade will free, or for

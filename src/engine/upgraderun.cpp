@@ -220,6 +220,11 @@ bool UpgradeRun::port_was_busy() const
     return !given.isEmpty() && !report.stopped && (at_probe || at_boot);
 }
 
+bool UpgradeRun::erase_begun() const
+{
+    return worker->erase_has_begun();
+}
+
 bool UpgradeRun::stop_before_erase()
 {
     return worker->stop_before_erase();

@@ -54,6 +54,9 @@ public:
     // Whether the box waits for the line's check-in: asked, or to be asked
     // again. Any thread.
     bool at_check_in() const { return checking_in; }
+    // Whether its erase has begun: from then on a stop may leave the box
+    // without working firmware. Any thread.
+    bool erase_begun() const;
 
     // The box's port kept locked past this run, once finished.
     PortHold keep_port() const;

@@ -98,6 +98,8 @@ public:
     bool wait_beside_box(int ms);
     // Whether a stop has been asked for. Any thread.
     bool stop_asked() const { return stopping(); }
+    // Whether the erase has begun. Any thread.
+    bool erase_has_begun() const { return erase_started.load(); }
     // Abandons the upgrade at its next exchange or pause, whatever state the
     // box is left in. The final message follows as ("ans", 0). Any thread.
     void abandon();
