@@ -52,37 +52,34 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
     worker->set_look_for_holders(true);
     if (ports)
         worker->set_ports(*ports);
-    {
-        // runs in the worker's thread; this run waits for that thread before it goes
-        worker->set_before_erase([this, notes = job.notes, check_in = job.check_in,
-                                     station = job.station](Failure *refused) {
-            if (back_in_loader()) {
-                *refused = failure_of(Fault::FirmwareNotStarted);
+    // runs in the worker's thread; this run waits for that thread before it goes
+    worker->set_before_erase([this, notes = job.notes, check_in = job.check_in,
+                                 station = job.station](Failure *refused) {
+        if (back_in_loader()) {
+            *refused = failure_of(Fault::FirmwareNotStarted);
+            return false;
+        }
+        Result box;
+        box.device = device();
+        box.start = start_time;
+        box.usb = given.isEmpty() ? usb_slot_of(box.device) : given_usb;
+        box.box_answered_info = worker->report().box_answered_info;
+        box.box_identity = worker->report().box_identity;
+        const ImageFacts image = chosen_image();
+        if (check_in.active()) {
+            checking_in = true;
+            const bool go = ask_the_line(check_in, check_in_facts(box, image, station), refused);
+            checking_in = false;
+            if (!go)
                 return false;
-            }
-            Result box;
-            box.device = device();
-            box.start = start_time;
-            box.usb = given.isEmpty() ? usb_slot_of(box.device) : given_usb;
-            box.box_answered_info = worker->report().box_answered_info;
-            box.box_identity = worker->report().box_identity;
-            const ImageFacts image = chosen_image();
-            if (check_in.active()) {
-                checking_in = true;
-                const bool go
-                    = ask_the_line(check_in, check_in_facts(box, image, station), refused);
-                checking_in = false;
-                if (!go)
-                    return false;
-            }
-            if (!notes)
-                return true;
-            QString why;
-            erase_note = notes->note(box, image, &why);
-            *refused = failure_of(Fault::NoteUnwritten, why);
-            return !erase_note.isEmpty();
-        });
-    }
+        }
+        if (!notes)
+            return true;
+        QString why;
+        erase_note = notes->note(box, image, &why);
+        *refused = failure_of(Fault::NoteUnwritten, why);
+        return !erase_note.isEmpty();
+    });
     // taken in the worker's thread: one wake of this thread per message
     // handed on, not one per block
     connect(
