@@ -512,10 +512,9 @@ void TestReport::a_station_with_an_image_for_each_model()
     run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "changes", log});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out.size(), 4);
-    QVERIFY2(
-        run.out.at(1).endsWith(",st,'-,/srv/A.bin (aaaaaaaaaaaa)\r"), qPrintable(run.out.at(1)));
-    QVERIFY2(
-        run.out.at(2).endsWith(",st,'-,/srv/B.bin (bbbbbbbbbbbb)\r"), qPrintable(run.out.at(2)));
+    // no image before: an empty cell, not a placeholder made text
+    QVERIFY2(run.out.at(1).endsWith(",st,,/srv/A.bin (aaaaaaaaaaaa)\r"), qPrintable(run.out.at(1)));
+    QVERIFY2(run.out.at(2).endsWith(",st,,/srv/B.bin (bbbbbbbbbbbb)\r"), qPrintable(run.out.at(2)));
     QVERIFY2(run.out.at(3).endsWith(",st,/srv/B.bin (bbbbbbbbbbbb),/srv/B-2.bin (cccccccccccc)\r"),
         qPrintable(run.out.at(3)));
     // each record names the image its box got

@@ -51,10 +51,11 @@ namespace {
         return host.isEmpty() ? QStringLiteral("(no host)") : host;
     }
 
-    QString image_name(const LineReport &report, int index)
+    // none: "-" on the terminal, an empty cell in a spreadsheet
+    QString image_name(const LineReport &report, int index, Format format)
     {
         if (index < 0)
-            return QStringLiteral("-");
+            return format == Format::Csv ? QString() : QStringLiteral("-");
         const LineReport::Image &image = report.images().at(index);
         return image.name + QStringLiteral(" (") + image.sha256.left(12) + QLatin1Char(')');
     }
@@ -172,13 +173,13 @@ namespace {
         return t;
     }
 
-    Table changes(const LineReport &report, Format)
+    Table changes(const LineReport &report, Format format)
     {
         Table t {QStringLiteral("Image changes"), {"time", "station", "from", "to"}, {},
             QStringLiteral("llll")};
         for (const LineReport::ImageChange &change : report.image_changes())
             t.rows.append({when(change.time_ms), host_name(change.host),
-                image_name(report, change.from), image_name(report, change.to)});
+                image_name(report, change.from, format), image_name(report, change.to, format)});
         return t;
     }
 
