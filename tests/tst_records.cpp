@@ -200,12 +200,13 @@ void TestRecords::a_record_reads_back_as_written_data()
 
     const QStringList always {"time", "device", "slot", "usb_id", "usb_serial", "result", "seconds",
         "image", "image_sha256", "identity", "version", "retries", "box_identity", "host",
-        "station"};
+        "station", "slot_label"};
     Result on_hub = upgraded(QStringLiteral("/dev/ttyACM0"));
     on_hub.usb.slot = QStringLiteral("1-1.3");
     on_hub.usb.usb_id = QStringLiteral("0483:5740");
     on_hub.usb.usb_serial = QStringLiteral("TV-0042");
     on_hub.usb.has_serial = true;
+    on_hub.slot_label = QStringLiteral("A1");
     QTest::newRow("upgraded, on a hub") << on_hub << always << "/dev/ttyACM0"
                                         << "1-1.3"
                                         << "TV-0042"
@@ -308,6 +309,7 @@ void TestRecords::a_record_reads_back_as_written()
         QCOMPARE(read_line(raw, &read, &why), LineKind::Record);
         QCOMPARE(read.device, device);
         QCOMPARE(read.slot, slot);
+        QCOMPARE(read.slot_label, result.slot_label); // empty: written null
         QCOMPARE(read.usb_serial, usb_serial);
         QCOMPARE(outcome_word(read.result), result_word);
         QCOMPARE(read.fault, fault);

@@ -533,24 +533,25 @@ void TestReport::csv_for_a_spreadsheet()
     QTemporaryDir dir;
     const QByteArray log = write_file(dir, "log.jsonl",
         {record("=cmd|' /C calc'!A0", "1-1.2", 1, "ok"), record("st-b", "1,2", 2, "failed"),
-            record("st-b", "1,2", 3, "ok"), "{\"time\":"});
+            record("st-b", "1,2", 3, "ok", {{"slot_label", "B2"}}), "{\"time\":"});
     const ToolRun run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", log});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out,
-        QStringList({"row,station,slot,upgraded,failed,no box,stopped,yield,last box\r",
-            "station,'=cmd|' /C calc'!A0,,1,0,0,0,1.0000,"
+        QStringList({"row,station,slot,label,upgraded,failed,no box,stopped,yield,last box\r",
+            "station,'=cmd|' /C calc'!A0,,,1,0,0,0,1.0000,"
                 + QLocale::c().toString(
                     QDateTime::fromMSecsSinceEpoch(kNoon + 60000), "yyyy-MM-dd HH:mm")
                 + "\r",
-            "slot,'=cmd|' /C calc'!A0,1-1.2,1,0,0,0,1.0000,"
+            "slot,'=cmd|' /C calc'!A0,1-1.2,,1,0,0,0,1.0000,"
                 + QLocale::c().toString(
                     QDateTime::fromMSecsSinceEpoch(kNoon + 60000), "yyyy-MM-dd HH:mm")
                 + "\r",
-            "station,st-b,,1,1,0,0,0.5000,"
+            "station,st-b,,,1,1,0,0,0.5000,"
                 + QLocale::c().toString(
                     QDateTime::fromMSecsSinceEpoch(kNoon + 180000), "yyyy-MM-dd HH:mm")
                 + "\r",
-            "slot,st-b,\"1,2\",1,1,0,0,0.5000,"
+            // the bench's name for the slot, from its station's record
+            "slot,st-b,\"1,2\",B2,1,1,0,0,0.5000,"
                 + QLocale::c().toString(
                     QDateTime::fromMSecsSinceEpoch(kNoon + 180000), "yyyy-MM-dd HH:mm")
                 + "\r"}));
@@ -560,7 +561,7 @@ void TestReport::csv_for_a_spreadsheet()
     const ToolRun faults
         = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "faults", log});
     QCOMPARE(faults.status, 0);
-    QCOMPARE(faults.out.value(1), QStringLiteral("1,No answer,no_reply,\"st-b 1,2\",1,\r"));
+    QCOMPARE(faults.out.value(1), QStringLiteral("1,No answer,no_reply,\"st-b 1,2 (B2)\",1,\r"));
 
     // a row a record, in the order they began, for a traceability system:
     // the file read twice gives each once

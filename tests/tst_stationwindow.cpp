@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void the_program_data();
     void the_program();
     void records_equal_those_of_tovaflash_watch();
+    void the_bench_names_its_slots_wherever_a_box_is_told();
     void a_box_left_by_a_killed_station();
     void the_windows_counts_are_the_reports();
     void a_slot_that_keeps_failing_calls_the_technician();
@@ -712,6 +714,65 @@ void TestStationWindow::records_equal_those_of_tovaflash_watch()
     }
     QCOMPARE(records[0].size(), 3);
     QCOMPARE(records[0], records[1]);
+}
+
+// A bench plan names its slots: each box's check-in, record and metrics say
+// "A1" beside the place, and so does the word on a box abandoned there.
+void TestStationWindow::the_bench_names_its_slots_wherever_a_box_is_told()
+{
+    Hub hub(small.bytes);
+    const QString bench = hub.dir.filePath(QStringLiteral("bench.slots"));
+    write_file(hub.dir, QStringLiteral("bench.slots"),
+        "A1 " + hub.link("a").toUtf8() + "\nA2 " + hub.link("b").toUtf8() + "\n");
+    const QString asked = hub.dir.filePath(QStringLiteral("asked"));
+    const QString client = write_script(
+        hub.dir, QStringLiteral("mes-client"), "cat >> '" + asked.toUtf8() + "'\nexit 0\n");
+    QVERIFY(!client.isEmpty());
+    BoxFaults slow;
+    slow.erase_delay_ms = 3000;
+    VirtualBox *kept = hub.plug("b", slow);
+    QVERIFY(kept && hub.plug("a"));
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const QString metrics = hub.dir.filePath(QStringLiteral("station.prom"));
+    Watched run;
+    run.process.setProcessEnvironment(offscreen_environment());
+    run.process.start(QStringLiteral(TOVA_STATION_PATH),
+        {"--slots", bench, "--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log",
+            log, "--metrics", metrics, "--check-in", client});
+    int not_json = 0;
+    QVERIFY(QTest::qWaitFor([&] { return records_in(log, &not_json).size() == 1; }, kRunMs));
+    QVERIFY(QTest::qWaitFor([&] { return kept->frames_with_command(0xF1) > 0; }, kRunMs));
+    QFile counts(metrics);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            counts.open(QIODevice::ReadOnly);
+            const bool counted = counts.readAll().contains(
+                "tova_slot_attempts_total{slot=\"" + hub.link("a").toUtf8()
+                + "\",slot_label=\"A1\",result=\"ok\"} 1\n");
+            counts.close();
+            return counted;
+        },
+        kRunMs));
+    run.signal(SIGTERM);
+    QTest::qWait(300);
+    run.signal(SIGTERM);
+    QCOMPARE(run.finish(), 130);
+    QVERIFY2(run.err.contains("A2 (" + hub.link("b").toUtf8() + "): abandoned"),
+        run.err.constData());
+
+    QMap<QString, QString> labels; // by device, as each record says
+    for (const QJsonObject &record : records_in(log, &not_json))
+        labels.insert(record.value("device").toString(), record.value("slot_label").toString());
+    QCOMPARE(labels, (QMap<QString, QString> {{hub.link("a"), "A1"}, {hub.link("b"), "A2"}}));
+    QFile check_ins(asked);
+    QVERIFY(check_ins.open(QIODevice::ReadOnly));
+    QMap<QString, QString> told; // by port, as the line was told
+    for (const QByteArray &line : check_ins.readAll().split('\n')) {
+        const QJsonObject facts = QJsonDocument::fromJson(line).object();
+        if (!facts.isEmpty())
+            told.insert(facts.value("port").toString(), facts.value("slot_label").toString());
+    }
+    QCOMPARE(told, labels);
 }
 
 // A station killed while it erased a box; the box is pulled. The next

@@ -208,7 +208,8 @@ namespace {
                         kSlotNamesHeight - 6, painter.fontMetrics().height());
                     painter.drawText(name_box, Qt::AlignRight | Qt::AlignVCenter,
                         painter.fontMetrics().elidedText(
-                            slot_list.at(i).first.slot, Qt::ElideLeft, name_box.width()));
+                            LineReport::place_text(slot_list.at(i).first), Qt::ElideLeft,
+                            name_box.width()));
                     painter.restore();
                 }
             }

@@ -4,6 +4,7 @@
 #include "jobimages.h"
 #include "metrics.h"
 #include "options.h"
+#include "pathnames.h"
 #include "platform.h"
 #include "portmonitor.h"
 #include "recordlog.h"
@@ -38,6 +39,8 @@ QString prepare(
     QString slots_problem;
     if (!options.slots_file.isEmpty() && !slotplan::read(options.slots_file, plan, &slots_problem))
         return slots_problem;
+    for (const SlotPlace &slot : *plan)
+        job->slot_labels.name(slot.place, slot.label);
     job->fast_reads = options.fast;
     QString problem;
     if (!load_job_images(options, job, &problem))
@@ -111,7 +114,7 @@ int main(int argc, char *argv[])
     if (metrics) {
         // every slot of the bench counts from 0 before its first box
         for (const SlotPlace &slot : window.slot_board().places())
-            metrics->add_slot(slot.place);
+            metrics->add_slot(pathnames::as_text(slot.place), slot.label);
     }
     if (log.is_open()) {
         // a restart in the middle of a shift keeps the shift's counts

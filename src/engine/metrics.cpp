@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <string_view>
+
 namespace {
 // A label value as the text format wants it: \\, \" and \n escaped.
 QString escaped_label(QString escaped)
@@ -55,6 +57,14 @@ QString result_label(int outcome)
 QString slot_label(const QString &slot)
 {
     return QStringLiteral("slot=\"%1\"").arg(escaped_label(slot));
+}
+
+// A slot's labels: its place, and the bench plan's name for it when it has one.
+template<typename Counts> QString slot_labels(const QString &slot, const Counts &counts)
+{
+    if (counts.label.isEmpty())
+        return slot_label(slot);
+    return slot_label(slot) + QStringLiteral(",slot_label=\"%1\"").arg(label(counts.label));
 }
 
 QString image_labels(const ImageFacts &image)
@@ -108,7 +118,9 @@ MetricsFile::MetricsFile(const Station &station, RecordLog &log, const QString &
     connect(&station, &Station::line_waiting, this, [this] { soon(); });
     // a slot's counts are born with its first box, before its first end
     connect(&station, &Station::port_seen, this, [this](const QString &device) {
-        add_slot(pathnames::as_text(place_of(device, usb_slot_of(device))));
+        const UsbSlot usb = usb_slot_of(device);
+        add_slot(pathnames::as_text(place_of(device, usb)),
+            this->station.upgrade_job().slot_labels.of(device, usb));
     });
 }
 
@@ -152,11 +164,13 @@ bool MetricsFile::write_stopped(const QString &path, QString *problem)
     return platform::replace_file(path, stopped_text(), 0644, problem);
 }
 
-void MetricsFile::add_slot(const QString &slot)
+void MetricsFile::add_slot(const QString &slot, const QString &label)
 {
     if (by_slot.contains(slot))
         return;
-    by_slot.insert(slot, SlotCounts());
+    SlotCounts counts;
+    counts.label = label;
+    by_slot.insert(slot, counts);
     soon();
 }
 
@@ -166,6 +180,8 @@ void MetricsFile::count(const Record &record)
     const int outcome = int(record.result);
     ++ends[std::size_t(outcome)];
     SlotCounts &counts = by_slot[slot];
+    if (record.slot_label)
+        counts.label = *record.slot_label;
     ++counts.ends[std::size_t(outcome)];
     counts.last = record.result;
     if (record.fault)
@@ -202,13 +218,20 @@ QByteArray MetricsFile::text() const
         "Each image the station writes, one per model: its file, SHA-256 and identity.");
     for (const ImageCounts &each : by_image)
         sample(out, "tova_image_info", image_labels(each.facts), 1);
-    describe(out, "tova_image_boxes_total", "counter",
-        "Boxes of each image's model that ended, by result; each at 0 from the start.");
-    for (const ImageCounts &each : by_image)
-        for (int outcome = 0; outcome < kOutcomes; ++outcome)
-            sample(out, "tova_image_boxes_total",
-                QStringLiteral("image=\"%1\",").arg(label(each.facts.name)) + result_label(outcome),
-                double(each.ends[std::size_t(outcome)]));
+    // the names before 1.8, which said boxes for attempts; kept one release
+    // beside the new ones so that a line's rules and dashboards can move
+    for (const char *name : {"tova_image_attempts_total", "tova_image_boxes_total"}) {
+        describe(out, name, "counter",
+            name == std::string_view("tova_image_attempts_total")
+                ? "Attempts at boxes of each image's model, by result; each at 0 from the start."
+                : "Deprecated: the same as tova_image_attempts_total; goes in 1.9.");
+        for (const ImageCounts &each : by_image)
+            for (int outcome = 0; outcome < kOutcomes; ++outcome)
+                sample(out, name,
+                    QStringLiteral("image=\"%1\",").arg(label(each.facts.name))
+                        + result_label(outcome),
+                    double(each.ends[std::size_t(outcome)]));
+    }
     describe(out, "tova_start_time_seconds", "gauge",
         "When the program started, in seconds since the epoch.");
     sample(out, "tova_start_time_seconds", QString(), double(started));
@@ -222,12 +245,17 @@ QByteArray MetricsFile::text() const
     for (int outcome = 0; outcome < kOutcomes; ++outcome)
         sample(
             out, "tova_results_total", result_label(outcome), double(ends[std::size_t(outcome)]));
-    describe(out, "tova_boxes_total", "counter",
-        "Ports that ended in each slot, by result; each at 0 from the time the slot is known.");
-    for (auto it = by_slot.cbegin(); it != by_slot.cend(); ++it)
-        for (int outcome = 0; outcome < kOutcomes; ++outcome)
-            sample(out, "tova_boxes_total", slot_label(it.key()) + ',' + result_label(outcome),
-                double(it.value().ends[std::size_t(outcome)]));
+    for (const char *name : {"tova_slot_attempts_total", "tova_boxes_total"}) {
+        describe(out, name, "counter",
+            name == std::string_view("tova_slot_attempts_total")
+                ? "Attempts that ended in each slot, a port each, by result; each at 0 from the "
+                  "time the slot is known."
+                : "Deprecated: the same as tova_slot_attempts_total; goes in 1.9.");
+        for (auto it = by_slot.cbegin(); it != by_slot.cend(); ++it)
+            for (int outcome = 0; outcome < kOutcomes; ++outcome)
+                sample(out, name, slot_labels(it.key(), it.value()) + ',' + result_label(outcome),
+                    double(it.value().ends[std::size_t(outcome)]));
+    }
     describe(out, "tova_faults_total", "counter",
         "Ports that ended with each fault, by its code; each at 0 from the start.");
     for (auto it = faults.cbegin(); it != faults.cend(); ++it)
@@ -238,13 +266,15 @@ QByteArray MetricsFile::text() const
         "aside, a silent port not counted; 3 or more calls "
         "the technician.");
     for (auto it = by_slot.cbegin(); it != by_slot.cend(); ++it)
-        sample(out, "tova_slot_failures_in_a_row", slot_label(it.key()), streaks.of(it.key()));
+        sample(out, "tova_slot_failures_in_a_row", slot_labels(it.key(), it.value()),
+            streaks.of(it.key()));
     describe(out, "tova_slot_last_result", "gauge",
         "How the last port of each slot ended: 1 for its result, 0 for the others; all 0 "
         "before its first end.");
     for (auto it = by_slot.cbegin(); it != by_slot.cend(); ++it)
         for (int outcome = 0; outcome < kOutcomes; ++outcome)
-            sample(out, "tova_slot_last_result", slot_label(it.key()) + ',' + result_label(outcome),
+            sample(out, "tova_slot_last_result",
+                slot_labels(it.key(), it.value()) + ',' + result_label(outcome),
                 it.value().last == Outcome(outcome) ? 1 : 0);
 
     describe(out, "tova_upgrades_running", "gauge", "Upgrades running now.");

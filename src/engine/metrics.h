@@ -48,8 +48,9 @@ public:
     static QByteArray stopped_text();
     static bool write_stopped(const QString &path, QString *problem);
 
-    // A slot the station knows before it has a box: its counts start at 0 now.
-    void add_slot(const QString &slot);
+    // A slot the station knows before it has a box: its counts start at 0
+    // now. label: the bench plan's name for it, when it has one.
+    void add_slot(const QString &slot, const QString &label = QString());
     // Writes the file now; false, with why, when it cannot be written.
     bool write(QString *problem = nullptr);
     // Counts one port that ended; the file follows within a second.
@@ -65,6 +66,7 @@ private:
     {
         std::array<quint64, kOutcomes> ends {};
         std::optional<Outcome> last;
+        QString label; // the bench plan's name for the slot; empty: none
     };
 
     void soon();

@@ -26,6 +26,7 @@ struct Result
     double seconds = 0;
     int retries = 0; // attempts made again
     UsbSlot usb; // the USB device behind the port, when it has one
+    QString slot_label; // the bench plan's name for its slot ("A1"); empty: none
     bool box_answered_info = false;
     QByteArray box_identity; // what the box reported to the info request
     // A search through several ports: each one passed over, as a result of its own.

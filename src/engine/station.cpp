@@ -297,8 +297,12 @@ void Station::not_started(const QString &device, Outcome outcome, const Failure 
     announce(result);
 }
 
-void Station::announce(const Result &result)
+void Station::announce(Result result)
 {
+    // each port by the bench's name for its slot, wherever the end is told
+    result.slot_label = job.slot_labels.of(result.device, result.usb);
+    for (Result &port : result.passed_over)
+        port.slot_label = job.slot_labels.of(port.device, port.usb);
     // the record first: whoever hears of the end may rely on it being kept
     if (records) {
         for (const Result &port : ports_of(result)) {

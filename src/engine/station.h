@@ -193,7 +193,7 @@ private:
     // A port that never started, as a result of its own.
     void not_started(const QString &device, Outcome outcome, const Failure &why);
     // Records each port of an end, then tells of it.
-    void announce(const Result &result);
+    void announce(Result result);
     void count(const Result &result);
     void rescan_ports();
     // A new port's box the shift's log has as upgraded here: said done.

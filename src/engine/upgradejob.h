@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "checkin.h"
+#include "slotlabels.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,8 @@ struct UpgradeJob
     // Asked for each box once its identity is known, before its erase.
     CheckIn check_in;
     QString station; // the station's name, for the check-in
+    // The bench plan's names of its slots, for the check-in and the records.
+    SlotLabels slot_labels;
     // Where each box's erase is noted before it begins; none: not noted.
     std::shared_ptr<EraseNotes> notes;
 };

@@ -17,6 +17,7 @@ QJsonObject check_in_facts(const Result &box, const ImageFacts &image, const QSt
     };
     return {{QStringLiteral("station"), station},
         {QStringLiteral("slot"), text_or_null(box.usb.found(), box.usb.slot)},
+        {QStringLiteral("slot_label"), text_or_null(!box.slot_label.isEmpty(), box.slot_label)},
         {QStringLiteral("port"), pathnames::as_text(box.device)},
         {QStringLiteral("usb_serial"), text_or_null(box.usb.has_serial, box.usb.usb_serial)},
         {QStringLiteral("box_identity"), firmware::identity_text(box.box_identity)},
@@ -54,7 +55,8 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
         worker->set_ports(*ports);
     // runs in the worker's thread; this run waits for that thread before it goes
     worker->set_before_erase([this, notes = job.notes, check_in = job.check_in,
-                                 station = job.station](Failure *refused) {
+                                 station = job.station,
+                                 labels = job.slot_labels](Failure *refused) {
         if (back_in_loader()) {
             *refused = failure_of(Fault::FirmwareNotStarted);
             return false;
@@ -63,6 +65,7 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
         box.device = device();
         box.start = start_time;
         box.usb = given.isEmpty() ? usb_slot_of(box.device) : given_usb;
+        box.slot_label = labels.of(box.device, box.usb);
         box.box_answered_info = worker->report().box_answered_info;
         box.box_identity = worker->report().box_identity;
         const ImageFacts image = chosen_image();

@@ -103,7 +103,7 @@ bool torn(const QByteArray &line, const QJsonParseError &error)
 struct Fields
 {
     QString host, station, time, device, slot, usb_serial, result, fault, reason, image, sha256,
-        identity, box_identity, step, version;
+        identity, box_identity, step, version, slot_label;
     bool has_version = false;
     bool same_box = false;
     double seconds = 0;
@@ -341,6 +341,7 @@ const FieldKeys kFieldKeys[] {
     {&Fields::box_identity, schema::Field::BoxIdentity},
     {&Fields::step, schema::Field::Step},
     {&Fields::version, schema::Field::Version},
+    {&Fields::slot_label, schema::Field::SlotLabel},
 };
 
 template<typename Source> Fields fields_in(const Source &source, bool journal_entry)
@@ -454,6 +455,7 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
     record->host = f.station.isEmpty() ? f.host : f.station;
     record->device = f.device;
     record->slot = f.slot.isEmpty() ? f.device : f.slot;
+    record->slot_label = f.slot_label;
     record->usb_serial = f.usb_serial;
     record->fault = f.fault;
     record->step = f.step;

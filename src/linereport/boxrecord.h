@@ -13,6 +13,7 @@ struct BoxRecord
     qint64 time_ms = 0; // when the port began, since the epoch
     QString device;
     QString slot; // the USB slot, or the port where there is none
+    QString slot_label; // the bench plan's name for the slot ("A1"); empty: none
     QString usb_serial; // empty: the box has none
     Outcome result = Outcome::Upgraded;
     QString fault; // a fault's code; empty when it did not fail

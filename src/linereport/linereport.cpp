@@ -85,15 +85,24 @@ LineReport::LineReport(qint64 since_ms, qint64 until_ms)
 {
 }
 
-qint32 LineReport::slot_index(Station &station, const QString &host, const QString &slot)
+QString LineReport::place_text(const Place &place)
 {
-    const auto found = station.slots_numbers.constFind(slot);
-    if (found != station.slots_numbers.constEnd())
+    return place.label.isEmpty() ? place.slot
+                                 : QStringLiteral("%1 (%2)").arg(place.slot, place.label);
+}
+
+qint32 LineReport::slot_index(Station &station, const BoxRecord &record)
+{
+    const auto found = station.slots_numbers.constFind(record.slot);
+    if (found != station.slots_numbers.constEnd()) {
+        if (!record.slot_label.isEmpty() && places.at(*found).label != record.slot_label)
+            places[*found].label = record.slot_label;
         return *found;
+    }
     const qint32 index = qint32(places.size());
-    places.append({host, slot});
+    places.append({record.host, record.slot, record.slot_label});
     by_slot.append(Tally());
-    station.slots_numbers.insert(slot, index);
+    station.slots_numbers.insert(record.slot, index);
     return index;
 }
 
@@ -158,7 +167,7 @@ void LineReport::add(const BoxRecord &record, quint64 name, quint64 box)
         station->number = qint32(by_station.size() - 1);
     }
     station->tally.add(record.result, record.time_ms);
-    const qint32 slot = slot_index(*station, record.host, record.slot);
+    const qint32 slot = slot_index(*station, record);
     by_slot[slot].add(record.result, record.time_ms);
     by_hour[floor_div(record.time_ms, kHourMs)].add(record.result, record.time_ms);
 

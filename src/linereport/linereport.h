@@ -50,7 +50,10 @@ public:
     {
         QString host;
         QString slot;
+        QString label; // the bench plan's name for the slot, its latest; empty: none
     };
+    // The slot as a person looks for it: its place, and its label where it has one.
+    static QString place_text(const Place &place);
     struct Fault
     {
         QString code;
@@ -164,7 +167,7 @@ private:
 
     // name: the record's, from its host, device and time; box: its USB serial's, or 0
     void add(const BoxRecord &record, quint64 name, quint64 box);
-    qint32 slot_index(Station &station, const QString &host, const QString &slot);
+    qint32 slot_index(Station &station, const BoxRecord &record);
     qint32 image_index(const BoxRecord &record);
     void count_boxes();
     void find_boxes_again();

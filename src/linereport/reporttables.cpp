@@ -98,23 +98,25 @@ namespace {
         // for a spreadsheet, each station's own row among its slots'
         const bool with_stations = format == Format::Csv;
         Table t {QStringLiteral("Slots"), {}, {},
-            with_stations ? QStringLiteral("lllrrrrrl") : QStringLiteral("llrrrrrl")};
+            with_stations ? QStringLiteral("llllrrrrrl") : QStringLiteral("lllrrrrrl")};
         if (with_stations)
             t.header << QStringLiteral("row");
-        t.header << QStringList {"station", "slot"} + kCountsHeader + QStringList {"last box"};
+        t.header << QStringList {"station", "slot", "label"} + kCountsHeader
+                + QStringList {"last box"};
         const auto stations = report.stations();
         const auto slot_list = report.slot_tallies();
         int next_slot = 0;
         for (const auto &[host, tally] : stations) {
             if (with_stations)
-                t.rows.append(tally_row({"station", host_name(host), QString()}, tally, format));
+                t.rows.append(
+                    tally_row({"station", host_name(host), QString(), QString()}, tally, format));
             for (; next_slot < slot_list.size() && slot_list.at(next_slot).first.host == host;
                  ++next_slot) {
                 const auto &[place, slot_tally] = slot_list.at(next_slot);
                 QStringList row;
                 if (with_stations)
                     row << QStringLiteral("slot");
-                row << host_name(host) << place.slot;
+                row << host_name(host) << place.slot << place.label;
                 t.rows.append(tally_row(row, slot_tally, format));
             }
         }
@@ -137,7 +139,8 @@ namespace {
             {"boxes", "what", "fault", "most in", "there", "reason"}, {}, QStringLiteral("rlllrl")};
         for (const LineReport::Fault &fault : report.faults())
             t.rows.append({QString::number(fault.count), fault.words, fault.code,
-                host_name(fault.most_at.host) + QLatin1Char(' ') + fault.most_at.slot,
+                host_name(fault.most_at.host) + QLatin1Char(' ')
+                    + LineReport::place_text(fault.most_at),
                 QString::number(fault.most_count), fault.reason});
         return t;
     }
@@ -156,7 +159,7 @@ namespace {
                 results << outcome_word(result);
             t.rows.append(
                 {box.usb_serial.isEmpty() ? QStringLiteral("(none: same slot)") : box.usb_serial,
-                    host_name(box.last_place.host), box.last_place.slot,
+                    host_name(box.last_place.host), LineReport::place_text(box.last_place),
                     QString::number(box.results.size()), results.join(QStringLiteral(", ")),
                     outcome_word(box.results.last()), when(box.first_ms), when(box.last_ms)});
         }

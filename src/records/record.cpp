@@ -82,6 +82,8 @@ namespace {
             return r.same_box ? std::optional<QJsonValue>(true) : std::nullopt;
         case Field::Station:
             return QJsonValue(r.station);
+        case Field::SlotLabel:
+            return text(r.slot_label);
         }
         return std::nullopt;
     }

@@ -51,6 +51,7 @@ enum class Field {
     // log already, which has no USB serial to tell it by
     SameBox,
     Station, // --station, else the host name: the name the line knows the station by
+    SlotLabel, // the bench plan's name for the slot ("A1"); null without one
 };
 
 enum class Type { Text, Number, Boolean };
@@ -66,7 +67,7 @@ struct FieldName
 
 // The one table: in the order of the fields above, which is that of a
 // journal entry.
-inline constexpr std::array<FieldName, 20> kFields {{
+inline constexpr std::array<FieldName, 21> kFields {{
     {Field::Time, "time", "TOVA_TIME", Type::Text, false},
     {Field::Device, "device", "TOVA_DEVICE", Type::Text, false},
     {Field::Slot, "slot", "TOVA_SLOT", Type::Text, true},
@@ -89,6 +90,7 @@ inline constexpr std::array<FieldName, 20> kFields {{
     {Field::Host, "host", "TOVA_HOST", Type::Text, false},
     {Field::SameBox, "same_box", "TOVA_SAME_BOX", Type::Boolean, false},
     {Field::Station, "station", "TOVA_STATION", Type::Text, false},
+    {Field::SlotLabel, "slot_label", "TOVA_SLOT_LABEL", Type::Text, true},
 }};
 
 constexpr bool table_in_field_order()
@@ -140,6 +142,7 @@ struct Record
     QString host;
     bool same_box = false; // written only when true
     QString station;
+    std::optional<QString> slot_label;
     QString message; // one line for a person: the journal's MESSAGE
 };
 

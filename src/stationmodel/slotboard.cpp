@@ -27,6 +27,12 @@ int SlotBoard::index_of(const QString &device) const
     return -1;
 }
 
+QString SlotBoard::label_of(const QString &device) const
+{
+    const int index = index_of(device);
+    return index < 0 ? QString() : ports[size_t(index)].label;
+}
+
 void SlotBoard::set_plan(const QList<SlotPlace> &places, bool from_file)
 {
     plan_from_file = from_file;

@@ -110,6 +110,9 @@ public:
     // first appeared: a slot never moves.
     const std::vector<Slot> &all() const { return ports; }
 
+    // The bench's name for the slot of this port ("A1"); empty: none.
+    QString label_of(const QString &device) const;
+
     // The shift's counts, failures and chart.
     const ShiftTally &shift() const { return tally; }
 

@@ -411,15 +411,21 @@ void StationWindow::station_done()
     closable = true;
     tick.stop();
     refresh();
+    // a box by the bench's name for its slot too, where the plan gives one
+    const auto named = [this](const QString &device) {
+        const QString label = board.label_of(device);
+        const QString port = pathnames::printable(device);
+        return label.isEmpty() ? port : QStringLiteral("%1 (%2)").arg(label, port);
+    };
     for (const QString &device : station.abandoned())
         Q_EMIT said(QStringLiteral("%1: abandoned; the box is left without working firmware. "
                                    "Upgrade it again to repair it.")
-                        .arg(pathnames::printable(device)));
+                        .arg(named(device)));
     if (!station.abandoned().isEmpty() && !by_signal) {
         using namespace station_text;
         QStringList names;
         for (const QString &device : station.abandoned())
-            names << pathnames::printable(device);
+            names << named(device);
         QMessageBox box(QMessageBox::Warning, kAbandonedTitle.in(current),
             kAbandoned.in(current) + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')),
             QMessageBox::Ok, this);
