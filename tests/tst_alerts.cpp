@@ -216,7 +216,7 @@ void TestAlerts::the_rules_on_a_stations_own_counts()
         last_text.constData());
     timeline.hold(state, 10);
     int ok = 0;
-    const QString failed_in_a = QStringLiteral("tova_boxes_total{%1,result=\"failed\"} %2").arg(a);
+    const QString failed_in_a = QStringLiteral("tova_slot_attempts_total{%1,result=\"failed\"} %2").arg(a);
     for (int failure = 1; failure <= 3; ++failure) {
         // the box takes longer than a scrape: slot a is seen at 0 first
         BoxFaults slow = failing.at(failure - 1);
@@ -319,7 +319,7 @@ void TestAlerts::the_rules_on_a_stations_own_counts()
         "          - labels: '{instance=\"st1\"}'\n"
         "            value: 0.85\n"
         "      - expr: topk(1, sum by (instance, slot) "
-        "(increase(tova_boxes_total{result=\"failed\"}[1h])))\n"
+        "(increase(tova_slot_attempts_total{result=\"failed\"}[1h])))\n"
         "        eval_time: %1m\n"
         "        exp_samples:\n"
         "          - labels: '{instance=\"st1\",%2}'\n"

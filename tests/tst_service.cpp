@@ -295,10 +295,14 @@ void TestService::counts_for_prometheus()
             "--station", "line-b-2"});
     ::umask(umask_before);
     const QStringList lines {
-        QStringLiteral("tova_boxes_total{slot=\"%1\",result=\"ok\"} 1").arg(hub.link("a")),
-        QStringLiteral("tova_boxes_total{slot=\"%1\",result=\"ok\"} 1").arg(hub.link("b")),
+        QStringLiteral("tova_slot_attempts_total{slot=\"%1\",result=\"ok\"} 1").arg(hub.link("a")),
+        QStringLiteral("tova_slot_attempts_total{slot=\"%1\",result=\"ok\"} 1").arg(hub.link("b")),
+        QStringLiteral("tova_slot_attempts_total{slot=\"%1\",result=\"failed\"} 1")
+            .arg(hub.link("c")),
+        QStringLiteral("tova_slot_attempts_total{slot=\"%1\",result=\"no box\"} 1")
+            .arg(hub.link("d")),
+        // the name before 1.8, with the same figures, for one release
         QStringLiteral("tova_boxes_total{slot=\"%1\",result=\"failed\"} 1").arg(hub.link("c")),
-        QStringLiteral("tova_boxes_total{slot=\"%1\",result=\"no box\"} 1").arg(hub.link("d")),
         QStringLiteral("tova_results_total{result=\"ok\"} 2"),
         QStringLiteral("tova_results_total{result=\"stopped\"} 0"),
         QStringLiteral("tova_faults_total{fault=\"wrong_identity\"} 1"),
@@ -368,7 +372,8 @@ void TestService::counts_for_prometheus()
     QVERIFY2(served, qPrintable(scraped));
     QVERIFY2(
         scraped.contains(
-            QStringLiteral("tova_boxes_total{result=\"failed\",slot=\"%1\"} 1").arg(hub.link("c"))),
+            QStringLiteral("tova_slot_attempts_total{result=\"failed\",slot=\"%1\"} 1")
+                .arg(hub.link("c"))),
         qPrintable(scraped));
     QVERIFY2(scraped.contains("\nnode_textfile_scrape_error 0\n"),
         qPrintable(scraped.split('\n').filter("textfile").join('\n')));
