@@ -17,7 +17,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform.h"
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
@@ -46,6 +55,7 @@ private Q_SLOTS:
     void slots_that_are_no_regular_file_data();
     void slots_that_are_no_regular_file();
     void counts_on_a_full_disk();
+    void a_short_write_undoes_only_its_own_bytes();
 
 private:
     SmallImageFile small;
@@ -219,6 +229,57 @@ void TestSpecialFiles::counts_on_a_full_disk()
             .contains(
                 QStringLiteral("tova_boxes_total{slot=\"%1\",result=\"ok\"} 1").arg(hub.link("a"))),
         qPrintable(text("after.prom")));
+}
+
+// Two stations share a log on a disk that is full for the one: its short
+// write is undone back to where the log ended once it had the log's lock,
+// never over a record the other wrote meanwhile. The other holds the lock
+// while it writes; this one's write waits, and touches nothing until then.
+void TestSpecialFiles::a_short_write_undoes_only_its_own_bytes()
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("shared.jsonl"));
+    const QByteArray before("{\"box\":\"earlier\"}\n");
+    const QByteArray theirs("{\"box\":\"the other station's\"}\n");
+    const QByteArray ours = "{\"box\":\"" + QByteArray(2000, 'x') + "\"}\n";
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    file.close();
+
+    const QByteArray name = QFile::encodeName(log);
+    const int other = ::open(name.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    QVERIFY(other >= 0 && ::flock(other, LOCK_EX) == 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0 && ::inotify_add_watch(watch, name.constData(), IN_MODIFY) >= 0);
+    // room for their record and a few bytes of ours: ours is cut short
+    rlimit was {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &was) == 0);
+    rlimit small_disk = was;
+    small_disk.rlim_cur = rlim_t(before.size() + theirs.size() + 10);
+    const auto was_signal = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small_disk) == 0);
+
+    std::atomic<bool> written {true};
+    QString problem;
+    std::thread station([&] { written = platform::append_line(log, ours, &problem); });
+    QTest::qWait(300);
+    char event[4096];
+    const ssize_t touched = ::read(watch, event, sizeof event);
+    QVERIFY(::write(other, theirs.constData(), size_t(theirs.size())) == theirs.size());
+    QVERIFY(::fsync(other) == 0);
+    ::flock(other, LOCK_UN);
+    station.join();
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, was_signal);
+    ::close(other);
+    ::close(watch);
+
+    QCOMPARE(touched, ssize_t(-1)); // nothing written while the other held the log
+    QVERIFY(!written);
+    QVERIFY2(problem.contains(QStringLiteral("too large")) || problem.contains("No space"),
+        qPrintable(problem));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before + theirs);
 }
 
 QTEST_GUILESS_MAIN(TestSpecialFiles)

@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -233,6 +235,22 @@ namespace {
     }
 } // namespace
 
+namespace {
+    // Every station that appends to a log takes its lock for the write, so
+    // that undoing a short write removes only the bytes this one wrote.
+    bool lock_for_append(int fd)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() >= kAppendLockMs)
+                return false;
+            ::usleep(5000);
+        }
+        return true;
+    }
+} // namespace
+
 bool append_line(const QString &path, const QByteArray &line, QString *problem)
 {
     const int fd = ::open(QFile::encodeName(path).constData(),
@@ -247,6 +265,16 @@ bool append_line(const QString &path, const QByteArray &line, QString *problem)
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     if (!ok)
         *problem = QStringLiteral("not a regular file");
+    if (ok && !lock_for_append(fd)) {
+        *problem = QStringLiteral("another program has held its lock for %1 ms")
+                       .arg(kAppendLockMs);
+        ok = false;
+    }
+    // the size once no other station can write: what a short write goes back to
+    if (ok && ::fstat(fd, &info) != 0) {
+        *problem = system_error(errno);
+        ok = false;
+    }
     const QByteArray bytes = ok && !ends_a_line(fd, info.st_size) ? '\n' + line : line;
     if (ok && !(write_whole(fd, bytes) && ::fsync(fd) == 0)) {
         *problem = system_error(errno);

@@ -60,7 +60,10 @@ QString append_problem(const QString &path);
 // or deleted meanwhile is created again), in one write, and syncs it. Whole
 // or not at all: a short write is undone. A file that does not end with a
 // line end gets one first. False, with the reason, when it was not written.
+// Stations that share a log take turns through its lock (flock), each
+// waiting at most kAppendLockMs.
 bool append_line(const QString &path, const QByteArray &line, QString *problem);
+inline constexpr int kAppendLockMs = 2000;
 
 // Why the file at path cannot be replaced whole by replace_file(): it is
 // not a regular file (a device, a FIFO, a socket, a directory, or a link to
