@@ -11,11 +11,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 constexpr quint8 kErase = 0xF1;
@@ -37,6 +39,20 @@ QStringList records_of(const QString &log, int *not_json)
                        record.value("without_firmware").toBool() ? "without" : "-");
     all.sort();
     return all;
+}
+
+// A box whose erase began, noted by a station that then ended with its
+// record unwritten: its note is left, its lock gone. Returns the note's name.
+QString note_left_by_a_station(const QString &folder, const QString &device)
+{
+    QString problem;
+    const auto station = EraseNotes::open(folder, &problem);
+    if (!station)
+        return QString();
+    Result box;
+    box.device = device;
+    box.start = QDateTime::currentDateTimeUtc();
+    return QFileInfo(station->note(box, ImageFacts(), &problem)).fileName();
 }
 
 bool copy_folder(const QString &from, const QString &to)
@@ -61,6 +77,11 @@ private Q_SLOTS:
     void no_erase_without_its_note();
     void a_note_is_written_only_when_it_can_be_read_data();
     void a_note_is_written_only_when_it_can_be_read();
+    void only_a_stations_own_files_are_touched();
+    void a_dead_stations_notes_are_taken_once_data();
+    void a_dead_stations_notes_are_taken_once();
+    void what_is_no_note_is_set_aside_once_data();
+    void what_is_no_note_is_set_aside_once();
 
 private:
     WritingImageFile image;
@@ -296,6 +317,159 @@ void TestKilled::a_note_is_written_only_when_it_can_be_read()
     QCOMPARE(files_in(dir.path()).filter(".note").size(), written ? 1 : 0);
     QCOMPARE(files_in(dir.path()).filter(".tmp").size(), 0);
     QCOMPARE(problem.isEmpty(), written);
+}
+
+// A notes folder shared with other programs' files: a start over it, its
+// takeover of a dead station and its end leave every file that is not a
+// station's as it was, whatever its name ends with.
+void TestKilled::only_a_stations_own_files_are_touched()
+{
+    QTemporaryDir dir;
+    const QStringList theirs {"thesis.tmp", "build.2026-12-18.tmp", "daemon.lock", "7.note",
+        "12-34.tmp.bak", "tova-1-2.lock~"};
+    for (const QString &name : theirs) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a station's\n") > 0);
+    }
+    // a dead station's own half-written note: never whole, so it goes
+    QFile half(dir.filePath("tova-99-1000.0.tmp"));
+    QVERIFY(half.open(QIODevice::WriteOnly) && half.write("{\"time\":") > 0);
+    half.close();
+    {
+        QString problem;
+        const auto station = EraseNotes::open(dir.path(), &problem);
+        QVERIFY2(station, qPrintable(problem));
+        QVERIFY(station->left_open().empty());
+        QCOMPARE(station->take_unreadable(), QStringList());
+        station->forget_dead_stations();
+    }
+    QStringList expected = theirs;
+    expected.sort();
+    QCOMPARE(files_in(dir.path()), expected);
+    for (const QString &name : theirs) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("not a station's\n"));
+    }
+}
+
+// Two stations start over a dead station's notes: one records each box,
+// the other finds it taken, however their looks interleave; the lock of
+// the dead station is gone (it ended normally, its records unwritten) or
+// kept, and its notes named as 1.8 names them or as stations before it did.
+void TestKilled::a_dead_stations_notes_are_taken_once_data()
+{
+    QTest::addColumn<bool>("lock_kept");
+    QTest::addColumn<bool>("old_names");
+    QTest::newRow("its lock gone") << false << false;
+    QTest::newRow("its lock kept") << true << false;
+    QTest::newRow("its lock gone, named before 1.8") << false << true;
+}
+
+void TestKilled::a_dead_stations_notes_are_taken_once()
+{
+    QFETCH(bool, lock_kept);
+    QFETCH(bool, old_names);
+    QTemporaryDir dir;
+    QString note = note_left_by_a_station(dir.path(), QStringLiteral("/dev/ttyACM4"));
+    QVERIFY(note.startsWith("tova-"));
+    if (old_names) {
+        const QString old = note.mid(int(qstrlen("tova-")));
+        QVERIFY(QDir(dir.path()).rename(note, old));
+        note = old;
+    }
+    if (lock_kept) {
+        QFile lock(dir.filePath(note.left(note.indexOf('.')) + EraseNotes::kLockSuffix));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::exists(dir.filePath(note)));
+    QString problem;
+    const auto first = EraseNotes::open(dir.path(), &problem);
+    const auto second = EraseNotes::open(dir.path(), &problem);
+    QVERIFY2(first && second, qPrintable(problem));
+    const std::vector<Result> taken = first->left_open();
+    QCOMPARE(int(taken.size()), 1);
+    QCOMPARE(taken.front().device, QStringLiteral("/dev/ttyACM4"));
+    QVERIFY(second->left_open().empty()); // taken by the first, not recorded again
+    first->close(taken.front().erase_note);
+    first->forget_dead_stations();
+    second->forget_dead_stations();
+    const auto third = EraseNotes::open(dir.path(), &problem);
+    QVERIFY(third && third->left_open().empty());
+    third->forget_dead_stations();
+    // nothing of the dead station is left: its notes recorded, its lock gone
+    const QString dead = note.left(note.indexOf('.') + 1);
+    for (const QString &file : files_in(dir.path()))
+        QVERIFY2(!file.startsWith(dead), qPrintable(file));
+}
+
+// What is in a note's place but is no note a station wrote: said once, set
+// aside under another name, never followed through a link, never recorded.
+void TestKilled::what_is_no_note_is_set_aside_once_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    for (const char *kind : {"garbage", "empty", "an array", "no time", "too large", "a FIFO",
+             "a folder", "a link to a note elsewhere", "a link to a secret"})
+        QTest::newRow(kind) << QByteArray(kind);
+}
+
+void TestKilled::what_is_no_note_is_set_aside_once()
+{
+    QFETCH(QByteArray, kind);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString notes = dir.filePath("notes");
+    QVERIFY(QDir().mkpath(notes));
+    const QString name = QStringLiteral("tova-77-1000.0.note");
+    const QString path = notes + '/' + name;
+    const auto write = [](const QString &file, const QByteArray &bytes) {
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+    const QString secret = elsewhere.filePath("shadow");
+    QVERIFY(write(secret, "root:$6$secret:19000:0:99999:7:::\n"));
+    if (kind == "garbage")
+        QVERIFY(write(path, "\x01\x02 not json"));
+    else if (kind == "empty")
+        QVERIFY(write(path, ""));
+    else if (kind == "an array")
+        QVERIFY(write(path, "[1,2,3]\n"));
+    else if (kind == "no time")
+        QVERIFY(write(path, "{\"device\":\"2f6465762f747479\"}\n"));
+    else if (kind == "too large")
+        QVERIFY(write(path, "{\"time\":\"" + QByteArray(100000, '1') + "\"}\n"));
+    else if (kind == "a FIFO")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "a folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == "a link to a note elsewhere") {
+        const QString real = note_left_by_a_station(elsewhere.path(), "/dev/ttyACM9");
+        QVERIFY(QFile::link(elsewhere.filePath(real), path));
+    } else if (kind == "a link to a secret") {
+        QVERIFY(QFile::link(secret, path));
+    }
+    QString problem;
+    for (int start = 1; start <= 2; ++start) {
+        const auto station = EraseNotes::open(notes, &problem);
+        QVERIFY2(station, qPrintable(problem));
+        QVERIFY(station->left_open().empty());
+        const QStringList said = station->take_unreadable();
+        station->forget_dead_stations();
+        if (start == 2) {
+            QCOMPARE(said, QStringList()); // said once
+            break;
+        }
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(path + ": no erase note a station can read: "),
+            qPrintable(said.first()));
+        QVERIFY2(!said.first().contains("secret"), qPrintable(said.first()));
+        QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+        QVERIFY(QFileInfo(path + EraseNotes::kUnreadableSuffix).exists()
+            || QFileInfo(path + EraseNotes::kUnreadableSuffix).isSymLink());
+    }
+    QFile kept(secret);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("root:$6$secret:19000:0:99999:7:::\n"));
 }
 
 QTEST_GUILESS_MAIN(TestKilled)

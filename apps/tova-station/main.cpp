@@ -128,7 +128,10 @@ int main(int argc, char *argv[])
     }
     // boxes a station that ended while writing them left: after the shift's
     // counts, so that each is counted once
-    station.report_left_open(log.left_open());
+    QStringList notes_said;
+    station.report_left_open(log.left_open(&notes_said));
+    for (const QString &line : notes_said)
+        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
     log.forget_dead_stations();
     QObject::connect(
         &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);

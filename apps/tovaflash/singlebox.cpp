@@ -144,7 +144,10 @@ int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &port
         error_stream() << "tovaflash: " << problem << "\n";
         return exit_status::kUsage;
     }
-    station.report_left_open(log.left_open());
+    QStringList notes_said;
+    station.report_left_open(log.left_open(&notes_said));
+    for (const QString &line : notes_said)
+        error_stream() << "tovaflash: " << line << "\n";
     log.forget_dead_stations();
     station.start_search(ports);
     QCoreApplication::exec();

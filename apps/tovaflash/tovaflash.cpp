@@ -45,7 +45,10 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
         = MetricsFile::open(station, log, options.metrics, QStringLiteral("tovaflash"), &problem);
     if (!problem.isEmpty())
         return say_unusable(problem, exit_status::kUsage);
-    station.report_left_open(log.left_open());
+    QStringList notes_said;
+    station.report_left_open(log.left_open(&notes_said));
+    for (const QString &line : notes_said)
+        error_stream() << "tovaflash: " << line << "\n";
     log.forget_dead_stations();
     if (options.mode == Options::Watch) {
         ServiceNotifier service(station);

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -85,11 +87,52 @@ bool result_of_note(const QByteArray &text, Result *box)
     return true;
 }
 
-// The station a file in the folder belongs to: its name up to the first dot.
+// The station a file in the folder belongs to, when it is one a station
+// made: "tova-PID-MS" with ".lock", ".N.note" or ".N.tmp" (before 1.8 without
+// "tova-"). Empty for every other name: the folder's other files are not ours.
 QByteArray session_of(const QByteArray &name)
 {
-    return name.left(name.indexOf('.'));
+    static const QRegularExpression ours(
+        QStringLiteral("^((?:tova-)?[0-9]+-[0-9]+)\\.(?:lock|[0-9]+\\.note|[0-9]+\\.tmp)$"));
+    const QRegularExpressionMatch match = ours.match(QString::fromLatin1(name));
+    return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
 }
+
+bool same_file(int fd, int dir_fd, const QByteArray &name)
+{
+    struct stat held
+    {
+    };
+    struct stat named
+    {
+    };
+    return ::fstat(fd, &held) == 0
+        && ::fstatat(dir_fd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// The lock of a station that is not running, taken here; -1 when another
+// station holds it. A lock file that is gone is made again: two stations
+// starting together take a dead one's notes one at a time. A lock that was
+// removed after it was opened here is no lock: its file is opened again.
+int take_dead_lock(int dir_fd, const QByteArray &lock_name)
+{
+    for (int tries = 0; tries < 3; ++tries) {
+        const int fd = ::openat(
+            dir_fd, lock_name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd); // that station is running, or another takes its notes
+            return -1;
+        }
+        if (same_file(fd, dir_fd, lock_name))
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
 } // namespace
 
 std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, QString *problem)
@@ -108,14 +151,26 @@ std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, QString *pro
                        .arg(pathnames::printable(folder), system_error());
         return nullptr;
     }
-    notes->session
-        = QStringLiteral("%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+    // one name for each station, even for two a process opens in one millisecond
+    static std::atomic<qint64> last_ms {0};
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 last = last_ms.load();
+    qint64 ms = 0;
+    do
+        ms = std::max(now, last + 1);
+    while (!last_ms.compare_exchange_weak(last, ms));
+    notes->session = QStringLiteral("tova-%1-%2").arg(::getpid()).arg(ms);
     const QByteArray lock_name = (notes->session + QLatin1String(kLockSuffix)).toLatin1();
-    notes->lock_fd = ::openat(notes->dir_fd, lock_name.constData(),
+    // locked before it has its name: no other station ever sees it free
+    const QByteArray unnamed = '.' + lock_name;
+    notes->lock_fd = ::openat(notes->dir_fd, unnamed.constData(),
         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (notes->lock_fd < 0 || ::flock(notes->lock_fd, LOCK_EX | LOCK_NB) != 0) {
+    if (notes->lock_fd < 0 || ::flock(notes->lock_fd, LOCK_EX | LOCK_NB) != 0
+        || ::renameat(notes->dir_fd, unnamed.constData(), notes->dir_fd, lock_name.constData())
+            != 0) {
         *problem = QStringLiteral("%1: cannot take a lock in the folder of erase notes: %2")
                        .arg(pathnames::printable(folder), system_error());
+        ::unlinkat(notes->dir_fd, unnamed.constData(), 0);
         return nullptr;
     }
     // Qt 5 makes its calendars on first use, and threads that first format a
@@ -214,27 +269,33 @@ std::vector<Result> EraseNotes::left_open()
     QSet<QByteArray> sessions;
     for (const QByteArray &name : names)
         sessions.insert(session_of(name));
+    sessions.remove(QByteArray()); // files that are not a station's
     sessions.remove(session.toLatin1());
 
     for (const QByteArray &station : qAsConst(sessions)) {
-        const QByteArray lock_name = station + kLockSuffix;
-        const int fd = ::openat(dir_fd, lock_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd); // that station is running
+        const int fd = take_dead_lock(dir_fd, station + kLockSuffix);
+        if (fd < 0)
             continue;
-        }
-        // its lock is free, or gone: it ended; held here while its notes are recorded
+        // it ended: its lock held here while its notes are recorded
         dead.emplace_back(QString::fromLatin1(station), fd);
         for (const QByteArray &name : names) {
             if (session_of(name) != station || !name.endsWith(kNoteSuffix))
                 continue;
-            Result box;
-            // a note is renamed into place whole: one that reads badly is no note of ours
-            constexpr qint64 kMostNoteBytes = qint64(64) << 10;
-            const platform::BoundedRead note = platform::read_regular_file(
-                dir + QLatin1Char('/') + QString::fromLatin1(name), kMostNoteBytes);
-            if (!note.ok || !result_of_note(note.bytes, &box))
+            // listed before its lock was taken: another station may have
+            // recorded it and closed it since
+            if (::faccessat(dir_fd, name.constData(), F_OK, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
+            Result box;
+            // a note is renamed into place whole, from this folder alone
+            constexpr qint64 kMostNoteBytes = qint64(64) << 10;
+            const platform::BoundedRead note = platform::read_own_file(dir_fd, name, kMostNoteBytes);
+            QString why = note.problem;
+            if (note.ok && !result_of_note(note.bytes, &box))
+                why = QStringLiteral("holds no note a station writes");
+            if (!why.isEmpty()) {
+                set_aside(name, why);
+                continue;
+            }
             box.erase_note = dir + QLatin1Char('/') + QString::fromLatin1(name);
             boxes.push_back(box);
         }
@@ -242,6 +303,20 @@ std::vector<Result> EraseNotes::left_open()
     std::sort(boxes.begin(), boxes.end(),
         [](const Result &a, const Result &b) { return a.start < b.start; });
     return boxes;
+}
+
+void EraseNotes::set_aside(const QByteArray &name, const QString &why)
+{
+    // renamed out of the station's names: said once, never read again
+    const QByteArray aside = name + kUnreadableSuffix;
+    const QString path = pathnames::printable(dir + QLatin1Char('/') + QString::fromLatin1(name));
+    if (::renameat(dir_fd, name.constData(), dir_fd, aside.constData()) == 0)
+        unreadable << QStringLiteral("%1: no erase note a station can read: %2; set aside as %3")
+                          .arg(path, why, QString::fromLatin1(aside));
+    else
+        unreadable << QStringLiteral("%1: no erase note a station can read: %2; it cannot be set "
+                                     "aside: %3")
+                          .arg(path, why, system_error());
 }
 
 void EraseNotes::forget_dead_stations()

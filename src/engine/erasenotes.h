@@ -3,9 +3,11 @@
 #include "result.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Notes that a box's erase is about to begin, made durable before the first
@@ -40,15 +42,22 @@ public:
     // lock files of those that have no note left.
     void forget_dead_stations();
 
+    // What left_open() found that is no note it can read, a line each:
+    // each such file is renamed aside, ending in kUnreadableSuffix, and
+    // named once. Taken, the list is empty.
+    QStringList take_unreadable() { return std::exchange(unreadable, {}); }
+
     QString folder() const { return dir; }
     // Notes of this process not closed yet.
     int open_notes() const { return notes_open.load(); }
 
     static constexpr const char *kNoteSuffix = ".note";
     static constexpr const char *kLockSuffix = ".lock";
+    static constexpr const char *kUnreadableSuffix = ".unreadable";
 
 private:
     EraseNotes() = default;
+    void set_aside(const QByteArray &name, const QString &why);
 
     QString dir;
     int dir_fd = -1;
@@ -58,4 +67,5 @@ private:
     std::atomic<int> notes_open {0};
     // dead stations by name, with their locks taken while their notes are recorded
     std::vector<std::pair<QString, int>> dead;
+    QStringList unreadable;
 };

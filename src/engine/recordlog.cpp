@@ -222,7 +222,7 @@ void RecordLog::forget_dead_stations()
         erase_notes->forget_dead_stations();
 }
 
-std::vector<Result> RecordLog::left_open()
+std::vector<Result> RecordLog::left_open(QStringList *said)
 {
     std::vector<Result> boxes;
     if (!erase_notes)
@@ -232,6 +232,13 @@ std::vector<Result> RecordLog::left_open()
             erase_notes->close(box.erase_note);
         else
             boxes.push_back(box);
+    }
+    for (const QString &line : erase_notes->take_unreadable()) {
+        if (said)
+            *said << line;
+        if (journal)
+            journal->post({"MESSAGE=" + line.toUtf8(), QByteArrayLiteral("PRIORITY=3"),
+                "SYSLOG_IDENTIFIER=" + journal_identifier.toUtf8()});
     }
     return boxes;
 }

@@ -66,7 +66,9 @@ public:
     // The boxes that earlier stations left while writing them and that the
     // log does not hold yet, each to be recorded once; a note whose record
     // the log holds already (the station died between the two) is closed here.
-    std::vector<Result> left_open();
+    // A file there that is no note it can read is set aside, and said in
+    // *said and in the journal at priority err.
+    std::vector<Result> left_open(QStringList *said = nullptr);
     // Once those are recorded: the stations that left them are forgotten.
     void forget_dead_stations();
 

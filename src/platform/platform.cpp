@@ -44,6 +44,57 @@ namespace {
     }
 } // namespace
 
+namespace {
+    // The rest of a bounded read, from a descriptor opened already: closed here.
+    BoundedRead read_opened(int fd, qint64 max_bytes)
+    {
+        BoundedRead result;
+        struct stat opened
+        {
+        };
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            result.problem = QStringLiteral("changed while it was opened");
+            return result;
+        }
+        if (opened.st_size > max_bytes) {
+            ::close(fd);
+            result.problem
+                = QStringLiteral("has %1 bytes, more than %2").arg(opened.st_size).arg(max_bytes);
+            result.too_large = true;
+            return result;
+        }
+        // one byte more than the bound shows a file that grew meanwhile
+        result.bytes.resize(int(max_bytes + 1));
+        qint64 done = 0;
+        while (done < result.bytes.size()) {
+            const ssize_t n
+                = ::read(fd, result.bytes.data() + done, size_t(result.bytes.size() - done));
+            if (n == 0)
+                break;
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                result.problem = system_error(errno);
+                ::close(fd);
+                result.bytes.clear();
+                return result;
+            }
+            done += n;
+        }
+        ::close(fd);
+        result.bytes.truncate(int(done));
+        if (done > max_bytes) {
+            result.problem = QStringLiteral("has more than %1 bytes").arg(max_bytes);
+            result.too_large = true;
+            result.bytes.clear();
+            return result;
+        }
+        result.ok = true;
+        return result;
+    }
+} // namespace
+
 BoundedRead read_regular_file(const QString &path, qint64 max_bytes)
 {
     BoundedRead result;
@@ -65,49 +116,32 @@ BoundedRead read_regular_file(const QString &path, qint64 max_bytes)
         result.problem = system_error(errno);
         return result;
     }
-    struct stat opened
+    return read_opened(fd, max_bytes);
+}
+
+BoundedRead read_own_file(int dir_fd, const QByteArray &name, qint64 max_bytes)
+{
+    BoundedRead result;
+    struct stat before
     {
     };
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        result.problem = QStringLiteral("changed while it was opened");
+    if (::fstatat(dir_fd, name.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0) {
+        result.problem = system_error(errno);
         return result;
     }
-    if (opened.st_size > max_bytes) {
-        ::close(fd);
-        result.problem
-            = QStringLiteral("has %1 bytes, more than %2").arg(opened.st_size).arg(max_bytes);
-        result.too_large = true;
+    if (!S_ISREG(before.st_mode)) {
+        result.problem = S_ISLNK(before.st_mode)
+            ? QStringLiteral("is a symbolic link")
+            : QStringLiteral("is %1, not a regular file").arg(kind_of(before.st_mode));
         return result;
     }
-    // one byte more than the bound shows a file that grew meanwhile
-    result.bytes.resize(int(max_bytes + 1));
-    qint64 done = 0;
-    while (done < result.bytes.size()) {
-        const ssize_t n
-            = ::read(fd, result.bytes.data() + done, size_t(result.bytes.size() - done));
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            result.problem = system_error(errno);
-            ::close(fd);
-            result.bytes.clear();
-            return result;
-        }
-        done += n;
-    }
-    ::close(fd);
-    result.bytes.truncate(int(done));
-    if (done > max_bytes) {
-        result.problem = QStringLiteral("has more than %1 bytes").arg(max_bytes);
-        result.too_large = true;
-        result.bytes.clear();
+    const int fd = ::openat(
+        dir_fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.problem = system_error(errno);
         return result;
     }
-    result.ok = true;
-    return result;
+    return read_opened(fd, max_bytes);
 }
 
 int open_stream(const QString &path, QString *problem)

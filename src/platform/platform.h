@@ -24,6 +24,8 @@ struct BoundedRead
 // a directory) before opening it, and any file larger than max_bytes
 // without reading it. Never blocks on a FIFO or a device.
 BoundedRead read_regular_file(const QString &path, qint64 max_bytes);
+// The same of a file in a folder opened already, never through a symbolic link.
+BoundedRead read_own_file(int dir_fd, const QByteArray &name, qint64 max_bytes);
 
 // Opens a regular file, a pipe or a FIFO for reading and returns its
 // descriptor; a device, a directory or a socket is refused before it is
