@@ -3,6 +3,7 @@
 // reason for each failure, and the status line on a terminal. The boxes are
 // virtual, behind symbolic links in a folder of the test's own.
 
+#include "checkin.h"
 #include "childprocess.h"
 #include "firmwareimage.h"
 #include "hub.h"
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void a_box_waiting_for_the_line_is_stopped_or_pulled_untouched_data();
     void a_box_waiting_for_the_line_is_stopped_or_pulled_untouched();
     void a_check_in_holds_up_no_other_box();
+    void a_check_in_is_bounded_and_ended_whole_data();
+    void a_check_in_is_bounded_and_ended_whole();
     void the_example_check_in_asks_an_mes_over_http();
     void each_box_gets_the_image_for_its_model_data();
     void each_box_gets_the_image_for_its_model();
@@ -1217,6 +1220,77 @@ void TestStation::each_box_gets_the_image_for_its_model()
         QCOMPARE(record.value("identity").toString(), QLatin1String(identity));
         const QByteArray written = prepared_by_hand(image, 600);
         QCOMPARE(box->flash(firmware::kAppAddress, written.size()), written);
+    }
+}
+
+namespace {
+// The most memory this process has held, in KiB.
+qint64 peak_kib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Whether the process still runs: gone, or a zombie, it does not.
+bool runs(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    return !text.mid(text.lastIndexOf(')') + 2, 1).startsWith('Z');
+}
+} // namespace
+
+// A check-in that writes without end is read a bit at a time and its
+// output dropped past what a reason needs; whatever it leaves running in
+// the background, answered, timed out or stopped, ends with it.
+void TestStation::a_check_in_is_bounded_and_ended_whole_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("timeout_ms");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("300 MB of output, then held")
+        << QByteArray("echo 'unit on hold: NCR-7'\nhead -c 300000000 /dev/zero\nexit 1\n") << 20000
+        << int(CheckIn::Verdict::Held) << "unit on hold: NCR-7";
+    QTest::newRow("a child left running, answered")
+        << QByteArray("sleep 1000 &\necho $! > \"$0.child\"\nexit 0\n") << 20000
+        << int(CheckIn::Verdict::Go) << "";
+    QTest::newRow("a child left running, no answer in time")
+        << QByteArray("sleep 1000 &\necho $! > \"$0.child\"\nsleep 1000\n") << 1000
+        << int(CheckIn::Verdict::Unanswered) << "the check-in gave no answer within 1 s";
+}
+
+void TestStation::a_check_in_is_bounded_and_ended_whole()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, timeout_ms);
+    QFETCH(int, verdict);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString client = write_script(dir, QStringLiteral("mes-client"), script);
+    QVERIFY(!client.isEmpty());
+    CheckIn check_in;
+    check_in.command = QStringList {QStringLiteral("/bin/sh"), client};
+    check_in.timeout_ms = timeout_ms;
+    const qint64 peak_before = peak_kib();
+    const CheckIn::Answer answer = check_in.ask(QJsonObject {{"port", "/dev/ttyACM0"}});
+    QCOMPARE(int(answer.verdict), verdict);
+    QCOMPARE(answer.reason, reason);
+    QVERIFY2(peak_kib() - peak_before < 64 * 1024,
+        qPrintable(QStringLiteral("%1 KiB more at most").arg(peak_kib() - peak_before)));
+    QFile child(client + ".child");
+    if (child.open(QIODevice::ReadOnly)) {
+        const pid_t pid = pid_t(child.readAll().trimmed().toInt());
+        QVERIFY(pid > 0);
+        QVERIFY(QTest::qWaitFor([&] { return !runs(pid); }, 5000));
     }
 }
 

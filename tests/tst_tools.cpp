@@ -163,6 +163,10 @@ void TestTools::tovaflash_refuses_before_opening_any_port_data()
     QTest::newRow("empty --port") << QStringList {"--port", ""} << 2 << "--port needs a device";
     QTest::newRow("a log that is a device")
         << QStringList {"--log", "/dev/null"} << 2 << "is a device, not a regular file";
+    for (const char *timeout : {"nan", "inf", "0.0004", "0", "-1", "601"})
+        QTest::newRow(qPrintable(QStringLiteral("--check-in-timeout %1").arg(timeout)))
+            << QStringList {"--check-in", "true", "--check-in-timeout", timeout} << 2
+            << "--check-in-timeout takes 0.1 to 600 seconds";
     QTest::newRow("help") << QStringList {"--help"} << 0 << QString();
 }
 

@@ -7,9 +7,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 constexpr int kMaxSettleSeconds = 600;
 constexpr int kMaxCheckInSeconds = 600;
+// no MES answers sooner, and a shorter time would hold every box
+constexpr double kLeastCheckInSeconds = 0.1;
 
 QString sha256_problem(const QString &value)
 {
@@ -145,8 +149,10 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
     if (parser.isSet(check_in_timeout)) {
         bool ok = false;
         const double seconds = parser.value(check_in_timeout).toDouble(&ok);
-        if (!ok || seconds <= 0 || seconds > kMaxCheckInSeconds)
-            return QStringLiteral("--check-in-timeout takes more than 0 and up to %1 seconds")
+        if (!ok || !std::isfinite(seconds) || seconds < kLeastCheckInSeconds
+            || seconds > kMaxCheckInSeconds)
+            return QStringLiteral("--check-in-timeout takes %1 to %2 seconds")
+                .arg(kLeastCheckInSeconds)
                 .arg(kMaxCheckInSeconds);
     }
     if (parser.isSet(trust) && !parser.isSet(catalogue))
