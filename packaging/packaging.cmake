@@ -4,7 +4,21 @@
 
 include(GNUInstallDirs)
 
-set(TOVA_RELEASE_DATE "2026-12-15" CACHE STRING "Date of this release, YYYY-MM-DD")
+# the release's date, as debian/changelog's newest entry gives it: the man
+# pages and the metainfo carry it
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog newest_trailer REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT newest_trailer MATCHES ", ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "debian/changelog: no date in its newest entry: ${newest_trailer}")
+endif()
+set(release_day ${CMAKE_MATCH_1})
+set(release_year ${CMAKE_MATCH_3})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} release_month)
+math(EXPR release_month "${release_month} + 1" OUTPUT_FORMAT DECIMAL)
+if(release_month LESS 10)
+    set(release_month "0${release_month}")
+endif()
+set(TOVA_RELEASE_DATE "${release_year}-${release_month}-${release_day}")
 set(TOVA_HOMEPAGE "https://kalvotova.example/tovaupdate" CACHE STRING
     "Where the package's metainfo points for the home page and screenshots")
 set(TOVA_APPSTREAM_ID "com.kalvotova.TovaUpdate")

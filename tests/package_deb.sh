@@ -65,6 +65,9 @@ grep -q libqt5serialport5 <<<"$(field tovaflash Depends)" &&
     fail "tovaflash lacks a library it needs"
 ! grep -Eq 'libqt5widgets5|libqt5serialport5' <<<"$(field tova-report Depends)" ||
     fail "tova-report needs the windows' or the port's library"
+# for one release, so that an upgrade from 1.7-1 keeps every program
+[[ "$(field tovaupdate Recommends)" == "tovaflash, tova-station, tova-report" ]] ||
+    fail "tovaupdate does not recommend the packages 1.7-1 carried"
 [[ "$(field tovaflash Recommends)" == prometheus-node-exporter &&
     "$(field tovaflash Suggests)" == "systemd-journal-remote, curl, minisign" ]] ||
     fail "tovaflash does not recommend the exporter and suggest journal-remote, curl, minisign"
@@ -105,7 +108,8 @@ owned_by tova-station /usr/bin/tova-station /usr/share/applications/tova-station
     /usr/share/man/man1/tova-station.1.gz /usr/share/doc/tova-station/examples/bench.slots \
     /usr/share/doc/tova-station/README.md
 owned_by tovaupdate /usr/bin/TovaUpdate /usr/share/applications/tovaupdate.desktop \
-    /usr/share/man/man1/TovaUpdate.1.gz /usr/share/doc/tovaupdate/README.md
+    /usr/share/man/man1/TovaUpdate.1.gz /usr/share/doc/tovaupdate/README.md \
+    /usr/share/doc/tovaupdate/NEWS.Debian.gz
 owned_by tova-report /usr/bin/tova-report /usr/share/man/man1/tova-report.1.gz \
     /usr/share/doc/tova-report/line.md /usr/share/doc/tova-report/examples/nginx-tova-journal.conf \
     /usr/share/doc/tova-report/examples/tova-journal-remote@.socket \

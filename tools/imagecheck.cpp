@@ -23,23 +23,24 @@ QString title_version(const QString &title)
 
 int main(int argc, char **argv)
 {
-    const int handled = help_or_version(argc, argv, "imagecheck IMAGE [VERSION]",
+    const int handled = help_or_version(argc, argv, "imagecheck IMAGE VERSION",
         "Fails when IMAGE could never upgrade a box, or the catalogue's title names another "
-        "version.");
+        "version than the image's VERSION.");
     if (handled >= 0)
         return handled;
     QTextStream err(stderr);
-    if (argc != 2 && argc != 3) {
-        err << "usage: imagecheck IMAGE [VERSION]\n";
+    if (argc != 3) {
+        err << "usage: imagecheck IMAGE VERSION\n";
         return 2;
     }
-    const QString version = argc == 3 ? QString::fromLocal8Bit(argv[2]) : TOVA_VERSION;
+    const QString version = QString::fromLocal8Bit(argv[2]);
     for (int language = 0; language < 2; ++language) {
         const QString found = title_version(infoTitle.text(language));
         if (found != version) {
             err << "src/updatewindow/ModLanguage.h: the title entry infoTitle says version '"
-                << found << "' but the project's version is " << version
-                << " (project() in CMakeLists.txt): change the title in both languages\n";
+                << found << "' but the image's version is " << version
+                << " (TOVA_IMAGE_VERSION in CMakeLists.txt): change the title in both "
+                   "languages\n";
             return 1;
         }
     }
@@ -50,7 +51,7 @@ int main(int argc, char **argv)
         err << "this image can never upgrade a box: " << problem << "\n";
         return 1;
     }
-    QTextStream(stdout) << path << ": " << raw.size() << " bytes, usable, version " << TOVA_VERSION
+    QTextStream(stdout) << path << ": " << raw.size() << " bytes, usable, version " << version
                         << "\n";
     return 0;
 }
