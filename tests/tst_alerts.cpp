@@ -216,7 +216,8 @@ void TestAlerts::the_rules_on_a_stations_own_counts()
         last_text.constData());
     timeline.hold(state, 10);
     int ok = 0;
-    const QString failed_in_a = QStringLiteral("tova_slot_attempts_total{%1,result=\"failed\"} %2").arg(a);
+    const QString failed_in_a
+        = QStringLiteral("tova_slot_attempts_total{%1,result=\"failed\"} %2").arg(a);
     for (int failure = 1; failure <= 3; ++failure) {
         // the box takes longer than a scrape: slot a is seen at 0 first
         BoxFaults slow = failing.at(failure - 1);

@@ -371,9 +371,8 @@ void TestService::counts_for_prometheus()
     const bool served = scrape_until(QStringLiteral("\ntova_up 1\n"));
     QVERIFY2(served, qPrintable(scraped));
     QVERIFY2(
-        scraped.contains(
-            QStringLiteral("tova_slot_attempts_total{result=\"failed\",slot=\"%1\"} 1")
-                .arg(hub.link("c"))),
+        scraped.contains(QStringLiteral("tova_slot_attempts_total{result=\"failed\",slot=\"%1\"} 1")
+                             .arg(hub.link("c"))),
         qPrintable(scraped));
     QVERIFY2(scraped.contains("\nnode_textfile_scrape_error 0\n"),
         qPrintable(scraped.split('\n').filter("textfile").join('\n')));

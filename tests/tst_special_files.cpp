@@ -5,6 +5,7 @@
 
 #include "childprocess.h"
 #include "hub.h"
+#include "platform.h"
 #include "specialfile.h"
 #include "testimage.h"
 #include "toolrun.h"
@@ -17,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform.h"
-
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
@@ -26,10 +25,10 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <thread>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -255,7 +254,7 @@ void TestSpecialFiles::a_short_write_undoes_only_its_own_bytes()
     rlimit was {};
     QVERIFY(::getrlimit(RLIMIT_FSIZE, &was) == 0);
     rlimit small_disk = was;
-    small_disk.rlim_cur = rlim_t(before.size() + theirs.size() + 10);
+    small_disk.rlim_cur = rlim_t(before.size()) + rlim_t(theirs.size()) + 10;
     const auto was_signal = std::signal(SIGXFSZ, SIG_IGN);
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &small_disk) == 0);
 

@@ -1284,7 +1284,7 @@ void TestStation::a_check_in_is_bounded_and_ended_whole()
     const CheckIn::Answer answer = check_in.ask(QJsonObject {{"port", "/dev/ttyACM0"}});
     QCOMPARE(int(answer.verdict), verdict);
     QCOMPARE(answer.reason, reason);
-    QVERIFY2(peak_kib() - peak_before < 64 * 1024,
+    QVERIFY2(peak_kib() - peak_before < qint64(64) * 1024,
         qPrintable(QStringLiteral("%1 KiB more at most").arg(peak_kib() - peak_before)));
     QFile child(client + ".child");
     if (child.open(QIODevice::ReadOnly)) {

@@ -746,9 +746,8 @@ void TestStationWindow::the_bench_names_its_slots_wherever_a_box_is_told()
     QVERIFY(QTest::qWaitFor(
         [&] {
             counts.open(QIODevice::ReadOnly);
-            const bool counted = counts.readAll().contains(
-                "tova_slot_attempts_total{slot=\"" + hub.link("a").toUtf8()
-                + "\",slot_label=\"A1\",result=\"ok\"} 1\n");
+            const bool counted = counts.readAll().contains("tova_slot_attempts_total{slot=\""
+                + hub.link("a").toUtf8() + "\",slot_label=\"A1\",result=\"ok\"} 1\n");
             counts.close();
             return counted;
         },
@@ -757,8 +756,8 @@ void TestStationWindow::the_bench_names_its_slots_wherever_a_box_is_told()
     QTest::qWait(300);
     run.signal(SIGTERM);
     QCOMPARE(run.finish(), 130);
-    QVERIFY2(run.err.contains("A2 (" + hub.link("b").toUtf8() + "): abandoned"),
-        run.err.constData());
+    QVERIFY2(
+        run.err.contains("A2 (" + hub.link("b").toUtf8() + "): abandoned"), run.err.constData());
 
     QMap<QString, QString> labels; // by device, as each record says
     for (const QJsonObject &record : records_in(log, &not_json))

@@ -288,7 +288,8 @@ std::vector<Result> EraseNotes::left_open()
             Result box;
             // a note is renamed into place whole, from this folder alone
             constexpr qint64 kMostNoteBytes = qint64(64) << 10;
-            const platform::BoundedRead note = platform::read_own_file(dir_fd, name, kMostNoteBytes);
+            const platform::BoundedRead note
+                = platform::read_own_file(dir_fd, name, kMostNoteBytes);
             QString why = note.problem;
             if (note.ok && !result_of_note(note.bytes, &box))
                 why = QStringLiteral("holds no note a station writes");

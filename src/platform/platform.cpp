@@ -1,7 +1,7 @@
 #include "platform.h"
 
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <csignal>
@@ -300,8 +300,7 @@ bool append_line(const QString &path, const QByteArray &line, QString *problem)
     if (!ok)
         *problem = QStringLiteral("not a regular file");
     if (ok && !lock_for_append(fd)) {
-        *problem = QStringLiteral("another program has held its lock for %1 ms")
-                       .arg(kAppendLockMs);
+        *problem = QStringLiteral("another program has held its lock for %1 ms").arg(kAppendLockMs);
         ok = false;
     }
     // the size once no other station can write: what a short write goes back to
