@@ -1284,8 +1284,11 @@ void TestStation::a_check_in_is_bounded_and_ended_whole()
     const CheckIn::Answer answer = check_in.ask(QJsonObject {{"port", "/dev/ttyACM0"}});
     QCOMPARE(int(answer.verdict), verdict);
     QCOMPARE(answer.reason, reason);
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed reads in quarantine: a bound it cannot show
     QVERIFY2(peak_kib() - peak_before < qint64(64) * 1024,
         qPrintable(QStringLiteral("%1 KiB more at most").arg(peak_kib() - peak_before)));
+#endif
     QFile child(client + ".child");
     if (child.open(QIODevice::ReadOnly)) {
         const pid_t pid = pid_t(child.readAll().trimmed().toInt());
