@@ -6,10 +6,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -260,26 +260,36 @@ QList<QByteArray> names_in(int dir_fd)
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// The files of each station in the folder, by its name, in name order;
+// files that are no station's are left out.
+QHash<QByteArray, QList<QByteArray>> names_by_station(int dir_fd)
+{
+    QHash<QByteArray, QList<QByteArray>> by_station;
+    for (const QByteArray &name : names_in(dir_fd)) {
+        const QByteArray station = session_of(name);
+        if (!station.isEmpty())
+            by_station[station] << name;
+    }
+    return by_station;
+}
 } // namespace
 
 std::vector<Result> EraseNotes::left_open()
 {
     std::vector<Result> boxes;
-    const QList<QByteArray> names = names_in(dir_fd);
-    QSet<QByteArray> sessions;
-    for (const QByteArray &name : names)
-        sessions.insert(session_of(name));
-    sessions.remove(QByteArray()); // files that are not a station's
-    sessions.remove(session.toLatin1());
-
-    for (const QByteArray &station : qAsConst(sessions)) {
+    const QHash<QByteArray, QList<QByteArray>> by_station = names_by_station(dir_fd);
+    for (auto files = by_station.cbegin(); files != by_station.cend(); ++files) {
+        const QByteArray &station = files.key();
+        if (station == session.toLatin1())
+            continue;
         const int fd = take_dead_lock(dir_fd, station + kLockSuffix);
         if (fd < 0)
             continue;
         // it ended: its lock held here while its notes are recorded
         dead.emplace_back(QString::fromLatin1(station), fd);
-        for (const QByteArray &name : names) {
-            if (session_of(name) != station || !name.endsWith(kNoteSuffix))
+        for (const QByteArray &name : files.value()) {
+            if (!name.endsWith(kNoteSuffix))
                 continue;
             // listed before its lock was taken: another station may have
             // recorded it and closed it since
@@ -322,13 +332,11 @@ void EraseNotes::set_aside(const QByteArray &name, const QString &why)
 
 void EraseNotes::forget_dead_stations()
 {
-    const QList<QByteArray> names = names_in(dir_fd);
+    const QHash<QByteArray, QList<QByteArray>> by_station = names_by_station(dir_fd);
     for (const auto &[station_name, fd] : dead) {
         const QByteArray station = station_name.toLatin1();
         bool notes_left = false;
-        for (const QByteArray &name : names) {
-            if (session_of(name) != station)
-                continue;
+        for (const QByteArray &name : by_station.value(station)) {
             if (name.endsWith(".tmp"))
                 ::unlinkat(dir_fd, name.constData(), 0); // never whole: no erase followed it
             else if (name.endsWith(kNoteSuffix)
@@ -337,8 +345,7 @@ void EraseNotes::forget_dead_stations()
         }
         if (!notes_left)
             ::unlinkat(dir_fd, (station + kLockSuffix).constData(), 0);
-        if (fd >= 0)
-            ::close(fd);
+        ::close(fd);
     }
     dead.clear();
 }

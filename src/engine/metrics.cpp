@@ -9,8 +9,6 @@
 
 #include <QPointer>
 
-#include <string_view>
-
 namespace {
 // A label value as the text format wants it: \\, \" and \n escaped.
 QString escaped_label(QString escaped)
@@ -72,6 +70,26 @@ QString image_labels(const ImageFacts &image)
     return QStringLiteral("image=\"%1\",image_sha256=\"%2\",identity=\"%3\"")
         .arg(label(image.name), label(image.sha256), label(image.identity));
 }
+
+// A counter's name and its help. The attempt counters are written under
+// their names before 1.8 too, which said boxes for attempts: kept one
+// release, so that a line's rules and dashboards can move.
+struct NamedCounter
+{
+    const char *name;
+    const char *help;
+};
+constexpr NamedCounter kImageAttempts[] {
+    {"tova_image_attempts_total",
+        "Attempts at boxes of each image's model, by result; each at 0 from the start."},
+    {"tova_image_boxes_total", "Deprecated: the same as tova_image_attempts_total; goes in 1.9."},
+};
+constexpr NamedCounter kSlotAttempts[] {
+    {"tova_slot_attempts_total",
+        "Attempts that ended in each slot, a port each, by result; each at 0 from the time the "
+        "slot is known."},
+    {"tova_boxes_total", "Deprecated: the same as tova_slot_attempts_total; goes in 1.9."},
+};
 
 constexpr int kFirstFault = int(Fault::None) + 1;
 constexpr int kLastFault = int(Fault::Unknown);
@@ -218,16 +236,11 @@ QByteArray MetricsFile::text() const
         "Each image the station writes, one per model: its file, SHA-256 and identity.");
     for (const ImageCounts &each : by_image)
         sample(out, "tova_image_info", image_labels(each.facts), 1);
-    // the names before 1.8, which said boxes for attempts; kept one release
-    // beside the new ones so that a line's rules and dashboards can move
-    for (const char *name : {"tova_image_attempts_total", "tova_image_boxes_total"}) {
-        describe(out, name, "counter",
-            name == std::string_view("tova_image_attempts_total")
-                ? "Attempts at boxes of each image's model, by result; each at 0 from the start."
-                : "Deprecated: the same as tova_image_attempts_total; goes in 1.9.");
+    for (const NamedCounter &counter : kImageAttempts) {
+        describe(out, counter.name, "counter", counter.help);
         for (const ImageCounts &each : by_image)
             for (int outcome = 0; outcome < kOutcomes; ++outcome)
-                sample(out, name,
+                sample(out, counter.name,
                     QStringLiteral("image=\"%1\",").arg(label(each.facts.name))
                         + result_label(outcome),
                     double(each.ends[std::size_t(outcome)]));
@@ -245,15 +258,12 @@ QByteArray MetricsFile::text() const
     for (int outcome = 0; outcome < kOutcomes; ++outcome)
         sample(
             out, "tova_results_total", result_label(outcome), double(ends[std::size_t(outcome)]));
-    for (const char *name : {"tova_slot_attempts_total", "tova_boxes_total"}) {
-        describe(out, name, "counter",
-            name == std::string_view("tova_slot_attempts_total")
-                ? "Attempts that ended in each slot, a port each, by result; each at 0 from the "
-                  "time the slot is known."
-                : "Deprecated: the same as tova_slot_attempts_total; goes in 1.9.");
+    for (const NamedCounter &counter : kSlotAttempts) {
+        describe(out, counter.name, "counter", counter.help);
         for (auto it = by_slot.cbegin(); it != by_slot.cend(); ++it)
             for (int outcome = 0; outcome < kOutcomes; ++outcome)
-                sample(out, name, slot_labels(it.key(), it.value()) + ',' + result_label(outcome),
+                sample(out, counter.name,
+                    slot_labels(it.key(), it.value()) + ',' + result_label(outcome),
                     double(it.value().ends[std::size_t(outcome)]));
     }
     describe(out, "tova_faults_total", "counter",
