@@ -73,8 +73,12 @@ bool write_records(const QString &path, int count)
     return file.write(out) == out.size();
 }
 
+// The report as text, as CSV, or as text from its standard input through
+// a pipe (`cat FILE | tova-report -`, as journalctl's output reaches it).
+enum class Way { Text, Csv, Pipe };
+
 // Runs the report on path; its time and its largest resident set.
-bool run_report(const char *program, const QString &path, bool csv)
+bool run_report(const char *program, const QString &path, Way way)
 {
     QElapsedTimer timer;
     timer.start();
@@ -84,8 +88,11 @@ bool run_report(const char *program, const QString &path, bool csv)
         if (!std::freopen("/dev/null", "w", stdout))
             ::_exit(127);
         const QByteArray file = QFile::encodeName(path);
-        if (csv)
+        if (way == Way::Csv)
             ::execl(program, program, "--csv", file.constData(), static_cast<char *>(nullptr));
+        else if (way == Way::Pipe)
+            ::execl("/bin/sh", "sh", "-c", "cat \"$1\" | \"$0\" -", program, file.constData(),
+                static_cast<char *>(nullptr));
         else
             ::execl(program, program, file.constData(), static_cast<char *>(nullptr));
         ::_exit(127);
@@ -95,8 +102,11 @@ bool run_report(const char *program, const QString &path, bool csv)
     if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
         return false;
     std::printf("%-28s %7.2f s  %7.1f MB at most  (exit %d)\n",
-        csv ? "tova-report --csv" : "tova-report (text)", double(timer.nsecsElapsed()) / 1e9,
-        double(usage.ru_maxrss) / 1024.0, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        way == Way::Csv        ? "tova-report --csv"
+            : way == Way::Pipe ? "cat | tova-report - (text)"
+                               : "tova-report (text)",
+        double(timer.nsecsElapsed()) / 1e9, double(usage.ru_maxrss) / 1024.0,
+        WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 } // namespace
@@ -114,7 +124,8 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("%d records, %.1f MB\n", count, double(QFile(path).size()) / 1e6);
-    const bool ran
-        = run_report(TOVA_REPORT_PATH, path, false) && run_report(TOVA_REPORT_PATH, path, true);
+    const bool ran = run_report(TOVA_REPORT_PATH, path, Way::Text)
+        && run_report(TOVA_REPORT_PATH, path, Way::Csv)
+        && run_report(TOVA_REPORT_PATH, path, Way::Pipe);
     return ran ? 0 : 1;
 }

@@ -20,6 +20,9 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 constexpr int kRunMs = 60000;
@@ -129,6 +132,7 @@ private Q_SLOTS:
     void both_readers_agree_data();
     void both_readers_agree();
     void a_line_without_end();
+    void a_pipe_is_read_in_pieces();
     void counts_per_station_slot_and_hour();
     void each_record_once_and_the_period();
     void boxes_seen_more_than_once();
@@ -287,6 +291,57 @@ void TestReport::a_line_without_end()
     QCOMPARE(reader.unreadable(), 1u);
     QCOMPARE(reader.records(), 1u);
     QCOMPARE(reader.named(), QStringList {"image.bin:1: longer than 1048576 bytes"});
+}
+
+namespace {
+// The read system calls this process has made so far.
+qint64 reads_so_far()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("syscr:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+} // namespace
+
+// `journalctl -o json | tova-report`: a pipe is read a piece at a time, as a
+// file is, never a system call per byte; the records are the same.
+void TestReport::a_pipe_is_read_in_pieces()
+{
+    QByteArray input;
+    for (int minute = 0; minute < 2000; ++minute)
+        input += record("st-a", QString::number(minute % 8), minute, "ok") + '\n';
+    input += record("st-a", "1", 3000, "failed"); // the last line, without its end
+    int ends[2] = {-1, -1};
+    QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+    std::thread writer([&] {
+        for (qint64 done = 0; done < input.size();) {
+            const ssize_t n
+                = ::write(ends[1], input.constData() + done, size_t(input.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        ::close(ends[1]);
+    });
+    QFile pipe;
+    QVERIFY(pipe.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    LineReport report;
+    RecordReader reader(report);
+    const qint64 before = reads_so_far();
+    const bool read = reader.read(pipe, QStringLiteral("(standard input)"));
+    const qint64 reads = reads_so_far() - before;
+    writer.join();
+    QVERIFY(read);
+    QCOMPARE(reader.records(), 2001u);
+    QCOMPARE(reader.unreadable(), 0u);
+    // a pipe hands on at most 64 KiB a read: a few hundred reads of 600 KB at most
+    QVERIFY2(before >= 0 && reads < input.size() / 1000,
+        qPrintable(QStringLiteral("%1 reads for %2 bytes").arg(reads).arg(input.size())));
 }
 
 void TestReport::counts_per_station_slot_and_hour()

@@ -2,6 +2,7 @@
 
 #include <QFileDevice>
 
+#include <algorithm>
 #include <array>
 
 RecordReader::RecordReader(LineReport &report)
@@ -20,23 +21,17 @@ bool RecordReader::read(QIODevice &input, const QString &name, QString *problem)
     };
     QString why;
     quint64 number = 0;
-    // one buffer for every line: it holds the longest line and its end
-    QByteArray buffer(int(kLongestLine) + 2, Qt::Uninitialized);
-    const auto read_into_buffer = [&] { return input.readLine(buffer.data(), buffer.size()); };
-    // to the end that reading finds: a pipe's atEnd() says nothing before its first read
-    for (;;) {
-        const qint64 size = read_into_buffer();
-        if (size <= 0)
-            break;
-        ++number;
-        if (size > kLongestLine && buffer.at(int(size) - 1) != '\n') {
-            // no record is this long: the rest of it is passed over unread
-            for (qint64 more = size; more > 0 && buffer.at(int(more) - 1) != '\n';)
-                more = read_into_buffer();
-            unreadable(name, number, QStringLiteral("longer than %1 bytes").arg(kLongestLine));
-            continue;
+    const auto too_long = [&] {
+        unreadable(name, ++number, QStringLiteral("longer than %1 bytes").arg(kLongestLine));
+    };
+    // a line and its end
+    const auto take_line = [&](const char *begin, qint64 size) {
+        if (size > kLongestLine + 1) {
+            too_long();
+            return;
         }
-        const QByteArray line = QByteArray::fromRawData(buffer.constData(), int(size));
+        ++number;
+        const QByteArray line = QByteArray::fromRawData(begin, int(size));
         switch (read_line(line, &records[held], &why)) {
         case LineKind::Record:
             ++record_lines;
@@ -49,7 +44,39 @@ bool RecordReader::read(QIODevice &input, const QString &name, QString *problem)
             unreadable(name, number, why);
             break;
         }
+    };
+    // Read in large pieces, a pipe as fast as a file, and split here: a
+    // line-by-line read of a pipe is a system call per byte. What is held is
+    // one piece and the start of the line it ends in, never more.
+    QByteArray pending;
+    bool passing_over = false; // in a line too long to be a record, said already
+    for (;;) {
+        const int kept = pending.size();
+        pending.resize(kept + kPieceBytes);
+        const qint64 got = input.read(pending.data() + kept, kPieceBytes);
+        pending.resize(kept + int(std::max<qint64>(got, 0)));
+        int from = 0;
+        for (int end = pending.indexOf('\n', kept); end >= 0; end = pending.indexOf('\n', from)) {
+            if (passing_over)
+                passing_over = false;
+            else
+                take_line(pending.constData() + from, end - from + 1);
+            from = end + 1;
+        }
+        pending.remove(0, from);
+        if (!passing_over && pending.size() > kLongestLine) {
+            // no record is this long: the rest of it is passed over unread
+            too_long();
+            passing_over = true;
+        }
+        if (passing_over)
+            pending.clear();
+        // to the end that reading finds: a pipe's atEnd() says nothing before its first read
+        if (got <= 0)
+            break;
     }
+    if (!pending.isEmpty())
+        take_line(pending.constData(), pending.size()); // the last line, without its end
     hand_on();
     const auto *file = qobject_cast<const QFileDevice *>(&input);
     if (file && file->error() != QFileDevice::NoError) {

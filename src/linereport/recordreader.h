@@ -28,6 +28,8 @@ public:
     static constexpr int kNamedAtMost = 20;
     // A record is a few hundred bytes, a journal entry a few thousand.
     static constexpr qint64 kLongestLine = 1 << 20;
+    // What one read asks of an input.
+    static constexpr int kPieceBytes = 1 << 20;
 
 private:
     void unreadable(const QString &name, quint64 number, const QString &why);
