@@ -108,6 +108,7 @@ private Q_SLOTS:
     void reasons_data();
     void reasons();
     void odd_names_and_two_links_to_one_box();
+    void identify_shows_odd_names_escaped();
     void a_lost_record_is_said_and_fails_the_run();
     void permission_denied_names_the_group();
     void status_line_on_a_terminal();
@@ -550,6 +551,24 @@ void TestStation::odd_names_and_two_links_to_one_box()
     QCOMPARE(not_json, 0);
     devices.sort();
     QCOMPARE(devices, QStringList({hub.link(newline), hub.link(escape), hub.link("c-first")}));
+}
+
+// --identify's lines show a name as every result line does: a title, a
+// clear-screen and a line end in a port's name are shown, never done.
+void TestStation::identify_shows_odd_names_escaped()
+{
+    Hub hub(small.bytes);
+    const QString odd = QStringLiteral("a\x1b]0;owned\x07\x1b[2J\nb-fake ok");
+    QVERIFY(hub.plug(odd));
+    const ToolRun run = tovaflash({"--identify", "--ports-glob", hub.glob()});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.size(), 1);
+    QVERIFY2(!run.out.first().contains(QChar(0x1b)) && !run.out.first().contains(QChar(0x07)),
+        qPrintable(run.out.first()));
+    QVERIFY2(
+        run.out.first().startsWith(
+            hub.link(QStringLiteral("a\\x1b]0;owned\\x07\\x1b[2J\\nb-fake ok")) + " identity "),
+        qPrintable(run.out.first()));
 }
 
 // A record that cannot be written is named, and the run is no success: the

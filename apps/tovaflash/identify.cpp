@@ -81,7 +81,8 @@ QString line_of(const QJsonObject &facts)
         if (facts.contains(name))
             line += QStringLiteral(" %1 %2").arg(name, facts.value(name).toString());
     }
-    return line;
+    // names and what boxes say are never a terminal's commands, nor a line end
+    return pathnames::terminal_text(line);
 }
 } // namespace
 
