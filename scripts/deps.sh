@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qtbase5-dev libqt5serialport5-dev libqt5svg5-dev
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils libxml2-utils
     fonts-wqy-microhei fonts-liberation
     dpkg-dev debhelper file lintian desktop-file-utils appstream
     piuparts debootstrap

@@ -150,6 +150,7 @@ private Q_SLOTS:
     void charts_data();
     void charts();
     void a_chart_a_line_lead_reads();
+    void an_svg_chart_is_xml_whatever_the_names();
     void counts_in_words();
 };
 
@@ -849,6 +850,29 @@ void TestReport::a_chart_a_line_lead_reads()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     for (const char *word : {"1", "2", "3", "4", "0 %", "2026-12-16 12:00", "13:00", "st-a"})
         QVERIFY2(words.contains(QLatin1String(word)), qPrintable(word + words.join('|')));
+}
+
+// Names a record may hold that XML may not: control characters and the two
+// noncharacters. The chart shows them as text, and xmllint takes the SVG.
+void TestReport::an_svg_chart_is_xml_whatever_the_names()
+{
+    QTemporaryDir dir;
+    const QString odd_host = QStringLiteral("st\u0001a") + QChar(0xfffe);
+    const QString odd_slot = QStringLiteral("1\u001b[2J") + QChar(0xffff);
+    const QByteArray log = write_file(dir, "log.jsonl",
+        {record(odd_host, odd_slot, 1, "ok"), record(odd_host, odd_slot, 2, "failed")});
+    const QString chart = dir.filePath("chart.svg");
+    const ToolRun run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--chart", chart, log});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const ToolRun lint = run_tool(QStringLiteral("xmllint"), {"--noout", chart});
+    QVERIFY2(lint.status == 0, qPrintable(lint.err));
+    QString error;
+    const QStringList words = svg_words(chart, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(words.contains(QStringLiteral("st\\x01a\\ufffe")), qPrintable(words.join('|')));
+    // the slot's name, cut at its left to fit under its bar
+    QVERIFY2(words.filter(QRegularExpression(QStringLiteral("J\\\\uffff$"))).size() == 1,
+        qPrintable(words.join('|')));
 }
 
 void TestReport::counts_in_words()

@@ -1,5 +1,6 @@
 #include "reportchart.h"
 
+#include "pathnames.h"
 #include "platform.h"
 #include "reporttables.h"
 #include "reporttime.h"
@@ -38,6 +39,19 @@ namespace {
     const QColor kYieldLine(0x15, 0x65, 0xc0);
     const QColor kAxis(0x59, 0x59, 0x59);
     const QColor kGrid(0xe0, 0xe0, 0xe0);
+
+    // A name from the records as the chart draws it: a control character
+    // as a terminal line shows it, and the noncharacters U+FFFE and U+FFFF,
+    // which XML cannot hold, as \uFFFE and \uFFFF, so that an SVG chart
+    // stays XML whatever a record holds. Bytes that are not UTF-8 are \xNN
+    // already, and JSON's lone surrogates arrive as U+FFFD.
+    QString shown(const QString &name)
+    {
+        QString text = pathnames::terminal_text(name);
+        text.replace(QChar(0xfffe), QLatin1String("\\ufffe"));
+        text.replace(QChar(0xffff), QLatin1String("\\uffff"));
+        return text;
+    }
 
     QColor yield_colour(double yield)
     {
@@ -208,7 +222,7 @@ namespace {
                         kSlotNamesHeight - 6, painter.fontMetrics().height());
                     painter.drawText(name_box, Qt::AlignRight | Qt::AlignVCenter,
                         painter.fontMetrics().elidedText(
-                            LineReport::place_text(slot_list.at(i).first), Qt::ElideLeft,
+                            shown(LineReport::place_text(slot_list.at(i).first)), Qt::ElideLeft,
                             name_box.width()));
                     painter.restore();
                 }
@@ -220,7 +234,7 @@ namespace {
                 painter.setPen(kAxis);
                 painter.drawLine(
                     right, plot.top(), right, plot.bottom() + kSlotNamesHeight + kLabelHeight);
-                const QString host = slot_list.at(station_start).first.host;
+                const QString host = shown(slot_list.at(station_start).first.host);
                 painter.drawText(
                     QRect(left, names_top + kSlotNamesHeight, right - left, kLabelHeight),
                     Qt::AlignCenter,
@@ -247,7 +261,8 @@ namespace {
             painter.setPen(Qt::black);
             painter.drawText(QRect(panel.left(), top, label_width - 8, kFaultRow),
                 Qt::AlignRight | Qt::AlignVCenter,
-                painter.fontMetrics().elidedText(fault.words, Qt::ElideRight, label_width - 8));
+                painter.fontMetrics().elidedText(
+                    shown(fault.words), Qt::ElideRight, label_width - 8));
             const int length = std::max(1, int(bars.width() * double(fault.count) / most));
             painter.fillRect(QRect(bars.left(), top + 4, length, kFaultRow - 8), kFailed);
             painter.drawText(QRect(bars.left() + length + 6, top, kAxisWidth * 2, kFaultRow),
