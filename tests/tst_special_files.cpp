@@ -53,6 +53,8 @@ private Q_SLOTS:
     void outputs_that_are_no_regular_file();
     void slots_that_are_no_regular_file_data();
     void slots_that_are_no_regular_file();
+    void catalogues_and_keys_that_are_no_regular_file_data();
+    void catalogues_and_keys_that_are_no_regular_file();
     void counts_on_a_full_disk();
     void a_short_write_undoes_only_its_own_bytes();
 
@@ -164,6 +166,44 @@ void TestSpecialFiles::slots_that_are_no_regular_file()
         {"--slots", path, "--port", "/nonexistent/tty"}, 10000);
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains("--slots " + path + ": " + says), qPrintable(run.err));
+}
+
+void TestSpecialFiles::catalogues_and_keys_that_are_no_regular_file_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says");
+    for (const char *option : {"--catalogue", "--trust"}) {
+        QTest::addRow("%s, a FIFO", option) << option << "fifo"
+                                            << "is a FIFO, not a regular file";
+        QTest::addRow("%s, a folder", option) << option << "folder"
+                                              << "is a directory, not a regular file";
+        QTest::addRow("%s, missing", option) << option << "missing"
+                                             << "no such file";
+    }
+}
+
+// tovaflash names the file and the option it was given with, and what the
+// file is, before any port.
+void TestSpecialFiles::catalogues_and_keys_that_are_no_regular_file()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    const QString path
+        = kind == QLatin1String("missing") ? dir.filePath("missing") : special_file(dir, kind);
+    QStringList arguments {"--port", "/nonexistent/tty"};
+    if (option == QLatin1String("--trust")) {
+        QFile list(dir.filePath("catalogue"));
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write("# a list of images\n") > 0);
+        arguments << "--catalogue" << list.fileName() << "--trust" << path;
+    } else {
+        arguments << "--catalogue" << path;
+    }
+    const ToolRun run = run_tool(QStringLiteral(TOVAFLASH_PATH), arguments, 10000);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(option + ' ' + path + ": " + says), qPrintable(run.err));
 }
 
 // A station whose counts' folder fills up: the last whole file stays, the

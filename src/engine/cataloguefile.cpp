@@ -1,6 +1,7 @@
 #include "cataloguefile.h"
 
 #include "pathnames.h"
+#include "platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +18,16 @@ namespace {
 bool read_small_file(const QString &path, QByteArray *bytes, QString *problem)
 {
     const QString shown = pathnames::printable(path);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("%1: %2").arg(
-            shown, QFileInfo(path).isFile() ? file.errorString() : QStringLiteral("no such file"));
+    // a FIFO, a device or a folder is refused as what it is, unopened
+    platform::BoundedRead file = platform::read_regular_file(path, kMaxBytes);
+    if (!file.ok) {
+        *problem = QStringLiteral("%1: %2").arg(shown,
+            file.too_large                 ? QStringLiteral("larger than %1 bytes").arg(kMaxBytes)
+                : !QFileInfo::exists(path) ? QStringLiteral("no such file")
+                                           : file.problem);
         return false;
     }
-    *bytes = file.read(kMaxBytes + 1);
-    if (bytes->size() > kMaxBytes) {
-        *problem = QStringLiteral("%1: larger than %2 bytes").arg(shown).arg(kMaxBytes);
-        return false;
-    }
+    *bytes = std::move(file.bytes);
     return true;
 }
 

@@ -12,11 +12,16 @@ bool signed_by_trusted_key(const PortChoice &choice, const QByteArray &list, QSt
     const QString signature_path = choice.catalogue + QStringLiteral(".minisig");
     QByteArray signature;
     QByteArray key;
-    if (!cataloguefile::read_small_file(choice.trust, &key, problem)
-        || !cataloguefile::read_small_file(signature_path, &signature, problem))
+    if (!cataloguefile::read_small_file(choice.trust, &key, problem)) {
+        *problem = QStringLiteral("--trust ") + *problem;
         return false;
+    }
+    if (!cataloguefile::read_small_file(signature_path, &signature, problem)) {
+        *problem = QStringLiteral("--catalogue ") + *problem;
+        return false;
+    }
     if (!minisignature::verify(list, signature, key, problem)) {
-        *problem = QStringLiteral("%1: %2 (--trust %3)")
+        *problem = QStringLiteral("--catalogue %1: %2 (--trust %3)")
                        .arg(pathnames::printable(choice.catalogue), *problem,
                            pathnames::printable(choice.trust));
         return false;
@@ -62,9 +67,15 @@ bool load_job_images(const PortChoice &choice, UpgradeJob *job, QString *problem
         // the list is read once, and what was checked is what is used
         QByteArray list;
         QList<cataloguefile::Entry> files;
-        if (!cataloguefile::read_small_file(choice.catalogue, &list, problem)
-            || (!choice.trust.isEmpty() && !signed_by_trusted_key(choice, list, problem))
-            || !cataloguefile::parse(choice.catalogue, list, &files, problem)) {
+        // the signature before anything is made of the list; each of
+        // signed_by_trusted_key's messages names the option it is about
+        if (!cataloguefile::read_small_file(choice.catalogue, &list, problem)) {
+            *problem = QStringLiteral("--catalogue ") + *problem;
+            return false;
+        }
+        if (!choice.trust.isEmpty() && !signed_by_trusted_key(choice, list, problem))
+            return false;
+        if (!cataloguefile::parse(choice.catalogue, list, &files, problem)) {
             *problem = QStringLiteral("--catalogue ") + *problem;
             return false;
         }
