@@ -3,6 +3,7 @@
 // without working firmware, whether it is still plugged in or not.
 
 #include "erasenotes.h"
+#include "recordlog.h"
 #include "hub.h"
 #include "testimage.h"
 #include "toolrun.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void a_dead_stations_notes_are_taken_once();
     void what_is_no_note_is_set_aside_once_data();
     void what_is_no_note_is_set_aside_once();
+    void a_known_result_left_unwritten_is_written_as_it_was();
 
 private:
     WritingImageFile image;
@@ -470,6 +473,58 @@ void TestKilled::what_is_no_note_is_set_aside_once()
     QFile kept(secret);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("root:$6$secret:19000:0:99999:7:::\n"));
+}
+
+// The log's disk is full as a box ends upgraded: its station says so and
+// ends, and its note keeps the record. The next start writes that record
+// as it was, not a box without firmware its station left.
+void TestKilled::a_known_result_left_unwritten_is_written_as_it_was()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.jsonl");
+    const QByteArray earlier = "{\"earlier\":\"" + QByteArray(100000, 'x') + "\"}\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    file.close();
+    Result box;
+    box.device = QStringLiteral("/dev/ttyACM3");
+    box.start = QDateTime::currentDateTimeUtc();
+    box.outcome = Outcome::Upgraded;
+    box.seconds = 27.5;
+    QString problem;
+    {
+        RecordLog log;
+        QVERIFY2(log.open(path, &problem) && log.keep_notes(dir.filePath("notes"), &problem),
+            qPrintable(problem));
+        box.erase_note = log.notes()->note(box, ImageFacts(), &problem);
+        QVERIFY2(!box.erase_note.isEmpty(), qPrintable(problem));
+        // a log larger than a file may grow: its record is refused, the note is not
+        rlimit was {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &was) == 0);
+        rlimit full = was;
+        full.rlim_cur = 50000;
+        const auto was_signal = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &full) == 0);
+        const QStringList said = log.record(box);
+        ::setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, was_signal);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(log.lost(), 1);
+    }
+    RecordLog next;
+    QVERIFY2(next.open(path, &problem) && next.keep_notes(dir.filePath("notes"), &problem),
+        qPrintable(problem));
+    QStringList said;
+    QVERIFY(next.left_open(&said).empty()); // no box without firmware
+    QCOMPARE(said, QStringList());
+    next.forget_dead_stations();
+    int not_json = 0;
+    const QList<QJsonObject> records = records_in(path, &not_json);
+    QCOMPARE(records.size(), 2); // the earlier line, and the box's record
+    QCOMPARE(records.last().value("device").toString(), box.device);
+    QCOMPARE(records.last().value("result").toString(), QStringLiteral("ok"));
+    QCOMPARE(records.last().value("seconds").toDouble(), 27.5);
+    QCOMPARE(files_in(dir.filePath("notes")).filter(".note"), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestKilled)

@@ -116,6 +116,12 @@ int main(int argc, char *argv[])
         for (const SlotPlace &slot : window.slot_board().places())
             metrics->add_slot(pathnames::as_text(slot.place), slot.label);
     }
+    // the notes of stations that ended: the records they made and could not
+    // write are written now, before the shift is read back
+    QStringList notes_said;
+    const std::vector<Result> left_open = log.left_open(&notes_said);
+    for (const QString &line : notes_said)
+        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
     if (log.is_open()) {
         // a restart in the middle of a shift keeps the shift's counts
         const shiftlog::Shift shift = shiftlog::read(
@@ -128,10 +134,7 @@ int main(int argc, char *argv[])
     }
     // boxes a station that ended while writing them left: after the shift's
     // counts, so that each is counted once
-    QStringList notes_said;
-    station.report_left_open(log.left_open(&notes_said));
-    for (const QString &line : notes_said)
-        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
+    station.report_left_open(left_open);
     log.forget_dead_stations();
     QObject::connect(
         &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);

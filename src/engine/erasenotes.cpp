@@ -55,11 +55,21 @@ QByteArray note_text(const Result &box, const ImageFacts &image)
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-// The box a note speaks of, as the failed result its record becomes.
+// The box a note speaks of, as the failed result its record becomes. A
+// second line, whole, is the record its station could not write.
 bool result_of_note(const QByteArray &text, Result *box)
 {
+    const int end = text.indexOf('\n');
+    const QByteArray kept = end < 0 ? QByteArray() : text.mid(end + 1).trimmed();
+    if (!kept.isEmpty()) {
+        QJsonParseError kept_error {};
+        const QJsonDocument record = QJsonDocument::fromJson(kept, &kept_error);
+        // a torn second line: the station died while it wrote it
+        if (kept_error.error == QJsonParseError::NoError && record.isObject())
+            box->unwritten_record = kept + '\n';
+    }
     QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text.left(end), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return false;
     const QJsonObject object = document.object();
@@ -229,6 +239,21 @@ QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *pr
     }
     ++notes_open;
     return dir + QLatin1Char('/') + name + QLatin1String(kNoteSuffix);
+}
+
+bool EraseNotes::keep_record(const QString &note, const QByteArray &record_line)
+{
+    if (note.isEmpty())
+        return false;
+    // appended, not written anew: a note's block has room for it on a full
+    // disk, and a torn line leaves the note itself whole
+    const int fd = ::open(pathnames::to_bytes(note).constData(),
+        O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool kept = platform::write_all(fd, record_line) && ::fsync(fd) == 0;
+    ::close(fd);
+    return kept;
 }
 
 void EraseNotes::close(const QString &note)

@@ -33,6 +33,10 @@ public:
     QString note(const Result &box, const ImageFacts &image, QString *problem);
     // The box's record is written: its note goes.
     void close(const QString &note);
+    // The box's record could not be written: the note keeps it, a line of
+    // its own after the note's, for a later start to write as it is. False
+    // when not even that could be written.
+    bool keep_record(const QString &note, const QByteArray &record_line);
 
     // The boxes of stations that ended while writing them, each once, as
     // failed results (Fault::StationDied) carrying their note. Their

@@ -174,10 +174,14 @@ bool RecordLog::append(const Result &result, QString *problem)
         journal->post(schema::journal_entry(made, journal_identifier));
     for (const auto &sink : sinks)
         sink(made);
-    if (!written)
+    if (!written) {
         ++lost_records;
-    else if (erase_notes)
+        // the next start writes it as it is, not as a box its station left
+        if (erase_notes)
+            erase_notes->keep_record(result.erase_note, schema::json_line(made));
+    } else if (erase_notes) {
         erase_notes->close(result.erase_note);
+    }
     return written;
 }
 
@@ -228,10 +232,16 @@ std::vector<Result> RecordLog::left_open(QStringList *said)
     if (!erase_notes)
         return boxes;
     for (const Result &box : erase_notes->left_open()) {
+        QString why;
         if (!path.isEmpty() && log_holds(path, box))
             erase_notes->close(box.erase_note);
-        else
+        else if (box.unwritten_record.isEmpty())
             boxes.push_back(box);
+        else if (path.isEmpty() || platform::append_line(path, box.unwritten_record, &why))
+            erase_notes->close(box.erase_note); // the journal and the counts had it then
+        else if (said)
+            *said << QStringLiteral("%1: the record of %2 is still not written: %3")
+                         .arg(pathnames::printable(path), pathnames::printable(box.device), why);
     }
     for (const QString &line : erase_notes->take_unreadable()) {
         if (said)

@@ -36,6 +36,9 @@ struct Result
     ImageFacts image;
     // The note made before its erase began, removed once its record is written.
     QString erase_note;
+    // Read back from a note: the record its station made and could not
+    // write, to be written as it is. Empty: the station died first.
+    QByteArray unwritten_record;
     // A box without a USB serial found in its slot when the station started,
     // where the shift's log has a box already: counted as that box.
     bool same_box = false;
