@@ -3,8 +3,8 @@
 // without working firmware, whether it is still plugged in or not.
 
 #include "erasenotes.h"
-#include "recordlog.h"
 #include "hub.h"
+#include "recordlog.h"
 #include "testimage.h"
 #include "toolrun.h"
 #include "virtualbox.h"

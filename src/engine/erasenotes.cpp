@@ -247,8 +247,8 @@ bool EraseNotes::keep_record(const QString &note, const QByteArray &record_line)
         return false;
     // appended, not written anew: a note's block has room for it on a full
     // disk, and a torn line leaves the note itself whole
-    const int fd = ::open(pathnames::to_bytes(note).constData(),
-        O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(
+        pathnames::to_bytes(note).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool kept = platform::write_all(fd, record_line) && ::fsync(fd) == 0;
