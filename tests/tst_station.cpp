@@ -1108,6 +1108,10 @@ void TestStation::each_box_gets_the_image_for_its_model_data()
     QTest::newRow("--catalogue, an image changed since")
         << "changed image"
         << "MODEL-B-00002.bin: the image's SHA-256 is";
+    // the list's hash is the first word on the file, before what it holds
+    QTest::newRow("--catalogue, an image replaced by a file that is none")
+        << "replaced image"
+        << "MODEL-B-00002.bin: the image's SHA-256 is";
     QTest::newRow("signed") << "signed"
                             << "";
     QTest::newRow("signed the legacy way, the list itself") << "signed, legacy"
@@ -1198,6 +1202,8 @@ void TestStation::each_box_gets_the_image_for_its_model()
         changed[100] = char(changed[100] ^ 1);
         write_file(folder, QStringLiteral("MODEL-B-00002.bin"), changed);
     }
+    if (given == QLatin1String("replaced image"))
+        write_file(folder, QStringLiteral("MODEL-B-00002.bin"), QByteArray(300, 'x'));
     if (!refusal.isEmpty()) {
         const ToolRun run = tovaflash(arguments);
         QCOMPARE(run.status, 2);

@@ -35,15 +35,9 @@ bool load_catalogue(const QList<cataloguefile::Entry> &files, UpgradeJob *job, Q
     auto catalogue = std::make_shared<firmware::Catalogue>();
     for (const cataloguefile::Entry &file : files) {
         QByteArray raw;
-        if (!firmware::load_image(file.path, &raw, problem)
+        if (!firmware::load_image(file.path, &raw, problem, file.sha256)
             || !catalogue->add(file.path, raw, problem))
             return false;
-        const QString sha256 = catalogue->images().last().sha256;
-        if (!file.sha256.isEmpty() && sha256 != file.sha256) {
-            *problem = QStringLiteral("%1: %2").arg(
-                pathnames::printable(file.path), image_hash_problem(sha256, file.sha256));
-            return false;
-        }
     }
     job->image_name.clear();
     job->image.clear();
@@ -95,11 +89,12 @@ bool load_job_images(const PortChoice &choice, UpgradeJob *job, QString *problem
     const QString file = choice.images.value(0);
     job->image_name = file.isEmpty() ? QLatin1String(kBuiltInImage) : file;
     if (file.isEmpty() ? !load_built_in_image(&job->image, problem)
-                       : !firmware::load_image(file, &job->image, problem))
+                       : !firmware::load_image(file, &job->image, problem, choice.expect_sha256))
         return false;
     job->facts = describe_image(job->image_name, job->image);
+    // the built-in image's, which is no file
     if (!choice.expect_sha256.isEmpty() && job->facts.sha256 != choice.expect_sha256) {
-        *problem = image_hash_problem(job->facts.sha256, choice.expect_sha256);
+        *problem = firmware::image_hash_problem(job->facts.sha256, choice.expect_sha256);
         return false;
     }
     return true;

@@ -8,7 +8,6 @@
 #include "platform.h"
 #include "version.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,8 +17,7 @@ ImageFacts describe_image(const QString &name, const QByteArray &bytes)
 {
     ImageFacts facts;
     facts.name = name;
-    facts.sha256
-        = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    facts.sha256 = firmware::sha256_hex(bytes);
     firmware::PreparedImage prepared;
     QString problem;
     if (firmware::prepare(bytes, firmware::kAppAddress, &prepared, &problem))
@@ -30,13 +28,6 @@ ImageFacts describe_image(const QString &name, const QByteArray &bytes)
 ImageFacts describe_image(const firmware::CatalogueImage &image)
 {
     return {image.name, image.sha256, firmware::identity_text(image.prepared.identity)};
-}
-
-QString image_hash_problem(const QString &actual, const QString &expected)
-{
-    return QStringLiteral("the image's SHA-256 is %1, not the expected %2: refused before any "
-                          "port is opened")
-        .arg(actual, expected);
 }
 
 RecordLog::RecordLog() = default;

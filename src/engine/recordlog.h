@@ -34,9 +34,6 @@ ImageFacts describe_image(const QString &name, const QByteArray &bytes);
 // The same of a catalogue's image, read and checked already.
 ImageFacts describe_image(const firmware::CatalogueImage &image);
 
-// Why an image whose SHA-256 is not the one expected is refused, naming both.
-QString image_hash_problem(const QString &actual, const QString &expected);
-
 // --log FILE: one JSON object per line, appended whole or not at all and
 // made durable as each box ends. The path is opened anew for each record,
 // so a log renamed away or deleted is created again at the next one.

@@ -1,7 +1,5 @@
 #include "catalogue.h"
 
-#include <QCryptographicHash>
-
 namespace firmware {
 
 bool Catalogue::add(const QString &name, const QByteArray &raw, QString *problem)
@@ -20,8 +18,7 @@ bool Catalogue::add(const QString &name, const QByteArray &raw, QString *problem
     }
     image.name = name;
     image.raw = raw;
-    image.sha256
-        = QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
+    image.sha256 = sha256_hex(raw);
     entries.append(std::move(image));
     return true;
 }

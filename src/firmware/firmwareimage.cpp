@@ -1,6 +1,9 @@
 #include "firmwareimage.h"
 
+#include "pathnames.h"
 #include "platform.h"
+
+#include <QCryptographicHash>
 
 namespace firmware {
 
@@ -103,7 +106,20 @@ QString release_problem(const QByteArray &raw, quint32 app_address)
     return QString();
 }
 
-bool load_image(const QString &path, QByteArray *raw, QString *problem)
+QString sha256_hex(const QByteArray &raw)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
+}
+
+QString image_hash_problem(const QString &actual, const QString &expected)
+{
+    return QStringLiteral("the image's SHA-256 is %1, not the expected %2: refused before any "
+                          "port is opened")
+        .arg(actual, expected);
+}
+
+bool load_image(
+    const QString &path, QByteArray *raw, QString *problem, const QString &expected_sha256)
 {
     platform::BoundedRead read = platform::read_regular_file(path, kMaxImageBytes);
     if (!read.ok) {
@@ -114,6 +130,12 @@ bool load_image(const QString &path, QByteArray *raw, QString *problem)
     }
     if (read.bytes.isEmpty()) {
         *problem = QStringLiteral("%1: the file is empty").arg(path);
+        return false;
+    }
+    const QString sha256 = sha256_hex(read.bytes);
+    if (!expected_sha256.isEmpty() && sha256 != expected_sha256) {
+        *problem = QStringLiteral("%1: %2").arg(
+            pathnames::printable(path), image_hash_problem(sha256, expected_sha256));
         return false;
     }
     const QString unusable = release_problem(read.bytes);

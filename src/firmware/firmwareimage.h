@@ -36,10 +36,17 @@ quint32 word_sum(const QByteArray &data);
 // application address. Empty when the image is usable.
 QString release_problem(const QByteArray &raw, quint32 app_address = kAppAddress);
 
+// An image's SHA-256, as records and catalogues write it: lower-case hex.
+QString sha256_hex(const QByteArray &raw);
+// Why an image whose SHA-256 is not the one expected is refused, naming both.
+QString image_hash_problem(const QString &actual, const QString &expected);
+
 // Reads an image file once and checks it with release_problem(): the file
-// must be a regular file of 1 to kMaxImageBytes bytes. Returns false with a
-// one-line reason that names the file.
-bool load_image(const QString &path, QByteArray *raw, QString *problem);
+// must be a regular file of 1 to kMaxImageBytes bytes. Given an expected
+// SHA-256, the file must have it, checked before anything is made of what
+// it holds. Returns false with a one-line reason that names the file.
+bool load_image(const QString &path, QByteArray *raw, QString *problem,
+    const QString &expected_sha256 = QString());
 
 // Identity bytes as text: printable ones as they are, a backslash as \\,
 // each other byte as the four characters \xNN. "KalvoTovaV1.7"
