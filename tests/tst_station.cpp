@@ -109,6 +109,7 @@ private Q_SLOTS:
     void reasons();
     void odd_names_and_two_links_to_one_box();
     void identify_shows_odd_names_escaped();
+    void metrics_labels_join_the_records();
     void a_lost_record_is_said_and_fails_the_run();
     void permission_denied_names_the_group();
     void status_line_on_a_terminal();
@@ -569,6 +570,80 @@ void TestStation::identify_shows_odd_names_escaped()
         run.out.first().startsWith(
             hub.link(QStringLiteral("a\\x1b]0;owned\\x07\\x1b[2J\\nb-fake ok")) + " identity "),
         qPrintable(run.out.first()));
+}
+
+namespace {
+// The labels of a series in a metrics file, each value as a scraper reads it
+// back from the text format.
+QMap<QString, QString> labels_of(const QByteArray &metrics, const QByteArray &series)
+{
+    QMap<QString, QString> labels;
+    for (const QByteArray &line : metrics.split('\n')) {
+        if (!line.startsWith(series + '{'))
+            continue;
+        const QString text = QString::fromUtf8(line.mid(series.size() + 1));
+        QString name;
+        QString value;
+        bool in_value = false;
+        for (int i = 0; i < text.size() && text.at(i) != QLatin1Char('}'); ++i) {
+            const QChar c = text.at(i);
+            if (!in_value && c == QLatin1Char('=')) {
+                in_value = true;
+                ++i; // the opening quote
+            } else if (!in_value && c != QLatin1Char(',')) {
+                name += c;
+            } else if (in_value && c == QLatin1Char('\\')) {
+                const QChar next = text.at(++i);
+                value += next == QLatin1Char('n') ? QChar('\n') : next;
+            } else if (in_value && c == QLatin1Char('"')) {
+                labels.insert(name, value);
+                name.clear();
+                value.clear();
+                in_value = false;
+            } else if (in_value) {
+                value += c;
+            }
+        }
+        break;
+    }
+    return labels;
+}
+} // namespace
+
+// A station and an image whose names hold a backslash and a quote: the
+// metrics' labels, read back, are the records' words, so that the two join.
+void TestStation::metrics_labels_join_the_records()
+{
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug("a"));
+    const QString image = hub.dir.filePath(QStringLiteral("line\\3 image.bin"));
+    QVERIFY(QFile::copy(small.path, image));
+    const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
+    const QString metrics = hub.dir.filePath(QStringLiteral("station.prom"));
+    ChildProcess station;
+    station.start(QStringLiteral(TOVAFLASH_PATH),
+        {"--watch", "--ports-glob", hub.glob(), "--image", image, "--fast", "--log", log,
+            "--station", "line\\3 \"east\"", "--metrics", metrics});
+    int not_json = 0;
+    QVERIFY(QTest::qWaitFor([&] { return records_in(log, &not_json).size() == 1; }, kRunMs));
+    QByteArray text;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QFile file(metrics);
+            text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return text.contains("result=\"ok\"} 1\n");
+        },
+        kRunMs));
+    station.terminate();
+    QVERIFY(station.waitForFinished(kRunMs));
+    const QJsonObject record = records_in(log, &not_json).first();
+    const QMap<QString, QString> info = labels_of(text, "tova_info");
+    QCOMPARE(info.value("station"), record.value("station").toString());
+    QCOMPARE(info.value("station"), QStringLiteral("line\\3 \"east\""));
+    QCOMPARE(info.value("image"), record.value("image").toString());
+    QCOMPARE(info.value("identity"), record.value("identity").toString());
+    QCOMPARE(labels_of(text, "tova_slot_attempts_total").value("slot"),
+        record.value("device").toString()); // no USB path: the port
 }
 
 // A record that cannot be written is named, and the run is no success: the

@@ -19,10 +19,11 @@ QString escaped_label(QString escaped)
     return escaped;
 }
 
-// A name as a label: its bytes that are not UTF-8 as \xNN text.
+// A name as a label: the words the records hold, escaped once for the
+// text format, so that a scraper reads back what a record says.
 QString label(const QString &name)
 {
-    return escaped_label(pathnames::as_text(name));
+    return escaped_label(name);
 }
 
 void describe(QByteArray &out, const char *name, const char *type, const char *help)
