@@ -1,10 +1,13 @@
 #!/bin/bash
 # Installs, upgrades and purges the packages as Debian tests them: piuparts
-# in a Debian 12 chroot made by debootstrap from Debian's mirror.
+# in a Debian 12 chroot made by debootstrap from the mirror this machine's
+# apt uses (scripts/debian-mirror.sh; TOVA_DEBIAN_MIRROR names another).
 #   - each package alone: installed and purged, nothing left behind;
 #   - all four over the previous release, installed by apt from a local
 #     repository, with its station enabled and its settings changed: no file
-#     lost, the settings and the enabled station kept, then purged.
+#     lost, the settings and the enabled station kept, then purged;
+#   - the previous release upgraded by `apt upgrade` from a repository of
+#     the new packages: every program it had is still there.
 #
 #   scripts/piuparts.sh [PACKAGES_DIR]
 # PACKAGES_DIR holds the .deb files of this tree (scripts/package.sh builds
@@ -13,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
-mirror=http://deb.debian.org/debian
+mirror=$(scripts/debian-mirror.sh)
 # the commit that built 1.7-1, the last release as one package (CPack)
 previous_commit=162434610f79dd2c5e7f451a512f319241c23b01
 previous_version=1.7-1
@@ -81,6 +84,13 @@ run "every package over $previous_version from apt, then purged" \
     --save "$base" \
     --extra-repo "deb [trusted=yes] file://$repo ./" --bindmount "$repo" \
     "${new[@]}"
+# piuparts installs the new packages by name; an administrator runs apt upgrade
+echo "-- $previous_version upgraded by apt upgrade, naming no package"
+new_repo=$work/new-repo
+mkdir "$new_repo"
+cp "${new[@]}" "$new_repo/"
+(cd "$new_repo" && dpkg-scanpackages --multiversion . >Packages 2>/dev/null)
+tests/apt_upgrade_keeps_every_program.sh "$base" "$repo" "$new_repo" "$work"
 for deb in "${new[@]}"; do
     run "$(basename "$deb"): installed and purged" --basetgz "$base" --no-upgrade-test "$deb"
 done

@@ -13,11 +13,13 @@ scripts/quality.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 
 echo "== the packages installed, upgraded and purged in a Debian 12 chroot (piuparts)"
-# the package test left them in build/packages; the chroot comes from the mirror
-if curl -fsI --max-time 20 http://deb.debian.org/debian/dists/bookworm/Release >/dev/null; then
+# the package test left them in build/packages; the chroot comes from the
+# mirror this machine's apt uses
+mirror=$(scripts/debian-mirror.sh) || mirror=""
+if [[ -n "$mirror" ]] && curl -fsI --max-time 20 "$mirror/dists/bookworm/Release" >/dev/null; then
     scripts/piuparts.sh build/packages
 else
-    echo "skipped: deb.debian.org does not answer; scripts/piuparts.sh before any release"
+    echo "skipped: $mirror does not answer; scripts/piuparts.sh before any release"
 fi
 
 echo "== the same suite under AddressSanitizer and UndefinedBehaviorSanitizer"
