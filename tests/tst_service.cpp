@@ -383,8 +383,9 @@ void TestService::counts_for_prometheus()
     QFile stopped(file);
     QVERIFY(stopped.open(QIODevice::ReadOnly));
     QCOMPARE(stopped.readAll(),
-        QByteArray("# HELP tova_up 1 while the station runs; 0 in the file a "
-                   "stopped station leaves, which counts nothing.\n"
+        QByteArray("# HELP tova_up 1 while the station runs; 0 once it has ended: a stopped "
+                   "station's file counts nothing, a finished run of every port or of one box "
+                   "keeps its final counts.\n"
                    "# TYPE tova_up gauge\ntova_up 0\n"));
     const bool said_stopped = scrape_until(QStringLiteral("\ntova_up 0\n"));
     exporter.terminate();

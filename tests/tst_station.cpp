@@ -110,6 +110,7 @@ private Q_SLOTS:
     void odd_names_and_two_links_to_one_box();
     void identify_shows_odd_names_escaped();
     void metrics_labels_join_the_records();
+    void a_finished_run_keeps_its_counts();
     void a_lost_record_is_said_and_fails_the_run();
     void permission_denied_names_the_group();
     void status_line_on_a_terminal();
@@ -644,6 +645,31 @@ void TestStation::metrics_labels_join_the_records()
     QCOMPARE(info.value("identity"), record.value("identity").toString());
     QCOMPARE(labels_of(text, "tova_slot_attempts_total").value("slot"),
         record.value("device").toString()); // no USB path: the port
+}
+
+// A run through every port is a batch job: its file keeps the final counts,
+// says tova_up 0 and when it ended, where a stopped station says nothing.
+void TestStation::a_finished_run_keeps_its_counts()
+{
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug("a") && hub.plug("b"));
+    const QString metrics = hub.dir.filePath(QStringLiteral("run.prom"));
+    const qint64 started = QDateTime::currentSecsSinceEpoch();
+    const ToolRun run = tovaflash({"--all", "--ports-glob", hub.glob(), "--image", small.path,
+        "--fast", "--metrics", metrics});
+    QCOMPARE(run.status, 0);
+    QFile file(metrics);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (const char *line :
+        {"\ntova_up 0\n", "\ntova_results_total{result=\"ok\"} 2\n", "\ntova_upgrades_running 0\n"})
+        QVERIFY2(text.contains(line), text.constData());
+    const QRegularExpressionMatch ended
+        = QRegularExpression(QStringLiteral("\ntova_end_time_seconds (\\d+)\n"))
+              .match(QString::fromUtf8(text));
+    QVERIFY2(ended.hasMatch(), text.constData());
+    QVERIFY(ended.captured(1).toLongLong() >= started);
+    QVERIFY(ended.captured(1).toLongLong() <= QDateTime::currentSecsSinceEpoch());
 }
 
 // A record that cannot be written is named, and the run is no success: the

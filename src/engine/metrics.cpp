@@ -44,7 +44,8 @@ void sample(QByteArray &out, const char *name, const QString &labels, double val
 void up(QByteArray &out, bool running)
 {
     describe(out, "tova_up", "gauge",
-        "1 while the station runs; 0 in the file a stopped station leaves, which counts nothing.");
+        "1 while the station runs; 0 once it has ended: a stopped station's file counts nothing, "
+        "a finished run of every port or of one box keeps its final counts.");
     sample(out, "tova_up", QString(), running ? 1 : 0);
 }
 
@@ -148,10 +149,25 @@ MetricsFile::~MetricsFile()
     pending.stop();
     if (!wrote)
         return; // a file that was never written is not ours to leave
+    // a station that watches stops and says nothing live; a run that went
+    // through its ports is a batch job, whose final counts stay with the
+    // time it ended (node_exporter's way for batch jobs)
+    const bool batch = station.current_mode() == Station::Mode::Each
+        || station.current_mode() == Station::Mode::Search;
     QString problem;
-    if (!write_stopped(path, &problem))
-        qWarning("%s: the stopped station's file was not written: %s",
+    if (!(batch ? platform::replace_file(path, finished_text(), 0644, &problem)
+                : write_stopped(path, &problem)))
+        qWarning("%s: the ended station's file was not written: %s",
             qPrintable(pathnames::printable(path)), qPrintable(problem));
+}
+
+QByteArray MetricsFile::finished_text() const
+{
+    QByteArray out = text(false);
+    describe(out, "tova_end_time_seconds", "gauge",
+        "When the run ended, in seconds since the epoch: a run of every port or of one box.");
+    sample(out, "tova_end_time_seconds", QString(), double(QDateTime::currentSecsSinceEpoch()));
+    return out;
 }
 
 std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, RecordLog &log,
@@ -221,10 +237,10 @@ void MetricsFile::soon()
         pending.start();
 }
 
-QByteArray MetricsFile::text() const
+QByteArray MetricsFile::text(bool running) const
 {
     QByteArray out;
-    up(out, true);
+    up(out, running);
     describe(out, "tova_info", "gauge",
         "The station's name, the program, its version and its image (none with images for several "
         "models).");

@@ -24,9 +24,11 @@ class Station;
 // of the last result, tova_info naming the station and its image, and for
 // each image the station holds (one per model) its facts and its boxes by
 // result.
-// Written whole, by write and rename, at most once a second; at the end the
-// file says only tova_up 0, so that no count looks live once the station
-// has stopped. The station serves nothing itself.
+// Written whole, by write and rename, at most once a second. At the end of a
+// station that watches, the file says only tova_up 0, so that no count
+// looks live once it has stopped; a run through its ports (every port, one
+// search) leaves its final counts with tova_up 0 and when it ended. The
+// station serves nothing itself.
 class MetricsFile : public QObject
 {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
     // station and image.
     MetricsFile(const Station &station, RecordLog &log, const QString &path, const QString &program,
         QObject *parent = nullptr);
-    // Leaves the file of a stopped station.
+    // Leaves the file of a stopped station, or of a finished run.
     ~MetricsFile() override;
 
     // The file of a front end, written once at once; none when no path is
@@ -56,7 +58,10 @@ public:
     // Counts one port that ended; the file follows within a second.
     void count(const Record &record);
     // The text as it would be written now.
-    QByteArray text() const;
+    QByteArray text(bool running = true) const;
+    // What a finished run through its ports leaves: its counts, tova_up 0
+    // and tova_end_time_seconds.
+    QByteArray finished_text() const;
 
     static constexpr int kLeastGapMs = 1000;
     static constexpr int kOutcomes = 4;
