@@ -26,10 +26,14 @@ set(TOVA_APPSTREAM_ID "com.kalvotova.TovaUpdate")
 install(TARGETS TovaUpdate tovaflash tova-station tova-boxsim tova-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/tovaupdate.desktop packaging/tova-station.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# the station window's entry has the same picture under a name of its own,
+# in its own package
 foreach(size 48 128 256)
-    install(FILES packaging/icons/tovaupdate-${size}.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-        RENAME tovaupdate.png)
+    foreach(name tovaupdate tova-station)
+        install(FILES packaging/icons/tovaupdate-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${name}.png)
+    endforeach()
 endforeach()
 # the station as a service: the unit (not enabled), its settings (a
 # conffile), the rotation of the records and an example udev rule

@@ -65,6 +65,8 @@ grep -q libqt5serialport5 <<<"$(field tovaflash Depends)" &&
     fail "tovaflash lacks a library it needs"
 ! grep -Eq 'libqt5widgets5|libqt5serialport5' <<<"$(field tova-report Depends)" ||
     fail "tova-report needs the windows' or the port's library"
+[[ "$(field tova-report Suggests)" == "nginx, systemd-journal-remote" ]] ||
+    fail "tova-report does not suggest the line server's front and journal-remote"
 # for one release, so that an upgrade from 1.7-1 keeps every program
 [[ "$(field tovaupdate Recommends)" == "tovaflash, tova-station, tova-report" ]] ||
     fail "tovaupdate does not recommend the packages 1.7-1 carried"
@@ -119,9 +121,14 @@ sort "$work"/*.files | grep -v '/$' | uniq -d | grep . && fail "files above are 
 desktop-file-validate "$root/usr/share/applications/tovaupdate.desktop" \
     "$root/usr/share/applications/tova-station.desktop"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
-for size in 48 128 256; do
-    file "$root/usr/share/icons/hicolor/${size}x${size}/apps/tovaupdate.png" \
-        | grep -q "PNG image data, $size x $size"
+# each desktop entry's icon, in the entry's own package
+for package in tovaupdate tova-station; do
+    icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/$package.desktop")
+    for size in 48 128 256; do
+        owned_by "$package" "/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+        file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" \
+            | grep -q "PNG image data, $size x $size" || fail "$icon.png is not $size x $size"
+    done
 done
 bash -n "$root/usr/share/bash-completion/completions/tovaflash"
 for program in TovaUpdate tovaflash tova-station tova-boxsim tova-report; do
