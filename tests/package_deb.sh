@@ -178,11 +178,11 @@ expect() { # WHAT, GOT, WANTED
     [[ "$2" == "$3" ]] || fail "$1: the scripts did '$2', not '$3'"
     echo "ok: $1: ${3:-nothing}"
 }
-expect "installed" "$(play postinst configure)" \
-    "deb-systemd-invoke restart tovaflash-station.service;deb-systemd-invoke start tovaflash-station.service;"
+# a station that runs is restarted once; one stopped by hand stays stopped
+expect "installed" "$(play postinst configure)" "deb-systemd-invoke try-restart tovaflash-station.service;"
 touch "$work/enabled"
 expect "upgraded" "$(play postinst configure 1.7-2)" \
-    "deb-systemd-helper enable tovaflash-station.service;deb-systemd-invoke restart tovaflash-station.service;"
+    "deb-systemd-helper enable tovaflash-station.service;deb-systemd-invoke try-restart tovaflash-station.service;"
 expect "removed" "$(play prerm remove)" "deb-systemd-invoke stop tovaflash-station.service;"
 expect "upgrading" "$(play prerm upgrade 1.7-3)" ""
 # what the station made: its erase notes, and its stopped file for the exporter
