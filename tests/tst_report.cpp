@@ -133,6 +133,7 @@ private Q_SLOTS:
     void both_readers_agree();
     void a_line_without_end();
     void a_pipe_is_read_in_pieces();
+    void times_of_the_calendar();
     void counts_per_station_slot_and_hour();
     void each_record_once_and_the_period();
     void boxes_seen_more_than_once();
@@ -187,6 +188,12 @@ void TestReport::lines_data()
                                     << "unknown result \"maybe\"";
     QTest::newRow("no time") << record("st-a", "1", 0, "ok", {{"time", QJsonValue::Null}})
                              << kind(LineKind::Unreadable) << "no time";
+    // no clock writes a day the calendar has not
+    for (const char *time : {"2026-02-31T08:00:00.000Z", "2027-02-29T08:00:00.000Z",
+             "2026-04-31T08:00:00.000Z", "2026-12-16T23:59:60.000Z", "0000-01-01T00:00:00.000Z"})
+        QTest::addRow("unknown time %s", time)
+            << record("st-a", "1", 0, "ok", {{"time", time}}) << kind(LineKind::Unreadable)
+            << QStringLiteral("unknown time \"%1\"").arg(QLatin1String(time));
     QTest::newRow("an object that is no record")
         << QByteArray(R"({"a":1})") << kind(LineKind::Unreadable) << "no record: it has no result";
     // values of a type no station writes are never counted as something else
@@ -343,6 +350,38 @@ void TestReport::a_pipe_is_read_in_pieces()
     // a pipe hands on at most 64 KiB a read: a few hundred reads of 600 KB at most
     QVERIFY2(before >= 0 && reads < input.size() / 1000,
         qPrintable(QStringLiteral("%1 reads for %2 bytes").arg(reads).arg(input.size())));
+}
+
+// A leap day and a time before 1970 are times like others: read, and the
+// last box shown; a --since the clocks skipped (spring forward) is the
+// moment the skip ended.
+void TestReport::times_of_the_calendar()
+{
+    BoxRecord read;
+    QString why;
+    QCOMPARE(read_line(
+                 record("st-a", "1", 0, "ok", {{"time", "2028-02-29T08:00:00.000Z"}}), &read, &why),
+        LineKind::Record);
+    QCOMPARE(read.time_ms, QDateTime(QDate(2028, 2, 29), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch());
+
+    QTemporaryDir dir;
+    QProcessEnvironment berlin = QProcessEnvironment::systemEnvironment();
+    berlin.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+    const QByteArray old = write_file(
+        dir, "old.jsonl", {record("st-a", "1", 0, "ok", {{"time", "1969-12-31T22:59:00.000Z"}})});
+    ToolRun run = run_tool_in(
+        berlin, QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "stations", old});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.value(1), QStringLiteral("st-a,1,0,0,0,1.0000,1969-12-31 23:59\r"));
+
+    // 2026-03-29 02:00 to 03:00 is no time in Berlin: 01:00Z is when it ended
+    const QByteArray spring = write_file(dir, "spring.jsonl",
+        {record("st-a", "1", 0, "ok", {{"time", "2026-03-29T00:59:00.000Z"}}),
+            record("st-a", "1", 0, "ok", {{"time", "2026-03-29T01:00:00.000Z"}})});
+    run = run_tool_in(berlin, QStringLiteral(TOVA_REPORT_PATH),
+        {"--csv", "--table", "stations", "--since", "2026-03-29 02:30", spring});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(run.out.value(1), QStringLiteral("st-a,1,0,0,0,1.0000,2026-03-29 03:00\r"));
 }
 
 void TestReport::counts_per_station_slot_and_hour()

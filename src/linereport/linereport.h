@@ -20,7 +20,9 @@ struct Tally
     quint64 failed = 0;
     quint64 no_box = 0;
     quint64 stopped = 0;
-    qint64 last_ms = 0; // when the last of them began
+    // when the last of them began; kNoTime before the first
+    static constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
+    qint64 last_ms = kNoTime;
 
     void add(Outcome result, qint64 time_ms);
     quint64 total() const { return upgraded + failed + no_box + stopped; }

@@ -28,7 +28,7 @@ namespace {
 
     QString when(qint64 ms)
     {
-        return ms == 0 ? QString() : report_time::minute_text(ms);
+        return ms == Tally::kNoTime ? QString() : report_time::minute_text(ms);
     }
 
     QStringList counts(const Tally &tally, Format format)

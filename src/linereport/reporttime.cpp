@@ -5,6 +5,9 @@
 
 namespace report_time {
 namespace {
+    // no zone moves its clocks forward by more than this
+    constexpr int kLongestSkipMinutes = 180;
+
     // Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
     qint64 days_from_civil(qint64 year, unsigned month, unsigned day)
     {
@@ -15,6 +18,17 @@ namespace {
         const unsigned day_of_era
             = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
         return era * 146097 + qint64(day_of_era) - 719468;
+    }
+
+    bool leap(int year)
+    {
+        return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    }
+
+    int days_in(int year, int month)
+    {
+        constexpr int kDays[] {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        return month == 2 && leap(year) ? 29 : kDays[month - 1];
     }
 
     bool digits(const char *text, int count, int *value)
@@ -47,8 +61,10 @@ bool parse_record_time(const QByteArray &text, qint64 *ms)
             return false;
         at = 23;
     }
-    if (at != text.size() - 1 || p[at] != 'Z' || month < 1 || month > 12 || day < 1 || day > 31
-        || hour > 23 || minute > 59 || second > 60)
+    // a date of the calendar, as a station's clock writes one: never a
+    // 31 February, a year 0 or a leap second
+    if (at != text.size() - 1 || p[at] != 'Z' || year < 1 || month < 1 || month > 12 || day < 1
+        || day > days_in(year, month) || hour > 23 || minute > 59 || second > 59)
         return false;
     *ms = ((days_from_civil(year, unsigned(month), unsigned(day)) * 24 + hour) * 60 + minute)
             * 60000LL
@@ -62,10 +78,20 @@ bool parse_bound(const QString &text, qint64 *ms)
     normal.replace(QLatin1Char(' '), QLatin1Char('T'));
     QDateTime when;
     const QDate date = QDate::fromString(normal, Qt::ISODate);
-    if (date.isValid() && !normal.contains(QLatin1Char('T')))
+    if (date.isValid() && !normal.contains(QLatin1Char('T'))) {
         when = date.startOfDay();
-    else
+    } else {
         when = QDateTime::fromString(normal, Qt::ISODateWithMs);
+        // a local time the clocks skipped (spring forward): the moment the
+        // skip ended, the first minute the local clock shows after it
+        const QDateTime read = QDateTime::fromString(normal + QLatin1Char('Z'), Qt::ISODateWithMs);
+        for (int minute = 1; !when.isValid() && read.isValid() && minute <= kLongestSkipMinutes;
+             ++minute) {
+            const QDateTime later(read.date(), read.time().addSecs(60 * minute));
+            if (later.isValid() && later.time() > read.time())
+                when = QDateTime(later.date(), QTime(later.time().hour(), later.time().minute()));
+        }
+    }
     if (!when.isValid())
         return false;
     *ms = when.toMSecsSinceEpoch();
