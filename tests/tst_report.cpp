@@ -152,6 +152,7 @@ private Q_SLOTS:
     void charts();
     void a_chart_a_line_lead_reads();
     void an_svg_chart_is_xml_whatever_the_names();
+    void faults_of_one_wording_are_told_apart();
     void counts_in_words();
 };
 
@@ -912,6 +913,33 @@ void TestReport::an_svg_chart_is_xml_whatever_the_names()
     // the slot's name, cut at its left to fit under its bar
     QVERIFY2(words.filter(QRegularExpression(QStringLiteral("J\\\\uffff$"))).size() == 1,
         qPrintable(words.join('|')));
+}
+
+// Two faults a tile says in the same words are two bars a reader can tell
+// apart: each named by its code too. The table has the code in a column.
+void TestReport::faults_of_one_wording_are_told_apart()
+{
+    QTemporaryDir dir;
+    const QByteArray log = write_file(dir, "log.jsonl",
+        {record("st-a", "1", 1, "failed"), record("st-a", "2", 2, "failed"),
+            record("st-a", "3", 3, "no box", {{"fault", "no_probe_answer"}}),
+            record("st-a", "4", 4, "failed", {{"fault", "wrong_identity"}})});
+    const ToolRun table
+        = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "faults", log});
+    QCOMPARE(table.status, 0);
+    QCOMPARE(table.out.value(0), QStringLiteral("attempts,what,fault,most in,there,reason\r"));
+    QVERIFY2(
+        table.out.value(1).startsWith("2,No answer,no_reply,"), qPrintable(table.out.value(1)));
+    QVERIFY2(table.out.filter(",No answer,no_probe_answer,").size() == 1,
+        qPrintable(table.out.join('|')));
+    const QString chart = dir.filePath("chart.svg");
+    const ToolRun drawn = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--chart", chart, log});
+    QVERIFY2(drawn.status == 0, qPrintable(drawn.err));
+    QString error;
+    const QStringList words = svg_words(chart, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const char *word : {"No answer (no_reply)", "No answer (no_probe_answer)", "Wrong model"})
+        QVERIFY2(words.contains(QLatin1String(word)), qPrintable(word + words.join('|')));
 }
 
 void TestReport::counts_in_words()

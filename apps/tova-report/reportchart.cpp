@@ -255,14 +255,22 @@ namespace {
         const QRect bars(panel.left() + label_width, panel.top() + kTitleHeight,
             panel.width() - label_width - kAxisWidth * 2, panel.height() - kTitleHeight);
         const double most = double(list.first().count);
-        for (int i = 0; i < std::min(int(list.size()), kFaultsShown); ++i) {
+        const int shown_faults = std::min(int(list.size()), kFaultsShown);
+        for (int i = 0; i < shown_faults; ++i) {
             const LineReport::Fault &fault = list.at(i);
             const int top = bars.top() + i * kFaultRow;
+            // two faults a tile says in the same words are told apart by their codes
+            const bool words_shared
+                = std::count_if(list.cbegin(), list.cbegin() + shown_faults,
+                      [&](const LineReport::Fault &other) { return other.words == fault.words; })
+                > 1;
+            const QString name = words_shared
+                ? QStringLiteral("%1 (%2)").arg(fault.words, fault.code)
+                : fault.words;
             painter.setPen(Qt::black);
             painter.drawText(QRect(panel.left(), top, label_width - 8, kFaultRow),
                 Qt::AlignRight | Qt::AlignVCenter,
-                painter.fontMetrics().elidedText(
-                    shown(fault.words), Qt::ElideRight, label_width - 8));
+                painter.fontMetrics().elidedText(shown(name), Qt::ElideRight, label_width - 8));
             const int length = std::max(1, int(bars.width() * double(fault.count) / most));
             painter.fillRect(QRect(bars.left(), top + 4, length, kFaultRow - 8), kFailed);
             painter.drawText(QRect(bars.left() + length + 6, top, kAxisWidth * 2, kFaultRow),

@@ -136,7 +136,8 @@ namespace {
     Table faults(const LineReport &report, Format)
     {
         Table t {QStringLiteral("Faults, most first"),
-            {"boxes", "what", "fault", "most in", "there", "reason"}, {}, QStringLiteral("rlllrl")};
+            {"attempts", "what", "fault", "most in", "there", "reason"}, {},
+            QStringLiteral("rlllrl")};
         for (const LineReport::Fault &fault : report.faults())
             t.rows.append({QString::number(fault.count), fault.words, fault.code,
                 host_name(fault.most_at.host) + QLatin1Char(' ')
