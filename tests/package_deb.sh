@@ -213,7 +213,8 @@ runtime=$(sed -n 's/^RuntimeDirectory=//p' "$unit")
 exporter=/var/lib/prometheus/node-exporter/tovaflash-station.prom
 [[ "$metrics" == "/run/$runtime/"*.prom ]] ||
     fail "the counts $metrics are not in the service's folder /run/$runtime"
-grep -qx "ExecStartPre=+-/bin/ln -sfn $metrics $exporter" "$unit" &&
+grep -qx "ExecStartPre=+-/usr/bin/tovaflash --stopped --metrics $metrics" "$unit" &&
+    grep -qx "ExecStartPre=+-/bin/ln -sfn $metrics $exporter" "$unit" &&
     grep -qx "ExecStopPost=+-/usr/bin/tovaflash --stopped --metrics $exporter" "$unit" ||
     fail "the service does not link its counts for the exporter, or leaves no stopped file"
 [[ ! -e "$root$exporter" && ! -L "$root$exporter" ]] ||
@@ -265,7 +266,10 @@ unit_command() {
 }
 in_exporter="$exporter_dir/tovaflash-station.prom"
 $(unit_command ExecStartPre 1)
+$(unit_command ExecStartPre 2)
 [[ -L "$in_exporter" ]] || fail "the start made no link for the exporter"
+# before the station's first file: a whole one, no scrape error
+grep -qx 'tova_up 0' "$in_exporter" || fail "the link leads to no whole file before the station's"
 "$root/usr/bin/tovaflash" --watch --ports-glob "$work/no-boxes/*" \
     --metrics "$runtime_dir/tovaflash-station.prom" &
 station_pid=$!
