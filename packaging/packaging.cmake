@@ -55,8 +55,11 @@ install(FILES packaging/service/bench.slots DESTINATION ${examples}/tova-station
 install(FILES packaging/service/nginx-tova-journal.conf
     packaging/service/tova-journal-remote@.socket packaging/service/tova-journal-remote@.service
     DESTINATION ${examples}/tova-report/examples)
-install(FILES packaging/tovaflash.bash-completion
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tovaflash)
+# bash completion for every program with options, each in its program's package
+foreach(program tovaflash tova-station tova-report tova-boxsim)
+    install(FILES packaging/${program}.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${program})
+endforeach()
 
 set(generated ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 configure_file(packaging/tovaupdate.metainfo.xml.in

@@ -130,7 +130,16 @@ for package in tovaupdate tova-station; do
             | grep -q "PNG image data, $size x $size" || fail "$icon.png is not $size x $size"
     done
 done
-bash -n "$root/usr/share/bash-completion/completions/tovaflash"
+# a completion for every program with options, each naming every option its --help names
+for program in tovaflash tova-station tova-report tova-boxsim; do
+    completion="$root/usr/share/bash-completion/completions/$program"
+    bash -n "$completion" || fail "$program's completion is no shell"
+    missing=$(comm -23 \
+        <("$root/usr/bin/$program" --help | grep -oE '^ +(-[a-zA-Z], )?--[a-z0-9-]+' |
+            grep -oE -- '--[a-z0-9-]+' | sort -u) \
+        <(grep -oE -- '--[a-z0-9-]+' "$completion" | sort -u))
+    [[ -z "$missing" ]] || fail "$program's completion lacks" $missing
+done
 for program in TovaUpdate tovaflash tova-station tova-boxsim tova-report; do
     if file "$root/usr/bin/$program" | grep -q "not stripped"; then
         fail "$program is not stripped"
