@@ -223,13 +223,16 @@ std::vector<Result> RecordLog::left_open(QStringList *said)
     if (!erase_notes)
         return boxes;
     for (const Result &box : erase_notes->left_open()) {
+        const bool recorded = !path.isEmpty() && log_holds(path, box);
+        if (!recorded && box.unwritten_record.isEmpty()) {
+            boxes.push_back(box); // its station died while writing it
+            continue;
+        }
+        // its record is in the log, or is written now as its station made it:
+        // the journal and the counts had it then
         QString why;
-        if (!path.isEmpty() && log_holds(path, box))
+        if (recorded || path.isEmpty() || platform::append_line(path, box.unwritten_record, &why))
             erase_notes->close(box.erase_note);
-        else if (box.unwritten_record.isEmpty())
-            boxes.push_back(box);
-        else if (path.isEmpty() || platform::append_line(path, box.unwritten_record, &why))
-            erase_notes->close(box.erase_note); // the journal and the counts had it then
         else if (said)
             *said << QStringLiteral("%1: the record of %2 is still not written: %3")
                          .arg(pathnames::printable(path), pathnames::printable(box.device), why);
