@@ -39,6 +39,9 @@ endforeach()
 # conffile), the rotation of the records and an example udev rule
 install(FILES packaging/service/tovaflash-station.service
     DESTINATION lib/systemd/system)
+# a conffile every administrator edits: each change to it, a comment's too,
+# stops their upgrade at dpkg's question (piuparts' upgrade test finds it),
+# so its comment still names the examples where 1.7-1 had them
 install(FILES packaging/service/tovaflash-station.default
     DESTINATION /etc/default RENAME tovaflash-station)
 install(FILES packaging/service/tovaupdate.logrotate
