@@ -10,20 +10,15 @@
 #include <QPointer>
 
 namespace {
-// A label value as the text format wants it: \\, \" and \n escaped.
+// A label value as the text format wants it: \\, \" and \n escaped. A
+// name is given in the words the records hold, so that a scraper reads back
+// what a record says.
 QString escaped_label(QString escaped)
 {
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
     escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     return escaped;
-}
-
-// A name as a label: the words the records hold, escaped once for the
-// text format, so that a scraper reads back what a record says.
-QString label(const QString &name)
-{
-    return escaped_label(name);
 }
 
 void describe(QByteArray &out, const char *name, const char *type, const char *help)
@@ -64,13 +59,13 @@ template<typename Counts> QString slot_labels(const QString &slot, const Counts 
 {
     if (counts.label.isEmpty())
         return slot_label(slot);
-    return slot_label(slot) + QStringLiteral(",slot_label=\"%1\"").arg(label(counts.label));
+    return slot_label(slot) + QStringLiteral(",slot_label=\"%1\"").arg(escaped_label(counts.label));
 }
 
 QString image_labels(const ImageFacts &image)
 {
     return QStringLiteral("image=\"%1\",image_sha256=\"%2\",identity=\"%3\"")
-        .arg(label(image.name), label(image.sha256), label(image.identity));
+        .arg(escaped_label(image.name), escaped_label(image.sha256), escaped_label(image.identity));
 }
 
 // A counter's name and its help. The attempt counters are written under
@@ -246,7 +241,8 @@ QByteArray MetricsFile::text(bool running) const
         "models).");
     sample(out, "tova_info",
         QStringLiteral("station=\"%1\",program=\"%2\",version=\"%3\",")
-                .arg(label(station_name), label(program), label(QStringLiteral(TOVA_VERSION)))
+                .arg(escaped_label(station_name), escaped_label(program),
+                    escaped_label(QStringLiteral(TOVA_VERSION)))
             + image_labels(image),
         1);
     describe(out, "tova_image_info", "gauge",
@@ -258,7 +254,7 @@ QByteArray MetricsFile::text(bool running) const
         for (const ImageCounts &each : by_image)
             for (int outcome = 0; outcome < kOutcomes; ++outcome)
                 sample(out, counter.name,
-                    QStringLiteral("image=\"%1\",").arg(label(each.facts.name))
+                    QStringLiteral("image=\"%1\",").arg(escaped_label(each.facts.name))
                         + result_label(outcome),
                     double(each.ends[std::size_t(outcome)]));
     }
