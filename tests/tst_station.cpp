@@ -1406,7 +1406,7 @@ void TestStation::a_check_in_is_bounded_and_ended_whole()
     CheckIn check_in;
     check_in.command = QStringList {QStringLiteral("/bin/sh"), client};
     check_in.timeout_ms = timeout_ms;
-    const qint64 peak_before = peak_kib();
+    [[maybe_unused]] const qint64 peak_before = peak_kib(); // unread under AddressSanitizer
     const CheckIn::Answer answer = check_in.ask(QJsonObject {{"port", "/dev/ttyACM0"}});
     QCOMPARE(int(answer.verdict), verdict);
     QCOMPARE(answer.reason, reason);
