@@ -232,6 +232,12 @@ grep -qx "ExecStartPre=+-/usr/bin/tovaflash --stopped --metrics $metrics" "$unit
 state=$(sed -n 's/^StateDirectory=//p' "$unit")
 [[ -n "$state" ]] && grep -q "^ExecStart=.* --notes /var/lib/$state/notes " "$unit" ||
     fail "the service keeps its erase notes outside its StateDirectory"
+# the doctor tells what the unit's sandbox keeps from the station: the same settings
+for setting in PrivateTmp=yes ProtectHome=yes DevicePolicy=closed \
+    'DeviceAllow=char-ttyACM rw' 'DeviceAllow=char-ttyUSB rw'; do
+    grep -qxF "$setting" "$unit" || fail "the unit has no $setting, which the doctor says it has"
+done
+[[ $(grep -c '^DeviceAllow=' "$unit") == 2 ]] || fail "the unit allows devices the doctor does not name"
 # verify checks that the command exists: the unpacked one stands in for /usr/bin's
 mkdir "$work/unit"
 sed "s|/usr/bin/tovaflash|$root/usr/bin/tovaflash|" "$unit" >"$work/unit/tovaflash-station.service"

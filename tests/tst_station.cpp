@@ -13,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -819,7 +820,9 @@ void TestStation::list_ports_of_a_glob()
     QVERIFY2(none.err.contains("no path matches " + hub.glob()), qPrintable(none.err));
 }
 
-// --doctor names the program that holds a port, and opens none itself.
+// --doctor names the program that holds a port, and opens none itself. A
+// pseudo-terminal is a port for a station run by hand, and none the
+// service's sandbox lets it open: said so.
 void TestStation::the_doctor_names_who_holds_a_port()
 {
     Hub hub(small.bytes);
@@ -827,21 +830,36 @@ void TestStation::the_doctor_names_who_holds_a_port()
     QVERIFY(box);
     // a port the station may open, as the udev rule leaves a box's
     QVERIFY(::chmod(QFile::encodeName(box->device_path()).constData(), 0666) == 0);
-    ToolRun run = tovaflash({"--doctor", "--port", hub.link("a")});
-    QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, QStringList {"no problem found: 1 port, each one the station may open"});
+    // a PC where udev and systemd run, whatever this one is
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.filePath("run/systemd/system")));
+    QFile control(root.filePath("run/udev/control"));
+    QVERIFY(QDir().mkpath(root.filePath("run/udev")) && control.open(QIODevice::WriteOnly));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TOVA_DOCTOR_ROOT", root.path());
+    const QStringList arguments {"--doctor", "--port", hub.link("a")};
+    ToolRun run = run_tool_in(environment, QStringLiteral(TOVAFLASH_PATH), arguments, kRunMs);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out.size(), 2);
+    QVERIFY2(run.out.value(0).startsWith(
+                 QStringLiteral("problem: the service tovaflash-station could not open %1: ")
+                     .arg(hub.link("a"))),
+        qPrintable(run.out.join('\n')));
+    QVERIFY2(
+        run.out.value(0).endsWith("and this is a pseudo-terminal"), qPrintable(run.out.value(0)));
     ChildProcess terminal; // a program with the port open
     terminal.setStandardInputFile(box->device_path());
     terminal.start(QStringLiteral("sleep"), {"60"});
     QVERIFY(terminal.waitForStarted());
     const qint64 pid = terminal.processId();
-    run = tovaflash({"--doctor", "--port", hub.link("a")});
+    run = run_tool_in(environment, QStringLiteral(TOVAFLASH_PATH), arguments, kRunMs);
     terminal.kill();
     terminal.waitForFinished();
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.out.value(0),
+    const int held = run.out.indexOf(
         QStringLiteral("problem: %1 is held by sleep, pid %2").arg(hub.link("a")).arg(pid));
-    QVERIFY(run.out.value(1).startsWith("  fix: end that program"));
+    QVERIFY2(held >= 0, qPrintable(run.out.join('\n')));
+    QVERIFY(run.out.value(held + 1).startsWith("  fix: end that program"));
     QCOMPARE(box->frames().size(), size_t(0));
 }
 

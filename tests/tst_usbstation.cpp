@@ -7,6 +7,7 @@
 #include "childprocess.h"
 #include "dialogwatcher.h"
 #include "hub.h"
+#include "openwatch.h"
 #include "ownjournal.h"
 #include "portlist.h"
 #include "portmonitor.h"
@@ -492,14 +493,13 @@ void TestUsbStation::the_doctor_data()
 {
     QTest::addColumn<QString>("trouble");
     QTest::addColumn<QStringList>("files"); // of the PC, FILE=TEXT or LINK->TARGET
-    QTest::addColumn<QString>("glob");
-    QTest::addColumn<QStringList>("said"); // the problems, in order
+    QTest::addColumn<QString>("glob"); // none: the station searches every port
+    QTest::addColumn<QStringList>("said"); // the lines but the fixes, in order
     const QString rule = QStringLiteral(
         "/etc/udev/rules.d/60-tovaupdate.rules=SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"1a86\", "
         "ATTRS{idProduct}==\"55d3\", SYMLINK+=\"tovabox/%b\"");
-    QTest::newRow("none") << "" << QStringList {rule} << "/dev/ttyACM*"
-                          << QStringList {
-                                 "no problem found: 1 port, each one the station may open"};
+    const QString fine = QStringLiteral("no problem found: 1 port, each one the station may open");
+    QTest::newRow("none") << "" << QStringList {rule} << "/dev/ttyACM*" << QStringList {fine};
     QTest::newRow("the glob matches nothing")
         << "" << QStringList {rule} << "/dev/tovabox/*"
         << QStringList {"problem: no path matches /dev/tovabox/*: the system lists /dev/ttyACM0 "
@@ -540,6 +540,38 @@ void TestUsbStation::the_doctor_data()
         << "/dev/ttyACM*"
         << QStringList {
                "problem: the journal uploader cannot read its key /etc/ssl/private/up.pem"};
+    // the rule's links are never made, and its fixes' udevadm does nothing
+    QTest::newRow("no udev, the glob under the rule's folder")
+        << "no udev" << QStringList {rule} << "/dev/tovabox/*"
+        << QStringList {"problem: udev does not run on this PC (no /run/udev/control): nothing "
+                        "links a box's port under /dev/tovabox/",
+               "problem: no path matches /dev/tovabox/*"};
+    QTest::newRow("no udev, the kernel's names")
+        << "no udev" << QStringList() << "/dev/ttyACM*"
+        << QStringList {"note: udev does not run on this PC (no /run/udev/control): the station "
+                        "hears of no port that comes or goes, and finds each by its scan every "
+                        "5 s",
+               fine};
+    QTest::newRow("no systemd as init")
+        << "no systemd" << QStringList() << "/dev/ttyACM*"
+        << QStringList {"note: systemd is not this PC's init (no /run/systemd/system): the "
+                        "service tovaflash-station never starts here",
+               fine};
+    // with no glob, the station probes whatever serial port the PC has
+    QTest::newRow("no glob, a console and a built-in port beside the box")
+        << "uarts" << QStringList() << ""
+        << QStringList {"problem: /dev/ttyAMA0 is this PC's console (driver uart-pl011): a "
+                        "station with no --ports-glob probes every serial port here, this one "
+                        "too, and its probes reach the console",
+               "problem: /dev/ttyAMA1 is no USB port (driver uart-pl011): a station with no "
+               "--ports-glob probes every serial port here"};
+    QTest::newRow("a glob that names a console and a built-in port")
+        << "uarts" << QStringList() << "/dev/ttyAMA*"
+        << QStringList {"problem: /dev/ttyAMA0 is this PC's console (driver uart-pl011): a "
+                        "station's probes would reach the console",
+               "problem: the service tovaflash-station could not open /dev/ttyAMA1: it may open "
+               "USB serial ports only (DevicePolicy=closed with DeviceAllow=char-ttyACM and "
+               "char-ttyUSB), and this is device 204:65"};
 }
 
 // What keeps a station from its boxes, found on a mocked PC (its files in a
@@ -558,10 +590,21 @@ void TestUsbStation::the_doctor()
         device.udev_properties << "ID_MM_DEVICE_IGNORE=1";
     const QString node = station.plug("1-1.3", small.bytes, device);
     QVERIFY(!node.isEmpty());
+    QStringList nodes {node};
+    if (trouble == "uarts") {
+        nodes << station.add_uart(0, true) << station.add_uart(1, false);
+        QVERIFY(!nodes.contains(QString()));
+    }
     REQUIRE_ONLY_MOCKED_PORTS(station);
-    QVERIFY(::chmod(QFile::encodeName(node).constData(), trouble == "mode" ? 0600 : 0666) == 0);
+    for (const QString &port : qAsConst(nodes))
+        QVERIFY(::chmod(QFile::encodeName(port).constData(), trouble == "mode" ? 0600 : 0666) == 0);
+    // udev and systemd run, as on a station PC, unless the row says not
+    if (trouble != "no udev")
+        files << "/run/udev/control=";
+    if (trouble != "no systemd")
+        files << "/run/systemd/system/.made=";
     QTemporaryDir root;
-    for (const QString &file : files) {
+    for (const QString &file : qAsConst(files)) {
         if (file.contains("->")) { // a link
             const QString path = root.path() + file.section("->", 0, 0);
             QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -586,18 +629,30 @@ void TestUsbStation::the_doctor()
     }
     QProcessEnvironment environment = station.environment();
     environment.insert("TOVA_DOCTOR_ROOT", root.path());
-    const ToolRun run = run_tool_in(
-        environment, QStringLiteral(TOVAFLASH_PATH), {"--doctor", "--ports-glob", glob}, kRunMs);
+    const OpenWatch opened(nodes);
+    QVERIFY(opened.valid());
+    QStringList arguments {"--doctor"};
+    if (!glob.isEmpty())
+        arguments << "--ports-glob" << glob;
+    const ToolRun run = run_tool_in(environment, QStringLiteral(TOVAFLASH_PATH), arguments, kRunMs);
     modem_manager.kill();
     modem_manager.waitForFinished(kRunMs);
-    const bool well = said.first().startsWith("no problem");
-    QCOMPARE(run.status, well ? 0 : 1);
-    QCOMPARE(run.out.size(), well ? 1 : 2 * said.size()); // each problem, and its fix
-    for (int i = 0; i < said.size(); ++i) {
-        QVERIFY2(run.out.value(i * 2).startsWith(said.at(i)), qPrintable(run.out.join('\n')));
-        if (!well)
-            QVERIFY(run.out.value(i * 2 + 1).startsWith("  fix: "));
+    const QString out = run.out.join('\n');
+    QStringList lines; // but the fixes, each after its problem
+    for (int i = 0; i < run.out.size(); ++i) {
+        if (!run.out.at(i).startsWith("problem: ")) {
+            lines << run.out.at(i);
+            continue;
+        }
+        QVERIFY2(run.out.value(i + 1).startsWith("  fix: "), qPrintable(out));
+        lines << run.out.at(i++);
     }
+    QCOMPARE(lines.size(), said.size());
+    for (int i = 0; i < said.size(); ++i)
+        QVERIFY2(lines.at(i).startsWith(said.at(i)), qPrintable(out));
+    const bool problems = out.contains("problem: ");
+    QCOMPARE(run.status, problems ? 1 : 0);
+    QVERIFY2(opened.none(), qPrintable(opened.which().join(", ")));
     QCOMPARE(station.box("1-1.3")->frames().size(), size_t(0)); // nothing sent
 }
 

@@ -13,6 +13,9 @@ namespace {
 constexpr int kListMs = 30000;
 const char *const kHub = "/devices/pci0000:00/0000:00:14.0/usb1/1-1";
 constexpr int kAcmMajor = 166;
+constexpr int kAmbaMajor = 204;
+constexpr int kAmbaFirstMinor = 64;
+constexpr int kPl011Type = 84; // the kernel's PORT_AMBA
 
 bool plain(const QString &text)
 {
@@ -155,6 +158,39 @@ QString UsbStation::plug(const QString &slot, const QByteArray &image, const Usb
     return node;
 }
 
+QString UsbStation::add_uart(int number, bool console)
+{
+    const QString name = QStringLiteral("ttyAMA%1").arg(number);
+    QString text = QStringLiteral("P: /devices/platform/%1.uart\nE: SUBSYSTEM=amba\n"
+                                  "E: DRIVER=uart-pl011\n"
+                                  "L: driver=../../../bus/amba/drivers/uart-pl011\n\n"
+                                  "P: /devices/platform/%1.uart/tty/%2\nN: %2\n"
+                                  "E: SUBSYSTEM=tty\nE: DEVNAME=/dev/%2\nE: MAJOR=%3\n"
+                                  "E: MINOR=%4\nA: dev=%3:%4\nA: type=%5\n"
+                                  "L: device=../../../%1.uart\n")
+                       .arg(9000000 + number * 1000, 0, 16)
+                       .arg(name)
+                       .arg(kAmbaMajor)
+                       .arg(kAmbaFirstMinor + number)
+                       .arg(kPl011Type);
+    if (console)
+        text += QStringLiteral("\nP: /devices/virtual/tty/console\nE: SUBSYSTEM=tty\n"
+                               "A: active=tty0 %1\n")
+                    .arg(name);
+    GError *error = nullptr;
+    if (!umockdev_testbed_add_from_string(testbed, text.toUtf8().constData(), &error)) {
+        qWarning("umockdev: %s", error->message);
+        g_error_free(error);
+        return QString();
+    }
+    const QString node = QStringLiteral("/dev/") + name;
+    // umockdev keeps the other end open; nothing is read from it
+    if (umockdev_testbed_get_dev_fd(testbed, node.toUtf8().constData()) < 0)
+        return QString();
+    uarts << node;
+    return node;
+}
+
 void UsbStation::unplug(const QString &slot)
 {
     const auto found = plugged.find(slot);
@@ -219,7 +255,9 @@ QStringList UsbStation::nodes() const
     QMap<int, QString> by_number;
     for (const auto &entry : plugged)
         by_number.insert(entry.second.node.mid(11).toInt(), entry.second.node);
-    return by_number.values();
+    QStringList uart_nodes = uarts;
+    uart_nodes.sort();
+    return by_number.values() + uart_nodes;
 }
 
 QProcessEnvironment UsbStation::environment() const

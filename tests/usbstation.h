@@ -57,6 +57,11 @@ public:
         const UsbDevice &device = UsbDevice(), const BoxFaults &faults = BoxFaults(),
         const LineModel &line = LineModel());
     void unplug(const QString &slot);
+    // A built-in serial port, not on USB: /dev/ttyAMA<number> of a UART
+    // driver, the kernel's console when said so. Its node is a pseudo-
+    // terminal whose other end nobody reads. The names are those of an ARM
+    // board's ports, so that no program here could ever reach a real one.
+    QString add_uart(int number, bool console);
     // Makes the box in SLOT come back as a new device (the next ttyACM
     // number, the same slot and facts) MS after it leaves the bus at its
     // restart (BoxFaults::reenumerate_ms). The box that comes back stays on
@@ -65,7 +70,7 @@ public:
     int comebacks(const QString &slot) const;
     VirtualBox *box(const QString &slot) const;
     QString node(const QString &slot) const;
-    QStringList nodes() const; // of every device plugged in, by ttyACM number
+    QStringList nodes() const; // of every device plugged in, by ttyACM number, then the UARTs
 
     // This process's environment now, the testbed in it.
     QProcessEnvironment environment() const;
@@ -88,6 +93,7 @@ private:
 
     _UMockdevTestbed *testbed = nullptr; // NOLINT(bugprone-reserved-identifier)
     int next_number = 0;
+    QStringList uarts; // their nodes
     std::map<QString, Plugged> plugged; // by slot
     std::unique_ptr<QObject> timers; // the context of its timers
 };

@@ -1,17 +1,20 @@
 #include "doctor.h"
 
-#include "boxcmd.h"
 #include "deviceholders.h"
 #include "exitstatus.h"
 #include "pathnames.h"
 #include "platform.h"
 #include "portlist.h"
+#include "servicesandbox.h"
 #include "stageoutput.h"
+#include "station.h"
 #include "usbslot.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -22,6 +25,9 @@ namespace {
     constexpr char kStationGroup[] = "dialout"; // the service's SupplementaryGroups
     constexpr char kKeyGroup[] = "ssl-cert"; // the uploader's, with the example drop-in
     constexpr char kRuleFolder[] = "/dev/tovabox/"; // where the example udev rule links ports
+    constexpr char kUdevControl[] = "/run/udev/control"; // udev's socket, there while it runs
+    constexpr char kSystemdBooted[] = "/run/systemd/system"; // made by systemd as PID 1 only
+    using Kind = Finding::Kind;
     const char *const kRuleFolders[] {
         "/etc/udev/rules.d", "/usr/lib/udev/rules.d", "/lib/udev/rules.d"};
 
@@ -36,6 +42,16 @@ namespace {
     {
         QFile file(system_file(path));
         return file.open(QIODevice::ReadOnly) ? file.read(1 << 20) : QByteArray();
+    }
+
+    bool udev_runs()
+    {
+        return QFileInfo::exists(system_file(QLatin1String(kUdevControl)));
+    }
+
+    bool systemd_runs()
+    {
+        return QFileInfo(system_file(QLatin1String(kSystemdBooted))).isDir();
     }
 
     // The udev rules files of that name, or all of them, as udev reads them.
@@ -122,21 +138,12 @@ namespace {
         return false;
     }
 
-    // The system's serial ports, each with its USB facts, looked up once.
-    using SystemPorts = QList<QPair<QString, UsbSlot>>;
-    SystemPorts system_ports()
-    {
-        SystemPorts ports;
-        for (const QString &device : MySerial::system_ports())
-            ports.append({device, usb_slot_of(device)});
-        return ports;
-    }
-
-    QString system_ports_text(const SystemPorts &ports)
+    QString system_ports_text(const QList<portlist::SystemPort> &ports)
     {
         QStringList seen;
-        for (const auto &[device, usb] : ports) {
-            QString line = pathnames::printable(device);
+        for (const portlist::SystemPort &port : ports) {
+            const UsbSlot &usb = port.usb;
+            QString line = pathnames::printable(port.device);
             if (usb.found())
                 line += QStringLiteral(" (slot %1%2)")
                             .arg(pathnames::printable(usb.slot),
@@ -157,7 +164,70 @@ namespace {
                 && holder.arguments.contains(QLatin1String("--watch")));
     }
 
-    void look_at_port(const QString &device, bool modem_manager, QList<Finding> *findings)
+    // What each port is looked at beside.
+    struct PortContext
+    {
+        bool searching = false; // no --port and no glob: the station probes every port here
+        bool modem_manager = false;
+        bool udev = true;
+        QStringList consoles;
+        QList<portlist::SystemPort> system;
+    };
+
+    bool same_node(const QString &a, const QString &b)
+    {
+        return a == b || portlist::device_identity(a) == portlist::device_identity(b);
+    }
+
+    // " (driver serial8250)", as the kernel names the port's driver
+    QString driver_text(const QString &device, const PortContext &context)
+    {
+        for (const portlist::SystemPort &port : context.system)
+            if (same_node(device, port.device) && !port.driver.isEmpty())
+                return QStringLiteral(" (driver %1)").arg(pathnames::printable(port.driver));
+        return QString();
+    }
+
+    QString boxes_only_fix()
+    {
+        return QStringLiteral("give the station --ports-glob naming the boxes' ports only, as the "
+                              "service's '/dev/tovabox/*' with the example udev rule "
+                              "(%1/60-tovaupdate.rules)")
+            .arg(QLatin1String(kExamples));
+    }
+
+    // A port that is not a box's: a console, or a port not on USB. True
+    // when nothing more is to be said of it.
+    bool look_at_other_port(const QString &device, const UsbSlot &usb, const PortContext &context,
+        QList<Finding> *findings)
+    {
+        const QString name = pathnames::printable(device);
+        const bool console = std::any_of(context.consoles.cbegin(), context.consoles.cend(),
+            [&](const QString &terminal) { return same_node(device, terminal); });
+        if (console) {
+            findings->append({QStringLiteral("%1 is this PC's console%2: %3")
+                                  .arg(name, driver_text(device, context),
+                                      context.searching
+                                          ? QStringLiteral("a station with no --ports-glob "
+                                                           "probes every serial port here, this "
+                                                           "one too, and its probes reach the "
+                                                           "console")
+                                          : QStringLiteral("a station's probes would reach the "
+                                                           "console")),
+                boxes_only_fix() + QStringLiteral("; never a console")});
+            return true;
+        }
+        if (usb.found() || !context.searching)
+            return false;
+        findings->append({QStringLiteral("%1 is no USB port%2: a station with no --ports-glob "
+                                         "probes every serial port here, this one too, and its "
+                                         "probes reach whatever is wired to it")
+                              .arg(name, driver_text(device, context)),
+            boxes_only_fix()});
+        return true;
+    }
+
+    void look_at_port(const QString &device, const PortContext &context, QList<Finding> *findings)
     {
         const QString name = pathnames::printable(device);
         struct stat info
@@ -174,14 +244,37 @@ namespace {
                 QStringLiteral("give --port or --ports-glob the boxes' serial ports only")});
             return;
         }
-        if (!station_may_open(info))
+        const UsbSlot usb = usb_slot_of(device);
+        if (look_at_other_port(device, usb, context, findings))
+            return;
+        const QStringList sandbox = service_sandbox::why_not(device);
+        if (!sandbox.isEmpty())
+            findings->append({QStringLiteral("the service tovaflash-station could not open %1: %2")
+                                  .arg(name, sandbox.join(QStringLiteral("; "))),
+                QStringLiteral("the service is for the boxes' USB ports under /dev, as its "
+                               "'/dev/tovabox/*'; a port elsewhere is for tovaflash or "
+                               "tova-station run by hand")});
+        if (!station_may_open(info)) {
+            const QString by_hand = QStringLiteral("chgrp %1 %2; chmod 0660 %2")
+                                        .arg(QLatin1String(kStationGroup), name);
+            QString fix;
+            if (!usb.found())
+                fix = by_hand
+                    + QStringLiteral(" (the example udev rule is for the boxes' USB "
+                                     "ports)");
+            else if (!context.udev)
+                fix = by_hand
+                    + QStringLiteral(": udev does not run here, so do it for each box plugged in");
+            else
+                fix = QStringLiteral("the example udev rule (%1/60-tovaupdate.rules, copied to "
+                                     "/etc/udev/rules.d/) gives the boxes' ports to %2 with mode "
+                                     "0660; then: udevadm control --reload; udevadm trigger")
+                          .arg(QLatin1String(kExamples), QLatin1String(kStationGroup));
             findings->append(
                 {QStringLiteral("%1 cannot be opened by the station's user, in group %2 (mode %3)")
                         .arg(name, QLatin1String(kStationGroup), owner_and_mode(info)),
-                    QStringLiteral("the example udev rule (%1/60-tovaupdate.rules, copied to "
-                                   "/etc/udev/rules.d/) gives the boxes' ports to %2 with mode "
-                                   "0660; then: udevadm control --reload; udevadm trigger")
-                        .arg(QLatin1String(kExamples), QLatin1String(kStationGroup))});
+                    fix});
+        }
         QStringList station;
         QStringList others;
         for (const platform::Holder &holder : platform::holders_of(device))
@@ -189,14 +282,13 @@ namespace {
         if (!station.isEmpty())
             findings->append({QStringLiteral("%1 is held by the station (%2), as it should be")
                                   .arg(name, station.join(QStringLiteral("; "))),
-                QString(), true});
+                QString(), Kind::Fine});
         if (!others.isEmpty())
             findings->append(
                 {QStringLiteral("%1 is held by %2").arg(name, others.join(QStringLiteral("; "))),
                     QStringLiteral("end that program: a station never takes a port another program "
                                    "holds, and a box shared by two is never upgraded right")});
-        const UsbSlot usb = usb_slot_of(device);
-        if (modem_manager && usb.found() && !usb.modem_manager_ignores)
+        if (context.modem_manager && usb.found() && !usb.modem_manager_ignores)
             findings->append(
                 {QStringLiteral("ModemManager runs and may probe %1%2: its bytes reach the box")
                         .arg(name,
@@ -208,6 +300,33 @@ namespace {
 } // namespace
 
 namespace {
+    // udev links the boxes' ports and says when one comes; systemd runs the
+    // service. A PC without them (a container, another init) is told so.
+    void look_at_init(const Options &options, bool udev, QList<Finding> *findings)
+    {
+        if (!udev && options.glob.startsWith(QLatin1String(kRuleFolder)))
+            findings->append({QStringLiteral("udev does not run on this PC (no %1): nothing links "
+                                             "a box's port under %2, and no udev rule is read")
+                                  .arg(QLatin1String(kUdevControl), QLatin1String(kRuleFolder)),
+                QStringLiteral("run the station where udev runs (in a container, with the host's "
+                               "/dev and /run/udev), or give --ports-glob the kernel's own names, "
+                               "as '/dev/ttyACM*'")});
+        else if (!udev)
+            findings->append(
+                {QStringLiteral("udev does not run on this PC (no %1): the station hears of no "
+                                "port that comes or goes, and finds each by its scan every %2 s")
+                        .arg(QLatin1String(kUdevControl))
+                        .arg(Station::kSafetyScanMs / 1000),
+                    QString(), Kind::Note});
+        if (!systemd_runs())
+            findings->append({QStringLiteral("systemd is not this PC's init (no %1): the service "
+                                             "tovaflash-station never starts here, and no "
+                                             "systemctl command works; run `tovaflash --watch` "
+                                             "from this PC's own init, or tova-station")
+                                  .arg(QLatin1String(kSystemdBooted)),
+                QString(), Kind::Note});
+    }
+
     // brltty takes a USB serial adapter whose ids its rules name for a
     // braille display: the port never appears, or goes at once
     void look_at_brltty(const QStringList &usb_ids, QList<Finding> *findings)
@@ -303,17 +422,26 @@ namespace {
 QList<Finding> examine(const Options &options, QStringList *ports)
 {
     QList<Finding> findings;
-    *ports = options.usb.admitted(portlist::candidates(options.ports, options.glob));
+    PortContext context;
+    context.system = portlist::system_ports();
+    context.searching = options.ports.isEmpty() && options.glob.isEmpty();
+    QStringList system_devices;
+    for (const portlist::SystemPort &port : qAsConst(context.system))
+        system_devices << port.device;
+    *ports = options.usb.admitted(
+        context.searching ? system_devices : portlist::candidates(options.ports, options.glob));
     // the ids of the serial ports here, and those asked for
     QStringList usb_ids = options.usb.usb_ids;
-    const SystemPorts system = system_ports();
-    for (const auto &[device, usb] : system) {
-        if (usb.found() && !usb.usb_id.isEmpty() && !usb_ids.contains(usb.usb_id)
-            && options.usb.admits(device))
-            usb_ids << usb.usb_id;
+    for (const portlist::SystemPort &port : qAsConst(context.system)) {
+        if (port.usb.found() && !port.usb.usb_id.isEmpty() && !usb_ids.contains(port.usb.usb_id)
+            && options.usb.admits(port.device))
+            usb_ids << port.usb.usb_id;
     }
+    context.udev = udev_runs();
+    look_at_init(options, context.udev, &findings);
     look_at_brltty(usb_ids, &findings);
-    look_at_udev_rule(options, usb_ids, ports->isEmpty(), &findings);
+    if (context.udev)
+        look_at_udev_rule(options, usb_ids, ports->isEmpty(), &findings);
     look_at_upload_key(&findings);
     look_at_metrics(&findings);
     if (ports->isEmpty()) {
@@ -321,7 +449,7 @@ QList<Finding> examine(const Options &options, QStringList *ports)
             ? QStringLiteral("no path matches %1").arg(pathnames::printable(options.glob))
             : options.usb.active() ? QStringLiteral("no serial port has the USB id or serial given")
                                    : QStringLiteral("no serial port");
-        findings.append({what + QStringLiteral(": ") + system_ports_text(system),
+        findings.append({what + QStringLiteral(": ") + system_ports_text(context.system),
             QStringLiteral("is a box plugged in and powered? `journalctl -k` tells what the kernel "
                            "made of it. With the example udev rule (%1/60-tovaupdate.rules in "
                            "/etc/udev/rules.d/) each box's port is linked under /dev/tovabox/, "
@@ -329,9 +457,10 @@ QList<Finding> examine(const Options &options, QStringList *ports)
                 .arg(QLatin1String(kExamples))});
         return findings;
     }
-    const bool modem_manager = running(QStringLiteral("ModemManager"));
+    context.modem_manager = running(QStringLiteral("ModemManager"));
+    context.consoles = portlist::consoles();
     for (const QString &device : qAsConst(*ports))
-        look_at_port(device, modem_manager, &findings);
+        look_at_port(device, context, &findings);
     return findings;
 }
 
@@ -342,8 +471,10 @@ int run(const Options &options, bool output_open)
     StageOutput out(output_open);
     int problems = 0;
     for (const Finding &finding : findings) {
-        if (finding.as_it_should_be) {
-            out.line(QStringLiteral("fine: ") + finding.problem);
+        if (finding.kind != Kind::Problem) {
+            out.line(
+                (finding.kind == Kind::Fine ? QStringLiteral("fine: ") : QStringLiteral("note: "))
+                + finding.problem);
             continue;
         }
         ++problems;

@@ -11,10 +11,14 @@ namespace doctor {
 
 struct Finding
 {
+    enum class Kind {
+        Problem, // keeps the station from its boxes: said with its fix
+        Fine, // said beside them: "held by the station, as it should be"
+        Note, // true of this PC and worth knowing, and in nobody's way
+    };
     QString problem; // "/dev/ttyACM0 is held by minicom, pid 4242"
     QString fix; // what to do about it
-    // not a problem: a fact said beside them ("held by the station, as it should be")
-    bool as_it_should_be = false;
+    Kind kind = Kind::Problem;
 };
 
 // What it finds; the ports it looked at in *ports.

@@ -105,13 +105,6 @@ QString glob_problem(const QString &pattern)
 }
 
 namespace {
-    struct PortFacts
-    {
-        QString device;
-        QString description;
-        UsbSlot usb;
-    };
-
     QString sysfs_value(const QDir &dir, const QString &name)
     {
         QFile file(dir.filePath(name));
@@ -119,36 +112,47 @@ namespace {
         return file.open(QIODevice::ReadOnly) ? pathnames::from_bytes(file.read(256).trimmed())
                                               : QString();
     }
-
-    // From what the kernel publishes under /sys: Qt's own list opens legacy
-    // UARTs to see whether a chip is there, and a listing must open nothing.
-    QList<PortFacts> system_port_facts()
-    {
-        QList<PortFacts> ports;
-        const QDir ttys(QStringLiteral("/sys/class/tty"));
-        for (const QString &name :
-            ttys.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-            const QDir tty(ttys.filePath(name));
-            const QFileInfo device(tty.filePath(QStringLiteral("device")));
-            if (!device.exists())
-                continue; // a virtual terminal or a pseudo-terminal
-            if (sysfs_value(tty, QStringLiteral("type")) == QLatin1String("0"))
-                continue; // a UART slot with no chip behind it
-            PortFacts facts;
-            facts.device = QStringLiteral("/dev/") + name;
-            const QString driver = QFileInfo(device.filePath() + QStringLiteral("/driver"))
-                                       .canonicalFilePath()
-                                       .section(QLatin1Char('/'), -1);
-            if (!driver.isEmpty())
-                facts.description = QStringLiteral("driver ") + driver;
-            facts.usb = usb_slot_of(facts.device);
-            if (!facts.usb.product.isEmpty())
-                facts.description = facts.usb.product;
-            ports << facts;
-        }
-        return ports;
-    }
 } // namespace
+
+// From what the kernel publishes under /sys: Qt's own list opens legacy
+// UARTs to see whether a chip is there, and a listing must open nothing.
+QList<SystemPort> system_ports()
+{
+    QList<SystemPort> ports;
+    const QDir ttys(QStringLiteral("/sys/class/tty"));
+    for (const QString &name :
+        ttys.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir tty(ttys.filePath(name));
+        const QFileInfo device(tty.filePath(QStringLiteral("device")));
+        if (!device.exists())
+            continue; // a virtual terminal or a pseudo-terminal
+        if (sysfs_value(tty, QStringLiteral("type")) == QLatin1String("0"))
+            continue; // a UART slot with no chip behind it
+        SystemPort port;
+        port.device = QStringLiteral("/dev/") + name;
+        port.driver = pathnames::followed(device.filePath() + QStringLiteral("/driver"))
+                          .section(QLatin1Char('/'), -1);
+        if (!port.driver.isEmpty())
+            port.description = QStringLiteral("driver ") + port.driver;
+        port.usb = usb_slot_of(port.device);
+        if (!port.usb.product.isEmpty())
+            port.description = port.usb.product;
+        ports << port;
+    }
+    return ports;
+}
+
+QStringList consoles()
+{
+    QFile active(QStringLiteral("/sys/class/tty/console/active"));
+    if (!active.open(QIODevice::ReadOnly))
+        return {};
+    QStringList devices;
+    for (const QByteArray &name : active.read(4096).simplified().split(' '))
+        if (!name.isEmpty())
+            devices << QStringLiteral("/dev/") + pathnames::from_bytes(name);
+    return devices;
+}
 
 int list(QTextStream &out, const QString &glob)
 {
@@ -174,11 +178,11 @@ int list(QTextStream &out, const QString &glob)
         }
         return int(paths.size());
     }
-    const QList<PortFacts> ports = system_port_facts();
+    const QList<SystemPort> ports = system_ports();
     // every string here comes from a device or a file: none may move the
     // cursor or forge a line
     using pathnames::printable;
-    for (const PortFacts &port : ports) {
+    for (const SystemPort &port : ports) {
         out << printable(port.device);
         if (port.usb.found())
             out << "  slot " << printable(port.usb.slot);

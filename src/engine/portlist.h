@@ -1,5 +1,8 @@
 #pragma once
 
+#include "usbslot.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +34,22 @@ QString device_identity(const QString &path);
 
 // Why a --ports-glob pattern cannot be used, or empty when it can.
 QString glob_problem(const QString &pattern);
+
+// A serial port the kernel lists, with what it says of it.
+struct SystemPort
+{
+    QString device; // "/dev/ttyACM0"
+    QString driver; // "cdc_acm", "serial8250"; empty when none is bound
+    QString description; // the USB product's name, else "driver serial8250"
+    UsbSlot usb; // not found() for a port that is not on USB
+};
+
+// The system's serial ports, read from /sys: none is opened, and a legacy
+// UART slot with no chip behind it is left out.
+QList<SystemPort> system_ports();
+
+// The terminals the kernel writes its console to ("/dev/ttyS0").
+QStringList consoles();
 
 // --list-ports: each port with what the system knows of it, opening none.
 // With a glob, the matching paths and where their links lead. Returns how

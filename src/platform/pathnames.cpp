@@ -1,5 +1,8 @@
 #include "pathnames.h"
 
+#include <QDir>
+
+#include <cerrno>
 #include <climits>
 #include <unistd.h>
 
@@ -184,6 +187,25 @@ QString absolute(const QString &name)
     if (!path.endsWith('/'))
         path += '/';
     return from_bytes(path + to_bytes(name));
+}
+
+QString followed(const QString &name)
+{
+    constexpr int kMostLinks = 40; // as many as the kernel follows
+    QString path = absolute(name);
+    for (int hop = 0; hop <= kMostLinks && !path.isEmpty(); ++hop) {
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(to_bytes(path).constData(), target, sizeof target);
+        if (size < 0)
+            return errno == EINVAL || errno == ENOENT ? QDir::cleanPath(path) : QString();
+        if (size == ssize_t(sizeof target))
+            return QString();
+        const QString next = from_bytes(QByteArray(target, int(size)));
+        path = next.startsWith(QLatin1Char('/'))
+            ? next
+            : path.left(path.lastIndexOf(QLatin1Char('/')) + 1) + next;
+    }
+    return QString();
 }
 
 } // namespace pathnames

@@ -20,6 +20,12 @@ bool has_raw_bytes(const QString &name);
 // never "/dev/pts/10"). Empty when the working folder cannot be read.
 QString absolute(const QString &name);
 
+// Where the name leads: each link in turn read (at most 40) and its target
+// taken from the link's folder, the result cleaned of "." and "..". Links
+// among the folders on the way are left as they are. The name itself
+// when it is no link; empty when a link cannot be read.
+QString followed(const QString &name);
+
 // The name as UTF-8 text: each byte that is not UTF-8 as the four
 // characters \xNN, and a backslash of the name's own as \\, so that two
 // names never make one text. For records, which are JSON and must be valid
