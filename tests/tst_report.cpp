@@ -142,6 +142,8 @@ private Q_SLOTS:
     void faults_and_images();
     void a_station_with_an_image_for_each_model();
     void csv_for_a_spreadsheet();
+    void a_journal_file_vouches_for_its_station_data();
+    void a_journal_file_vouches_for_its_station();
     void journal_on_standard_input();
     void inputs_of_every_kind_data();
     void inputs_of_every_kind();
@@ -951,6 +953,33 @@ void TestReport::counts_in_words()
     QVERIFY2(run.out.value(0).startsWith("1 record from "), qPrintable(run.out.value(0)));
     QVERIFY2(run.out.value(1).startsWith("1 box: 1 upgraded"), qPrintable(run.out.value(1)));
     QVERIFY2(run.out.contains("1 line could not be read:"), qPrintable(run.out.join('\n')));
+}
+
+void TestReport::a_journal_file_vouches_for_its_station_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("station"); // empty: none
+    QTest::newRow("a station's") << "/var/log/journal/remote/station-3.journal" << "station-3";
+    QTest::newRow("rotated by journal-remote")
+        << "remote/station-3@0005f1a2b3c4d5e6-0000000000000001-0005f1a2b3c4d5e6.journal"
+        << "station-3";
+    QTest::newRow("closed unclean") << "station-3@0005f1a2b3c4d5e6-1.journal~" << "station-3";
+    QTest::newRow("the journal's own") << "/var/log/journal/abc/system.journal" << "";
+    QTest::newRow("a user's") << "user-1000@x.journal" << "";
+    QTest::newRow("journal-remote's own naming, by a host that says who it is")
+        << "remote-10.0.0.7.journal" << "";
+    QTest::newRow("no plain name") << "a b.journal" << "";
+    QTest::newRow("no journal") << "station-3.jsonl" << "";
+}
+
+// Only a file the line server's journal-remote wrote for one station's
+// certificate vouches for a station; the journal's own files and files of
+// other names say nothing of who sent them.
+void TestReport::a_journal_file_vouches_for_its_station()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, station);
+    QCOMPARE(RecordReader::station_of_journal_file(file), station);
 }
 
 QTEST_GUILESS_MAIN(TestReport)

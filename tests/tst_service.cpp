@@ -603,6 +603,8 @@ void TestService::a_line_of_stations_in_one_journal()
         QVERIFY2(certificates.signed_by("line-ca", station, station, &why), qPrintable(why));
     // a stranger who calls itself station-a
     QVERIFY2(certificates.signed_by("other-ca", "stranger", "station-a", &why), qPrintable(why));
+    // a station of the line that has no journal of its own on the server yet
+    QVERIFY2(certificates.signed_by("line-ca", "station-c", "station-c", &why), qPrintable(why));
 
     QTemporaryDir server_dir;
     QVERIFY(server_dir.isValid());
@@ -631,6 +633,8 @@ void TestService::a_line_of_stations_in_one_journal()
         const QStringList command
             = unit_value(example("tova-journal-remote@.service", instance), "ExecStart").split(' ');
         QVERIFY2(!socket.isEmpty() && command.size() > 1, "the example units");
+        // the socket's folders, as systemd makes them
+        QVERIFY(QDir().mkpath(QFileInfo(socket).path()));
         remotes.push_back(std::make_unique<ChildProcess>());
         remotes.back()->setProcessChannelMode(QProcess::ForwardedChannels);
         remotes.back()->start(
@@ -708,13 +712,27 @@ void TestService::a_line_of_stations_in_one_journal()
     forged_file.close();
     const QStringList trusting {"--cacert", certificates.cert("line-ca")};
     QCOMPARE(stranger_posts(url, trusting, forged), 400);
-    const int other_authority = stranger_posts(url,
-        trusting
-            + QStringList {"--cert", certificates.cert("stranger"), "--key",
-                certificates.key("stranger")},
-        forged);
+    const auto as_one = [&](const QString &name) {
+        return trusting
+            + QStringList {"--cert", certificates.cert(name), "--key", certificates.key(name)};
+    };
+    const int other_authority = stranger_posts(url, as_one("stranger"), forged);
     QVERIFY2(other_authority == 400 || other_authority == 0,
         qPrintable(QString::number(other_authority)));
+    // a station of the line's authority without a socket: refused, and no
+    // gateway error in nginx's log
+    QCOMPARE(stranger_posts(url, as_one("station-c"), forged), 403);
+    // station-a's certificate, with a record that says it is station-b's
+    const QString misnamed = server_dir.filePath(QStringLiteral("misnamed.entry"));
+    QFile misnamed_file(misnamed);
+    QVERIFY(misnamed_file.open(QIODevice::WriteOnly));
+    misnamed_file.write(
+        "__CURSOR=s=2\n__REALTIME_TIMESTAMP=1797422400000000\n_HOSTNAME=station-a\n"
+        "SYSLOG_IDENTIFIER=tovaflash\nMESSAGE=misnamed\nTOVA_TIME=2026-12-16T12:00:00.000Z\n"
+        "TOVA_DEVICE=/dev/ttyACM0\nTOVA_RESULT=ok\nTOVA_STATION=station-b\n\n");
+    misnamed_file.close();
+    const int misnamed_status = stranger_posts(url, as_one("station-a"), misnamed);
+    QVERIFY2(misnamed_status / 100 == 2, qPrintable(QString::number(misnamed_status)));
 
     nginx.terminate();
     QVERIFY(nginx.waitForFinished(kRunMs));
@@ -725,7 +743,11 @@ void TestService::a_line_of_stations_in_one_journal()
     // a file a station
     QStringList files = QDir(received).entryList({"*.journal"}, QDir::Files);
     files.sort();
-    QCOMPARE(files, QStringList({"station-station-a.journal", "station-station-b.journal"}));
+    QCOMPARE(files, QStringList({"station-a.journal", "station-b.journal"}));
+    QFile nginx_log(server_dir.filePath(QStringLiteral("nginx-error.log")));
+    QVERIFY(nginx_log.open(QIODevice::ReadOnly));
+    const QByteArray nginx_said = nginx_log.readAll();
+    QVERIFY2(!nginx_said.contains("[crit]"), nginx_said.constData());
 
     ChildProcess journalctl;
     journalctl.start(QStringLiteral("journalctl"),
@@ -756,6 +778,9 @@ void TestService::a_line_of_stations_in_one_journal()
         // its saved cursor names: a copy, whole, that a reader counts once
         QHash<QString, QJsonObject> got;
         for (const QJsonObject &entry : arrived.value(host)) {
+            if (entry.value("TOVA_STATION").toString() != host)
+                continue; // the one station-a sent as station-b's
+
             const QString key
                 = entry.value("TOVA_TIME").toString() + entry.value("TOVA_DEVICE").toString();
             QVERIFY2(!got.contains(key) || got.value(key) == written_fields(entry),
@@ -775,19 +800,19 @@ void TestService::a_line_of_stations_in_one_journal()
         }
     }
 
-    // the line's report from the server's journal counts each record once,
-    // and knows no station-9
-    ChildProcess report;
-    report.start(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "stations"});
-    QVERIFY(report.waitForStarted(kRunMs));
-    report.write(received_json);
-    report.closeWriteChannel();
-    QVERIFY(report.waitForFinished(kRunMs));
-    QCOMPARE(report.exitCode(), 0);
-    const QStringList rows = QString::fromUtf8(report.readAllStandardOutput()).split("\r\n");
-    QCOMPARE(rows.value(1).section(',', 0, 3), QStringLiteral("station-a,4,1,0"));
-    QCOMPARE(rows.value(2).section(',', 0, 3), QStringLiteral("station-b,2,0,0"));
-    QCOMPARE(rows.value(3), QString());
+    // the line's report from the server's files counts each record once,
+    // knows no station-9, and counts each file's records as its station's
+    const ToolRun report = run_tool(QStringLiteral(TOVA_REPORT_PATH),
+        {"--csv", "--table", "stations", QDir(received).filePath("station-a.journal"),
+            QDir(received).filePath("station-b.journal")},
+        kRunMs);
+    QCOMPARE(report.status, 1);
+    QCOMPARE(report.out.value(1).section(',', 0, 3), QStringLiteral("station-a,5,1,0"));
+    QCOMPARE(report.out.value(2).section(',', 0, 3), QStringLiteral("station-b,2,0,0"));
+    QCOMPARE(report.out.value(3), QString());
+    QVERIFY2(report.err.contains("station-a.journal: 1 record says it is station-b's: counted as "
+                                 "station-a's, whose certificate sent them"),
+        qPrintable(report.err));
 }
 
 void TestService::a_pinned_image_data()

@@ -67,6 +67,15 @@ bool read_inputs(
         QFile input;
         const bool standard = name == QLatin1String("-");
         QString why;
+        if (name.endsWith(QLatin1String(".journal")) || name.endsWith(QLatin1String(".journal~"))) {
+            if (!QFile::exists(name)) {
+                *problem = QStringLiteral("%1: no such file").arg(pathnames::printable(name));
+                return false;
+            }
+            if (!reader.read_journal_file(name, &why))
+                *left_out << QStringLiteral("%1: %2").arg(pathnames::printable(name), why);
+            continue;
+        }
         const int fd = standard ? 0 : platform::open_stream(name, &why);
         if (fd < 0) {
             // a file that is not there is a mistake in the command; a device is passed over
@@ -130,9 +139,11 @@ int main(int argc, char **argv)
     // the report stands, but it is not the whole story: said, and the status shows it
     for (const QString &line : left_out)
         say(line + QStringLiteral(": left out of the report"), 0);
+    for (const QString &line : reader.mismatched())
+        say(line, 0);
     if (!options.chart.isEmpty() && !report_chart::write(report, options.chart, &problem))
         return say(QStringLiteral("%1: the chart was not written: %2")
                        .arg(pathnames::printable(options.chart), problem),
             kFailed);
-    return left_out.isEmpty() ? 0 : kFailed;
+    return left_out.isEmpty() && reader.mismatched().isEmpty() ? 0 : kFailed;
 }

@@ -3,23 +3,42 @@
 #include <QFileDevice>
 
 #include <algorithm>
-#include <array>
 
 RecordReader::RecordReader(LineReport &report)
     : report(report)
 {
 }
 
+void RecordReader::hand_on()
+{
+    report.add(batch.data(), held);
+    held = 0;
+}
+
+void RecordReader::take(const QByteArray &line, const QString &name, quint64 number)
+{
+    QString why;
+    BoxRecord &record = batch[held];
+    switch (read_line(line, &record, &why)) {
+    case LineKind::Record:
+        ++record_lines;
+        if (!vouched_station.isEmpty() && record.host != vouched_station) {
+            ++named_otherwise[record.host];
+            record.host = vouched_station;
+        }
+        if (++held == int(batch.size()))
+            hand_on();
+        break;
+    case LineKind::Other:
+        break;
+    case LineKind::Unreadable:
+        unreadable(name, number, why);
+        break;
+    }
+}
+
 bool RecordReader::read(QIODevice &input, const QString &name, QString *problem)
 {
-    // records are handed on a few at a time, which the report counts faster
-    std::array<BoxRecord, 16> records;
-    int held = 0;
-    const auto hand_on = [&] {
-        report.add(records.data(), held);
-        held = 0;
-    };
-    QString why;
     quint64 number = 0;
     const auto too_long = [&] {
         unreadable(name, ++number, QStringLiteral("longer than %1 bytes").arg(kLongestLine));
@@ -30,20 +49,7 @@ bool RecordReader::read(QIODevice &input, const QString &name, QString *problem)
             too_long();
             return;
         }
-        ++number;
-        const QByteArray line = QByteArray::fromRawData(begin, int(size));
-        switch (read_line(line, &records[held], &why)) {
-        case LineKind::Record:
-            ++record_lines;
-            if (++held == int(records.size()))
-                hand_on();
-            break;
-        case LineKind::Other:
-            break;
-        case LineKind::Unreadable:
-            unreadable(name, number, why);
-            break;
-        }
+        take(QByteArray::fromRawData(begin, int(size)), name, ++number);
     };
     // Read in large pieces, a pipe as fast as a file, and split here: a
     // line-by-line read of a pipe is a system call per byte. What is held is
