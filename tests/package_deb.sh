@@ -98,8 +98,8 @@ owned_by tovaflash /usr/bin/tovaflash /usr/bin/tova-boxsim \
     /usr/lib/systemd/system/tovaflash-station.service /etc/default/tovaflash-station \
     /etc/logrotate.d/tovaupdate /usr/share/bash-completion/completions/tovaflash \
     /usr/share/man/man1/tovaflash.1.gz /usr/share/man/man1/tova-boxsim.1.gz \
-    /usr/share/doc/tovaflash/README.md /usr/share/doc/tovaflash/line.md \
-    /usr/share/doc/tovaflash/service.md /usr/share/doc/tovaflash/changelog.Debian.gz \
+    /usr/share/doc/tovaflash/README.md /usr/share/doc/tovaflash/docs/line.md \
+    /usr/share/doc/tovaflash/docs/service.md /usr/share/doc/tovaflash/changelog.Debian.gz \
     /usr/share/doc/tovaflash/examples/60-tovaupdate.rules \
     /usr/share/doc/tovaflash/examples/tovaupdate-alerts.yml \
     /usr/share/doc/tovaflash/examples/journal-upload-tovaupdate.conf \
@@ -113,9 +113,24 @@ owned_by tovaupdate /usr/bin/TovaUpdate /usr/share/applications/tovaupdate.deskt
     /usr/share/man/man1/TovaUpdate.1.gz /usr/share/doc/tovaupdate/README.md \
     /usr/share/doc/tovaupdate/NEWS.Debian.gz
 owned_by tova-report /usr/bin/tova-report /usr/share/man/man1/tova-report.1.gz \
-    /usr/share/doc/tova-report/line.md /usr/share/doc/tova-report/examples/nginx-tova-journal.conf \
+    /usr/share/doc/tova-report/docs/line.md /usr/share/doc/tova-report/docs/report/day.png \
+    /usr/share/doc/tova-report/examples/nginx-tova-journal.conf \
     /usr/share/doc/tova-report/examples/tova-journal-remote@.socket \
     /usr/share/doc/tova-report/examples/tova-journal-remote@.service
+# every link of every guide a package ships leads to a file of that package
+for package in "${packages[@]}"; do
+    while IFS= read -r guide; do
+        folder=$(dirname "$guide")
+        # [words](link), a link perhaps on the line after its words
+        while IFS= read -r link; do
+            target="$root$folder/${link%%#*}"
+            [[ -e "$target" ]] || fail "$guide links to ${link%%#*}, which $package does not ship"
+            grep -qxF "$(realpath -m --relative-to="$root" "$target" | sed 's|^|/|')" \
+                "$work/$package.files" || fail "$guide links to $link, which is not $package's"
+        done < <(tr '\n' ' ' <"$root$guide" | grep -oE '\]\([^)[:space:]]+\)' |
+            sed -E 's/^\]\((.*)\)$/\1/' | grep -vE '^([a-z]+:|#)')
+    done < <(grep -E "^/usr/share/doc/$package/.*\.md$" "$work/$package.files")
+done
 # each file in one package only
 sort "$work"/*.files | grep -v '/$' | uniq -d | grep . && fail "files above are in two packages"
 desktop-file-validate "$root/usr/share/applications/tovaupdate.desktop" \
