@@ -3,6 +3,7 @@
 // without working firmware, whether it is still plugged in or not.
 
 #include "erasenotes.h"
+#include "faulttext.h"
 #include "hub.h"
 #include "recordlog.h"
 #include "testimage.h"
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void what_is_no_note_is_set_aside_once_data();
     void what_is_no_note_is_set_aside_once();
     void a_known_result_left_unwritten_is_written_as_it_was();
+    void what_a_note_knows_of_the_erase_data();
+    void what_a_note_knows_of_the_erase();
 
 private:
     WritingImageFile image;
@@ -525,6 +528,69 @@ void TestKilled::a_known_result_left_unwritten_is_written_as_it_was()
     QCOMPARE(records.last().value("result").toString(), QStringLiteral("ok"));
     QCOMPARE(records.last().value("seconds").toDouble(), 27.5);
     QCOMPARE(files_in(dir.filePath("notes")).filter(".note"), QStringList());
+}
+
+void TestKilled::what_a_note_knows_of_the_erase_data()
+{
+    QTest::addColumn<QString>("note"); // marked: its erase went out; unmarked; before 1.8
+    QTest::addColumn<bool>("without_firmware");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("its erase sent")
+        << "marked" << true
+        << "the station ended before it recorded how this box's upgrade ended; its erase had "
+           "begun";
+    QTest::newRow("killed between its note and its erase")
+        << "unmarked" << false
+        << "the station ended before it recorded how this box's upgrade ended, as it was about "
+           "to erase it; whether the erase began is not known";
+    QTest::newRow("a note of before 1.8, never marked")
+        << "before 1.8" << true
+        << "the station ended before it recorded how this box's upgrade ended; its erase had "
+           "begun";
+}
+
+// A station dies with a box's note open: the next start records the box as
+// its note knows it. The mark after the note says the erase went out; a note
+// without it says no more than that the erase was about to begin.
+void TestKilled::what_a_note_knows_of_the_erase()
+{
+    QFETCH(QString, note);
+    QFETCH(bool, without_firmware);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    QString problem;
+    {
+        const std::shared_ptr<EraseNotes> dying = EraseNotes::open(folder.path(), &problem);
+        QVERIFY2(dying, qPrintable(problem));
+        Result box;
+        box.device = QStringLiteral("/dev/ttyACM7");
+        box.start = QDateTime::currentDateTimeUtc();
+        ImageFacts image;
+        image.name = QStringLiteral("tova.bin");
+        const QString path = dying->note(box, image, &problem);
+        QVERIFY2(!path.isEmpty(), qPrintable(problem));
+        if (note == "marked")
+            dying->mark_erase_sent(path);
+        if (note == "before 1.8") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray text = file.readAll();
+            file.close();
+            QVERIFY(text.contains(",\"marks_erase\":true"));
+            text.replace(",\"marks_erase\":true", "");
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+        }
+    } // the station is gone, its note left
+    const std::shared_ptr<EraseNotes> next = EraseNotes::open(folder.path(), &problem);
+    QVERIFY2(next, qPrintable(problem));
+    const std::vector<Result> left = next->left_open();
+    QCOMPARE(left.size(), size_t(1));
+    QCOMPARE(left.front().failure.fault, Fault::StationDied);
+    QCOMPARE(left.front().failure.without_firmware, without_firmware);
+    QCOMPARE(fault_text::reason(left.front().failure, fault_text::English), said);
+    QVERIFY(!fault_text::reason(left.front().failure, fault_text::Chinese).isEmpty());
+    next->forget_dead_stations();
 }
 
 QTEST_GUILESS_MAIN(TestKilled)

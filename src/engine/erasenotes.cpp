@@ -51,22 +51,31 @@ QByteArray note_text(const Result &box, const ImageFacts &image)
         {QStringLiteral("image"), bytes_hex(image.name)},
         {QStringLiteral("image_sha256"), image.sha256},
         {QStringLiteral("identity"), image.identity},
+        // the note is followed by kEraseSentMark once the erase is sent
+        {QStringLiteral("marks_erase"), true},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-// The box a note speaks of, as the failed result its record becomes. A
-// second line, whole, is the record its station could not write.
+// The box a note speaks of, as the failed result its record becomes. The
+// lines after it: the mark that its erase was sent, and the record its
+// station could not write, whole.
 bool result_of_note(const QByteArray &text, Result *box)
 {
     const int end = text.indexOf('\n');
-    const QByteArray kept = end < 0 ? QByteArray() : text.mid(end + 1).trimmed();
-    if (!kept.isEmpty()) {
+    bool erase_sent = false;
+    const QList<QByteArray> after = end < 0 ? QList<QByteArray>() : text.mid(end + 1).split('\n');
+    for (const QByteArray &line : after) {
+        if (line == EraseNotes::kEraseSentMark) {
+            erase_sent = true;
+            continue;
+        }
         QJsonParseError kept_error {};
-        const QJsonDocument record = QJsonDocument::fromJson(kept, &kept_error);
-        // a torn second line: the station died while it wrote it
-        if (kept_error.error == QJsonParseError::NoError && record.isObject())
-            box->unwritten_record = kept + '\n';
+        const QJsonDocument record = QJsonDocument::fromJson(line.trimmed(), &kept_error);
+        // a torn line: the station died while it wrote it
+        if (!line.trimmed().isEmpty() && kept_error.error == QJsonParseError::NoError
+            && record.isObject())
+            box->unwritten_record = line.trimmed() + '\n';
     }
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(text.left(end), &error);
@@ -93,7 +102,11 @@ bool result_of_note(const QByteArray &text, Result *box)
     box->failure = failure_of(Fault::StationDied);
     box->failure.step = Step::Erase;
     box->failure.device = box->device;
-    box->failure.without_firmware = true;
+    // a note without its mark: the station ended just before or just as the
+    // erase went out, and the box may have its old firmware still (a note
+    // of before 1.8 was never marked: its erase is taken as begun)
+    box->failure.without_firmware
+        = erase_sent || !object.value(QStringLiteral("marks_erase")).toBool();
     return true;
 }
 
@@ -239,6 +252,19 @@ QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *pr
     }
     ++notes_open;
     return dir + QLatin1Char('/') + name + QLatin1String(kNoteSuffix);
+}
+
+void EraseNotes::mark_erase_sent(const QString &note)
+{
+    if (note.isEmpty())
+        return;
+    // not synced: a mark lost to a power cut leaves "not known", still true
+    const int fd = ::open(
+        pathnames::to_bytes(note).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    platform::write_all(fd, QByteArray(kEraseSentMark) + '\n');
+    ::close(fd);
 }
 
 bool EraseNotes::keep_record(const QString &note, const QByteArray &record_line)

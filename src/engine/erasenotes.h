@@ -31,6 +31,10 @@ public:
     // Any thread: writes and syncs the note of this box, whose erase is
     // about to begin. Its path, or empty with why it could not be written.
     QString note(const Result &box, const ImageFacts &image, QString *problem);
+    // Any thread: the box's first erase command has been written. Marked
+    // after the note, so that a later start knows the erase began; a note
+    // without its mark says the box may be untouched.
+    void mark_erase_sent(const QString &note);
     // The box's record is written: its note goes.
     void close(const QString &note);
     // The box's record could not be written: the note keeps it, a line of
@@ -58,6 +62,7 @@ public:
     static constexpr const char *kNoteSuffix = ".note";
     static constexpr const char *kLockSuffix = ".lock";
     static constexpr const char *kUnreadableSuffix = ".unreadable";
+    static constexpr const char *kEraseSentMark = "erase sent";
 
 private:
     EraseNotes() = default;

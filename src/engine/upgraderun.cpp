@@ -83,6 +83,10 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
         *refused = failure_of(Fault::NoteUnwritten, why);
         return !erase_note.isEmpty();
     });
+    worker->set_erase_sent([this, notes = job.notes] {
+        if (notes)
+            notes->mark_erase_sent(erase_note);
+    });
     // taken in the worker's thread: one wake of this thread per message
     // handed on, not one per block
     connect(

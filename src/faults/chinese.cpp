@@ -165,6 +165,9 @@ Words chinese(const Failure &f)
         return {zh("允许打开的文件过少（%1），无法开始升级").arg(f.count),
             zh("请提高打开文件数上限（ulimit -n，或服务的 LimitNOFILE=）。")};
     case Fault::StationDied:
+        if (!f.without_firmware)
+            return {zh("工位在记录此设备的升级结果之前中断，当时正要擦除；擦除是否已开始不得而知"),
+                zh("请在此重新升级：其闪存可能已被擦除。")};
         return {zh("工位在记录此设备的升级结果之前中断；擦除已开始"), box_hint(f)};
     case Fault::CheckInRefused:
         return {zh("产线登记拒绝了此设备（%1）；设备未被改动").arg(f.detail),

@@ -176,6 +176,11 @@ Words english(const Failure &f)
             QStringLiteral("Raise the limit on open files (ulimit -n, or LimitNOFILE= for the "
                            "service).")};
     case Fault::StationDied:
+        if (!f.without_firmware) // its note has no mark that the erase went out
+            return {QStringLiteral("the station ended before it recorded how this box's upgrade "
+                                   "ended, as it was about to erase it; whether the erase began "
+                                   "is not known"),
+                QStringLiteral("Upgrade it again here: its flash may have been erased.")};
         return {QStringLiteral("the station ended before it recorded how this box's upgrade "
                                "ended; its erase had begun"),
             box_hint(f)};

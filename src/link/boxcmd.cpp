@@ -303,6 +303,11 @@ void MySerial::set_before_erase(std::function<bool(Failure *refused)> hook)
     before_erase = std::move(hook);
 }
 
+void MySerial::set_erase_sent(std::function<void()> hook)
+{
+    erase_sent = std::move(hook);
+}
+
 bool MySerial::app_erase()
 {
     disp_msg_value(tag_of(Step::Erase), stage_value(Step::Erase));
@@ -323,11 +328,16 @@ bool MySerial::app_erase()
     firmware::append_u32(payload, quint32(prog_data.size()));
     const quint8 cmd = cmd_dict.value(QStringLiteral("erase"));
 
+    bool told_sent = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         outcome.retries += attempt > 0;
         last_reply.clear();
         if (!send_cmd(cmd, payload))
             continue;
+        if (!told_sent && erase_sent) {
+            told_sent = true;
+            erase_sent();
+        }
         // erasing takes the box a while: wait up to 10 reads for its reply
         QByteArray &reply = last_reply;
         bool read_ok = true;

@@ -82,6 +82,9 @@ public:
     // sent. False, with the fault and why, fails the upgrade with the box
     // untouched.
     void set_before_erase(std::function<bool(Failure *refused)> hook);
+    // Called in the worker's thread once the first erase command has been
+    // written to the box: from then on its flash may be gone.
+    void set_erase_sent(std::function<void()> hook);
 
     // Keep a LineTime for every frame sent, on every line the worker opens,
     // in order: the record a test holds the box's against. Before start().
@@ -241,6 +244,7 @@ private:
     bool keeping_line_times = false;
     std::vector<LineTime> line_time_record;
     std::function<bool(Failure *refused)> before_erase;
+    std::function<void()> erase_sent;
     int info_pause_ms = 1000;
     int erase_pause_ms = 500;
     Report outcome;

@@ -69,7 +69,10 @@ void SlotBoard::port_seen(const QString &device)
         // its place on the bench, if a slot there has no port now
         for (size_t i = 0; i < ports.size() && index < 0; ++i) {
             const Slot &slot = ports[i];
-            const bool free = slot.state == State::Empty || slot.state == State::NoFirmware;
+            // a box an earlier station left there is not plugged in now
+            const bool left
+                = slot.state == State::Failed && slot.failure.fault == Fault::StationDied;
+            const bool free = slot.state == State::Empty || slot.state == State::NoFirmware || left;
             if (slot.place == place && (slot.device.isEmpty() || free))
                 index = int(i);
         }
@@ -408,7 +411,8 @@ void SlotBoard::left_open(const Result &result)
     slot.device = result.device;
     slot.slot = result.usb.slot;
     slot.usb_serial = result.usb.has_serial ? result.usb.usb_serial : QString();
-    slot.state = State::NoFirmware;
+    // a box whose erase may not have begun is not said to be without firmware
+    slot.state = result.failure.without_firmware ? State::NoFirmware : State::Failed;
     slot.failure = result.failure;
     slot.a_box = true;
     if (result.box_answered_info)

@@ -248,8 +248,11 @@ void StationWindow::ended(const Result &result)
 {
     board.finished(result);
     if (result.failure.fault == Fault::StationDied)
-        Q_EMIT said(QStringLiteral("%1: %2; the box is left without working firmware")
-                        .arg(pathnames::printable(result.device), reason_of(result)));
+        Q_EMIT said(QStringLiteral("%1: %2%3")
+                        .arg(pathnames::printable(result.device), reason_of(result),
+                            result.failure.without_firmware
+                                ? QStringLiteral("; the box is left without working firmware")
+                                : QString()));
 }
 
 void StationWindow::set_plan(const QList<SlotPlace> &places, bool from_file)
