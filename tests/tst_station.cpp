@@ -131,6 +131,7 @@ private Q_SLOTS:
     void the_example_check_in_asks_an_mes_over_http();
     void each_box_gets_the_image_for_its_model_data();
     void each_box_gets_the_image_for_its_model();
+    void a_signed_catalogue_is_never_rolled_back();
 
 private:
     SmallImageFile small;
@@ -1214,6 +1215,73 @@ void TestStation::the_example_check_in_asks_an_mes_over_http()
         QCOMPARE(facts.value("station").toString(), QStringLiteral("bench-7"));
         QCOMPARE(facts.value("box_identity").toString(), QStringLiteral("IDENT-0123456"));
     }
+}
+
+// A station keeps the time of the newest catalogue each key signed that it
+// used: one signed earlier and put back in place is refused before any port
+// is opened, unless --allow-older says it is meant. The catalogue names its
+// image by bytes that are not UTF-8, and finds it.
+void TestStation::a_signed_catalogue_is_never_rolled_back()
+{
+    QTemporaryDir folder;
+    QTemporaryDir state;
+    Hub hub(small.bytes);
+    VirtualBox *box = hub.plug("a", BoxFaults::silent_box());
+    QVERIFY(box);
+    const QByteArray name = QByteArrayLiteral("tova-\xff\xfe.bin");
+    const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
+    {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QVERIFY(::write(fd, small.bytes.constData(), size_t(small.bytes.size()))
+            == ssize_t(small.bytes.size()));
+        ::close(fd);
+    }
+    const QString catalogue = write_file(folder, QStringLiteral("catalogue"),
+        QCryptographicHash::hash(small.bytes, QCryptographicHash::Sha256).toHex() + "  " + name
+            + '\n');
+    const QString key = folder.filePath(QStringLiteral("release.pub"));
+    const auto minisign = [&](const QStringList &arguments) {
+        const ToolRun run = run_tool(QStringLiteral("minisign"), arguments);
+        return run.status == 0 ? QString() : run.err;
+    };
+    QString problem = minisign({"-G", "-W", "-p", key, "-s", key + ".key"});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("STATE_DIRECTORY");
+    environment.insert("XDG_STATE_HOME", state.path());
+    // signed at that time, as minisign's own trusted comment says it
+    const auto start_signed_at = [&](qint64 seconds, const QStringList &more) {
+        const QString signed_problem = minisign({"-S", "-s", key + ".key", "-m", catalogue, "-t",
+            QStringLiteral("timestamp:%1\tfile:catalogue\thashed").arg(seconds)});
+        if (!signed_problem.isEmpty())
+            return ToolRun {-2, {}, signed_problem};
+        return run_tool_in(environment, QStringLiteral(TOVAFLASH_PATH),
+            QStringList {
+                "--all", "--ports-glob", hub.glob(), "--catalogue", catalogue, "--trust", key}
+                + more,
+            kRunMs);
+    };
+    // a box that answers nothing: a station that starts probes it, and fails
+    ToolRun run = start_signed_at(1797422400, {});
+    QVERIFY2(run.status == 1, qPrintable(run.err));
+    const size_t probed = box->frames().size();
+    QVERIFY(probed > 0);
+    run = start_signed_at(1797422400 - 86400, {});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("signed 2026-12-15T12:00:00Z, before the catalogue this station "
+                              "last used (signed 2026-12-16T12:00:00Z by the same key)"),
+        qPrintable(run.err));
+    QCOMPARE(box->frames().size(), probed); // no port opened
+    run = start_signed_at(1797422400 - 86400, {"--allow-older"});
+    QVERIFY2(run.status == 1, qPrintable(run.err));
+    // taking an older one on purpose keeps the newest: still refused without
+    run = start_signed_at(1797422400 - 3600, {});
+    QCOMPARE(run.status, 2);
+    run = start_signed_at(1797422400 + 60, {});
+    QVERIFY2(run.status == 1, qPrintable(run.err));
+    run = start_signed_at(1797422400, {});
+    QCOMPARE(run.status, 2);
 }
 
 void TestStation::each_box_gets_the_image_for_its_model_data()

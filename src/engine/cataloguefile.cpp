@@ -3,10 +3,11 @@
 #include "pathnames.h"
 #include "platform.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <algorithm>
+#include <cctype>
 
 namespace cataloguefile {
 
@@ -34,22 +35,31 @@ bool read_small_file(const QString &path, QByteArray *bytes, QString *problem)
 bool parse(const QString &path, const QByteArray &bytes, QList<Entry> *entries, QString *problem)
 {
     const QString shown = pathnames::printable(path);
-    const QDir folder = QFileInfo(path).absoluteDir();
-    static const QRegularExpression line_form(QStringLiteral("^([0-9a-fA-F]{64}) [ *](.+)$"));
+    const QString folder = QFileInfo(path).absolutePath();
+    constexpr int kHexDigits = 64;
     const QList<QByteArray> lines = bytes.split('\n');
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = QString::fromUtf8(lines[i]).trimmed();
+        // by bytes: an image's name need not be UTF-8, and is found all the same
+        const QByteArray line = lines[i].trimmed();
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        const QRegularExpressionMatch match = line_form.match(line);
-        if (!match.hasMatch()) {
+        const QByteArray hash = line.left(kHexDigits);
+        const bool hex = hash.size() == kHexDigits
+            && std::all_of(
+                hash.cbegin(), hash.cend(), [](char c) { return std::isxdigit(quint8(c)); });
+        // "HASH  name" or "HASH *name", as sha256sum writes them
+        if (!hex || line.size() < kHexDigits + 3 || line[kHexDigits] != ' '
+            || (line[kHexDigits + 1] != ' ' && line[kHexDigits + 1] != '*')) {
             *problem = QStringLiteral("%1, line %2: give an image as its SHA-256 and its path, "
                                       "as sha256sum writes them")
                            .arg(shown)
                            .arg(i + 1);
             return false;
         }
-        entries->append({folder.filePath(match.captured(2)), match.captured(1).toLower()});
+        const QString name = pathnames::from_bytes(line.mid(kHexDigits + 2));
+        const QString file
+            = name.startsWith(QLatin1Char('/')) ? name : folder + QLatin1Char('/') + name;
+        entries->append({file, QString::fromLatin1(hash).toLower()});
     }
     if (entries->isEmpty()) {
         *problem = QStringLiteral("%1: names no image").arg(shown);

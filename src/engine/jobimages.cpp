@@ -2,12 +2,16 @@
 
 #include "builtinimage.h"
 #include "cataloguefile.h"
+#include "cataloguereleases.h"
 #include "minisignature.h"
 #include "pathnames.h"
 #include "recordlog.h"
 
+#include <QDateTime>
+
 namespace {
-bool signed_by_trusted_key(const PortChoice &choice, const QByteArray &list, QString *problem)
+bool signed_by_trusted_key(const PortChoice &choice, const QByteArray &list,
+    minisignature::Signed *vouched, QString *problem)
 {
     const QString signature_path = choice.catalogue + QStringLiteral(".minisig");
     QByteArray signature;
@@ -20,13 +24,35 @@ bool signed_by_trusted_key(const PortChoice &choice, const QByteArray &list, QSt
         *problem = QStringLiteral("--catalogue ") + *problem;
         return false;
     }
-    if (!minisignature::verify(list, signature, key, problem)) {
+    if (!minisignature::verify(list, signature, key, vouched, problem)) {
         *problem = QStringLiteral("--catalogue %1: %2 (--trust %3)")
                        .arg(pathnames::printable(choice.catalogue), *problem,
                            pathnames::printable(choice.trust));
         return false;
     }
     return true;
+}
+
+QString signing_time(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate);
+}
+
+// A catalogue signed before the newest one used here is a rollback, unless
+// asked for. A trusted comment of the signer's own, without minisign's
+// timestamp, cannot be ordered and is taken.
+bool newest_or_allowed(
+    const PortChoice &choice, const minisignature::Signed &vouched, QString *problem)
+{
+    const qint64 newest = catalogue_releases::newest_used(vouched.key_id);
+    if (vouched.signed_at < 0 || vouched.signed_at >= newest || choice.allow_older)
+        return true;
+    *problem = QStringLiteral("--catalogue %1: signed %2, before the catalogue this station last "
+                              "used (signed %3 by the same key): one put back is refused; give "
+                              "--allow-older to return to it on purpose")
+                   .arg(pathnames::printable(choice.catalogue), signing_time(vouched.signed_at),
+                       signing_time(newest));
+    return false;
 }
 
 // Each file with the SHA-256 it must have, or none
@@ -67,13 +93,23 @@ bool load_job_images(const PortChoice &choice, UpgradeJob *job, QString *problem
             *problem = QStringLiteral("--catalogue ") + *problem;
             return false;
         }
-        if (!choice.trust.isEmpty() && !signed_by_trusted_key(choice, list, problem))
+        minisignature::Signed vouched;
+        if (!choice.trust.isEmpty()
+            && (!signed_by_trusted_key(choice, list, &vouched, problem)
+                || !newest_or_allowed(choice, vouched, problem)))
             return false;
         if (!cataloguefile::parse(choice.catalogue, list, &files, problem)) {
             *problem = QStringLiteral("--catalogue ") + *problem;
             return false;
         }
-        return load_catalogue(files, job, problem);
+        if (!load_catalogue(files, job, problem))
+            return false;
+        // remembered once its images are taken; a station whose state
+        // folder cannot be written still starts, without that guard
+        QString unremembered;
+        if (!choice.trust.isEmpty() && vouched.signed_at >= 0)
+            catalogue_releases::note_used(vouched.key_id, vouched.signed_at, &unremembered);
+        return true;
     }
     if (choice.images.size() > 1) {
         if (!choice.expect_sha256.isEmpty()) {

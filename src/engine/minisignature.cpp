@@ -65,6 +65,13 @@ namespace {
 bool verify(const QByteArray &data, const QByteArray &signature_file,
     const QByteArray &public_key_file, QString *problem)
 {
+    Signed vouched;
+    return verify(data, signature_file, public_key_file, &vouched, problem);
+}
+
+bool verify(const QByteArray &data, const QByteArray &signature_file,
+    const QByteArray &public_key_file, Signed *vouched, QString *problem)
+{
     if (sodium_init() < 0) {
         *problem = QStringLiteral("the signature cannot be checked: libsodium did not start");
         return false;
@@ -114,6 +121,15 @@ bool verify(const QByteArray &data, const QByteArray &signature_file,
     if (!signed_by(signature.blobs[1], sig + signature.trusted_comment, public_key)) {
         *problem = QStringLiteral("the signature's trusted comment was changed");
         return false;
+    }
+    vouched->key_id = key_id_text(key_id);
+    vouched->trusted_comment = signature.trusted_comment;
+    vouched->signed_at = -1;
+    for (const QByteArray &field : signature.trusted_comment.split('\t')) {
+        bool number = false;
+        const qint64 at = field.startsWith("timestamp:") ? field.mid(10).toLongLong(&number) : -1;
+        if (number && at >= 0)
+            vouched->signed_at = at;
     }
     return true;
 }

@@ -14,4 +14,18 @@ namespace minisignature {
 bool verify(const QByteArray &data, const QByteArray &signature_file,
     const QByteArray &public_key_file, QString *problem);
 
+// What a valid signature vouches for beside the data.
+struct Signed
+{
+    QString key_id; // the key's id, as minisign shows it: 16 hex digits
+    QByteArray trusted_comment;
+    // minisign's own trusted comment says when it signed
+    // ("timestamp:1797422400\tfile:catalogue"); -1 when it does not
+    qint64 signed_at = -1;
+};
+
+// The same check, and what the signature vouches for in *vouched.
+bool verify(const QByteArray &data, const QByteArray &signature_file,
+    const QByteArray &public_key_file, Signed *vouched, QString *problem);
+
 } // namespace minisignature

@@ -58,6 +58,10 @@ PortOptions::PortOptions()
           QStringLiteral("Start only when the --catalogue carries a valid signature by KEY, a "
                          "minisign public key, in FILE.minisig beside it."),
           QStringLiteral("KEY"))
+    , allow_older(QStringLiteral("allow-older"),
+          QStringLiteral("Take a --catalogue signed before the newest one this station has "
+                         "used: a deliberate return to older images. Without it, one put back "
+                         "is refused."))
     , check_in(QStringLiteral("check-in"),
           QStringLiteral("Before each box's erase, run COMMAND (a program and its arguments, "
                          "no shell) with the box's facts as a JSON object on its standard input: "
@@ -120,8 +124,8 @@ QString PortChoice::notes_folder() const
 
 QList<QCommandLineOption> PortOptions::all() const
 {
-    return {port, glob, image, catalogue, trust, check_in, check_in_timeout, fast, log, usb_id,
-        usb_serial, journal, expect_sha256, restart_settle, metrics, notes, station};
+    return {port, glob, image, catalogue, trust, allow_older, check_in, check_in_timeout, fast, log,
+        usb_id, usb_serial, journal, expect_sha256, restart_settle, metrics, notes, station};
 }
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
@@ -157,6 +161,9 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
     }
     if (parser.isSet(trust) && !parser.isSet(catalogue))
         return QStringLiteral("--trust checks the signature of a --catalogue: give one");
+    if (parser.isSet(allow_older) && !parser.isSet(trust))
+        return QStringLiteral("--allow-older takes an older signed --catalogue: give --trust "
+                              "and its key");
     if (parser.isSet(metrics) && parser.value(metrics).isEmpty())
         return QStringLiteral("--metrics needs a file");
     if (parser.isSet(notes) && parser.value(notes).isEmpty())
@@ -188,6 +195,7 @@ void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) con
     choice->images = parser.values(image);
     choice->catalogue = parser.value(catalogue);
     choice->trust = parser.value(trust);
+    choice->allow_older = parser.isSet(allow_older);
     choice->check_in = QProcess::splitCommand(parser.value(check_in));
     if (parser.isSet(check_in_timeout))
         choice->check_in_timeout_ms = qRound(parser.value(check_in_timeout).toDouble() * 1000);

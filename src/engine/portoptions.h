@@ -19,6 +19,7 @@ struct PortChoice
     QStringList images;
     QString catalogue; // --catalogue: a list of images and their SHA-256
     QString trust; // --trust: the key whose signature the catalogue must carry
+    bool allow_older = false; // --allow-older: a catalogue signed before the newest used
     QStringList check_in; // --check-in: the program and its arguments
     int check_in_timeout_ms = 10000; // --check-in-timeout
     QString log; // --log
@@ -55,6 +56,7 @@ private:
     QCommandLineOption image;
     QCommandLineOption catalogue;
     QCommandLineOption trust;
+    QCommandLineOption allow_older;
     QCommandLineOption check_in;
     QCommandLineOption check_in_timeout;
     QCommandLineOption fast;

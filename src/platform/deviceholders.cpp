@@ -1,5 +1,7 @@
 #include "deviceholders.h"
 
+#include "pathnames.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -168,7 +170,7 @@ DeviceNode device_node(const QString &path)
     struct stat info
     {
     };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+    if (::stat(pathnames::to_bytes(path).constData(), &info) != 0 || !S_ISCHR(info.st_mode))
         return DeviceNode();
     return {info.st_dev, info.st_rdev};
 }

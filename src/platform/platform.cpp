@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "pathnames.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -98,7 +100,7 @@ namespace {
 BoundedRead read_regular_file(const QString &path, qint64 max_bytes)
 {
     BoundedRead result;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = pathnames::to_bytes(path);
     // look before opening: opening a FIFO or a serial port has effects of its own
     struct stat before
     {
@@ -146,7 +148,7 @@ BoundedRead read_own_file(int dir_fd, const QByteArray &name, qint64 max_bytes)
 
 int open_stream(const QString &path, QString *problem)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = pathnames::to_bytes(path);
     struct stat info
     {
     };
@@ -235,13 +237,13 @@ QString append_problem(const QString &path)
     struct stat info
     {
     };
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+    if (::stat(pathnames::to_bytes(path).constData(), &info) == 0)
         return S_ISREG(info.st_mode)
             ? QString()
             : QStringLiteral("is %1, not a regular file").arg(kind_of(info.st_mode));
     if (errno != ENOENT)
         return system_error(errno);
-    const int fd = ::open(QFile::encodeName(path).constData(),
+    const int fd = ::open(pathnames::to_bytes(path).constData(),
         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0)
         return system_error(errno);
@@ -287,7 +289,7 @@ namespace {
 
 bool append_line(const QString &path, const QByteArray &line, QString *problem)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(),
+    const int fd = ::open(pathnames::to_bytes(path).constData(),
         O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         *problem = system_error(errno);
@@ -324,7 +326,7 @@ namespace {
     // when that is no regular file or the folder it would be in is missing.
     QByteArray replaced_path(const QString &path, QString *problem)
     {
-        QByteArray name = QFile::encodeName(path);
+        QByteArray name = pathnames::to_bytes(path);
         struct stat info
         {
         };
