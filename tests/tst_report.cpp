@@ -959,17 +959,24 @@ void TestReport::a_journal_file_vouches_for_its_station_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("station"); // empty: none
-    QTest::newRow("a station's") << "/var/log/journal/remote/station-3.journal" << "station-3";
+    QTest::newRow("a station's") << "/var/log/journal/remote/station-3.journal"
+                                 << "station-3";
     QTest::newRow("rotated by journal-remote")
         << "remote/station-3@0005f1a2b3c4d5e6-0000000000000001-0005f1a2b3c4d5e6.journal"
         << "station-3";
-    QTest::newRow("closed unclean") << "station-3@0005f1a2b3c4d5e6-1.journal~" << "station-3";
-    QTest::newRow("the journal's own") << "/var/log/journal/abc/system.journal" << "";
-    QTest::newRow("a user's") << "user-1000@x.journal" << "";
+    QTest::newRow("closed unclean") << "station-3@0005f1a2b3c4d5e6-1.journal~"
+                                    << "station-3";
+    QTest::newRow("the journal's own") << "/var/log/journal/abc/system.journal"
+                                       << "";
+    QTest::newRow("a user's") << "user-1000@x.journal"
+                              << "";
     QTest::newRow("journal-remote's own naming, by a host that says who it is")
-        << "remote-10.0.0.7.journal" << "";
-    QTest::newRow("no plain name") << "a b.journal" << "";
-    QTest::newRow("no journal") << "station-3.jsonl" << "";
+        << "remote-10.0.0.7.journal"
+        << "";
+    QTest::newRow("no plain name") << "a b.journal"
+                                   << "";
+    QTest::newRow("no journal") << "station-3.jsonl"
+                                << "";
 }
 
 // Only a file the line server's journal-remote wrote for one station's
