@@ -183,7 +183,7 @@ QString UsbStation::add_uart(int number, bool console)
         g_error_free(error);
         return QString();
     }
-    const QString node = QStringLiteral("/dev/") + name;
+    QString node = QStringLiteral("/dev/") + name;
     // umockdev keeps the other end open; nothing is read from it
     if (umockdev_testbed_get_dev_fd(testbed, node.toUtf8().constData()) < 0)
         return QString();

@@ -18,7 +18,7 @@
 namespace catalogue_releases {
 namespace {
     constexpr char kFileName[] = "catalogue-releases";
-    constexpr qint64 kMaxBytes = 64 * 1024;
+    constexpr qint64 kMaxBytes = qint64(64) * 1024;
 
     // "KEYID SECONDS" a line
     QMap<QString, qint64> read_all()
