@@ -250,7 +250,6 @@ QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *pr
         ::unlinkat(dir_fd, final_name.constData(), 0);
         return QString();
     }
-    ++notes_open;
     return dir + QLatin1Char('/') + name + QLatin1String(kNoteSuffix);
 }
 
@@ -286,8 +285,7 @@ void EraseNotes::close(const QString &note)
 {
     if (note.isEmpty())
         return;
-    if (::unlink(pathnames::to_bytes(note).constData()) == 0 && note.contains(session))
-        --notes_open;
+    ::unlink(pathnames::to_bytes(note).constData());
 }
 
 namespace {

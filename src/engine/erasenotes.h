@@ -56,8 +56,6 @@ public:
     QStringList take_unreadable() { return std::exchange(unreadable, {}); }
 
     QString folder() const { return dir; }
-    // Notes of this process not closed yet.
-    int open_notes() const { return notes_open.load(); }
 
     static constexpr const char *kNoteSuffix = ".note";
     static constexpr const char *kLockSuffix = ".lock";
@@ -73,7 +71,6 @@ private:
     int lock_fd = -1;
     QString session; // this process's name in the folder
     std::atomic<int> next_note {0};
-    std::atomic<int> notes_open {0};
     // dead stations by name, with their locks taken while their notes are recorded
     std::vector<std::pair<QString, int>> dead;
     QStringList unreadable;

@@ -227,11 +227,6 @@ bool write_all(int fd, const QByteArray &bytes)
     return true;
 }
 
-bool sync_to_disk(int fd)
-{
-    return ::fsync(fd) == 0;
-}
-
 QString append_problem(const QString &path)
 {
     struct stat info

@@ -50,9 +50,6 @@ int terminal_columns(int fd);
 // (ENOSPC for a write that took nothing), when it could not.
 bool write_all(int fd, const QByteArray &bytes);
 
-// Makes what was written to the open file descriptor durable.
-bool sync_to_disk(int fd);
-
 // Why path cannot take appended lines: it is not a regular file (a FIFO, a
 // device, a directory), or none can be created there. Empty when it can.
 // Opens nothing that could block.

@@ -269,7 +269,7 @@ void StationWindow::recall(const QList<shiftlog::PastEnd> &ends)
 
 void StationWindow::refresh()
 {
-    repaints += grid->refresh();
+    grid->refresh();
     if (counts_dirty)
         show_counts();
     if (failures_dirty)

@@ -44,8 +44,6 @@ public:
 
     const SlotBoard &slot_board() const { return board; }
     TileGrid *tile_grid() const { return grid; }
-    // Repaints counted since the start, for the cost figures.
-    int tile_repaints() const { return repaints; }
 
 Q_SIGNALS:
     // A line for standard error: a record not written, a box abandoned.
@@ -80,7 +78,6 @@ private:
     bool failures_dirty = true;
     bool closable = false;
     bool by_signal = false;
-    int repaints = 0;
 
     QLabel *image_label = nullptr;
     QLabel *counts_label = nullptr;

@@ -27,11 +27,10 @@ SlotTile *TileGrid::tile_of(const QString &device) const
     return nullptr;
 }
 
-int TileGrid::refresh()
+void TileGrid::refresh()
 {
     QStringList now_large;
     QStringList now_chips;
-    int repainted = 0;
     for (const SlotBoard::Slot &slot : board.all()) {
         // ports outside the bench's plan, and those that answer nothing, apart
         const bool chip = !slot.a_box || slot.outside;
@@ -45,7 +44,7 @@ int TileGrid::refresh()
             tile = new SlotTile(this);
             tile->show();
         }
-        repainted += tile->show_face(SlotTile::face_of(slot, language));
+        tile->show_face(SlotTile::face_of(slot, language));
     }
     // a chip whose port has gone leaves
     for (auto it = tiles.begin(); it != tiles.end();) {
@@ -62,7 +61,6 @@ int TileGrid::refresh()
         relayout();
         update();
     }
-    return repainted;
 }
 
 void TileGrid::resizeEvent(QResizeEvent *)

@@ -27,8 +27,7 @@ public:
 
     void set_language(station_text::Language next);
     // Brings every tile up to the board; repaints only those that changed.
-    // Returns how many did.
-    int refresh();
+    void refresh();
 
     // the tile of a device's slot, or nullptr
     SlotTile *tile_of(const QString &device) const;
