@@ -17,11 +17,11 @@
 class EraseNotes;
 class JournalQueue;
 
-// The one record of a port that ended: what the log, the journal and the
-// metrics keep of it. The image is the run's, unless the result names its own.
 // The name a station goes by: --station, else the host name.
 QString station_name_or_host(const QString &given);
 
+// The one record of a port that ended: what the log, the journal and the
+// metrics keep of it. The image is the run's, unless the result names its own.
 Record record_of(
     const Result &result, const ImageFacts &run_image, const QString &station = QString());
 // The attempt a port's record makes, for telling boxes apart as the report
@@ -40,13 +40,13 @@ ImageFacts describe_image(const firmware::CatalogueImage &image);
 class RecordLog
 {
 public:
-    // False, with the reason, when path is no regular file and none can be
-    // created there (a FIFO, a device or a directory is refused).
     RecordLog();
     ~RecordLog();
     RecordLog(const RecordLog &) = delete;
     RecordLog &operator=(const RecordLog &) = delete;
 
+    // False, with the reason, when path is no regular file and none can be
+    // created there (a FIFO, a device or a directory is refused).
     bool open(const QString &path, QString *problem);
     void set_image(const ImageFacts &facts) { image = facts; }
     // --station: the name each record gives; the host name without it

@@ -7,8 +7,10 @@
 
 #include <sys/types.h>
 
-// The few things the programs need from the operating system itself, in
-// one place, so that everything else stays plain Qt.
+// What the programs need from the operating system for their files,
+// streams, signals and limits. The erase notes, the journal, the USB slots,
+// hot-plug, systemd's notify and the output queue call the system
+// themselves, each for what it alone does.
 namespace platform {
 
 // A file read whole, but never more than a bound.
