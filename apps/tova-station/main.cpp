@@ -1,6 +1,7 @@
 // tova-station: the window of a production station, on the station engine.
 
 #include "exitstatus.h"
+#include "hotplugwatch.h"
 #include "jobimages.h"
 #include "metrics.h"
 #include "options.h"
@@ -15,7 +16,6 @@
 #include "stationtexts.h"
 #include "stationwindow.h"
 #include "upgradejob.h"
-#include "watchports.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -145,7 +145,7 @@ int main(int argc, char *argv[])
     else
         window.showMaximized();
     PortMonitor monitor;
-    watch_ports(station, monitor, options);
+    watch_with_hotplug(station, monitor, options);
     QTimer::singleShot(0, &service, &ServiceNotifier::ready);
     QApplication::exec();
     for (const QString &line : log.finish())

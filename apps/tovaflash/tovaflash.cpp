@@ -6,6 +6,7 @@
 #include "exitstatus.h"
 #include "flashreport.h"
 #include "fleetview.h"
+#include "hotplugwatch.h"
 #include "identify.h"
 #include "jobimages.h"
 #include "metrics.h"
@@ -21,7 +22,6 @@
 #include "station.h"
 #include "upgradejob.h"
 #include "version.h"
-#include "watchports.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -53,7 +53,7 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     if (options.mode == Options::Watch) {
         ServiceNotifier service(station);
         PortMonitor monitor;
-        watch_ports(station, monitor, options);
+        watch_with_hotplug(station, monitor, options);
         // after the first look at the ports
         QTimer::singleShot(0, &service, &ServiceNotifier::ready);
         return view.run();

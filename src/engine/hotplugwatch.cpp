@@ -1,10 +1,10 @@
-#include "watchports.h"
+#include "hotplugwatch.h"
 
 #include "portlist.h"
 #include "portmonitor.h"
 #include "station.h"
 
-void watch_ports(Station &station, PortMonitor &monitor, const PortChoice &choice)
+void watch_with_hotplug(Station &station, PortMonitor &monitor, const PortChoice &choice)
 {
     const bool announced = monitor.active() && PortMonitor::announces(choice.ports, choice.glob);
     QObject::connect(&monitor, &PortMonitor::ports_changed, &station, &Station::look_soon);
