@@ -1,10 +1,11 @@
-#include "boxcmd.h"
+#include "framecodec.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
-using Exchange = MySerial::Exchange;
-Q_DECLARE_METATYPE(MySerial::Exchange)
+using Exchange = framecodec::Exchange;
+using Command = framecodec::Command;
+Q_DECLARE_METATYPE(framecodec::Exchange)
 
 static QByteArray hex(const char *text)
 {
@@ -36,7 +37,7 @@ void TestCodec::frame_data()
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QByteArray>("line");
 
-    const QByteArray none = MySerial::default_payload();
+    const QByteArray none = framecodec::default_payload();
     QTest::newRow("test, default payload") << 0x01 << none << hex("A5 12 02 01 00 15");
     QTest::newRow("boot order") << 0xB0 << hex("11") << hex("A5 12 02 B0 11 D5");
     QTest::newRow("info") << 0xE0 << none << hex("A5 12 02 E0 00 F4");
@@ -53,7 +54,7 @@ void TestCodec::frame()
     QFETCH(int, cmd);
     QFETCH(QByteArray, payload);
     QFETCH(QByteArray, line);
-    QCOMPARE(MySerial::build_frame(quint8(cmd), payload).toHex(' '), line.toHex(' '));
+    QCOMPARE(framecodec::build_frame(Command(cmd), payload).toHex(' '), line.toHex(' '));
 }
 
 void TestCodec::write_frame_stuffs_payload()
@@ -61,7 +62,7 @@ void TestCodec::write_frame_stuffs_payload()
     // the block at 0x0800A500: its address carries an A5
     QByteArray payload = hex("00 00 A5 00 08");
     payload.append(QByteArray(128, '\x01'));
-    const QByteArray line = MySerial::build_frame(0xF2, payload);
+    const QByteArray line = framecodec::build_frame(Command::Write, payload);
     QVERIFY(line.startsWith(hex("A5 12 86 F2 00 00 A5 A5 00 08")));
     QCOMPARE(line.size(), 139);
     // checksum over the unstuffed bytes: 12 + 86 + F2 + A5 + 08 + 128 * 01
@@ -82,7 +83,7 @@ void TestCodec::adhead()
 {
     QFETCH(QByteArray, frame);
     QFETCH(QByteArray, line);
-    QCOMPARE(MySerial::adhead(frame).toHex(' '), line.toHex(' '));
+    QCOMPARE(framecodec::adhead(frame).toHex(' '), line.toHex(' '));
     QCOMPARE(frame.toHex(' '), line.toHex(' ')); // in place
 }
 
@@ -108,7 +109,7 @@ void TestCodec::dehead()
     QFETCH(QByteArray, reply);
     QFETCH(bool, ok);
     bool unstuffed = !ok;
-    MySerial::dehead(read, &unstuffed);
+    framecodec::dehead(read, &unstuffed);
     QCOMPARE(unstuffed, ok);
     if (ok)
         QCOMPARE(read.toHex(' '), reply.toHex(' '));
@@ -139,7 +140,7 @@ void TestCodec::reply_tests()
     QFETCH(QByteArray, reply);
     QFETCH(int, cmd);
     QFETCH(Exchange, outcome);
-    QCOMPARE(MySerial::reply_tests(reply, quint8(cmd)), outcome);
+    QCOMPARE(framecodec::reply_tests(reply, Command(cmd)), outcome);
 }
 
 void TestCodec::reply_bytes_data()
@@ -162,7 +163,7 @@ void TestCodec::reply_bytes()
     QFETCH(int, first);
     QFETCH(QByteArray, expected);
     QFETCH(Exchange, outcome);
-    QCOMPARE(MySerial::reply_bytes(reply, first, expected), outcome);
+    QCOMPARE(framecodec::reply_bytes(reply, first, expected), outcome);
 }
 
 namespace {
@@ -214,17 +215,17 @@ void TestCodec::stuffing_round_trip_and_run_model()
             frame[0] = char(0xA5);
             frame[1] = char(0x12);
             QByteArray line = frame;
-            MySerial::adhead(line);
+            framecodec::adhead(line);
             bool ok = false;
             QByteArray back = line;
-            MySerial::dehead(back, &ok);
+            framecodec::dehead(back, &ok);
             QVERIFY2(ok && back == frame, qPrintable(frame.toHex(' ')));
 
             // any read at all, against the model
             QByteArray read = random_bytes(random, size);
             bool model_ok = false;
             const QByteArray expected = run_length_model(read, &model_ok);
-            MySerial::dehead(read, &ok);
+            framecodec::dehead(read, &ok);
             QCOMPARE(ok, model_ok);
             if (ok)
                 QCOMPARE(read.toHex(' '), expected.toHex(' '));

@@ -314,7 +314,7 @@ void TestLine::holds_one_reply()
 {
     QFETCH(QByteArray, raw);
     QFETCH(bool, whole);
-    QCOMPARE(MySerial::holds_one_reply(raw), whole);
+    QCOMPARE(framecodec::holds_one_reply(raw), whole);
 }
 
 QTEST_GUILESS_MAIN(TestLine)

@@ -472,7 +472,8 @@ void TestUpgrade::virtual_box_keeps_a_bounded_log()
     SerialLine line;
     QVERIFY(line.open(box.device_path()));
     // the order to stay in the loader: the box does not answer it
-    const QByteArray frame = MySerial::build_frame(0xB0, QByteArray(1, 0x11));
+    const QByteArray frame
+        = framecodec::build_frame(framecodec::Command::Boot, QByteArray(1, 0x11));
     const int sent = VirtualBox::kLogFrames + 1000;
     for (int i = 0; i < sent; i += 500)
         QVERIFY(line.write_all(frame.repeated(qMin(500, sent - i))));

@@ -13,9 +13,8 @@
 namespace {
 // a reason is a line on a tile and in a record, not a report
 constexpr int kReasonChars = 200;
-constexpr int kKillWaitMs = 2000;
-// how often a command that runs is looked at for a stop
-constexpr int kStopLookMs = 100;
+constexpr int kKillWaitMs = timeouts::kCheckInKillWaitMs;
+constexpr int kStopLookMs = timeouts::kCheckInStopLookMs;
 // what is kept of its output: more than the first line's reason needs
 constexpr int kKeptOutputBytes = 4096;
 

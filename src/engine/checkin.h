@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timeouts.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -17,12 +19,12 @@ struct CheckIn
     QStringList command; // the program and its arguments; empty: no check-in
     int timeout_ms = kDefaultTimeoutMs;
 
-    static constexpr int kDefaultTimeoutMs = 10000;
+    static constexpr int kDefaultTimeoutMs = timeouts::kCheckInMs;
     static constexpr int kHeldStatus = 1;
     // what a client says when it could not reach the MES (sysexits' EX_TEMPFAIL)
     static constexpr int kCannotAskStatus = 75;
     // how long a box waits before the line is asked about it again
-    static constexpr int kAskAgainMs = 3000;
+    static constexpr int kAskAgainMs = timeouts::kAskAgainMs;
 
     enum class Verdict { Go, Held, Unanswered };
     struct Answer

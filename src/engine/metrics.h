@@ -2,6 +2,7 @@
 
 #include "failurestreaks.h"
 #include "recordlog.h"
+#include "timeouts.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -63,7 +64,7 @@ public:
     // and tova_end_time_seconds.
     QByteArray finished_text() const;
 
-    static constexpr int kLeastGapMs = 1000;
+    static constexpr int kLeastGapMs = timeouts::kMetricsGapMs;
     static constexpr int kOutcomes = 4;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "timeouts.h"
 #include "usbslot.h"
 
 #include <QCommandLineOption>
@@ -36,7 +37,7 @@ struct PortChoice
     // folder beside the log; empty without either.
     QString notes_folder() const;
 
-    static constexpr int kRestartSettleMs = 5000;
+    static constexpr int kRestartSettleMs = timeouts::kRestartSettleMs;
 };
 
 // Those options on a command line, with the help texts both programs show.

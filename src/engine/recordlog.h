@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "timeouts.h"
 
 #include "boxcount.h"
 #include "result.h"
@@ -90,7 +91,7 @@ public:
     int lost() const { return lost_records; }
 
     // How long the end waits for the journal.
-    static constexpr int kJournalDrainMs = 1000;
+    static constexpr int kJournalDrainMs = timeouts::kJournalDrainMs;
 
 private:
     // Why the journal took no record, once, the first time; then empty.

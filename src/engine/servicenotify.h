@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timeouts.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -25,7 +27,7 @@ public:
     static QString status_of(const Station &station);
 
     // STATUS= goes out at most this often, when it has changed.
-    static constexpr int kStatusMs = 1000;
+    static constexpr int kStatusMs = timeouts::kServiceStatusMs;
 
 private:
     void send_status();

@@ -3,6 +3,7 @@
 #include "result.h"
 #include "serialline.h"
 #include "shiftlog.h"
+#include "timeouts.h"
 #include "upgradejob.h"
 #include "watchedports.h"
 
@@ -124,7 +125,7 @@ public:
     static int workers_allowed(int free_descriptors);
     // A busy port is tried again this often (a station), or this many times
     // more (every port at once).
-    static constexpr int kBusyRetryMs = 2000;
+    static constexpr int kBusyRetryMs = timeouts::kBusyRetryMs;
     static constexpr int kBusyRetries = 3;
     // Watching, a port held this many tries in a row is said to be busy.
     static constexpr int kBusyTriesShown = 2;
@@ -133,10 +134,10 @@ public:
     static constexpr int kStationProbes = 3;
     // How often a station looks at its ports: by itself, and as a safety net
     // where udev announces each port that comes or goes.
-    static constexpr int kScanMs = 400;
-    static constexpr int kSafetyScanMs = 5000;
+    static constexpr int kScanMs = timeouts::kScanMs;
+    static constexpr int kSafetyScanMs = timeouts::kSafetyScanMs;
     // A look asked for waits this long for the rest of udev's words.
-    static constexpr int kEventSettleMs = 50;
+    static constexpr int kEventSettleMs = timeouts::kEventSettleMs;
 
 Q_SIGNALS:
     // Watching: a port has appeared and is taken (a second name of a device

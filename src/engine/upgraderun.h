@@ -2,6 +2,7 @@
 
 #include "result.h"
 #include "serialline.h"
+#include "timeouts.h"
 #include "upgradejob.h"
 
 #include <QElapsedTimer>
@@ -93,7 +94,7 @@ private:
     // In this object's thread: the messages taken so far, in order.
     void hand_on();
 
-    static constexpr int kProgressMs = 250;
+    static constexpr int kProgressMs = timeouts::kProgressMs;
 
     std::unique_ptr<MySerial> worker;
     std::shared_ptr<const firmware::Catalogue> catalogue;

@@ -19,9 +19,6 @@ MySerial::MySerial(const QString &file_name, QObject *parent)
     : QThread(parent)
     , file_name(file_name)
     , value_dict {{QStringLiteral("write"), 13}, {QStringLiteral("check"), 98}}
-    , cmd_dict {{QStringLiteral("test"), 0x01}, {QStringLiteral("info"), 0xE0},
-          {QStringLiteral("erase"), 0xF1}, {QStringLiteral("write"), 0xF2},
-          {QStringLiteral("check"), 0xF3}, {QStringLiteral("ok"), 0xF4}}
 {
 }
 
@@ -84,12 +81,10 @@ bool MySerial::pause(int ms)
 
 bool MySerial::wait_beside_box(int ms)
 {
-    // a box pulled meanwhile shows as a hang-up within a look
-    constexpr int kLineLookMs = 250;
     for (QDeadlineTimer deadline(ms); !deadline.hasExpired();) {
         if (!serial || serial->hung_up())
             return false;
-        if (!pause(int(std::min<qint64>(kLineLookMs, deadline.remainingTime()))))
+        if (!pause(int(std::min<qint64>(timeouts::kLineLookMs, deadline.remainingTime()))))
             return false;
     }
     return !(serial && serial->hung_up());
@@ -106,38 +101,38 @@ PortHold MySerial::hold_port() const
     return serial ? serial->hold() : PortHold();
 }
 
-bool MySerial::send_cmd(quint8 cmd, const QByteArray &payload)
+bool MySerial::send_cmd(Command cmd, const QByteArray &payload)
 {
-    return !stopping() && serial && serial->write_all(build_frame(cmd, payload));
+    return !stopping() && serial && serial->write_all(framecodec::build_frame(cmd, payload));
 }
 
 bool MySerial::receive_ans(QByteArray *reply, int max_bytes)
 {
     if (!serial
         || !serial->read_window(
-            max_bytes, kReadWindowMs, reply, fast_reads ? &MySerial::holds_one_reply : nullptr))
+            max_bytes, kReadWindowMs, reply, fast_reads ? &framecodec::holds_one_reply : nullptr))
         return false;
     bool ok = false;
-    dehead(*reply, &ok);
+    framecodec::dehead(*reply, &ok);
     return ok;
 }
 
-MySerial::Exchange MySerial::exchange(quint8 cmd, const QByteArray &payload, QByteArray *reply)
+MySerial::Exchange MySerial::exchange(Command cmd, const QByteArray &payload, QByteArray *reply)
 {
     if (!send_cmd(cmd, payload) || !receive_ans(reply))
         return Exchange::Error;
-    return reply_tests(*reply, cmd);
+    return framecodec::reply_tests(*reply, cmd);
 }
 
 bool MySerial::attempts(
-    quint8 cmd, const QByteArray &payload, int first, const QByteArray &expected)
+    Command cmd, const QByteArray &payload, int first, const QByteArray &expected)
 {
     return attempts(cmd, payload, [first, &expected](const QByteArray &reply) {
-        return reply_bytes(reply, first, expected);
+        return framecodec::reply_bytes(reply, first, expected);
     });
 }
 
-bool MySerial::attempts(quint8 cmd, const QByteArray &payload,
+bool MySerial::attempts(Command cmd, const QByteArray &payload,
     const std::function<Exchange(const QByteArray &reply)> &test)
 {
     // a mismatch and an exchange error both just end the attempt here
@@ -203,7 +198,7 @@ bool MySerial::app_boot()
     serial->keep_times(keeping_line_times ? &line_time_record : nullptr);
     if (!serial->open(com))
         return fail(serial->failure());
-    if (!attempts(cmd_dict.value(QStringLiteral("test")), default_payload()))
+    if (!attempts(Command::Test, framecodec::default_payload()))
         return fail(last_exchange_problem());
     return true;
 }
@@ -229,8 +224,8 @@ bool MySerial::app_info()
 
     if (!pause(info_pause_ms))
         return false;
-    return info_outcome(attempts(
-        cmd_dict.value(QStringLiteral("info")), default_payload(), kIdentityFirstByte, identity));
+    return info_outcome(
+        attempts(Command::Info, framecodec::default_payload(), kIdentityFirstByte, identity));
 }
 
 bool MySerial::choose_image()
@@ -244,7 +239,7 @@ bool MySerial::choose_image()
         chosen = catalogue->index_of(reply.mid(kIdentityFirstByte, firmware::kIdentitySize));
         return chosen >= 0 ? Exchange::Accepted : Exchange::Mismatch;
     };
-    const bool matched = attempts(cmd_dict.value(QStringLiteral("info")), default_payload(), test);
+    const bool matched = attempts(Command::Info, framecodec::default_payload(), test);
     if (matched) {
         const firmware::PreparedImage &image = catalogue->images()[chosen].prepared;
         prog_data = image.data;
@@ -261,7 +256,7 @@ bool MySerial::app_identify()
     if (!pause(info_pause_ms))
         return false;
     const bool said = attempts(
-        cmd_dict.value(QStringLiteral("info")), default_payload(), [](const QByteArray &reply) {
+        Command::Info, framecodec::default_payload(), [](const QByteArray &reply) {
             return reply.size() < kIdentityFirstByte + firmware::kIdentitySize ? Exchange::Error
                                                                                : Exchange::Accepted;
         });
@@ -273,8 +268,7 @@ bool MySerial::app_identify()
 
 bool MySerial::info_outcome(bool matched)
 {
-    const bool answered
-        = reply_tests(last_reply, cmd_dict.value(QStringLiteral("info"))) == Exchange::Accepted
+    const bool answered = framecodec::reply_tests(last_reply, Command::Info) == Exchange::Accepted
         && last_reply.size() >= kIdentityFirstByte + firmware::kIdentitySize;
     if (answered) {
         outcome.box_answered_info = true;
@@ -326,7 +320,7 @@ bool MySerial::app_erase()
     QByteArray payload(1, '\0');
     firmware::append_u32(payload, app_address);
     firmware::append_u32(payload, quint32(prog_data.size()));
-    const quint8 cmd = cmd_dict.value(QStringLiteral("erase"));
+    const Command cmd = Command::Erase;
 
     bool told_sent = false;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -348,11 +342,13 @@ bool MySerial::app_erase()
             if (!pause(erase_pause_ms))
                 return false;
         }
-        if (read_ok && !reply.isEmpty() && reply_tests(reply, cmd) == Exchange::Accepted
-            && reply_bytes(reply, kStatusByte, QByteArray(1, '\0')) == Exchange::Accepted)
+        if (read_ok && !reply.isEmpty() && framecodec::reply_tests(reply, cmd) == Exchange::Accepted
+            && framecodec::reply_bytes(reply, kStatusByte, QByteArray(1, '\0'))
+                == Exchange::Accepted)
             return true;
     }
-    if (last_reply.size() > kStatusByte && reply_tests(last_reply, cmd) == Exchange::Accepted) {
+    if (last_reply.size() > kStatusByte
+        && framecodec::reply_tests(last_reply, cmd) == Exchange::Accepted) {
         Failure refused = failure_of(Fault::EraseRefused);
         refused.status = quint8(last_reply[kStatusByte]);
         refused.reply = last_reply;
@@ -395,7 +391,7 @@ MySerial::BlockEnd MySerial::write_block(int block, int blocks, int percent)
         outcome.retries += attempt > 0;
         disp_msg_value(tag_of(Step::Write), percent);
         QByteArray reply;
-        const Exchange tested = exchange(cmd_dict.value(QStringLiteral("write")), payload, &reply);
+        const Exchange tested = exchange(Command::Write, payload, &reply);
         if (tested == Exchange::Mismatch)
             continue; // send the block again
         const bool whole = tested == Exchange::Accepted && reply.size() > kWriteStatusByte;
@@ -425,10 +421,11 @@ bool MySerial::app_check()
     firmware::append_u32(payload, app_address);
     firmware::append_u32(payload, quint32(prog_data.size()));
     firmware::append_u32(payload, firmware::word_sum(prog_data));
-    const quint8 cmd = cmd_dict.value(QStringLiteral("check"));
+    const Command cmd = Command::Check;
     if (attempts(cmd, payload, kStatusByte, QByteArray(1, '\0')))
         return true;
-    if (last_exchange == Exchange::Mismatch && reply_tests(last_reply, cmd) == Exchange::Accepted) {
+    if (last_exchange == Exchange::Mismatch
+        && framecodec::reply_tests(last_reply, cmd) == Exchange::Accepted) {
         Failure mismatch = failure_of(Fault::ChecksumMismatch);
         mismatch.count = blocks_unanswered;
         mismatch.blocks = prog_data.size() / firmware::kBlockSize;
@@ -441,7 +438,7 @@ bool MySerial::app_check()
 bool MySerial::app_reboot()
 {
     disp_msg_value(tag_of(Step::Restart), stage_value(Step::Restart));
-    if (!attempts(cmd_dict.value(QStringLiteral("ok")), default_payload()))
+    if (!attempts(Command::Ok, framecodec::default_payload()))
         return fail(last_exchange_problem(Fault::NoRestartReply));
     return true;
 }

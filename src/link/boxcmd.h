@@ -2,8 +2,11 @@
 
 #include "catalogue.h"
 #include "fault.h"
+#include "firmwareimage.h"
+#include "framecodec.h"
 #include "serialline.h"
 #include "step.h"
+#include "timeouts.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -25,17 +28,12 @@ class MySerial : public QThread
     Q_OBJECT
 
 public:
-    // How one exchange with the box ended. The write step treats a mismatch
-    // and an exchange error differently, so they are never merged.
-    enum class Exchange { Accepted, Mismatch, Error };
+    using Exchange = framecodec::Exchange;
+    using Command = framecodec::Command;
 
-    static constexpr quint8 FStart = 0xA5;
-    static constexpr quint8 addr_box = 0x12;
-    static constexpr quint8 addr_pc = 0x21;
-
-    static constexpr int kReadWindowMs = 70;
-    static constexpr int kAttempts = 3;
-    static constexpr int kEraseReads = 10;
+    static constexpr int kReadWindowMs = timeouts::kReadWindowMs;
+    static constexpr int kAttempts = timeouts::kAttempts;
+    static constexpr int kEraseReads = timeouts::kEraseReads;
     static constexpr int kProbeReplySize = 7;
     static constexpr int kDefaultReadSize = 256;
 
@@ -143,27 +141,9 @@ public:
     // finished; empty when no port is open.
     PortHold hold_port() const;
 
-    // The frame codec (framecodec.cpp). adhead and dehead work in place and
-    // return their argument.
-    static QByteArray &adhead(QByteArray &frame);
-    static QByteArray &dehead(QByteArray &data, bool *ok);
-    static QByteArray build_frame(quint8 cmd, const QByteArray &payload = default_payload());
-    static QByteArray default_payload() { return QByteArray(1, '\0'); }
-
-    // Whether raw bytes from the line hold exactly one whole reply frame:
-    // start byte, address, length byte, that many bytes and the checksum,
-    // counted after un-stuffing; nothing before it and nothing after.
-    static bool holds_one_reply(const QByteArray &raw);
-
-    // The three reply tests (checksum, address, command), in order.
-    static Exchange reply_tests(const QByteArray &reply, quint8 cmd);
-    // A step's own test: reply bytes from `first` on equal `expected`.
-    static Exchange reply_bytes(const QByteArray &reply, int first, const QByteArray &expected);
-
-    const quint32 app_address = 0x08004000;
+    const quint32 app_address = firmware::kAppAddress;
     const QString file_name;
     const QHash<QString, int> value_dict;
-    const QHash<QString, quint8> cmd_dict;
     QString com;
     QByteArray prog_data;
 
@@ -177,15 +157,15 @@ protected:
     void run() override;
 
 private:
-    bool send_cmd(quint8 cmd, const QByteArray &payload = default_payload());
+    bool send_cmd(Command cmd, const QByteArray &payload = framecodec::default_payload());
     bool receive_ans(QByteArray *reply, int max_bytes = kDefaultReadSize);
-    Exchange exchange(quint8 cmd, const QByteArray &payload, QByteArray *reply);
+    Exchange exchange(Command cmd, const QByteArray &payload, QByteArray *reply);
     // Up to three attempts at one exchange; an accepted reply must also carry
     // `expected` from byte `first` on.
-    bool attempts(quint8 cmd, const QByteArray &payload, int first = 0,
+    bool attempts(Command cmd, const QByteArray &payload, int first = 0,
         const QByteArray &expected = QByteArray());
     // The same, with a step's own test of a reply that passed the three.
-    bool attempts(quint8 cmd, const QByteArray &payload,
+    bool attempts(Command cmd, const QByteArray &payload,
         const std::function<Exchange(const QByteArray &reply)> &test);
     // The info step with a catalogue: the box's identity chooses the image.
     bool choose_image();
@@ -245,8 +225,8 @@ private:
     std::vector<LineTime> line_time_record;
     std::function<bool(Failure *refused)> before_erase;
     std::function<void()> erase_sent;
-    int info_pause_ms = 1000;
-    int erase_pause_ms = 500;
+    int info_pause_ms = timeouts::kInfoPauseMs;
+    int erase_pause_ms = timeouts::kErasePauseMs;
     Report outcome;
 
     enum RunState { Running, Erasing, Stopping };

@@ -1,20 +1,17 @@
-// The frame codec: stuffing, frames, and the tests a reply must pass. It
-// uses nothing of the worker but its three constants, so tests and the
-// benchmarks run it on bare bytes.
+#include "framecodec.h"
 
-#include "boxcmd.h"
-
+namespace framecodec {
 namespace {
-quint8 sum_of(const QByteArray &bytes, int first, int last)
-{
-    quint8 sum = 0;
-    for (int i = first; i <= last; ++i)
-        sum += quint8(bytes[i]);
-    return sum;
-}
+    quint8 sum_of(const QByteArray &bytes, int first, int last)
+    {
+        quint8 sum = 0;
+        for (int i = first; i <= last; ++i)
+            sum += quint8(bytes[i]);
+        return sum;
+    }
 } // namespace
 
-QByteArray &MySerial::adhead(QByteArray &frame)
+QByteArray &adhead(QByteArray &frame)
 {
     for (int i = frame.size() - 1; i >= 1; --i) {
         if (quint8(frame[i]) == FStart)
@@ -23,7 +20,7 @@ QByteArray &MySerial::adhead(QByteArray &frame)
     return frame;
 }
 
-QByteArray &MySerial::dehead(QByteArray &data, bool *ok)
+QByteArray &dehead(QByteArray &data, bool *ok)
 {
     *ok = true;
     for (int i = 0; i < data.size(); ++i) {
@@ -40,7 +37,7 @@ QByteArray &MySerial::dehead(QByteArray &data, bool *ok)
     return data;
 }
 
-QByteArray MySerial::build_frame(quint8 cmd, const QByteArray &payload)
+QByteArray build_frame(Command cmd, const QByteArray &payload)
 {
     Q_ASSERT(!payload.isEmpty() && payload.size() < 255);
     QByteArray frame;
@@ -48,13 +45,13 @@ QByteArray MySerial::build_frame(quint8 cmd, const QByteArray &payload)
     frame.append(char(FStart));
     frame.append(char(addr_box));
     frame.append(char(payload.size() + 1));
-    frame.append(char(cmd));
+    frame.append(char(quint8(cmd)));
     frame.append(payload);
     frame.append(char(sum_of(frame, 1, frame.size() - 1)));
     return adhead(frame);
 }
 
-bool MySerial::holds_one_reply(const QByteArray &raw)
+bool holds_one_reply(const QByteArray &raw)
 {
     if (raw.size() < 2 || quint8(raw[0]) != FStart || quint8(raw[1]) != addr_pc)
         return false;
@@ -64,7 +61,7 @@ bool MySerial::holds_one_reply(const QByteArray &raw)
     return ok && frame.size() >= 3 && frame.size() == quint8(frame[2]) + 4;
 }
 
-MySerial::Exchange MySerial::reply_tests(const QByteArray &reply, quint8 cmd)
+Exchange reply_tests(const QByteArray &reply, Command cmd)
 {
     const int size = reply.size();
     if (size == 0)
@@ -77,15 +74,16 @@ MySerial::Exchange MySerial::reply_tests(const QByteArray &reply, quint8 cmd)
         return Exchange::Mismatch;
     if (size < 4)
         return Exchange::Error;
-    if (quint8(reply[3]) != cmd)
+    if (quint8(reply[3]) != quint8(cmd))
         return Exchange::Mismatch;
     return Exchange::Accepted;
 }
 
-MySerial::Exchange MySerial::reply_bytes(
-    const QByteArray &reply, int first, const QByteArray &expected)
+Exchange reply_bytes(const QByteArray &reply, int first, const QByteArray &expected)
 {
     if (first + expected.size() > reply.size())
         return Exchange::Error;
     return reply.mid(first, expected.size()) == expected ? Exchange::Accepted : Exchange::Mismatch;
 }
+
+} // namespace framecodec

@@ -10,7 +10,6 @@
 
 namespace {
 // the order to stay in the loader, sent to the port that answered
-constexpr quint8 kBootCommand = 0xB0;
 constexpr char kBootArgument = 0x11;
 } // namespace
 
@@ -52,10 +51,10 @@ bool MySerial::box_found()
             pass_over(line.failure(), true);
             continue;
         }
-        if (answer.size() == kProbeReplySize && quint8(answer[0]) == FStart
-            && quint8(answer[1]) == addr_pc) {
+        if (answer.size() == kProbeReplySize && quint8(answer[0]) == framecodec::FStart
+            && quint8(answer[1]) == framecodec::addr_pc) {
             // the box takes this as the order to stay in its loader; it does not answer
-            line.write_all(build_frame(kBootCommand, QByteArray(1, kBootArgument)));
+            line.write_all(framecodec::build_frame(Command::Boot, QByteArray(1, kBootArgument)));
             com = device;
             std::lock_guard<std::mutex> lock(found_mutex);
             outcome.device = device;
@@ -75,7 +74,7 @@ bool MySerial::box_found()
 
 bool MySerial::probe(SerialLine &line, QByteArray *answer)
 {
-    const QByteArray frame = build_frame(cmd_dict.value(QStringLiteral("test")));
+    const QByteArray frame = framecodec::build_frame(Command::Test);
     int attempt = 0;
     for (; attempt < probe_attempts && answer->isEmpty() && !stopping(); ++attempt) {
         if (!line.write_all(frame) || !line.read_window(kProbeReplySize, kReadWindowMs, answer))

@@ -1,5 +1,7 @@
 #include "serialline.h"
 
+#include "timeouts.h"
+
 #include "deviceholders.h"
 
 #include "pathnames.h"
@@ -23,10 +25,8 @@
 
 namespace {
 constexpr qint32 kBaudRate = 38400;
-// a station opens its ports together: one look at /proc serves them all
-constexpr int kHoldersLookAgeMs = 500;
-// a 138-byte frame, fully stuffed, takes about 75 ms at 38400 baud
-constexpr int kWriteDeadlineMs = 2000;
+constexpr int kHoldersLookAgeMs = timeouts::kHoldersLookAgeMs;
+constexpr int kWriteDeadlineMs = timeouts::kWriteDeadlineMs;
 
 qint64 steady_ns()
 {

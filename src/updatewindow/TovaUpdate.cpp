@@ -2,6 +2,7 @@
 
 #include "ModLanguage.h"
 #include "ModProgress.h"
+#include "builtinimage.h"
 #include "cardchrome.h"
 #include "page_login.h"
 
@@ -30,7 +31,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setupUi(this);
     st = true;
-    filename = QStringLiteral(":/bg/TovaApp.bin");
+    filename = QLatin1String(kBuiltInImage);
     pushButton_exit->setIcon(exit_icon());
 
     myProgressBar = new RoundProgress;
