@@ -522,6 +522,17 @@ void TestStation::reasons()
     QCOMPARE(record.value("step").toString(), result == "failed" ? step : QString());
     QCOMPARE(record.value("without_firmware").toBool(), without_firmware);
     QCOMPARE(record.value("fault").toString(), fault);
+
+    // --identify reads a port that ended in its search as the station
+    // recorded it: the same result, step and fault, by the same keys
+    if (step != QLatin1String("search"))
+        return;
+    const ToolRun identify = tovaflash({"--identify", "--json", "--fast", "--port", hub.link("a")});
+    QCOMPARE(identify.status, 1);
+    QCOMPARE(identify.out.size(), 1);
+    const QJsonObject said = QJsonDocument::fromJson(identify.out.first().toUtf8()).object();
+    for (const char *field : {"device", "result", "step", "fault"})
+        QCOMPARE(said.value(field).toString(), record.value(field).toString());
 }
 
 // Names that could split a line or steer a terminal reach the output

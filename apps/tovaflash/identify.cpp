@@ -7,6 +7,7 @@
 #include "pathnames.h"
 #include "portlist.h"
 #include "recordlog.h"
+#include "reportresult.h"
 #include "stageoutput.h"
 #include "usbslot.h"
 
@@ -17,69 +18,77 @@
 #include <vector>
 
 namespace {
-// What one worker found, as a line of text or of JSON.
+using schema::Field;
+using schema::key;
+
+// What one worker found, as a line of text or of JSON: a port that did not
+// answer as a box reads as the station records it, by the same reader and
+// the records' keys and words.
 QJsonObject facts_of(const MySerial &worker, const UpgradeJob &job, const QString &given)
 {
     const MySerial::Report &report = worker.report();
-    const QString device = report.device.isEmpty() ? given : report.device;
-    QJsonObject facts {{QStringLiteral("device"), pathnames::as_text(device)}};
-    const UsbSlot usb = device.isEmpty() ? UsbSlot() : usb_slot_of(device);
-    if (usb.found()) {
-        facts.insert(QStringLiteral("slot"), pathnames::as_text(usb.slot));
-        if (!usb.usb_id.isEmpty())
-            facts.insert(QStringLiteral("usb_id"), usb.usb_id);
-        if (usb.has_serial)
-            facts.insert(QStringLiteral("usb_serial"), pathnames::as_text(usb.usb_serial));
+    RunFacts run;
+    run.device = report.device.isEmpty() ? given : report.device;
+    run.given = given;
+    run.given_usb = given.isEmpty() ? UsbSlot() : usb_slot_of(given);
+    const Result result = result_of_report(report, run);
+    QJsonObject facts {{key(Field::Device), pathnames::as_text(result.device)}};
+    if (result.usb.found()) {
+        facts.insert(key(Field::Slot), pathnames::as_text(result.usb.slot));
+        if (!result.usb.usb_id.isEmpty())
+            facts.insert(key(Field::UsbId), result.usb.usb_id);
+        if (result.usb.has_serial)
+            facts.insert(key(Field::UsbSerial), pathnames::as_text(result.usb.usb_serial));
     }
     if (report.identified) {
-        facts.insert(QStringLiteral("result"), QStringLiteral("identified"));
-        facts.insert(QStringLiteral("box_identity"), firmware::identity_text(report.box_identity));
+        facts.insert(key(Field::Result), QStringLiteral("identified"));
+        facts.insert(key(Field::BoxIdentity), firmware::identity_text(report.box_identity));
         if (job.catalogue && report.image_index >= 0) {
             const ImageFacts image = describe_image(job.catalogue->images()[report.image_index]);
-            facts.insert(QStringLiteral("image"), image.name);
-            facts.insert(QStringLiteral("image_sha256"), image.sha256);
-        } else if (job.catalogue) {
-            facts.insert(QStringLiteral("image"), QJsonValue());
-        } else if (facts.value(QStringLiteral("box_identity")).toString() == job.facts.identity) {
+            facts.insert(key(Field::Image), image.name);
+            facts.insert(key(Field::ImageSha256), image.sha256);
+        } else if (!job.catalogue
+            && facts.value(key(Field::BoxIdentity)).toString() == job.facts.identity) {
             // the one image, built in or given, is for this box
-            facts.insert(QStringLiteral("image"), job.facts.name);
-            facts.insert(QStringLiteral("image_sha256"), job.facts.sha256);
+            facts.insert(key(Field::Image), job.facts.name);
+            facts.insert(key(Field::ImageSha256), job.facts.sha256);
         } else {
-            facts.insert(QStringLiteral("image"), QJsonValue());
+            facts.insert(key(Field::Image), QJsonValue());
         }
         return facts;
     }
-    const bool no_box = report.step == Step::Search;
-    facts.insert(
-        QStringLiteral("result"), no_box ? QStringLiteral("no box") : QStringLiteral("failed"));
-    facts.insert(QStringLiteral("step"), step_name(report.failure.step));
-    facts.insert(QStringLiteral("reason"),
-        pathnames::as_text(fault_text::reason(report.failure, fault_text::English)));
+    // the rest as the station's record of the port has it
+    const Record record = record_of(result, job.facts);
+    facts.insert(key(Field::Result), outcome_word(record.result));
+    if (record.step)
+        facts.insert(key(Field::Step), *record.step);
+    if (record.fault)
+        facts.insert(key(Field::Fault), *record.fault);
+    if (record.reason)
+        facts.insert(key(Field::Reason), *record.reason);
     return facts;
 }
 
 QString line_of(const QJsonObject &facts)
 {
-    QString line = facts.value(QStringLiteral("device")).toString();
-    const QString result = facts.value(QStringLiteral("result")).toString();
+    QString line = facts.value(key(Field::Device)).toString();
+    const QString result = facts.value(key(Field::Result)).toString();
     if (result == QLatin1String("identified")) {
-        line += QStringLiteral(" identity ")
-            + facts.value(QStringLiteral("box_identity")).toString();
-        if (facts.contains(QStringLiteral("image")))
-            line += facts.value(QStringLiteral("image")).isNull()
+        line += QStringLiteral(" identity ") + facts.value(key(Field::BoxIdentity)).toString();
+        if (facts.contains(key(Field::Image)))
+            line += facts.value(key(Field::Image)).isNull()
                 ? QStringLiteral(" image none")
-                : QStringLiteral(" image ") + facts.value(QStringLiteral("image")).toString();
-    } else if (result == QLatin1String("no box")) {
-        line += QStringLiteral(" no box");
-    } else {
+                : QStringLiteral(" image ") + facts.value(key(Field::Image)).toString();
+    } else if (result == outcome_word(Outcome::Failed)) {
         line += QStringLiteral(" failed %1: %2")
-                    .arg(facts.value(QStringLiteral("step")).toString(),
-                        facts.value(QStringLiteral("reason")).toString());
+                    .arg(facts.value(key(Field::Step)).toString(),
+                        facts.value(key(Field::Reason)).toString());
+    } else {
+        line += QLatin1Char(' ') + result;
     }
-    for (const char *key : {"slot", "usb_id", "usb_serial"}) {
-        const QString name = QLatin1String(key);
-        if (facts.contains(name))
-            line += QStringLiteral(" %1 %2").arg(name, facts.value(name).toString());
+    for (const Field field : {Field::Slot, Field::UsbId, Field::UsbSerial}) {
+        if (facts.contains(key(field)))
+            line += QStringLiteral(" %1 %2").arg(key(field), facts.value(key(field)).toString());
     }
     // names and what boxes say are never a terminal's commands, nor a line end
     return pathnames::terminal_text(line);
@@ -123,9 +132,9 @@ int run_identify(const Options &options, const UpgradeJob &job, StageOutput &out
         workers[i]->wait();
         const QJsonObject facts
             = facts_of(*workers[i], job, searches[i].size() == 1 ? searches[i].first() : QString());
-        const QString result = facts.value(QStringLiteral("result")).toString();
+        const QString result = facts.value(key(Field::Result)).toString();
         identified += result == QLatin1String("identified");
-        failed += result == QLatin1String("failed");
+        failed += result == outcome_word(Outcome::Failed);
         out.line(options.json
                 ? QString::fromUtf8(QJsonDocument(facts).toJson(QJsonDocument::Compact))
                 : line_of(facts));

@@ -4,6 +4,7 @@
 #include "erasenotes.h"
 #include "pathnames.h"
 #include "recordlog.h"
+#include "reportresult.h"
 
 #include <QJsonObject>
 #include <QTimer>
@@ -22,17 +23,6 @@ QJsonObject check_in_facts(const Result &box, const ImageFacts &image, const QSt
         {QStringLiteral("usb_serial"), text_or_null(box.usb.has_serial, box.usb.usb_serial)},
         {QStringLiteral("box_identity"), firmware::identity_text(box.box_identity)},
         {QStringLiteral("image"), image.name}, {QStringLiteral("image_sha256"), image.sha256}};
-}
-
-Result passed_over_port(const MySerial::PassedOver &port)
-{
-    Result result;
-    result.device = port.failure.device;
-    // a port that could not be opened is a fault to mend, not an empty slot
-    result.outcome = port.opened ? Outcome::NoBox : Outcome::Failed;
-    result.failure = port.failure;
-    result.usb = usb_slot_of(result.device);
-    return result;
 }
 } // namespace
 
@@ -268,52 +258,15 @@ ImageFacts UpgradeRun::image_at(int index) const
 
 Result UpgradeRun::result() const
 {
-    const MySerial::Report &report = worker->report();
-    Result result;
-    result.device = device();
-    result.start = start_time;
-    result.seconds = double(clock.nsecsElapsed()) / 1e9;
-    result.retries = report.retries;
-    result.usb = !given.isEmpty() ? given_usb
-        : result.device.isEmpty() ? UsbSlot()
-                                  : usb_slot_of(result.device);
-    result.box_answered_info = report.box_answered_info;
-    result.box_identity = report.box_identity;
-    result.erase_note = erase_note;
+    RunFacts facts;
+    facts.device = device();
+    facts.given = given;
+    facts.given_usb = given_usb;
+    facts.start = start_time;
+    facts.seconds = double(clock.nsecsElapsed()) / 1e9;
+    facts.no_thread = no_thread;
+    facts.erase_note = erase_note;
     if (catalogue)
-        result.image = chosen_image();
-    if (no_thread) {
-        result.failure.fault = Fault::NoThread;
-        result.failure.device = result.device;
-        return result;
-    }
-    for (const MySerial::PassedOver &port : report.passed_over) {
-        result.passed_over.push_back(passed_over_port(port));
-        result.passed_over.back().start = result.start;
-        result.passed_over.back().seconds = result.seconds;
-    }
-    if (report.upgraded) {
-        result.outcome = Outcome::Upgraded;
-        return result;
-    }
-    // a hang-up while writing ends in the check step, but happened in the
-    // write: the fault keeps its own step
-    result.failure = report.failure;
-    // a box that left while the line did not answer was never touched
-    if (report.stopped || result.failure.fault == Fault::CheckInUnanswered) {
-        result.outcome = Outcome::Stopped;
-        return result;
-    }
-    if (report.step == Step::Search && report.device.isEmpty()) {
-        // no box on the one port given: that port's own cause
-        if (report.passed_over.size() == 1 && !given.isEmpty()) {
-            Result port = result.passed_over.front();
-            port.usb = given_usb;
-            return port;
-        }
-        result.outcome = Outcome::NoBox;
-        return result;
-    }
-    result.outcome = Outcome::Failed;
-    return result;
+        facts.image = chosen_image();
+    return result_of_report(worker->report(), facts);
 }
