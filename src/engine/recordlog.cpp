@@ -74,9 +74,11 @@ Record record_of(const Result &result, const ImageFacts &run_image, const QStrin
         record.step = ended_in(result);
         record.without_firmware = result.failure.without_firmware;
     }
+    // the reason is made once, for the record and its line
+    const QString reason = result.failure.failed() ? reason_of(result) : QString();
     if (result.failure.failed()) {
         record.fault = fault_text::code(result.failure.fault);
-        record.reason = pathnames::as_text(reason_of(result));
+        record.reason = pathnames::as_text(reason);
     }
     record.seconds = result.seconds;
     record.image = image.name;
@@ -88,7 +90,7 @@ Record record_of(const Result &result, const ImageFacts &run_image, const QStrin
         = text_if(result.box_answered_info, firmware::identity_text(result.box_identity));
     record.host = QSysInfo::machineHostName();
     record.station = station.isEmpty() ? record.host : station;
-    record.message = result_line(result);
+    record.message = result_line(result, reason);
     record.same_box = result.same_box;
     return record;
 }
@@ -184,9 +186,12 @@ bool log_holds(const QString &path, const Result &box)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(qMax<qint64>(0, file.size() - kTailBytes)))
         return false;
-    const QByteArray time
-        = "\"time\":\"" + box.start.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '"';
-    const QByteArray device = "\"device\":"
+    // "time":"…" and "device":"…" as a record's line spells them
+    const auto spelt
+        = [](schema::Field field) { return '"' + QByteArray(schema::name_of(field).key) + "\":"; };
+    const QByteArray time = spelt(schema::Field::Time) + '"'
+        + box.start.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '"';
+    const QByteArray device = spelt(schema::Field::Device)
         + QJsonDocument(QJsonArray {pathnames::as_text(box.device)})
               .toJson(QJsonDocument::Compact)
               .mid(1)

@@ -25,6 +25,11 @@ QString reason_of(const Result &result)
 
 QString result_line(const Result &result)
 {
+    return result_line(result, result.failure.failed() ? reason_of(result) : QString());
+}
+
+QString result_line(const Result &result, const QString &reason)
+{
     static const QString without_firmware
         = QStringLiteral("the box is left without working firmware");
     const QString device = pathnames::printable(result.device);
@@ -42,6 +47,6 @@ QString result_line(const Result &result)
         break;
     }
     return QStringLiteral("%1 failed %2: %3%4")
-        .arg(device, ended_in(result), reason_of(result),
+        .arg(device, ended_in(result), reason,
             result.failure.without_firmware ? QStringLiteral("; ") + without_firmware : QString());
 }

@@ -58,6 +58,8 @@ QString reason_of(const Result &result);
 // "DEVICE ok 27.2", "DEVICE failed STEP: REASON", "DEVICE no box" or
 // "DEVICE stopped STEP": one line, the device's name made printable.
 QString result_line(const Result &result);
+// The same with the reason made already, as a record makes it once.
+QString result_line(const Result &result, const QString &reason);
 
 // What a live display shows of one running upgrade.
 struct Progress
