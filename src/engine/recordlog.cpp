@@ -6,6 +6,7 @@
 #include "journal.h"
 #include "pathnames.h"
 #include "platform.h"
+#include "recordsink.h"
 #include "version.h"
 
 #include <QFile>
@@ -37,6 +38,12 @@ void RecordLog::send_to_journal(const QString &identifier)
 {
     journal_identifier = identifier;
     journal = std::make_unique<JournalQueue>();
+    sinks.push_back(std::make_unique<JournalSink>(*journal, identifier));
+}
+
+void RecordLog::add_sink(std::function<void(const Record &)> sink)
+{
+    sinks.push_back(std::make_unique<CallSink>(std::move(sink)));
 }
 
 bool RecordLog::open(const QString &log_path, QString *problem)
@@ -47,6 +54,7 @@ bool RecordLog::open(const QString &log_path, QString *problem)
         return false;
     }
     path = log_path;
+    file = std::make_unique<LogFileSink>(path);
     return true;
 }
 
@@ -161,12 +169,9 @@ bool RecordLog::append(const Result &result, QString *problem)
 {
     const Record made = record_of(result, image, station);
     // the file first: the journal may stall, the file is the proof
-    const bool written
-        = path.isEmpty() || platform::append_line(path, schema::json_line(made), problem);
-    if (journal)
-        journal->post(schema::journal_entry(made, journal_identifier));
+    const bool written = !file || file->take(made, problem);
     for (const auto &sink : sinks)
-        sink(made);
+        sink->take(made, nullptr);
     if (!written) {
         ++lost_records;
         // the next start writes it as it is, not as a box its station left

@@ -17,6 +17,7 @@
 
 class EraseNotes;
 class JournalQueue;
+class RecordSink;
 
 // The name a station goes by: --station, else the host name.
 QString station_name_or_host(const QString &given);
@@ -71,7 +72,7 @@ public:
     void forget_dead_stations();
 
     // Each record also goes to this sink, as it is made: the metrics.
-    void add_sink(std::function<void(const Record &)> sink) { sinks.push_back(std::move(sink)); }
+    void add_sink(std::function<void(const Record &)> sink);
 
     // Each record also goes to the systemd journal, under this identifier,
     // once it is in the file, and never waiting for the journal.
@@ -105,5 +106,7 @@ private:
     QString journal_identifier;
     std::unique_ptr<JournalQueue> journal;
     bool journal_trouble_said = false;
-    std::vector<std::function<void(const Record &)>> sinks;
+    // what each record is handed to: the file first, then the rest in turn
+    std::unique_ptr<RecordSink> file;
+    std::vector<std::unique_ptr<RecordSink>> sinks;
 };
