@@ -8,7 +8,6 @@
 #include "portlist.h"
 #include "upgraderun.h"
 
-
 Station::Station(const UpgradeJob &job, QObject *parent)
     : QObject(parent)
     , job(job)
