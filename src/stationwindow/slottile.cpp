@@ -272,89 +272,115 @@ int SlotTile::headline_pixels() const
 void SlotTile::paintEvent(QPaintEvent *)
 {
     const Colours colours = colours_of(face.state);
-    const int h = height();
     const bool muted = face.state == SlotBoard::State::NotABox;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-
     const int border = muted ? kMutedBorder : kBorder;
+    paint_card(painter, colours.fill, colours.border, border);
+    painter.setPen(colours.text);
+    if (muted || height() < kOneLineBelow) {
+        // one line: a chip of a port that answers nothing, or outside the bench
+        paint_chip(painter, border);
+        return;
+    }
+    const int margin = int(kMargin * height()) + border;
+    QRect inner = rect().adjusted(margin, margin, -margin, -margin);
+    QFont font = painter.font();
+    paint_name(painter, font, margin, &inner);
+    paint_headline(painter, font, margin, &inner);
+    if (face.percent >= 0)
+        paint_bar(painter, colours.border, colours.text, margin, &inner);
+    paint_instruction_and_detail(painter, font, margin, inner);
+}
+
+void SlotTile::paint_card(QPainter &painter, const QColor &fill, const QColor &edge, int border)
+{
+    const int h = height();
     const QRectF card = QRectF(rect()).adjusted(border, border, -border, -border);
-    QPen pen(colours.border, border);
+    QPen pen(edge, border);
     if (face.state == SlotBoard::State::Empty)
         pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
-    painter.setBrush(colours.fill);
+    painter.setBrush(fill);
     painter.drawRoundedRect(card, kRadius * h, kRadius * h);
-    painter.setPen(colours.text);
+}
 
-    const int margin = int(kMargin * h) + border;
-    QRect inner = rect().adjusted(margin, margin, -margin, -margin);
+void SlotTile::paint_chip(QPainter &painter, int border)
+{
     QFont font = painter.font();
+    font.setPixelSize(pixels(0.45, height(), 16));
+    painter.setFont(font);
+    QString line
+        = face.symbol + QLatin1Char(' ') + face.name + QStringLiteral("  ") + face.headline;
+    if (face.percent >= 0)
+        line += QStringLiteral("  %1%").arg(face.percent);
+    painter.drawText(rect().adjusted(border + 4, 0, -border - 4, 0),
+        Qt::AlignVCenter | Qt::AlignLeft,
+        painter.fontMetrics().elidedText(line, Qt::ElideMiddle, width() - 2 * (border + 4)));
+}
 
-    if (muted || h < kOneLineBelow) {
-        // one line: a chip of a port that answers nothing, or outside the bench
-        font.setPixelSize(pixels(0.45, h, 16));
-        painter.setFont(font);
-        QString line
-            = face.symbol + QLatin1Char(' ') + face.name + QStringLiteral("  ") + face.headline;
-        if (face.percent >= 0)
-            line += QStringLiteral("  %1%").arg(face.percent);
-        painter.drawText(rect().adjusted(border + 4, 0, -border - 4, 0),
-            Qt::AlignVCenter | Qt::AlignLeft,
-            painter.fontMetrics().elidedText(line, Qt::ElideMiddle, width() - 2 * (border + 4)));
-        return;
-    }
-
-    // top line: symbol and the port's name
-    font.setPixelSize(pixels(kNameSize, h));
+// The top line: the symbol always, and the port's name, a long one cut in
+// the middle.
+void SlotTile::paint_name(QPainter &painter, QFont &font, int margin, QRect *inner)
+{
+    font.setPixelSize(pixels(kNameSize, height()));
     font.setBold(true);
     painter.setFont(font);
     const int name_height = painter.fontMetrics().height();
-    const QRect top(inner.left(), inner.top(), inner.width(), name_height);
-    // the symbol always; a long name cut in the middle
+    const QRect top(inner->left(), inner->top(), inner->width(), name_height);
     const QString symbol = face.symbol + QLatin1Char(' ');
     const int symbol_width = painter.fontMetrics().horizontalAdvance(symbol);
     painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, symbol);
     painter.drawText(top.adjusted(symbol_width, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
         painter.fontMetrics().elidedText(
             face.name, Qt::ElideMiddle, qMax(0, top.width() - symbol_width)));
-    inner.setTop(top.bottom() + margin / 2);
+    inner->setTop(top.bottom() + margin / 2);
+}
 
-    // the state in large words, smaller where they would not fit
+// The state in large words, smaller where they would not fit.
+void SlotTile::paint_headline(QPainter &painter, QFont &font, int margin, QRect *inner)
+{
     font.setPixelSize(headline_pixels());
     const int least_headline = qMax(kMinTextPixels, int(kLeastHeadlineShare * headline_pixels()));
     while (font.pixelSize() > least_headline
-        && QFontMetrics(font).horizontalAdvance(face.headline) > inner.width())
+        && QFontMetrics(font).horizontalAdvance(face.headline) > inner->width())
         font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
     const int headline_height = QFontMetrics(font).height();
-    const QRect headline(inner.left(), inner.top(), inner.width(), headline_height);
+    const QRect headline(inner->left(), inner->top(), inner->width(), headline_height);
     painter.drawText(headline, Qt::AlignLeft | Qt::AlignVCenter,
         painter.fontMetrics().elidedText(face.headline, Qt::ElideRight, headline.width()));
-    inner.setTop(headline.bottom() + margin / 2);
+    inner->setTop(headline.bottom() + margin / 2);
+}
 
-    if (face.percent >= 0) {
-        const int bar_height = qMax(4, int(kBarHeight * h));
-        const QRectF bar(inner.left(), inner.top(), inner.width(), bar_height);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colours.border);
-        painter.drawRoundedRect(bar, bar_height / 2.0, bar_height / 2.0);
-        painter.setBrush(colours.text);
-        painter.drawRoundedRect(
-            QRectF(bar.topLeft(), QSizeF(bar.width() * face.percent / 100.0, bar.height())),
-            bar_height / 2.0, bar_height / 2.0);
-        painter.setPen(colours.text);
-        inner.setTop(int(bar.bottom()) + margin / 2);
-    }
+void SlotTile::paint_bar(
+    QPainter &painter, const QColor &track, const QColor &done, int margin, QRect *inner)
+{
+    const int bar_height = qMax(4, int(kBarHeight * height()));
+    const QRectF bar(inner->left(), inner->top(), inner->width(), bar_height);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(track);
+    painter.drawRoundedRect(bar, bar_height / 2.0, bar_height / 2.0);
+    painter.setBrush(done);
+    painter.drawRoundedRect(
+        QRectF(bar.topLeft(), QSizeF(bar.width() * face.percent / 100.0, bar.height())),
+        bar_height / 2.0, bar_height / 2.0);
+    painter.setPen(done);
+    inner->setTop(int(bar.bottom()) + margin / 2);
+}
 
+// What to do with the box at the bottom, second only to the state and
+// whole: set smaller, then over the detail's line, before it is cut. The
+// detail in what room is left.
+void SlotTile::paint_instruction_and_detail(QPainter &painter, QFont &font, int margin, QRect inner)
+{
+    const int h = height();
     QFont detail_font = font;
     detail_font.setPixelSize(pixels(kDetailSize, h, 28));
     detail_font.setBold(false);
     const int detail_line = face.detail.isEmpty() ? 0 : QFontMetrics(detail_font).height();
     painted_instruction.clear();
     if (!face.instruction.isEmpty()) {
-        // what to do with the box: second only to the state, and whole. It
-        // is set smaller, then takes the detail's line, before it is cut.
         const auto wrapped_height = [&](const QFont &size) {
             return QFontMetrics(size)
                 .boundingRect(QRect(0, 0, inner.width(), INT_MAX), Qt::AlignLeft | Qt::TextWordWrap,

@@ -5,8 +5,12 @@
 #include "stationtexts.h"
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 // One port of the station: its state in colour, a symbol and words, so
 // that nothing depends on colour alone. Repaints only when what it shows
@@ -48,6 +52,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The parts of a paint, in order, each with the one painter; each part
+    // of a tall tile takes its room from the top of *inner.
+    void paint_card(QPainter &painter, const QColor &fill, const QColor &edge, int border);
+    void paint_chip(QPainter &painter, int border);
+    void paint_name(QPainter &painter, QFont &font, int margin, QRect *inner);
+    void paint_headline(QPainter &painter, QFont &font, int margin, QRect *inner);
+    void paint_bar(
+        QPainter &painter, const QColor &track, const QColor &done, int margin, QRect *inner);
+    void paint_instruction_and_detail(QPainter &painter, QFont &font, int margin, QRect inner);
+
     // An empty slot's small line: how its last box ended, and when.
     static QString last_words(const SlotBoard::Slot &slot, station_text::Language language);
 
