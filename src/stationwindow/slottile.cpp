@@ -103,7 +103,6 @@ SlotTile::SlotTile(QWidget *parent)
 
 SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Language language)
 {
-    using namespace station_text;
     Face face;
     face.state = slot.state;
     face.name = pathnames::printable(slot.device.isEmpty() ? slot.place : slot.device)
@@ -112,6 +111,26 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
         face.name += QStringLiteral("  ·  ") + slot.slot;
     if (!slot.label.isEmpty())
         face.name = slot.label + QStringLiteral("  ·  ") + face.name;
+    state_words(slot, language, &face);
+    // what the box is, where it said so
+    const QString identity = box_words(slot);
+    if (!identity.isEmpty() && slot.state != SlotBoard::State::Empty
+        && slot.state != SlotBoard::State::NotABox)
+        face.detail
+            = face.detail.isEmpty() ? identity : face.detail + QStringLiteral("   ") + identity;
+    if (slot.failure.failed())
+        face.technical = station_text::kFailedIn.in(language).arg(
+            step(slot.failure.step, language), reason(slot.failure, language));
+    instruction_words(slot, language, &face);
+    return face;
+}
+
+// The symbol, the state's words and its detail, as the slot's state has them.
+void SlotTile::state_words(
+    const SlotBoard::Slot &slot, station_text::Language language, Face *face_out)
+{
+    using namespace station_text;
+    Face &face = *face_out;
     const QString seconds = QStringLiteral("%1 s").arg(int(slot.shown_seconds()));
     const QString at = slot.ended.toString(QStringLiteral("HH:mm"));
     switch (slot.state) {
@@ -171,7 +190,11 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
         face.headline = kNoBox.in(language);
         break;
     }
-    // what the box is, where it said so
+}
+
+// What the box said it is: its model, its image and its USB serial.
+QString SlotTile::box_words(const SlotBoard::Slot &slot)
+{
     QStringList box;
     if (!slot.model.isEmpty())
         box << pathnames::printable(slot.model);
@@ -179,14 +202,15 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
         box << pathnames::printable(slot.image).section(QLatin1Char('/'), -1);
     if (!slot.usb_serial.isEmpty())
         box << pathnames::printable(slot.usb_serial);
-    const QString identity = box.join(QStringLiteral(" · "));
-    if (!identity.isEmpty() && slot.state != SlotBoard::State::Empty
-        && slot.state != SlotBoard::State::NotABox)
-        face.detail
-            = face.detail.isEmpty() ? identity : face.detail + QStringLiteral("   ") + identity;
-    if (slot.failure.failed())
-        face.technical = kFailedIn.in(language).arg(
-            step(slot.failure.step, language), reason(slot.failure, language));
+    return box.join(QStringLiteral(" · "));
+}
+
+// What the operator is to do with the box, in words.
+void SlotTile::instruction_words(
+    const SlotBoard::Slot &slot, station_text::Language language, Face *face_out)
+{
+    using namespace station_text;
+    Face &face = *face_out;
     using fault_text::Action;
     switch (SlotBoard::instruction(slot)) {
     case SlotBoard::Instruction::None:
@@ -225,7 +249,6 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
         }
         break;
     }
-    return face;
 }
 
 QString SlotTile::last_words(const SlotBoard::Slot &slot, station_text::Language language)

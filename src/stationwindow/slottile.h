@@ -62,6 +62,13 @@ private:
         QPainter &painter, const QColor &track, const QColor &done, int margin, QRect *inner);
     void paint_instruction_and_detail(QPainter &painter, QFont &font, int margin, QRect inner);
 
+    // The parts of a face: the state's words, the box's, what to do.
+    static void state_words(
+        const SlotBoard::Slot &slot, station_text::Language language, Face *face_out);
+    static QString box_words(const SlotBoard::Slot &slot);
+    static void instruction_words(
+        const SlotBoard::Slot &slot, station_text::Language language, Face *face_out);
+
     // An empty slot's small line: how its last box ended, and when.
     static QString last_words(const SlotBoard::Slot &slot, station_text::Language language);
 
