@@ -59,6 +59,50 @@ QString prepare(
     job->notes = log->notes();
     return QString();
 }
+// The bench's slots, from the plan given or as remembered, each counted
+// from 0 before its first box.
+void set_up_bench(StationWindow &window, const QList<SlotPlace> &plan,
+    const StationOptions &options, MetricsFile *metrics)
+{
+    if (options.slots_file.isEmpty()) {
+        // the slots in the order they first had a box, from one start to the next
+        window.set_plan(slotplan::remembered(), false);
+        QObject::connect(&window.slot_board(), &SlotBoard::reordered, &window,
+            [&window] { slotplan::remember(window.slot_board().places()); });
+    } else {
+        window.set_plan(plan, true);
+    }
+    if (metrics) {
+        for (const SlotPlace &slot : window.slot_board().places())
+            metrics->add_slot(pathnames::as_text(slot.place), slot.label);
+    }
+}
+
+// What the station takes up from before: the records that stations which
+// ended made and could not write, the shift so far, and the boxes they left.
+void take_up_the_shift(
+    Station &station, StationWindow &window, RecordLog &log, const StationOptions &options)
+{
+    // the notes' unwritten records are written now, before the shift is read back
+    QStringList notes_said;
+    const std::vector<Result> left_open = log.left_open(&notes_said);
+    for (const QString &line : notes_said)
+        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
+    if (log.is_open()) {
+        // a restart in the middle of a shift keeps the shift's counts
+        const shiftlog::Shift shift = shiftlog::read(
+            log.file_name(), shiftlog::began(options.shift_start, QDateTime::currentDateTime()));
+        window.recall(shift.ends);
+        station.recall_shift(shift.ends, options.upgrade_again);
+        if (shift.unreadable > 0)
+            std::fprintf(stderr, "tova-station: %s: %d lines that are no record were skipped\n",
+                qPrintable(log.file_name()), shift.unreadable);
+    }
+    // boxes a station that ended while writing them left: after the shift's
+    // counts, so that each is counted once
+    station.report_left_open(left_open);
+    log.forget_dead_stations();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -103,39 +147,8 @@ int main(int argc, char *argv[])
         [](station_text::Language chosen) { station_text::remember(chosen); });
     QObject::connect(&window, &StationWindow::said,
         [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });
-    if (options.slots_file.isEmpty()) {
-        // the slots in the order they first had a box, from one start to the next
-        window.set_plan(slotplan::remembered(), false);
-        QObject::connect(&window.slot_board(), &SlotBoard::reordered, &window,
-            [&window] { slotplan::remember(window.slot_board().places()); });
-    } else {
-        window.set_plan(plan, true);
-    }
-    if (metrics) {
-        // every slot of the bench counts from 0 before its first box
-        for (const SlotPlace &slot : window.slot_board().places())
-            metrics->add_slot(pathnames::as_text(slot.place), slot.label);
-    }
-    // the notes of stations that ended: the records they made and could not
-    // write are written now, before the shift is read back
-    QStringList notes_said;
-    const std::vector<Result> left_open = log.left_open(&notes_said);
-    for (const QString &line : notes_said)
-        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
-    if (log.is_open()) {
-        // a restart in the middle of a shift keeps the shift's counts
-        const shiftlog::Shift shift = shiftlog::read(
-            log.file_name(), shiftlog::began(options.shift_start, QDateTime::currentDateTime()));
-        window.recall(shift.ends);
-        station.recall_shift(shift.ends, options.upgrade_again);
-        if (shift.unreadable > 0)
-            std::fprintf(stderr, "tova-station: %s: %d lines that are no record were skipped\n",
-                qPrintable(log.file_name()), shift.unreadable);
-    }
-    // boxes a station that ended while writing them left: after the shift's
-    // counts, so that each is counted once
-    station.report_left_open(left_open);
-    log.forget_dead_stations();
+    set_up_bench(window, plan, options, metrics.get());
+    take_up_the_shift(station, window, log, options);
     QObject::connect(
         &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);
     ServiceNotifier service(station);
