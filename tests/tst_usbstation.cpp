@@ -291,10 +291,15 @@ void TestUsbStation::station_window_tiles_follow_the_slots()
             return tile && tile->shown().state == SlotBoard::State::Done;
         },
         kRunMs));
-    QCOMPARE(board.all().size(), size_t(2));
+    QStringList seen; // for the message, should a slot be more
     QSet<QString> places;
-    for (const SlotBoard::Slot &slot : board.all())
+    for (const SlotBoard::Slot &slot : board.all()) {
         places << slot.place;
+        seen << QStringLiteral("%1 (%2, state %3)")
+                    .arg(slot.place, slot.device)
+                    .arg(int(slot.state));
+    }
+    QVERIFY2(board.all().size() == 2, qPrintable(seen.join(", ")));
     QCOMPARE(places, QSet<QString>({"1-1.10", "1-1.2"}));
     QCOMPARE(window.tile_grid()->tile_of("/dev/ttyACM0")->shown().name,
         QStringLiteral("ttyACM0  ·  1-1.10"));

@@ -236,6 +236,29 @@ QByteArray MetricsFile::text(bool running) const
 {
     QByteArray out;
     up(out, running);
+    write_identity(out);
+    describe(out, "tova_start_time_seconds", "gauge",
+        "When the program started, in seconds since the epoch.");
+    sample(out, "tova_start_time_seconds", QString(), double(started));
+    describe(out, "tova_last_result_timestamp_seconds", "gauge",
+        "When the last port ended, in seconds since the epoch; 0 before any.");
+    sample(out, "tova_last_result_timestamp_seconds", QString(), double(last_result_ms) / 1000.0);
+
+    write_counts(out);
+    describe(out, "tova_upgrades_running", "gauge", "Upgrades running now.");
+    sample(out, "tova_upgrades_running", QString(), station.running());
+    describe(out, "tova_ports_waiting", "gauge",
+        "Ports waiting for a worker, or for another program to let go of them.");
+    sample(out, "tova_ports_waiting", QString(), station.waiting());
+    describe(out, "tova_boxes_waiting_for_line", "gauge",
+        "Boxes waiting, untouched, because the line's check-in could not be made.");
+    sample(out, "tova_boxes_waiting_for_line", QString(), station.waiting_for_line());
+    return out;
+}
+
+// Who writes: the station, its program and version, and its images.
+void MetricsFile::write_identity(QByteArray &out) const
+{
     describe(out, "tova_info", "gauge",
         "The station's name, the program, its version and its image (none with images for several "
         "models).");
@@ -258,13 +281,11 @@ QByteArray MetricsFile::text(bool running) const
                         + result_label(outcome),
                     double(each.ends[std::size_t(outcome)]));
     }
-    describe(out, "tova_start_time_seconds", "gauge",
-        "When the program started, in seconds since the epoch.");
-    sample(out, "tova_start_time_seconds", QString(), double(started));
-    describe(out, "tova_last_result_timestamp_seconds", "gauge",
-        "When the last port ended, in seconds since the epoch; 0 before any.");
-    sample(out, "tova_last_result_timestamp_seconds", QString(), double(last_result_ms) / 1000.0);
+}
 
+// How ports ended: by result, by slot, by fault, and each slot's run of failures.
+void MetricsFile::write_counts(QByteArray &out) const
+{
     describe(out, "tova_results_total", "counter",
         "Ports that ended at this station, by result (as the records say it); each result at 0 "
         "from the start.");
@@ -299,16 +320,6 @@ QByteArray MetricsFile::text(bool running) const
             sample(out, "tova_slot_last_result",
                 slot_labels(it.key(), it.value()) + ',' + result_label(outcome),
                 it.value().last == Outcome(outcome) ? 1 : 0);
-
-    describe(out, "tova_upgrades_running", "gauge", "Upgrades running now.");
-    sample(out, "tova_upgrades_running", QString(), station.running());
-    describe(out, "tova_ports_waiting", "gauge",
-        "Ports waiting for a worker, or for another program to let go of them.");
-    sample(out, "tova_ports_waiting", QString(), station.waiting());
-    describe(out, "tova_boxes_waiting_for_line", "gauge",
-        "Boxes waiting, untouched, because the line's check-in could not be made.");
-    sample(out, "tova_boxes_waiting_for_line", QString(), station.waiting_for_line());
-    return out;
 }
 
 bool MetricsFile::write(QString *problem)

@@ -68,6 +68,8 @@ public:
     static constexpr int kOutcomes = 4;
 
 private:
+    void write_identity(QByteArray &out) const;
+    void write_counts(QByteArray &out) const;
     struct SlotCounts
     {
         std::array<quint64, kOutcomes> ends {};
