@@ -25,7 +25,6 @@ inline int major_of(const QString &version, bool *ok)
     return version.section(QLatin1Char('.'), 0, 0).toInt(ok);
 }
 
-
 // What a field of a line holds: nothing, text, or a value no station writes.
 enum class FieldState { Absent, Text, Wrong };
 
