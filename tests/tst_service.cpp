@@ -700,16 +700,25 @@ void TestService::a_line_of_stations_in_one_journal()
     sent = upload(second, "station-b");
     QVERIFY2(sent.status == 0, qPrintable(sent.err));
 
+    // one entry in the journal's export format, from a host that names a station
+    const auto entry_file = [&](const QString &name, int cursor, const QByteArray &host,
+                                const QByteArray &station) {
+        const QString path = server_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write("__CURSOR=s=" + QByteArray::number(cursor)
+            + "\n__REALTIME_TIMESTAMP=1797422400000000\n_HOSTNAME=" + host
+            + "\nSYSLOG_IDENTIFIER=tovaflash\nMESSAGE=" + name.toUtf8()
+            + "\nTOVA_TIME=2026-12-16T12:00:00.000Z\nTOVA_DEVICE=/dev/ttyACM0\nTOVA_RESULT=ok\n"
+              "TOVA_STATION="
+            + station + "\n\n");
+        return path;
+    };
     // strangers: a record of a station that does not exist, sent without a
     // certificate and with one of another authority
-    const QString forged = server_dir.filePath(QStringLiteral("forged.entry"));
-    QFile forged_file(forged);
-    QVERIFY(forged_file.open(QIODevice::WriteOnly));
-    forged_file.write(
-        "__CURSOR=s=1\n__REALTIME_TIMESTAMP=1797422400000000\n_HOSTNAME=station-9\n"
-        "SYSLOG_IDENTIFIER=tovaflash\nMESSAGE=forged\nTOVA_TIME=2026-12-16T12:00:00.000Z\n"
-        "TOVA_DEVICE=/dev/ttyACM0\nTOVA_RESULT=ok\nTOVA_STATION=station-9\n\n");
-    forged_file.close();
+    const QString forged = entry_file(QStringLiteral("forged.entry"), 1, "station-9", "station-9");
+    QVERIFY(!forged.isEmpty());
     const QStringList trusting {"--cacert", certificates.cert("line-ca")};
     QCOMPARE(stranger_posts(url, trusting, forged), 400);
     const auto as_one = [&](const QString &name) {
@@ -723,14 +732,9 @@ void TestService::a_line_of_stations_in_one_journal()
     // gateway error in nginx's log
     QCOMPARE(stranger_posts(url, as_one("station-c"), forged), 403);
     // station-a's certificate, with a record that says it is station-b's
-    const QString misnamed = server_dir.filePath(QStringLiteral("misnamed.entry"));
-    QFile misnamed_file(misnamed);
-    QVERIFY(misnamed_file.open(QIODevice::WriteOnly));
-    misnamed_file.write(
-        "__CURSOR=s=2\n__REALTIME_TIMESTAMP=1797422400000000\n_HOSTNAME=station-a\n"
-        "SYSLOG_IDENTIFIER=tovaflash\nMESSAGE=misnamed\nTOVA_TIME=2026-12-16T12:00:00.000Z\n"
-        "TOVA_DEVICE=/dev/ttyACM0\nTOVA_RESULT=ok\nTOVA_STATION=station-b\n\n");
-    misnamed_file.close();
+    const QString misnamed
+        = entry_file(QStringLiteral("misnamed.entry"), 2, "station-a", "station-b");
+    QVERIFY(!misnamed.isEmpty());
     const int misnamed_status = stranger_posts(url, as_one("station-a"), misnamed);
     QVERIFY2(misnamed_status / 100 == 2, qPrintable(QString::number(misnamed_status)));
 
