@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <optional>
+
 #include <sodium.h>
 
 namespace minisignature {
@@ -49,6 +51,34 @@ namespace {
         for (int i = id.size() - 1; i >= 0; --i)
             reversed += id[i];
         return QString::fromLatin1(reversed.toHex().toUpper());
+    }
+
+    // What the signature covers: the file itself ("Ed"), or minisign's
+    // default, the BLAKE2b-512 hash of it ("ED"); none for another algorithm.
+    std::optional<QByteArray> signed_message(const QByteArray &algorithm, const QByteArray &data)
+    {
+        if (algorithm == "Ed")
+            return data;
+        if (algorithm != "ED")
+            return std::nullopt;
+        QByteArray hash(crypto_generichash_BYTES_MAX, '\0');
+        crypto_generichash(reinterpret_cast<unsigned char *>(hash.data()), size_t(hash.size()),
+            reinterpret_cast<const unsigned char *>(data.constData()), quint64(data.size()),
+            nullptr, 0);
+        return hash;
+    }
+
+    // minisign's own trusted comment: "timestamp:1797422400\tfile:…"; -1 without
+    qint64 signed_at(const QByteArray &trusted_comment)
+    {
+        for (const QByteArray &field : trusted_comment.split('\t')) {
+            bool number = false;
+            const qint64 at
+                = field.startsWith("timestamp:") ? field.mid(10).toLongLong(&number) : -1;
+            if (number && at >= 0)
+                return at;
+        }
+        return -1;
     }
 
     bool signed_by(const QByteArray &signature, const QByteArray &message, const QByteArray &key)
@@ -100,20 +130,12 @@ bool verify(const QByteArray &data, const QByteArray &signature_file,
                        .arg(key_id_text(signed_with), key_id_text(key_id));
         return false;
     }
-    QByteArray message;
-    if (algorithm == "ED") {
-        // minisign's default: the BLAKE2b-512 hash of the file is signed
-        message.resize(crypto_generichash_BYTES_MAX);
-        crypto_generichash(reinterpret_cast<unsigned char *>(message.data()),
-            size_t(message.size()), reinterpret_cast<const unsigned char *>(data.constData()),
-            quint64(data.size()), nullptr, 0);
-    } else if (algorithm == "Ed") {
-        message = data;
-    } else {
+    const std::optional<QByteArray> message = signed_message(algorithm, data);
+    if (!message) {
         *problem = QStringLiteral("the signature's algorithm is not one minisign makes");
         return false;
     }
-    if (!signed_by(sig, message, public_key)) {
+    if (!signed_by(sig, *message, public_key)) {
         *problem = QStringLiteral("the signature does not match: the file changed after it was "
                                   "signed, or it was signed by another");
         return false;
@@ -124,13 +146,7 @@ bool verify(const QByteArray &data, const QByteArray &signature_file,
     }
     vouched->key_id = key_id_text(key_id);
     vouched->trusted_comment = signature.trusted_comment;
-    vouched->signed_at = -1;
-    for (const QByteArray &field : signature.trusted_comment.split('\t')) {
-        bool number = false;
-        const qint64 at = field.startsWith("timestamp:") ? field.mid(10).toLongLong(&number) : -1;
-        if (number && at >= 0)
-            vouched->signed_at = at;
-    }
+    vouched->signed_at = signed_at(signature.trusted_comment);
     return true;
 }
 
