@@ -703,7 +703,7 @@ void TestService::a_line_of_stations_in_one_journal()
     // one entry in the journal's export format, from a host that names a station
     const auto entry_file = [&](const QString &name, int cursor, const QByteArray &host,
                                 const QByteArray &station) {
-        const QString path = server_dir.filePath(name);
+        QString path = server_dir.filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return QString();
