@@ -130,7 +130,10 @@ void TestUsbStation::default_search_takes_the_first_box()
         station, QStringLiteral(TOVAFLASH_PATH), {"--fast", "--image", small.path, "--log", log});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(station.box("1-1.2")->restarts(), 1);
-    QVERIFY(station.box("1-1.1")->frames_with_command(0x01) >= 1);
+    // the silent box's thread takes the probe off its line in its own time,
+    // which a loaded machine may give it after the run has ended
+    QVERIFY(QTest::qWaitFor(
+        [&] { return station.box("1-1.1")->frames_with_command(0x01) >= 1; }, kRunMs));
     int not_json = 0;
     const QList<QJsonObject> records = records_in(log, &not_json);
     QCOMPARE(records.size(), 2);
