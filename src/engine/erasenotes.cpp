@@ -66,16 +66,18 @@ bool result_of_note(const QByteArray &text, Result *box)
     bool erase_sent = false;
     const QList<QByteArray> after = end < 0 ? QList<QByteArray>() : text.mid(end + 1).split('\n');
     for (const QByteArray &line : after) {
+        const QByteArray kept = line.trimmed();
+        if (kept.isEmpty())
+            continue;
         if (line == EraseNotes::kEraseSentMark) {
             erase_sent = true;
             continue;
         }
         QJsonParseError kept_error {};
-        const QJsonDocument record = QJsonDocument::fromJson(line.trimmed(), &kept_error);
+        const QJsonDocument record = QJsonDocument::fromJson(kept, &kept_error);
         // a torn line: the station died while it wrote it
-        if (!line.trimmed().isEmpty() && kept_error.error == QJsonParseError::NoError
-            && record.isObject())
-            box->unwritten_record = line.trimmed() + '\n';
+        if (kept_error.error == QJsonParseError::NoError && record.isObject())
+            box->unwritten_record = kept + '\n';
     }
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(text.left(end), &error);
