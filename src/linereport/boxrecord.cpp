@@ -91,34 +91,10 @@ template<typename Source> LineKind fields_of(const Source &source, Fields *field
     *fields = fields_in(source, journal_entry);
     return LineKind::Record;
 }
-} // namespace
 
-LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
+// What the fields of one line make: a record, or why none.
+LineKind record_of_fields(LineKind kind, const Fields &f, BoxRecord *record, QString *why)
 {
-    const QByteArray line = raw.trimmed();
-    if (line.isEmpty())
-        return LineKind::Other;
-    Fields f;
-    thread_local FlatObject flat;
-    LineKind kind;
-    if (flat.scan(line)) {
-        kind = fields_of(flat, &f);
-    } else {
-        QJsonParseError error {};
-        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-        if (error.error != QJsonParseError::NoError) {
-            *why = torn(line, error) ? QStringLiteral("torn") : QStringLiteral("not JSON");
-            return LineKind::Unreadable;
-        }
-        if (!document.isObject()) {
-            *why = QStringLiteral("not JSON");
-            return LineKind::Unreadable;
-        }
-        const QJsonObject object = document.object();
-        const bool journal_entry = object.contains(QLatin1String("__CURSOR"))
-            || object.contains(QLatin1String("__REALTIME_TIMESTAMP"));
-        kind = fields_of(JsonSource {object, journal_entry}, &f);
-    }
     if (kind != LineKind::Record)
         return kind;
     if (!f.wrong.isEmpty()) {
@@ -164,4 +140,41 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
     record->same_box = f.same_box;
     record->seconds = f.seconds;
     return LineKind::Record;
+}
+} // namespace
+
+LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
+{
+    const QByteArray line = raw.trimmed();
+    if (line.isEmpty())
+        return LineKind::Other;
+    Fields f;
+    thread_local FlatObject flat;
+    LineKind kind;
+    if (flat.scan(line)) {
+        kind = fields_of(flat, &f);
+    } else {
+        QJsonParseError error {};
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError) {
+            *why = torn(line, error) ? QStringLiteral("torn") : QStringLiteral("not JSON");
+            return LineKind::Unreadable;
+        }
+        if (!document.isObject()) {
+            *why = QStringLiteral("not JSON");
+            return LineKind::Unreadable;
+        }
+        const QJsonObject object = document.object();
+        const bool journal_entry = object.contains(QLatin1String("__CURSOR"))
+            || object.contains(QLatin1String("__REALTIME_TIMESTAMP"));
+        kind = fields_of(JsonSource {object, journal_entry}, &f);
+    }
+    return record_of_fields(kind, f, record, why);
+}
+
+LineKind read_entry(const QJsonObject &entry, BoxRecord *record, QString *why)
+{
+    Fields f;
+    const LineKind kind = fields_of(JsonSource {entry, true}, &f);
+    return record_of_fields(kind, f, record, why);
 }

@@ -3,6 +3,7 @@
 #include "record.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 // One box's record as the report counts it, from a line of a station's
@@ -37,3 +38,7 @@ enum class LineKind {
 // Reads one line. An unreadable line says why in *why: torn, not JSON, an
 // unknown version, a record without its time or with an unknown result.
 LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why);
+
+// The same of a journal entry read already, its fields as `journalctl -o
+// json` gives them (a field given twice as an array of its values).
+LineKind read_entry(const QJsonObject &entry, BoxRecord *record, QString *why);

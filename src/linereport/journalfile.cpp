@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -96,7 +95,7 @@ bool RecordReader::read_journal_file(const QString &path, QString *problem)
         uint64_t realtime = 0;
         if (sd_journal_get_realtime_usec(open.journal, &realtime) >= 0)
             entry.insert(QStringLiteral("__REALTIME_TIMESTAMP"), QString::number(realtime));
-        take(QJsonDocument(entry).toJson(QJsonDocument::Compact), path, ++number);
+        take(entry, path, ++number);
     }
     hand_on();
     for (auto it = named_otherwise.cbegin(); it != named_otherwise.cend(); ++it)

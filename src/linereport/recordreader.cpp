@@ -18,8 +18,19 @@ void RecordReader::hand_on()
 void RecordReader::take(const QByteArray &line, const QString &name, quint64 number)
 {
     QString why;
+    settle(read_line(line, &batch[held], &why), why, name, number);
+}
+
+void RecordReader::take(const QJsonObject &entry, const QString &name, quint64 number)
+{
+    QString why;
+    settle(read_entry(entry, &batch[held], &why), why, name, number);
+}
+
+void RecordReader::settle(LineKind kind, const QString &why, const QString &name, quint64 number)
+{
     BoxRecord &record = batch[held];
-    switch (read_line(line, &record, &why)) {
+    switch (kind) {
     case LineKind::Record:
         ++record_lines;
         if (!vouched_station.isEmpty() && record.host != vouched_station) {

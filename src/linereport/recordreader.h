@@ -53,6 +53,9 @@ private:
     // One line of an input, a record or not; counted on to the report in
     // handfuls, the last of an input by hand_on().
     void take(const QByteArray &line, const QString &name, quint64 number);
+    void take(const QJsonObject &entry, const QString &name, quint64 number);
+    // Counts what a line turned out to be, its record read into batch[held].
+    void settle(LineKind kind, const QString &why, const QString &name, quint64 number);
     void hand_on();
 
     LineReport &report;
