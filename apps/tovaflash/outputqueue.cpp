@@ -1,6 +1,7 @@
 #include "outputqueue.h"
 
 #include "platform.h"
+#include "systemwords.h"
 
 #include <cerrno>
 #include <chrono>
@@ -94,7 +95,7 @@ QString OutputQueue::failure(int fd) const
 {
     std::lock_guard<std::mutex> lock(mutex);
     const auto found = errors.find(fd);
-    return found == errors.end() ? QString() : QString::fromLocal8Bit(std::strerror(found->second));
+    return found == errors.end() ? QString() : platform::system_error(found->second);
 }
 
 void OutputQueue::serve()

@@ -2,6 +2,7 @@
 
 #include "pathnames.h"
 #include "platform.h"
+#include "systemwords.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -21,11 +22,6 @@
 #include <unistd.h>
 
 namespace {
-QString system_error()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Names and serials are bytes: kept as hex, so they come back byte for byte.
 QString bytes_hex(const QString &name)
 {
@@ -165,7 +161,7 @@ std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, QString *pro
     const QByteArray path = pathnames::to_bytes(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
         *problem = QStringLiteral("%1: cannot make the folder of erase notes: %2")
-                       .arg(pathnames::printable(folder), system_error());
+                       .arg(pathnames::printable(folder), platform::system_error(errno));
         return nullptr;
     }
     std::shared_ptr<EraseNotes> notes(new EraseNotes);
@@ -173,7 +169,7 @@ std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, QString *pro
     notes->dir_fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (notes->dir_fd < 0) {
         *problem = QStringLiteral("%1: cannot open the folder of erase notes: %2")
-                       .arg(pathnames::printable(folder), system_error());
+                       .arg(pathnames::printable(folder), platform::system_error(errno));
         return nullptr;
     }
     // one name for each station, even for two a process opens in one millisecond
@@ -194,7 +190,7 @@ std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, QString *pro
         || ::renameat(notes->dir_fd, unnamed.constData(), notes->dir_fd, lock_name.constData())
             != 0) {
         *problem = QStringLiteral("%1: cannot take a lock in the folder of erase notes: %2")
-                       .arg(pathnames::printable(folder), system_error());
+                       .arg(pathnames::printable(folder), platform::system_error(errno));
         ::unlinkat(notes->dir_fd, unnamed.constData(), 0);
         return nullptr;
     }
@@ -233,18 +229,18 @@ QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *pr
     const int fd = ::openat(
         dir_fd, temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        *problem = system_error();
+        *problem = platform::system_error(errno);
         return QString();
     }
     // whole on disk before it counts: only a whole note is ever renamed into place
     bool ok = platform::write_all(fd, text) && ::fsync(fd) == 0;
     if (!ok)
-        *problem = system_error();
+        *problem = platform::system_error(errno);
     ::close(fd);
     if (ok
         && (::renameat(dir_fd, temporary.constData(), dir_fd, final_name.constData()) != 0
             || ::fsync(dir_fd) != 0)) {
-        *problem = system_error();
+        *problem = platform::system_error(errno);
         ok = false;
     }
     if (!ok) {
@@ -378,7 +374,7 @@ void EraseNotes::set_aside(const QByteArray &name, const QString &why)
     else
         unreadable << QStringLiteral("%1: no erase note a station can read: %2; it cannot be set "
                                      "aside: %3")
-                          .arg(path, why, system_error());
+                          .arg(path, why, platform::system_error(errno));
 }
 
 void EraseNotes::forget_dead_stations()

@@ -1,5 +1,7 @@
 #include "journal.h"
 
+#include "systemwords.h"
+
 #include <QByteArray>
 #include <QVector>
 
@@ -23,7 +25,7 @@ bool send(const QVector<QByteArray> &fields, QString *problem)
         parts.append({const_cast<char *>(bytes.constData()), size_t(bytes.size())});
     const int sent = sd_journal_sendv(parts.data(), int(parts.size()));
     if (sent < 0) {
-        *problem = QString::fromLocal8Bit(std::strerror(-sent));
+        *problem = platform::system_error(-sent);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "pathnames.h"
 #include "platform.h"
+#include "systemwords.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ bool note_used(const QString &key_id, qint64 signed_at, QString *problem)
         O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
         *problem = QStringLiteral("%1: %2").arg(
-            pathnames::printable(path), QString::fromLocal8Bit(std::strerror(errno)));
+            pathnames::printable(path), platform::system_error(errno));
         if (lock >= 0)
             ::close(lock);
         return false;

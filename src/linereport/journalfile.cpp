@@ -4,6 +4,7 @@
 #include "recordreader.h"
 
 #include "pathnames.h"
+#include "systemwords.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -65,7 +66,7 @@ bool RecordReader::read_journal_file(const QString &path, QString *problem)
     const char *files[] = {file.constData(), nullptr};
     const int opened = sd_journal_open_files(&open.journal, files, 0);
     if (opened < 0) {
-        *problem = QString::fromLocal8Bit(std::strerror(-opened));
+        *problem = platform::system_error(-opened);
         return false;
     }
     sd_journal_set_data_threshold(open.journal, size_t(kLongestLine));
@@ -109,7 +110,7 @@ bool RecordReader::read_journal_file(const QString &path, QString *problem)
                                 .arg(pathnames::terminal_text(it.key()), vouched_station);
     vouched_station.clear();
     if (step < 0) {
-        *problem = QString::fromLocal8Bit(std::strerror(-step));
+        *problem = platform::system_error(-step);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "deviceholders.h"
 
 #include "pathnames.h"
+#include "systemwords.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -110,9 +111,8 @@ QString openable_name(const QString &given, Failure *why)
         return device;
     char *real = ::realpath(pathnames::to_bytes(device).constData(), nullptr);
     if (!real) {
-        *why = errno == ENOENT
-            ? failure_of(Fault::NoSuchDevice)
-            : failure_of(Fault::CannotOpen, QString::fromLocal8Bit(std::strerror(errno)));
+        *why = errno == ENOENT ? failure_of(Fault::NoSuchDevice)
+                               : failure_of(Fault::CannotOpen, platform::system_error(errno));
         return QString();
     }
     QString target = pathnames::from_bytes(QByteArray(real));
@@ -165,9 +165,8 @@ bool SerialLine::open(const QString &device)
     // The lock file is keyed by name, and root passes the exclusive open:
     // a lock on the device itself is shared by every name it has.
     if (::flock(int(port->handle()), LOCK_EX | LOCK_NB) != 0) {
-        why = errno == EWOULDBLOCK
-            ? failure_of(Fault::Busy)
-            : failure_of(Fault::CannotLock, QString::fromLocal8Bit(std::strerror(errno)));
+        why = errno == EWOULDBLOCK ? failure_of(Fault::Busy)
+                                   : failure_of(Fault::CannotLock, platform::system_error(errno));
         port->close();
         port.reset();
         return false;

@@ -4,7 +4,7 @@
 
 #include <sys/types.h>
 
-// Words for what the system says, shared by the platform's own files.
+// Words for what the system says: an error number's words, a file's kind.
 namespace platform {
 
 // errno's words, in the user's language.
