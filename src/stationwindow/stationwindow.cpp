@@ -1,8 +1,6 @@
 #include "stationwindow.h"
 
 #include "pathnames.h"
-#include "recordlog.h"
-#include "station.h"
 #include "tilegrid.h"
 #include "yieldchart.h"
 
@@ -65,9 +63,9 @@ QFont header_font()
 StationWindow::StationWindow(
     Station &station, const ImageFacts &image, station_text::Language language, QWidget *parent)
     : QMainWindow(parent)
-    , station(station)
     , image(image)
     , current(language)
+    , station(station, board)
 {
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
@@ -96,24 +94,11 @@ StationWindow::StationWindow(
     connect(full_screen, &QShortcut::activated, this,
         [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 
-    connect(&station, &Station::port_seen, &board, &SlotBoard::port_seen);
-    connect(&station, &Station::port_gone, &board, &SlotBoard::port_gone);
-    connect(&station, &Station::box_back, &board, &SlotBoard::box_back);
-    connect(&station, &Station::box_settled, &board, &SlotBoard::box_settled);
-    connect(&station, &Station::box_done_before, &board, &SlotBoard::box_done_before);
-    connect(&station, &Station::stage, &board, &SlotBoard::stage);
-    connect(&station, &Station::line_waiting, &board, &SlotBoard::line_waiting);
-    connect(&station, &Station::port_busy, &board, &SlotBoard::port_busy);
-    // a tile names the image it writes where the box's model chose among several
-    connect(&station, &Station::identified, &board,
-        [this](const QString &device, const QByteArray &box_identity, const ImageFacts &chosen) {
-            board.identified(device, box_identity,
-                this->station.upgrade_job().catalogue ? chosen.name : QString());
-        });
     // the records are a station's proof: a lost one is said where it can be
-    connect(&station, &Station::record_trouble, this, &StationWindow::said);
-    connect(&station, &Station::finished, this, &StationWindow::ended);
-    connect(&station, &Station::done, this, &StationWindow::station_done, Qt::QueuedConnection);
+    connect(&this->station, &StationView::record_trouble, this, &StationWindow::said);
+    connect(&this->station, &StationView::finished, this, &StationWindow::ended);
+    connect(&this->station, &StationView::done, this, &StationWindow::station_done,
+        Qt::QueuedConnection);
     connect(&board, &SlotBoard::counts_changed, this, [this] {
         counts_dirty = true;
         failures_dirty = true;
@@ -215,8 +200,8 @@ void StationWindow::retranslate()
     setWindowTitle(kTitle.in(current));
     language_label->setText(kLanguage.in(current));
     failures_title->setText(kFailures.in(current));
-    const auto &catalogue = station.upgrade_job().catalogue;
-    if (!catalogue) {
+    const QList<ImageFacts> catalogue = station.catalogue_images();
+    if (catalogue.isEmpty()) {
         image_label->setText(
             QStringLiteral("%1: <b>%2</b>  %3  sha256&nbsp;%4")
                 .arg(kImage.in(current), file_of(image.name).toHtmlEscaped(),
@@ -225,15 +210,14 @@ void StationWindow::retranslate()
         // each image by its file and its model; the hashes in the tooltip
         QStringList shown;
         QStringList whole;
-        for (const firmware::CatalogueImage &each : catalogue->images()) {
-            const ImageFacts facts = describe_image(each);
+        for (const ImageFacts &facts : catalogue) {
             shown << QStringLiteral("<b>%1</b>&nbsp;%2")
                          .arg(file_of(facts.name).toHtmlEscaped(), facts.identity.toHtmlEscaped());
             whole << QStringLiteral("%1  %2  sha256 %3")
                          .arg(pathnames::printable(facts.name), facts.identity, facts.sha256);
         }
         image_label->setText(QStringLiteral("%1:<br>%2")
-                                 .arg(kImages.in(current).arg(catalogue->images().size()),
+                                 .arg(kImages.in(current).arg(catalogue.size()),
                                      shown.join(QStringLiteral("<br>"))));
         image_label->setToolTip(whole.join(QLatin1Char('\n')));
     }

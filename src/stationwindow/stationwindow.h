@@ -3,6 +3,7 @@
 #include "imagefacts.h"
 #include "slotboard.h"
 #include "stationtexts.h"
+#include "stationview.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -69,10 +70,10 @@ private:
     QWidget *build_header();
     QWidget *build_side();
 
-    Station &station;
     const ImageFacts image;
     station_text::Language current;
     SlotBoard board;
+    StationView station; // after the board, which it connects to the engine
     QTimer tick;
     bool counts_dirty = true;
     bool failures_dirty = true;
