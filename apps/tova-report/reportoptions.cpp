@@ -11,83 +11,115 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-ReportOptions::Parsed ReportOptions::parse(const QStringList &arguments, QString *problem)
+namespace {
+// every option of the command line, declared once
+struct Declared
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Counts the records of one or more stations: upgraded, failed, no box, stopped and the "
-        "yield per station, per slot and per hour, the faults ranked, the boxes seen more than "
-        "once and the images used. Reads each FILE (a station's --log, or journalctl -o json); "
-        "with none, or -, standard input."));
-    const QCommandLineOption help {{"h", "help"}, QStringLiteral("Shows this help.")};
-    const QCommandLineOption version {
-        QStringLiteral("version"), QStringLiteral("Shows the version.")};
-    const QCommandLineOption since {QStringLiteral("since"),
+    QCommandLineOption help {{"h", "help"}, QStringLiteral("Shows this help.")};
+    QCommandLineOption version {QStringLiteral("version"), QStringLiteral("Shows the version.")};
+    QCommandLineOption since {QStringLiteral("since"),
         QStringLiteral("Only boxes begun at WHEN or later: a date, or a date and a time, local "
                        "unless it ends in Z or an offset."),
         QStringLiteral("WHEN")};
-    const QCommandLineOption until {QStringLiteral("until"),
+    QCommandLineOption until {QStringLiteral("until"),
         QStringLiteral("Only boxes begun before WHEN."), QStringLiteral("WHEN")};
-    const QCommandLineOption csv_option {
+    QCommandLineOption csv {
         QStringLiteral("csv"), QStringLiteral("Prints one table as CSV, for a spreadsheet.")};
-    const QCommandLineOption table_option {QStringLiteral("table"),
+    QCommandLineOption table {QStringLiteral("table"),
         QStringLiteral("The table --csv prints: %1 (default: slots, a row per station and per "
                        "slot).")
             .arg(report_tables::names().join(QStringLiteral(", "))),
         QStringLiteral("NAME")};
-    const QCommandLineOption chart_option {QStringLiteral("chart"),
+    QCommandLineOption chart {QStringLiteral("chart"),
         QStringLiteral("Draws the yield by hour and by slot and the faults into FILE, a .png or "
                        ".svg."),
         QStringLiteral("FILE")};
-    parser.addOptions({help, version, since, until, csv_option, table_option, chart_option});
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"), QStringLiteral("Records to read."), QStringLiteral("[FILE...]"));
+
+    void add_to(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(QStringLiteral(
+            "Counts the records of one or more stations: upgraded, failed, no box, stopped and "
+            "the yield per station, per slot and per hour, the faults ranked, the boxes seen "
+            "more than once and the images used. Reads each FILE (a station's --log, or "
+            "journalctl -o json); with none, or -, standard input."));
+        parser.addOptions({help, version, since, until, csv, table, chart});
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Records to read."),
+            QStringLiteral("[FILE...]"));
+    }
+};
+
+// --since or --until, when given: false with *problem when it is no time
+bool read_bound(const QCommandLineParser &parser, const QCommandLineOption &option, qint64 *ms,
+    QString *problem)
+{
+    if (parser.isSet(option) && !report_time::parse_bound(parser.value(option), ms)) {
+        *problem = QStringLiteral("--%1 %2: not a date or a date and a time")
+                       .arg(option.names().first(), parser.value(option));
+        return false;
+    }
+    return true;
+}
+
+// the chart's file: a device, a FIFO or a folder is never replaced; a
+// folder missing is found on writing
+bool check_chart(const QString &chart, QString *problem)
+{
+    if (QFileInfo::exists(chart) && !QFileInfo(chart).isFile()) {
+        *problem = QStringLiteral("--chart %1: %2")
+                       .arg(pathnames::printable(chart), platform::replace_problem(chart));
+        return false;
+    }
+    if (!report_chart::known_kind(chart)) {
+        *problem = QStringLiteral("--chart %1: the name must end in .png or .svg").arg(chart);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool ReportOptions::check_table(QString *problem) const
+{
+    if (!csv) {
+        *problem = QStringLiteral("--table goes with --csv");
+        return false;
+    }
+    if (!report_tables::names().contains(table)) {
+        *problem = QStringLiteral("--table %1: no such table; there are %2")
+                       .arg(table, report_tables::names().join(QStringLiteral(", ")));
+        return false;
+    }
+    return true;
+}
+
+ReportOptions::Parsed ReportOptions::parse(const QStringList &arguments, QString *problem)
+{
+    QCommandLineParser parser;
+    const Declared declared;
+    declared.add_to(parser);
     if (!parser.parse(arguments)) {
         *problem = parser.errorText();
         return Usage;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(declared.help)) {
         QTextStream(stdout) << parser.helpText();
         return Said;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(declared.version)) {
         QTextStream(stdout) << "tova-report " << TOVA_VERSION << '\n';
         return Said;
     }
-    const auto bound = [&](const QCommandLineOption &option, qint64 *ms) {
-        if (parser.isSet(option) && !report_time::parse_bound(parser.value(option), ms)) {
-            *problem = QStringLiteral("--%1 %2: not a date or a date and a time")
-                           .arg(option.names().first(), parser.value(option));
-            return false;
-        }
-        return true;
-    };
-    if (!bound(since, &since_ms) || !bound(until, &until_ms))
+    if (!read_bound(parser, declared.since, &since_ms, problem)
+        || !read_bound(parser, declared.until, &until_ms, problem))
         return Usage;
-    csv = parser.isSet(csv_option);
-    if (parser.isSet(table_option)) {
-        table = parser.value(table_option);
-        if (!csv) {
-            *problem = QStringLiteral("--table goes with --csv");
+    csv = parser.isSet(declared.csv);
+    if (parser.isSet(declared.table)) {
+        table = parser.value(declared.table);
+        if (!check_table(problem))
             return Usage;
-        }
-        if (!report_tables::names().contains(table)) {
-            *problem = QStringLiteral("--table %1: no such table; there are %2")
-                           .arg(table, report_tables::names().join(QStringLiteral(", ")));
-            return Usage;
-        }
     }
-    chart = parser.value(chart_option);
-    // a device, a FIFO or a folder is never replaced; a folder missing is found on writing
-    if (parser.isSet(chart_option) && QFileInfo::exists(chart) && !QFileInfo(chart).isFile()) {
-        *problem = QStringLiteral("--chart %1: %2")
-                       .arg(pathnames::printable(chart), platform::replace_problem(chart));
+    chart = parser.value(declared.chart);
+    if (parser.isSet(declared.chart) && !check_chart(chart, problem))
         return Usage;
-    }
-    if (parser.isSet(chart_option) && !report_chart::known_kind(chart)) {
-        *problem = QStringLiteral("--chart %1: the name must end in .png or .svg").arg(chart);
-        return Usage;
-    }
     inputs = parser.positionalArguments();
     if (inputs.isEmpty())
         inputs << QStringLiteral("-");

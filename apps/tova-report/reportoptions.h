@@ -18,4 +18,8 @@ struct ReportOptions
     enum Parsed { Run, Said, Usage };
     // Said: --help or --version was printed; Usage: *problem says why not.
     Parsed parse(const QStringList &arguments, QString *problem);
+
+private:
+    // --table names a table, and goes with --csv
+    bool check_table(QString *problem) const;
 };
