@@ -24,73 +24,92 @@ int usage_error(const QString &message)
     std::fprintf(stderr, "tova-station: %s\nTry 'tova-station --help'.\n", qPrintable(message));
     return exit_status::kUsage;
 }
-} // namespace
-
-int parse_station_options(const QStringList &arguments, StationOptions *options)
+// the window's own options, declared once; the station's are PortOptions
+struct Declared
 {
-    QCommandLineParser parser;
-    const QCommandLineOption help {
+    QCommandLineOption help {
         {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
-    const QCommandLineOption version {
+    QCommandLineOption version {
         {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version.")};
-    const QCommandLineOption full_screen {QStringLiteral("full-screen"),
+    QCommandLineOption full_screen {QStringLiteral("full-screen"),
         QStringLiteral("Open in full screen (F11 switches); else maximised.")};
-    const QCommandLineOption shift_start {QStringLiteral("shift-start"),
+    QCommandLineOption shift_start {QStringLiteral("shift-start"),
         QStringLiteral("The shift began at HH:MM, local time (default 00:00): the counts, the "
                        "failures and the chart begin there, read back from the --log file "
                        "at start."),
         QStringLiteral("HH:MM"), QStringLiteral("00:00")};
-    const QCommandLineOption slots_file {QStringLiteral("slots"),
+    QCommandLineOption slots_file {QStringLiteral("slots"),
         QStringLiteral("The bench's slots, in the order the operator sees them: a line each, "
                        "a label, white space and the slot's USB path as tovaflash --list-ports "
                        "shows it (or a port's path); '#' starts a comment. Without it the "
                        "station lays new slots out in the order they first have a box, and "
                        "remembers it."),
         QStringLiteral("FILE")};
-    const QCommandLineOption language {QStringLiteral("language"),
+    QCommandLineOption language {QStringLiteral("language"),
         QStringLiteral("The window's language: zh (Simplified Chinese) or en (English). Without "
                        "it, the one chosen last in the window, else the system's."),
         QStringLiteral("zh|en")};
-    const QCommandLineOption upgrade_again {QStringLiteral("upgrade-again"),
+    QCommandLineOption upgrade_again {QStringLiteral("upgrade-again"),
         QStringLiteral("Upgrade again a box the --log file has as upgraded in this shift, in the "
                        "same slot, with the same USB serial number; without it, such a box found "
                        "at a restart is shown done and left alone.")};
-    const PortOptions shared;
-    parser.setApplicationDescription(QLatin1String(kDescription));
-    parser.addOptions(
-        {help, version, full_screen, shift_start, slots_file, language, upgrade_again});
-    parser.addOptions(shared.all());
+    PortOptions shared;
 
+    void add_to(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(QLatin1String(kDescription));
+        parser.addOptions(
+            {help, version, full_screen, shift_start, slots_file, language, upgrade_again});
+        parser.addOptions(shared.all());
+    }
+};
+
+// the window's own options into *options: -1, else the usage error's status
+int read_window_options(
+    const QCommandLineParser &parser, const Declared &declared, StationOptions *options)
+{
+    const QString shift_start = parser.value(declared.shift_start);
+    options->shift_start = QTime::fromString(shift_start, QStringLiteral("HH:mm"));
+    if (!options->shift_start.isValid())
+        return usage_error(
+            QStringLiteral("--shift-start '%1': give it as HH:MM, such as 06:00").arg(shift_start));
+    if (parser.isSet(declared.language)) {
+        const QString code = parser.value(declared.language);
+        options->language = station_text::language_of_code(code);
+        if (!options->language)
+            return usage_error(QStringLiteral("--language '%1': give zh or en").arg(code));
+    }
+    options->upgrade_again = parser.isSet(declared.upgrade_again);
+    options->full_screen = parser.isSet(declared.full_screen);
+    options->slots_file = parser.value(declared.slots_file);
+    return -1;
+}
+} // namespace
+
+int parse_station_options(const QStringList &arguments, StationOptions *options)
+{
+    QCommandLineParser parser;
+    const Declared declared;
+    declared.add_to(parser);
     if (!parser.parse(arguments))
         return usage_error(parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(declared.help)) {
         std::printf("%s\n", qPrintable(parser.helpText().trimmed()));
         return exit_status::kSuccess;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(declared.version)) {
         std::printf("tova-station %s\n", TOVA_VERSION);
         return exit_status::kSuccess;
     }
     if (!parser.positionalArguments().isEmpty())
         return usage_error(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    const QString problem = shared.problem(parser);
+    const QString problem = declared.shared.problem(parser);
     if (!problem.isEmpty())
         return usage_error(problem);
-    const QTime start = QTime::fromString(parser.value(shift_start), QStringLiteral("HH:mm"));
-    if (!start.isValid())
-        return usage_error(QStringLiteral("--shift-start '%1': give it as HH:MM, such as 06:00")
-                               .arg(parser.value(shift_start)));
-    if (parser.isSet(language)) {
-        options->language = station_text::language_of_code(parser.value(language));
-        if (!options->language)
-            return usage_error(
-                QStringLiteral("--language '%1': give zh or en").arg(parser.value(language)));
-    }
-    options->upgrade_again = parser.isSet(upgrade_again);
-    shared.read(parser, options);
-    options->full_screen = parser.isSet(full_screen);
-    options->shift_start = start;
-    options->slots_file = parser.value(slots_file);
+    const int window_status = read_window_options(parser, declared, options);
+    if (window_status >= 0)
+        return window_status;
+    declared.shared.read(parser, options);
     return -1;
 }
