@@ -131,6 +131,51 @@ namespace {
         return true;
     }
 
+    // Whether the station's group may open the port, and how to let it.
+    void look_at_access(const QString &device, const struct stat &info, const UsbSlot &usb,
+        const PortContext &context, QList<Finding> *findings)
+    {
+        const QString name = pathnames::printable(device);
+        if (station_may_open(info))
+            return;
+        const QString by_hand
+            = QStringLiteral("chgrp %1 %2; chmod 0660 %2").arg(QLatin1String(kStationGroup), name);
+        QString fix;
+        if (!usb.found())
+            fix = by_hand + QStringLiteral(" (the example udev rule is for the boxes' USB ports)");
+        else if (!context.udev)
+            fix = by_hand
+                + QStringLiteral(": udev does not run here, so do it for each box plugged in");
+        else
+            fix = QStringLiteral("the example udev rule (%1/60-tovaupdate.rules, copied to "
+                                 "/etc/udev/rules.d/) gives the boxes' ports to %2 with mode "
+                                 "0660; then: udevadm control --reload; udevadm trigger")
+                      .arg(QLatin1String(kExamples), QLatin1String(kStationGroup));
+        findings->append(
+            {QStringLiteral("%1 cannot be opened by the station's user, in group %2 (mode %3)")
+                    .arg(name, QLatin1String(kStationGroup), owner_and_mode(info)),
+                fix});
+    }
+
+    // Who holds the port: the station, as it should, or another program.
+    void look_at_holders(const QString &device, QList<Finding> *findings)
+    {
+        const QString name = pathnames::printable(device);
+        QStringList station;
+        QStringList others;
+        for (const platform::Holder &holder : platform::holders_of(device))
+            (is_the_station(holder) ? station : others) << holder.text();
+        if (!station.isEmpty())
+            findings->append({QStringLiteral("%1 is held by the station (%2), as it should be")
+                                  .arg(name, station.join(QStringLiteral("; "))),
+                QString(), Kind::Fine});
+        if (!others.isEmpty())
+            findings->append(
+                {QStringLiteral("%1 is held by %2").arg(name, others.join(QStringLiteral("; "))),
+                    QStringLiteral("end that program: a station never takes a port another program "
+                                   "holds, and a box shared by two is never upgraded right")});
+    }
+
     void look_at_port(const QString &device, const PortContext &context, QList<Finding> *findings)
     {
         const QString name = pathnames::printable(device);
@@ -158,40 +203,8 @@ namespace {
                 QStringLiteral("the service is for the boxes' USB ports under /dev, as its "
                                "'/dev/tovabox/*'; a port elsewhere is for tovaflash or "
                                "tova-station run by hand")});
-        if (!station_may_open(info)) {
-            const QString by_hand = QStringLiteral("chgrp %1 %2; chmod 0660 %2")
-                                        .arg(QLatin1String(kStationGroup), name);
-            QString fix;
-            if (!usb.found())
-                fix = by_hand
-                    + QStringLiteral(" (the example udev rule is for the boxes' USB "
-                                     "ports)");
-            else if (!context.udev)
-                fix = by_hand
-                    + QStringLiteral(": udev does not run here, so do it for each box plugged in");
-            else
-                fix = QStringLiteral("the example udev rule (%1/60-tovaupdate.rules, copied to "
-                                     "/etc/udev/rules.d/) gives the boxes' ports to %2 with mode "
-                                     "0660; then: udevadm control --reload; udevadm trigger")
-                          .arg(QLatin1String(kExamples), QLatin1String(kStationGroup));
-            findings->append(
-                {QStringLiteral("%1 cannot be opened by the station's user, in group %2 (mode %3)")
-                        .arg(name, QLatin1String(kStationGroup), owner_and_mode(info)),
-                    fix});
-        }
-        QStringList station;
-        QStringList others;
-        for (const platform::Holder &holder : platform::holders_of(device))
-            (is_the_station(holder) ? station : others) << holder.text();
-        if (!station.isEmpty())
-            findings->append({QStringLiteral("%1 is held by the station (%2), as it should be")
-                                  .arg(name, station.join(QStringLiteral("; "))),
-                QString(), Kind::Fine});
-        if (!others.isEmpty())
-            findings->append(
-                {QStringLiteral("%1 is held by %2").arg(name, others.join(QStringLiteral("; "))),
-                    QStringLiteral("end that program: a station never takes a port another program "
-                                   "holds, and a box shared by two is never upgraded right")});
+        look_at_access(device, info, usb, context, findings);
+        look_at_holders(device, findings);
         if (context.modem_manager && usb.found() && !usb.modem_manager_ignores)
             findings->append(
                 {QStringLiteral("ModemManager runs and may probe %1%2: its bytes reach the box")
