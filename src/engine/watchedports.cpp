@@ -6,6 +6,14 @@
 WatchedPorts::Look WatchedPorts::look(const QStringList &now)
 {
     Look look;
+    forget_gone(now, &look);
+    take_new(now, &look);
+    settle_upgraded(&look);
+    return look;
+}
+
+void WatchedPorts::forget_gone(const QStringList &now, Look *look)
+{
     const QSet<QString> here(now.begin(), now.end());
     // a port that has gone is forgotten at once, even while its worker
     // still runs, so that a new box under its name is tried; so is one whose
@@ -17,7 +25,7 @@ WatchedPorts::Look WatchedPorts::look(const QStringList &now)
             // back, even in this same look
             if (!left_after_upgrade(it.key()))
                 gone << it.key();
-            look.forgotten << it.key();
+            look->forgotten << it.key();
             it = tried_ports.erase(it);
         } else {
             ++it;
@@ -26,8 +34,12 @@ WatchedPorts::Look WatchedPorts::look(const QStringList &now)
     // said before any port is seen: a name may be gone and back in one look
     for (const QString &device : qAsConst(gone)) {
         if (taken_names.remove(device))
-            look.events << Event {Event::Gone, device, QString(), QString()};
+            look->events << Event {Event::Gone, device, QString(), QString()};
     }
+}
+
+void WatchedPorts::take_new(const QStringList &now, Look *look)
+{
     // a device under a second name is the same box: tried once, under the first
     QSet<QString> taken;
     for (const QString &identity : qAsConst(tried_ports))
@@ -41,9 +53,13 @@ WatchedPorts::Look WatchedPorts::look(const QStringList &now)
             continue;
         taken.insert(identity);
         taken_names.insert(device);
-        if (!came_back(device, &look.events))
-            look.events << Event {Event::Seen, device, QString(), QString()};
+        if (!came_back(device, &look->events))
+            look->events << Event {Event::Seen, device, QString(), QString()};
     }
+}
+
+void WatchedPorts::settle_upgraded(Look *look)
+{
     // a box upgraded and gone for longer than a restart takes has been
     // unplugged; one still there as long has settled
     for (auto it = upgraded_at.begin(); it != upgraded_at.end();) {
@@ -54,7 +70,7 @@ WatchedPorts::Look WatchedPorts::look(const QStringList &now)
         }
         if (box.gone && !box.gone_said && box.since_gone.elapsed() > restart_settle_ms) {
             if (taken_names.remove(box.device))
-                look.events << Event {Event::Gone, box.device, QString(), QString()};
+                look->events << Event {Event::Gone, box.device, QString(), QString()};
             // its serial number knows it however late it comes back
             box.gone_said = true;
             if (!box.has_serial) {
@@ -64,11 +80,10 @@ WatchedPorts::Look WatchedPorts::look(const QStringList &now)
         }
         if (!box.gone && !box.settled && box.since_end.elapsed() > restart_settle_ms) {
             box.settled = true;
-            look.events << Event {Event::Settled, box.device, QString(), QString()};
+            look->events << Event {Event::Settled, box.device, QString(), QString()};
         }
         ++it;
     }
-    return look;
 }
 
 bool WatchedPorts::forget(const QString &device)

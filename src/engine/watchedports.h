@@ -68,6 +68,12 @@ public:
     int restart_settle() const { return restart_settle_ms; }
 
 private:
+    // The look's three parts, in this order: tried ports that went are let
+    // go of, new ports taken (a device under a second name once), and boxes
+    // upgraded here settled or given up as unplugged.
+    void forget_gone(const QStringList &now, Look *look);
+    void take_new(const QStringList &now, Look *look);
+    void settle_upgraded(Look *look);
     // A port gone that was a box upgraded here and not settled: it may be
     // restarting. One that had settled is forgotten: it was unplugged.
     bool left_after_upgrade(const QString &device);
