@@ -148,6 +148,62 @@ void LineReport::add(const BoxRecord *records, int count)
     }
 }
 
+LineReport::Station *LineReport::station_of(const QString &host)
+{
+    auto station = by_station.find(host);
+    if (station == by_station.end()) {
+        station = by_station.insert(host, Station());
+        station->number = qint32(by_station.size() - 1);
+    }
+    return &*station;
+}
+
+bool LineReport::count_fault(const BoxRecord &record, qint32 slot)
+{
+    // the words a tile says: a fault's may depend on its step
+    const QString code_and_step = record.fault + QLatin1Char('\t') + record.step;
+    auto key = fault_keys.constFind(code_and_step);
+    if (key == fault_keys.cend()) {
+        const QString words = report_tables::fault_words(record.fault, record.step);
+        const QString plain = report_tables::fault_words(record.fault, QString());
+        key = fault_keys.insert(code_and_step,
+            words == plain ? record.fault : record.fault + QLatin1Char('\t') + words);
+    }
+    FaultCounts &counts = fault_counts[*key];
+    if (counts.count++ == 0) {
+        const std::optional<::Fault> fault = fault_text::fault_of_code(record.fault);
+        counts.set_aside = fault && fault_text::set_aside(*fault);
+        counts.code = record.fault;
+        counts.words = report_tables::fault_words(record.fault, record.step);
+    }
+    if (counts.reason.isEmpty())
+        counts.reason = record.reason;
+    ++counts.by_slot[slot];
+    return counts.set_aside;
+}
+
+qint32 LineReport::count_image(const BoxRecord &record)
+{
+    const qint32 image = image_index(record);
+    if (image >= 0) {
+        Image &used = image_list[image];
+        ++used.boxes;
+        used.first_ms = std::min(used.first_ms, record.time_ms);
+        used.last_ms = std::max(used.last_ms, record.time_ms);
+    }
+    return image;
+}
+
+quint16 LineReport::model_of(const QString &box_identity)
+{
+    if (box_identity.isEmpty())
+        return 0;
+    auto known = box_models.constFind(box_identity);
+    if (known == box_models.cend() && box_models.size() < 0xffff)
+        known = box_models.insert(box_identity, quint16(box_models.size() + 1));
+    return known == box_models.cend() ? 0 : *known;
+}
+
 void LineReport::add(const BoxRecord &record, quint64 name, quint64 box)
 {
     if (record.time_ms < since || record.time_ms >= until) {
@@ -161,59 +217,19 @@ void LineReport::add(const BoxRecord &record, quint64 name, quint64 box)
 
     earliest = std::min(earliest, record.time_ms);
     total.add(record.result, record.time_ms);
-    auto station = by_station.find(record.host);
-    if (station == by_station.end()) {
-        station = by_station.insert(record.host, Station());
-        station->number = qint32(by_station.size() - 1);
-    }
+    Station *const station = station_of(record.host);
     station->tally.add(record.result, record.time_ms);
     const qint32 slot = slot_index(*station, record);
     by_slot[slot].add(record.result, record.time_ms);
     by_hour[floor_div(record.time_ms, kHourMs)].add(record.result, record.time_ms);
 
-    bool set_aside = false;
-    if (!record.fault.isEmpty()) {
-        // the words a tile says: a fault's may depend on its step
-        const QString code_and_step = record.fault + QLatin1Char('\t') + record.step;
-        auto key = fault_keys.constFind(code_and_step);
-        if (key == fault_keys.cend()) {
-            const QString words = report_tables::fault_words(record.fault, record.step);
-            const QString plain = report_tables::fault_words(record.fault, QString());
-            key = fault_keys.insert(code_and_step,
-                words == plain ? record.fault : record.fault + QLatin1Char('\t') + words);
-        }
-        FaultCounts &counts = fault_counts[*key];
-        if (counts.count++ == 0) {
-            const std::optional<::Fault> fault = fault_text::fault_of_code(record.fault);
-            counts.set_aside = fault && fault_text::set_aside(*fault);
-            counts.code = record.fault;
-            counts.words = report_tables::fault_words(record.fault, record.step);
-        }
-        if (counts.reason.isEmpty())
-            counts.reason = record.reason;
-        ++counts.by_slot[slot];
-        set_aside = counts.set_aside;
-    }
-
-    const qint32 image = image_index(record);
-    if (image >= 0) {
-        Image &used = image_list[image];
-        ++used.boxes;
-        used.first_ms = std::min(used.first_ms, record.time_ms);
-        used.last_ms = std::max(used.last_ms, record.time_ms);
-    }
-
+    const bool set_aside = !record.fault.isEmpty() && count_fault(record, slot);
+    const qint32 image = count_image(record);
     if (box != 0 && !serials_seen.insert(box))
         serials_again.insert(box, record.usb_serial);
     // a million of them: each row stays 40 bytes
     static_assert(sizeof(Sighting) <= 40);
-    quint16 model = 0;
-    if (!record.box_identity.isEmpty()) {
-        auto known = box_models.constFind(record.box_identity);
-        if (known == box_models.cend() && box_models.size() < 0xffff)
-            known = box_models.insert(record.box_identity, quint16(box_models.size() + 1));
-        model = known == box_models.cend() ? 0 : *known;
-    }
+    const quint16 model = model_of(record.box_identity);
     sightings.append({box, record.time_ms, station->number, slot, image, -1,
         quint32(sightings.size()), model, record.result, record.same_box, set_aside});
     if (keeping_rows)

@@ -171,6 +171,13 @@ private:
     void add(const BoxRecord &record, quint64 name, quint64 box);
     qint32 slot_index(Station &station, const BoxRecord &record);
     qint32 image_index(const BoxRecord &record);
+    Station *station_of(const QString &host);
+    // counts the record's fault; true when its box is to be set aside
+    bool count_fault(const BoxRecord &record, qint32 slot);
+    // counts the record's image: its index, or -1 when it names none
+    qint32 count_image(const BoxRecord &record);
+    // the box's model, numbered from 1 as first seen; 0 when it has none
+    quint16 model_of(const QString &box_identity);
     void count_boxes();
     void find_boxes_again();
     void find_image_changes();
