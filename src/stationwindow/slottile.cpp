@@ -86,6 +86,36 @@ QString fitted(const QFontMetrics &metrics, const QString &text, const QRect &ro
     }
     return QString();
 }
+
+// The tile's symbol for each state, read from across the bench
+QString symbol_of(SlotBoard::State state)
+{
+    switch (state) {
+    case SlotBoard::State::Empty:
+        return QStringLiteral("○");
+    case SlotBoard::State::Probing:
+        return QStringLiteral("…");
+    case SlotBoard::State::Upgrading:
+        return QStringLiteral("↻");
+    case SlotBoard::State::Restarting:
+        return QStringLiteral("↻");
+    case SlotBoard::State::Done:
+        return QStringLiteral("✓");
+    case SlotBoard::State::WaitingForLine:
+        return QStringLiteral("⏸");
+    case SlotBoard::State::PortBusy:
+        return QStringLiteral("⛔");
+    case SlotBoard::State::NoAnswer:
+        return QStringLiteral("?");
+    case SlotBoard::State::Failed:
+        return QStringLiteral("✗");
+    case SlotBoard::State::NoFirmware:
+        return QStringLiteral("⚠");
+    case SlotBoard::State::NotABox:
+        return QStringLiteral("–");
+    }
+    return QString();
+}
 } // namespace
 
 bool SlotTile::Face::operator==(const Face &other) const
@@ -125,7 +155,7 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
     return face;
 }
 
-// The symbol, the state's words and its detail, as the slot's state has them.
+// The state's symbol, words and detail, as the slot's state has them.
 void SlotTile::state_words(
     const SlotBoard::Slot &slot, station_text::Language language, Face *face_out)
 {
@@ -133,60 +163,50 @@ void SlotTile::state_words(
     Face &face = *face_out;
     const QString seconds = QStringLiteral("%1 s").arg(int(slot.shown_seconds()));
     const QString at = slot.ended.toString(QStringLiteral("HH:mm"));
+    face.symbol = symbol_of(slot.state);
     switch (slot.state) {
     case SlotBoard::State::Empty:
-        face.symbol = QStringLiteral("○");
         face.headline = kEmpty.in(language);
         face.detail = last_words(slot, language);
         break;
     case SlotBoard::State::Probing:
-        face.symbol = QStringLiteral("…");
         face.headline = kProbing.in(language);
         break;
     case SlotBoard::State::Upgrading:
-        face.symbol = QStringLiteral("↻");
         face.headline = step(slot.step, language);
         face.detail = seconds;
         face.percent = slot.percent;
         break;
     case SlotBoard::State::Restarting:
-        face.symbol = QStringLiteral("↻");
         face.headline = kRestarting.in(language);
         face.detail = seconds;
         break;
     case SlotBoard::State::Done:
-        face.symbol = QStringLiteral("✓");
         face.headline = kDone.in(language);
         // upgraded by the station before this one: when, not how long
         face.detail = slot.done_before ? kUpgradedAt.in(language).arg(at) : seconds;
         break;
     case SlotBoard::State::WaitingForLine:
-        face.symbol = QStringLiteral("⏸");
         face.headline = fault_text::headline(slot.failure, language, fault_text::Facts::Without);
         face.detail = seconds;
         break;
     case SlotBoard::State::PortBusy:
-        face.symbol = QStringLiteral("⛔");
         face.headline = fault_text::headline(slot.failure, language, fault_text::Facts::Without);
         if (!slot.failure.detail.isEmpty())
             face.detail = kHeldBy.in(language).arg(pathnames::printable(slot.failure.detail));
         break;
     case SlotBoard::State::NoAnswer:
-        face.symbol = QStringLiteral("?");
         face.headline = kNoAnswer.in(language);
         break;
     case SlotBoard::State::Failed:
-        face.symbol = QStringLiteral("✗");
         // the model it reported is in the detail, below
         face.headline = fault_text::headline(slot.failure, language, fault_text::Facts::Without);
         break;
     case SlotBoard::State::NoFirmware:
-        face.symbol = QStringLiteral("⚠");
         face.headline = kNoFirmware.in(language);
         face.detail = fault_text::headline(slot.failure, language);
         break;
     case SlotBoard::State::NotABox:
-        face.symbol = QStringLiteral("–");
         face.headline = kNoBox.in(language);
         break;
     }
