@@ -105,6 +105,42 @@ namespace {
         }
     }
 
+    // the boxes' scale on the right of a plot: 0, half the most and the most
+    void count_axis(QPainter &painter, const QRect &plot, quint64 most)
+    {
+        painter.setPen(kAxis);
+        for (const quint64 count : {quint64(0), most / 2, most}) {
+            const int y = plot.bottom() - int(double(plot.height()) * double(count) / double(most));
+            painter.drawText(
+                QRect(plot.right() + 6, y - kLabelHeight / 2, kAxisWidth - 6, kLabelHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, QString::number(count));
+        }
+    }
+
+    // the hours' edges under a plot, as many as have room, the first with its date
+    void hour_edges(QPainter &painter, const QRect &plot, qint64 first, int hour_count)
+    {
+        const double width = double(plot.width()) / hour_count;
+        painter.setPen(kAxis);
+        const int step = std::max(1, int(std::ceil(kHourLabelWidth / width)));
+        int free_from = plot.left(); // where the next label may begin
+        for (int edge = 0; edge <= hour_count; edge += step) {
+            const int x = plot.left() + int(edge * width);
+            painter.drawLine(x, plot.bottom(), x, plot.bottom() + 4);
+            const qint64 ms = (first + edge) * 3600 * 1000;
+            const QString label = edge == 0
+                ? report_time::minute_text(ms)
+                : QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm"));
+            const int label_width = painter.fontMetrics().horizontalAdvance(label) + 8;
+            const int left = edge == 0 ? x : x - label_width / 2;
+            if (left < free_from)
+                continue;
+            free_from = left + label_width;
+            painter.drawText(QRect(left, plot.bottom() + 2, label_width, kLabelHeight),
+                edge == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, label);
+        }
+    }
+
     // boxes each hour as bars (upgraded over failed over the rest) on the
     // right's scale, the yield as a line over them on the left's
     void by_hour(QPainter &painter, const QRect &panel, const LineReport &report)
@@ -125,13 +161,7 @@ namespace {
         quint64 most = 1;
         for (const auto &hour : hours)
             most = std::max(most, hour.second.total());
-        painter.setPen(kAxis);
-        for (const quint64 count : {quint64(0), most / 2, most}) {
-            const int y = plot.bottom() - int(double(plot.height()) * double(count) / double(most));
-            painter.drawText(
-                QRect(plot.right() + 6, y - kLabelHeight / 2, kAxisWidth - 6, kLabelHeight),
-                Qt::AlignLeft | Qt::AlignVCenter, QString::number(count));
-        }
+        count_axis(painter, plot, most);
         const double width = double(plot.width()) / hour_count;
         QPolygonF line;
         for (const auto &[hour, tally] : hours) {
@@ -156,25 +186,53 @@ namespace {
         for (const QPointF &point : qAsConst(line)) // one hour is a point, not a line
             painter.drawEllipse(point, kDot, kDot);
         painter.setBrush(Qt::NoBrush);
-        // the hours' edges, as many as have room, the first with its date
-        painter.setPen(kAxis);
-        const int step = std::max(1, int(std::ceil(kHourLabelWidth / width)));
-        int free_from = plot.left(); // where the next label may begin
-        for (int edge = 0; edge <= hour_count; edge += step) {
-            const int x = plot.left() + int(edge * width);
-            painter.drawLine(x, plot.bottom(), x, plot.bottom() + 4);
-            const qint64 ms = (first + edge) * 3600 * 1000;
-            const QString label = edge == 0
-                ? report_time::minute_text(ms)
-                : QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm"));
-            const int label_width = painter.fontMetrics().horizontalAdvance(label) + 8;
-            const int left = edge == 0 ? x : x - label_width / 2;
-            if (left < free_from)
-                continue;
-            free_from = left + label_width;
-            painter.drawText(QRect(left, plot.bottom() + 2, label_width, kLabelHeight),
-                edge == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, label);
+        hour_edges(painter, plot, first, hour_count);
+    }
+
+    // a slot's bar, its height and colour its yield, and a poor slot's
+    // figure over it where it fits
+    void slot_bar(
+        QPainter &painter, const QRect &plot, double left, double width, const Tally &tally)
+    {
+        const double height
+            = std::max(double(kLeastBar), plot.height() * std::max(0.0, tally.yield()));
+        painter.fillRect(
+            QRectF(left + width * 0.1, plot.bottom() - height, std::max(1.0, width * 0.8), height),
+            yield_colour(tally.yield()));
+        const QString figure = QStringLiteral("%1 %").arg(qRound(tally.yield() * 100));
+        if (tally.yield() >= 0 && tally.yield() < kFairYield
+            && painter.fontMetrics().horizontalAdvance(figure) < width) {
+            painter.setPen(kFailed);
+            painter.drawText(
+                QRectF(left, plot.bottom() - height - kLabelHeight, width, kLabelHeight),
+                Qt::AlignCenter, figure);
         }
+    }
+
+    // a slot's name under its bar, upright, cut on the left where it is long
+    void slot_name(QPainter &painter, double centre, int names_top, const QString &name)
+    {
+        painter.save();
+        painter.setPen(kAxis);
+        painter.translate(centre, names_top + kSlotNamesHeight - 4);
+        painter.rotate(-90);
+        const QRect name_box(0, -painter.fontMetrics().height() / 2, kSlotNamesHeight - 6,
+            painter.fontMetrics().height());
+        painter.drawText(name_box, Qt::AlignRight | Qt::AlignVCenter,
+            painter.fontMetrics().elidedText(name, Qt::ElideLeft, name_box.width()));
+        painter.restore();
+    }
+
+    // a station's slots from left to right: a line at its end, its name under its slots' names
+    void station_name(
+        QPainter &painter, const QRect &plot, int left, int right, const QString &host)
+    {
+        const int names_top = plot.bottom() + 2;
+        painter.setPen(kAxis);
+        painter.drawLine(right, plot.top(), right, plot.bottom() + kSlotNamesHeight + kLabelHeight);
+        painter.drawText(QRect(left, names_top + kSlotNamesHeight, right - left, kLabelHeight),
+            Qt::AlignCenter,
+            painter.fontMetrics().elidedText(host, Qt::ElideMiddle, right - left - 4));
     }
 
     // a bar for each slot, its height and colour its yield, the stations apart
@@ -197,48 +255,16 @@ namespace {
         int station_start = 0;
         for (int i = 0; i <= slot_list.size(); ++i) {
             if (i < slot_list.size()) {
-                const Tally &tally = slot_list.at(i).second;
-                const double height
-                    = std::max(double(kLeastBar), plot.height() * std::max(0.0, tally.yield()));
                 const double left = plot.left() + i * width;
-                painter.fillRect(QRectF(left + width * 0.1, plot.bottom() - height,
-                                     std::max(1.0, width * 0.8), height),
-                    yield_colour(tally.yield()));
-                // a poor slot's figure over its bar, where it fits
-                const QString figure = QStringLiteral("%1 %").arg(qRound(tally.yield() * 100));
-                if (tally.yield() >= 0 && tally.yield() < kFairYield
-                    && painter.fontMetrics().horizontalAdvance(figure) < width) {
-                    painter.setPen(kFailed);
-                    painter.drawText(
-                        QRectF(left, plot.bottom() - height - kLabelHeight, width, kLabelHeight),
-                        Qt::AlignCenter, figure);
-                }
-                if (i % name_step == 0) {
-                    painter.save();
-                    painter.setPen(kAxis);
-                    painter.translate(left + width / 2, names_top + kSlotNamesHeight - 4);
-                    painter.rotate(-90);
-                    const QRect name_box(0, -painter.fontMetrics().height() / 2,
-                        kSlotNamesHeight - 6, painter.fontMetrics().height());
-                    painter.drawText(name_box, Qt::AlignRight | Qt::AlignVCenter,
-                        painter.fontMetrics().elidedText(
-                            shown(LineReport::place_text(slot_list.at(i).first)), Qt::ElideLeft,
-                            name_box.width()));
-                    painter.restore();
-                }
+                slot_bar(painter, plot, left, width, slot_list.at(i).second);
+                if (i % name_step == 0)
+                    slot_name(painter, left + width / 2, names_top,
+                        shown(LineReport::place_text(slot_list.at(i).first)));
             }
             if (i == slot_list.size()
                 || slot_list.at(i).first.host != slot_list.at(station_start).first.host) {
-                const int left = plot.left() + int(station_start * width);
-                const int right = plot.left() + int(i * width);
-                painter.setPen(kAxis);
-                painter.drawLine(
-                    right, plot.top(), right, plot.bottom() + kSlotNamesHeight + kLabelHeight);
-                const QString host = shown(slot_list.at(station_start).first.host);
-                painter.drawText(
-                    QRect(left, names_top + kSlotNamesHeight, right - left, kLabelHeight),
-                    Qt::AlignCenter,
-                    painter.fontMetrics().elidedText(host, Qt::ElideMiddle, right - left - 4));
+                station_name(painter, plot, plot.left() + int(station_start * width),
+                    plot.left() + int(i * width), shown(slot_list.at(station_start).first.host));
                 station_start = i;
             }
         }
