@@ -137,6 +137,11 @@ void LineReport::add(const BoxRecord *records, int count)
         quint64 boxes[kAtOnce];
         for (int i = 0; i < now; ++i) {
             const BoxRecord &record = records[start + i];
+            // a record outside the period is only counted as such: no name
+            names[i] = 0;
+            boxes[i] = 0;
+            if (record.time_ms < since || record.time_ms >= until)
+                continue;
             names[i] = BoxCount::name_of({record.host, record.device}, record.time_ms);
             boxes[i] = record.usb_serial.isEmpty() ? 0 : BoxCount::name_of({record.usb_serial});
             seen_records.prefetch(names[i]);
