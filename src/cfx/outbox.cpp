@@ -1,0 +1,230 @@
+#include "outbox.h"
+
+#include "pathnames.h"
+#include "platform.h"
+#include "systemwords.h"
+
+#include <QDateTime>
+#include <QDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kNumberDigits = 20;
+constexpr const char *kMessageSuffix = ".json";
+
+QByteArray message_name(std::uint64_t number)
+{
+    return QByteArray::number(qulonglong(number)).rightJustified(kNumberDigits, '0')
+        + kMessageSuffix;
+}
+
+// The number of a message's file; 0 for every other name
+std::uint64_t number_of(const char *name)
+{
+    const std::size_t length = std::strlen(name);
+    const std::size_t suffix = std::strlen(kMessageSuffix);
+    if (length != kNumberDigits + suffix || std::strcmp(name + kNumberDigits, kMessageSuffix) != 0)
+        return 0;
+    std::uint64_t number = 0;
+    for (int i = 0; i < kNumberDigits; ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return 0;
+        number = number * 10 + std::uint64_t(name[i] - '0');
+    }
+    return number;
+}
+
+bool is_temporary(const char *name)
+{
+    const std::size_t length = std::strlen(name);
+    return name[0] == '.' && length > 4 && std::strcmp(name + length - 4, ".tmp") == 0;
+}
+
+std::int64_t now_ms()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+} // namespace
+
+std::unique_ptr<Outbox> Outbox::open(const QString &folder, Limits limits, QString *problem)
+{
+    const QByteArray path = pathnames::to_bytes(folder);
+    if (!QDir().mkpath(folder)) {
+        *problem
+            = QStringLiteral("%1: the folder cannot be made").arg(pathnames::printable(folder));
+        return nullptr;
+    }
+    std::unique_ptr<Outbox> box(new Outbox);
+    box->dir = folder;
+    box->limits = limits;
+    box->dir_fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (box->dir_fd < 0) {
+        *problem = QStringLiteral("%1: %2").arg(
+            pathnames::printable(folder), platform::system_error(errno));
+        return nullptr;
+    }
+    box->lock_fd = ::openat(box->dir_fd, kLockName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (box->lock_fd < 0 || ::flock(box->lock_fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        *problem = error == EWOULDBLOCK
+            ? QStringLiteral("%1: another station sends from this outbox (it holds %2)")
+                  .arg(pathnames::printable(folder), QLatin1String(kLockName))
+            : QStringLiteral("%1/%2: %3")
+                  .arg(pathnames::printable(folder), QLatin1String(kLockName),
+                      platform::system_error(error));
+        return nullptr;
+    }
+    DIR *listing = ::fdopendir(::dup(box->dir_fd));
+    if (listing == nullptr) {
+        *problem = QStringLiteral("%1: %2").arg(
+            pathnames::printable(folder), platform::system_error(errno));
+        return nullptr;
+    }
+    while (const dirent *entry = ::readdir(listing)) {
+        // what a station killed while writing left half done
+        if (is_temporary(entry->d_name)) {
+            ::unlinkat(box->dir_fd, entry->d_name, 0);
+            continue;
+        }
+        const std::uint64_t number = number_of(entry->d_name);
+        struct stat info
+        {
+        };
+        if (number == 0 || ::fstatat(box->dir_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(info.st_mode))
+            continue;
+        box->entries.push_back({number, std::int64_t(info.st_size),
+            std::int64_t(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000});
+        box->total_bytes += info.st_size;
+    }
+    ::closedir(listing);
+    std::sort(box->entries.begin(), box->entries.end(),
+        [](const Entry &a, const Entry &b) { return a.number < b.number; });
+    if (!box->entries.empty())
+        box->next_number = box->entries.back().number + 1;
+    return box;
+}
+
+Outbox::~Outbox()
+{
+    if (lock_fd >= 0)
+        ::close(lock_fd);
+    if (dir_fd >= 0)
+        ::close(dir_fd);
+}
+
+bool Outbox::at_bound(std::int64_t more_bytes, std::int64_t now) const
+{
+    if (total_bytes + more_bytes > limits.max_bytes)
+        return true;
+    return !entries.empty() && now - entries.front().written_ms > limits.max_age_ms;
+}
+
+Outbox::Put Outbox::put(const QByteArray &message, QString *problem)
+{
+    std::uint64_t number = 0;
+    const std::int64_t now = now_ms();
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        if (at_bound(message.size(), now)) {
+            ++refused_count;
+            return Put::Full;
+        }
+        number = next_number++;
+    }
+    const QByteArray name = message_name(number);
+    const QByteArray temporary = '.' + name + ".tmp";
+    const int fd
+        = ::openat(dir_fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
+    int error = fd < 0 ? errno : 0;
+    if (error == 0 && !platform::write_all(fd, message))
+        error = errno;
+    if (error == 0 && ::fdatasync(fd) != 0)
+        error = errno;
+    if (fd >= 0 && ::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::renameat(dir_fd, temporary.constData(), dir_fd, name.constData()) != 0)
+        error = errno;
+    // the name is durable only once the folder is
+    if (error == 0 && ::fsync(dir_fd) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlinkat(dir_fd, temporary.constData(), 0);
+        ::unlinkat(dir_fd, name.constData(), 0);
+        *problem = QStringLiteral("%1/%2: %3")
+                       .arg(pathnames::printable(dir), QString::fromLatin1(name),
+                           platform::system_error(error));
+        return Put::Failed;
+    }
+    const std::lock_guard<std::mutex> held(lock);
+    entries.push_back({number, std::int64_t(message.size()), now});
+    total_bytes += message.size();
+    return Put::Written;
+}
+
+std::optional<Outbox::Message> Outbox::first()
+{
+    const std::lock_guard<std::mutex> held(lock);
+    while (!entries.empty()) {
+        const Entry entry = entries.front();
+        const QByteArray name = message_name(entry.number);
+        QByteArray bytes;
+        const int fd = ::openat(dir_fd, name.constData(), O_RDONLY | O_CLOEXEC);
+        bool whole = fd >= 0;
+        if (whole) {
+            bytes.resize(int(entry.bytes));
+            qint64 got = 0;
+            while (got < entry.bytes) {
+                const ssize_t now = ::read(fd, bytes.data() + got, std::size_t(entry.bytes - got));
+                if (now < 0 && errno == EINTR)
+                    continue;
+                if (now <= 0)
+                    break;
+                got += now;
+            }
+            whole = got == entry.bytes;
+            ::close(fd);
+        }
+        if (whole)
+            return Message {entry.number, bytes};
+        // never sent half, and never in the way of those after it
+        ::renameat(dir_fd, name.constData(), dir_fd, (name + kUnreadableSuffix).constData());
+        total_bytes -= entry.bytes;
+        entries.pop_front();
+    }
+    return std::nullopt;
+}
+
+void Outbox::remove(std::uint64_t number)
+{
+    const std::lock_guard<std::mutex> held(lock);
+    const auto found = std::find_if(entries.begin(), entries.end(),
+        [number](const Entry &entry) { return entry.number == number; });
+    if (found == entries.end())
+        return;
+    // not synced: a removal lost in a power cut sends the message again,
+    // with its UniqueID, and the receiver counts it once
+    ::unlinkat(dir_fd, message_name(number).constData(), 0);
+    total_bytes -= found->bytes;
+    entries.erase(found);
+}
+
+Outbox::Depth Outbox::depth() const
+{
+    const std::lock_guard<std::mutex> held(lock);
+    return {int(entries.size()), total_bytes, entries.empty() ? 0 : entries.front().written_ms};
+}
+
+std::int64_t Outbox::refused() const
+{
+    const std::lock_guard<std::mutex> held(lock);
+    return refused_count;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+// A station's messages to the line, each made durable in a folder before it
+// is sent and removed only when the broker has accepted it. A station
+// killed, a broker away or a network cut loses none: the next start, or
+// the broker's return, sends them in the order they were made.
+//
+// Each message is a file of its own, named by its place in the order
+// ("00000000000000000042.json"), written under a temporary name, synced,
+// renamed and its folder synced. The folder is one station's: a lock in it
+// is held for as long as the outbox is open.
+//
+// Any thread: put() from the one that makes messages, first() and remove()
+// from the one that sends them.
+class Outbox
+{
+public:
+    struct Limits
+    {
+        std::int64_t max_bytes = std::int64_t(1) << 30; // 1 GiB
+        std::int64_t max_age_ms = std::int64_t(7) * 24 * 3600 * 1000; // a week
+    };
+
+    // Opens the folder, made when missing, takes its lock and reads what a
+    // station before left in it; none, with why, when that cannot be done.
+    static std::unique_ptr<Outbox> open(const QString &folder, Limits limits, QString *problem);
+    ~Outbox();
+    Outbox(const Outbox &) = delete;
+    Outbox &operator=(const Outbox &) = delete;
+
+    enum class Put { Written, Full, Failed };
+    // Full: at a bound, the message is not kept. Failed: *problem says why.
+    Put put(const QByteArray &message, QString *problem);
+
+    struct Message
+    {
+        std::uint64_t number = 0;
+        QByteArray bytes;
+    };
+    // The oldest message not yet removed, read from its file; none when
+    // the outbox is empty. A file that cannot be read is set aside (renamed
+    // with ".unreadable") and the next one is taken.
+    std::optional<Message> first();
+    // The broker accepted it.
+    void remove(std::uint64_t number);
+
+    struct Depth
+    {
+        int messages = 0;
+        std::int64_t bytes = 0;
+        std::int64_t oldest_ms = 0; // when the oldest was written, ms since the epoch; 0: none
+    };
+    Depth depth() const;
+    // Messages not kept because the outbox was at a bound, since it opened.
+    std::int64_t refused() const;
+
+    QString folder() const { return dir; }
+
+    static constexpr const char *kLockName = "outbox.lock";
+    static constexpr const char *kUnreadableSuffix = ".unreadable";
+
+private:
+    Outbox() = default;
+    bool at_bound(std::int64_t more_bytes, std::int64_t now_ms) const;
+
+    struct Entry
+    {
+        std::uint64_t number;
+        std::int64_t bytes;
+        std::int64_t written_ms;
+    };
+
+    QString dir;
+    int dir_fd = -1;
+    int lock_fd = -1;
+    Limits limits;
+    mutable std::mutex lock;
+    std::deque<Entry> entries; // in order
+    std::uint64_t next_number = 1;
+    std::int64_t total_bytes = 0;
+    std::int64_t refused_count = 0;
+};

@@ -1,0 +1,434 @@
+// The line's messages: shaped as a .NET receiver built on the CFX SDK reads
+// them, and kept in the outbox, in order, until the broker takes each one.
+
+#include "cfxmessages.h"
+#include "outbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(cfx::Message)
+
+namespace {
+const QUuid kTransaction
+    = QUuid::fromString(QStringLiteral("2c24590d-39c5-4039-96a5-91900cecedfa"));
+
+cfx::Unit a_unit()
+{
+    return {QStringLiteral("FT4TOVA1"), 3, QStringLiteral("A3")};
+}
+
+QJsonObject parsed(const QByteArray &json)
+{
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
+}
+
+// the value at a path of keys and array indexes ("Units/0/PositionNumber")
+QJsonValue at(const QJsonObject &object, const QString &path)
+{
+    QJsonValue value = object;
+    for (const QString &step : path.split(QLatin1Char('/'))) {
+        bool index = false;
+        const int number = step.toInt(&index);
+        value = index ? value.toArray().at(number) : value.toObject().value(step);
+    }
+    return value;
+}
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class TimeZone
+{
+public:
+    explicit TimeZone(const QByteArray &zone)
+        : before(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+    ~TimeZone()
+    {
+        qputenv("TZ", before);
+        ::tzset();
+    }
+    TimeZone(const TimeZone &) = delete;
+    TimeZone &operator=(const TimeZone &) = delete;
+
+private:
+    QByteArray before;
+};
+} // namespace
+
+class TestCfx : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void the_envelope_is_the_sdks();
+    void each_body_names_its_class_first_data();
+    void each_body_names_its_class_first();
+    void bodies_carry_the_sdks_fields_data();
+    void bodies_carry_the_sdks_fields();
+    void times_are_local_with_their_offset_data();
+    void times_are_local_with_their_offset();
+
+    void the_outbox_keeps_its_order_across_a_restart();
+    void one_station_at_a_time_sends_from_an_outbox();
+    void what_a_killed_station_half_wrote_is_not_sent();
+    void a_message_that_cannot_be_read_is_set_aside();
+    void the_outbox_refuses_past_its_bound_data();
+    void the_outbox_refuses_past_its_bound();
+};
+
+void TestCfx::the_envelope_is_the_sdks()
+{
+    cfx::Envelope envelope;
+    envelope.message = cfx::Message::WorkStarted;
+    envelope.unique_id
+        = QUuid::fromString(QStringLiteral("{F3B2C8EC-50B7-4C63-9CB3-2ED57C01880F}"));
+    envelope.time = QDateTime(QDate(2027, 1, 4), QTime(8, 30, 15, 250), Qt::UTC);
+    envelope.source = QStringLiteral("TovaUpdate.tovaflash.station-1");
+    envelope.body = cfx::work_started(kTransaction, a_unit());
+    const QByteArray json = cfx::envelope_json(envelope);
+
+    // in the SDK's order, and the body's class before its fields
+    QVERIFY2(json.startsWith("{\"MessageName\":\"CFX.Production.WorkStarted\",\"Version\":\"2.1\","
+                             "\"TimeStamp\":"),
+        json.constData());
+    QVERIFY2(json.contains(",\"MessageBody\":{\"$type\":\"CFX.Production.WorkStarted, CFX\","),
+        json.constData());
+    const QJsonObject object = parsed(json);
+    QCOMPARE(object.value(QStringLiteral("UniqueID")).toString(),
+        QStringLiteral("f3b2c8ec-50b7-4c63-9cb3-2ed57c01880f"));
+    QCOMPARE(object.value(QStringLiteral("Source")).toString(), envelope.source);
+    QVERIFY(object.value(QStringLiteral("Target")).isNull());
+    QVERIFY(object.value(QStringLiteral("RequestID")).isNull());
+    const QDateTime said = QDateTime::fromString(
+        object.value(QStringLiteral("TimeStamp")).toString(), Qt::ISODateWithMs);
+    QCOMPARE(said.toMSecsSinceEpoch(), envelope.time.toMSecsSinceEpoch());
+    QCOMPARE(at(object, QStringLiteral("MessageBody/TransactionID")).toString(),
+        QStringLiteral("2c24590d-39c5-4039-96a5-91900cecedfa"));
+}
+
+void TestCfx::each_body_names_its_class_first_data()
+{
+    QTest::addColumn<cfx::Message>("message");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("EndpointConnected") << cfx::Message::EndpointConnected << "CFX.EndpointConnected"
+                                       << "CFX";
+    QTest::newRow("EndpointShuttingDown")
+        << cfx::Message::EndpointShuttingDown << "CFX.EndpointShuttingDown"
+        << "CFX";
+    QTest::newRow("Heartbeat") << cfx::Message::Heartbeat << "CFX.Heartbeat"
+                               << "CFX";
+    QTest::newRow("WorkStarted") << cfx::Message::WorkStarted << "CFX.Production.WorkStarted"
+                                 << "CFX.Production";
+    QTest::newRow("UnitsProcessed")
+        << cfx::Message::UnitsProcessed << "CFX.Production.Processing.UnitsProcessed"
+        << "CFX.Production.Processing";
+    QTest::newRow("WorkCompleted") << cfx::Message::WorkCompleted << "CFX.Production.WorkCompleted"
+                                   << "CFX.Production";
+    QTest::newRow("UnitsDisqualified")
+        << cfx::Message::UnitsDisqualified << "CFX.Production.UnitsDisqualified"
+        << "CFX.Production";
+    QTest::newRow("FaultOccurred")
+        << cfx::Message::FaultOccurred << "CFX.ResourcePerformance.FaultOccurred"
+        << "CFX.ResourcePerformance";
+    QTest::newRow("FaultCleared") << cfx::Message::FaultCleared
+                                  << "CFX.ResourcePerformance.FaultCleared"
+                                  << "CFX.ResourcePerformance";
+}
+
+void TestCfx::each_body_names_its_class_first()
+{
+    QFETCH(cfx::Message, message);
+    QFETCH(QString, name);
+    QFETCH(QString, topic);
+    QCOMPARE(cfx::name_of(message), name);
+    QCOMPARE(cfx::topic_of(message), topic);
+    cfx::Envelope envelope;
+    envelope.message = message;
+    envelope.unique_id = QUuid::createUuid();
+    envelope.time = QDateTime::currentDateTime();
+    envelope.body = {{QStringLiteral("AField"), 1}};
+    const QByteArray json = cfx::envelope_json(envelope);
+    const QByteArray body = "\"MessageBody\":{\"$type\":\"" + name.toLatin1() + ", CFX\",";
+    QVERIFY2(json.contains(body), json.constData());
+    QCOMPARE(parsed(json).value(QStringLiteral("MessageName")).toString(), name);
+}
+
+void TestCfx::bodies_carry_the_sdks_fields_data()
+{
+    QTest::addColumn<QJsonObject>("body");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonValue>("expected");
+
+    const QJsonObject started = cfx::work_started(kTransaction, a_unit());
+    const QString guid = QStringLiteral("2c24590d-39c5-4039-96a5-91900cecedfa");
+    QTest::newRow("WorkStarted's transaction") << started << "TransactionID" << QJsonValue(guid);
+    QTest::newRow("WorkStarted's unit")
+        << started << "Units/0/UnitIdentifier" << QJsonValue(QStringLiteral("FT4TOVA1"));
+    QTest::newRow("WorkStarted's position") << started << "Units/0/PositionNumber" << QJsonValue(3);
+    QTest::newRow("WorkStarted's slot")
+        << started << "Units/0/PositionName" << QJsonValue(QStringLiteral("A3"));
+    QTest::newRow("WorkStarted's count") << started << "UnitCount" << QJsonValue(1);
+    QTest::newRow("WorkStarted's primary identifier")
+        << started << "PrimaryIdentifier" << QJsonValue(QStringLiteral("FT4TOVA1"));
+
+    cfx::ProcessFacts facts;
+    facts.image = QStringLiteral("TovaApp.bin");
+    facts.image_sha256 = QStringLiteral("ab12");
+    facts.image_identity = QStringLiteral("KalvoTovaV1.0");
+    facts.box_identity = QStringLiteral("KalvoTovaV1.0");
+    facts.fault = QStringLiteral("write-refused");
+    const QJsonObject failed
+        = cfx::units_processed(kTransaction, cfx::ProcessingResult::Failed, a_unit(), facts);
+    // the SDK spells this one's transaction otherwise
+    QTest::newRow("UnitsProcessed's transaction") << failed << "TransactionId" << QJsonValue(guid);
+    QTest::newRow("UnitsProcessed's result")
+        << failed << "OverallResult" << QJsonValue(QStringLiteral("Failed"));
+    QTest::newRow("UnitsProcessed's unit result")
+        << failed << "UnitProcessData/0/UnitResult" << QJsonValue(QStringLiteral("Failed"));
+    QTest::newRow("UnitsProcessed's unit position")
+        << failed << "UnitProcessData/0/UnitPositionNumber" << QJsonValue(3);
+    QTest::newRow("UnitsProcessed's process data")
+        << failed << "UnitProcessData/0/UnitProcessData/$type"
+        << QJsonValue(QStringLiteral("CFX.Structures.Generic.GenericProcessData, CFX"));
+    QTest::newRow("UnitsProcessed's image")
+        << failed << "UnitProcessData/0/UnitProcessData/Parameters/0/Value"
+        << QJsonValue(QStringLiteral("TovaApp.bin"));
+    QTest::newRow("UnitsProcessed's image hash")
+        << failed << "UnitProcessData/0/UnitProcessData/Parameters/1/Value"
+        << QJsonValue(QStringLiteral("ab12"));
+    QTest::newRow("UnitsProcessed's box")
+        << failed << "UnitProcessData/0/UnitProcessData/Parameters/4/Name"
+        << QJsonValue(QStringLiteral("BoxIdentity"));
+    QTest::newRow("UnitsProcessed's fault")
+        << failed << "UnitProcessData/0/UnitProcessData/Parameters/5/Value"
+        << QJsonValue(QStringLiteral("write-refused"));
+
+    const QJsonObject aborted
+        = cfx::work_completed(kTransaction, cfx::WorkResult::Aborted, a_unit());
+    QTest::newRow("WorkCompleted's transaction") << aborted << "TransactionID" << QJsonValue(guid);
+    QTest::newRow("WorkCompleted's result")
+        << aborted << "Result" << QJsonValue(QStringLiteral("Aborted"));
+
+    cfx::Fault fault;
+    fault.occurrence = kTransaction;
+    fault.cause = cfx::FaultCause::ProcessError;
+    fault.severity = cfx::FaultSeverity::Warning;
+    fault.code = QStringLiteral("slot-failing");
+    const QJsonObject occurred = cfx::fault_occurred(fault);
+    QTest::newRow("FaultOccurred's cause")
+        << occurred << "Fault/Cause" << QJsonValue(QStringLiteral("ProcessError"));
+    QTest::newRow("FaultOccurred's severity")
+        << occurred << "Fault/Severity" << QJsonValue(QStringLiteral("Warning"));
+    QTest::newRow("FaultOccurred's code")
+        << occurred << "Fault/FaultCode" << QJsonValue(QStringLiteral("slot-failing"));
+    QTest::newRow("FaultOccurred's occurrence")
+        << occurred << "Fault/FaultOccurrenceId" << QJsonValue(guid);
+    QTest::newRow("FaultCleared's occurrence")
+        << cfx::fault_cleared(kTransaction) << "FaultOccurrenceId" << QJsonValue(guid);
+
+    QTest::newRow("a minute's heartbeat") << cfx::heartbeat(QStringLiteral("h"),
+        60) << "HeartbeatFrequency" << QJsonValue(QStringLiteral("00:01:00"));
+    QTest::newRow("five minutes' heartbeat") << cfx::heartbeat(QStringLiteral("h"),
+        300) << "HeartbeatFrequency" << QJsonValue(QStringLiteral("00:05:00"));
+    QTest::newRow("EndpointConnected's handle") << cfx::endpoint_connected(QStringLiteral("Tova.A"),
+        QString(), QString()) << "CFXHandle" << QJsonValue(QStringLiteral("Tova.A"));
+    QTest::newRow("EndpointShuttingDown's handle") << cfx::endpoint_shutting_down(
+        QStringLiteral("Tova.A")) << "CFXHandle" << QJsonValue(QStringLiteral("Tova.A"));
+}
+
+void TestCfx::bodies_carry_the_sdks_fields()
+{
+    QFETCH(QJsonObject, body);
+    QFETCH(QString, path);
+    QFETCH(QJsonValue, expected);
+    // as it reaches the receiver: through the envelope's bytes
+    cfx::Envelope envelope;
+    envelope.message = cfx::Message::WorkStarted;
+    envelope.unique_id = QUuid::createUuid();
+    envelope.time = QDateTime::currentDateTime();
+    envelope.body = body;
+    const QJsonObject sent
+        = parsed(cfx::envelope_json(envelope)).value(QStringLiteral("MessageBody")).toObject();
+    QCOMPARE(at(sent, path), expected);
+}
+
+void TestCfx::times_are_local_with_their_offset_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("UTC") << QByteArray("UTC") << "2027-01-04T08:30:15.250+00:00";
+    QTest::newRow("Shanghai") << QByteArray("Asia/Shanghai") << "2027-01-04T16:30:15.250+08:00";
+    QTest::newRow("New York") << QByteArray("America/New_York") << "2027-01-04T03:30:15.250-05:00";
+    QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << "2027-01-04T14:00:15.250+05:30";
+}
+
+void TestCfx::times_are_local_with_their_offset()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, expected);
+    const TimeZone here(zone);
+    const QDateTime time(QDate(2027, 1, 4), QTime(8, 30, 15, 250), Qt::UTC);
+    QCOMPARE(cfx::time_text(time), expected);
+    QCOMPARE(QDateTime::fromString(expected, Qt::ISODateWithMs).toMSecsSinceEpoch(),
+        time.toMSecsSinceEpoch());
+}
+
+void TestCfx::the_outbox_keeps_its_order_across_a_restart()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("day.jsonl.cfx"));
+    QString problem;
+    {
+        auto outbox = Outbox::open(folder, {}, &problem);
+        QVERIFY2(outbox, qPrintable(problem));
+        for (const char *message : {"one", "two", "three"})
+            QCOMPARE(outbox->put(message, &problem), Outbox::Put::Written);
+        const auto first = outbox->first();
+        QVERIFY(first);
+        QCOMPARE(first->bytes, QByteArray("one"));
+        outbox->remove(first->number);
+        QCOMPARE(outbox->depth().messages, 2);
+        QCOMPARE(outbox->depth().bytes, 8);
+    }
+    // the station stopped with two not yet accepted: its next start has them, in order
+    auto outbox = Outbox::open(folder, {}, &problem);
+    QVERIFY2(outbox, qPrintable(problem));
+    QCOMPARE(outbox->depth().messages, 2);
+    QCOMPARE(outbox->put("four", &problem), Outbox::Put::Written);
+    QList<QByteArray> sent;
+    while (const auto next = outbox->first()) {
+        sent << next->bytes;
+        outbox->remove(next->number);
+    }
+    QCOMPARE(sent, (QList<QByteArray> {"two", "three", "four"}));
+    QCOMPARE(outbox->depth().messages, 0);
+    QCOMPARE(outbox->depth().oldest_ms, 0);
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList {QLatin1String(Outbox::kLockName)});
+}
+
+void TestCfx::one_station_at_a_time_sends_from_an_outbox()
+{
+    QTemporaryDir dir;
+    QString problem;
+    const auto first = Outbox::open(dir.path(), {}, &problem);
+    QVERIFY2(first, qPrintable(problem));
+    QVERIFY(!Outbox::open(dir.path(), {}, &problem));
+    QVERIFY2(problem.contains(QStringLiteral("another station")), qPrintable(problem));
+}
+
+void TestCfx::what_a_killed_station_half_wrote_is_not_sent()
+{
+    QTemporaryDir dir;
+    QString problem;
+    {
+        auto outbox = Outbox::open(dir.path(), {}, &problem);
+        QCOMPARE(outbox->put("whole", &problem), Outbox::Put::Written);
+    }
+    // killed between the write and the rename; and a file that is not ours
+    QFile torn(dir.filePath(QStringLiteral(".00000000000000000002.json.tmp")));
+    QVERIFY(torn.open(QIODevice::WriteOnly));
+    torn.write("{\"MessageName\":\"CFX.Produ");
+    torn.close();
+    QFile other(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    auto outbox = Outbox::open(dir.path(), {}, &problem);
+    QVERIFY2(outbox, qPrintable(problem));
+    QCOMPARE(outbox->depth().messages, 1);
+    QVERIFY(!torn.exists());
+    QVERIFY(other.exists());
+    QCOMPARE(outbox->first()->bytes, QByteArray("whole"));
+    // the next number follows the last whole one
+    QCOMPARE(outbox->put("next", &problem), Outbox::Put::Written);
+    QCOMPARE(
+        file_bytes(dir.filePath(QStringLiteral("00000000000000000002.json"))), QByteArray("next"));
+}
+
+void TestCfx::a_message_that_cannot_be_read_is_set_aside()
+{
+    QTemporaryDir dir;
+    QString problem;
+    auto outbox = Outbox::open(dir.path(), {}, &problem);
+    QCOMPARE(outbox->put("a message cut short by a disk", &problem), Outbox::Put::Written);
+    QCOMPARE(outbox->put("the next", &problem), Outbox::Put::Written);
+    const QString first = dir.filePath(QStringLiteral("00000000000000000001.json"));
+    QVERIFY(::truncate(QFile::encodeName(first).constData(), 5) == 0);
+
+    const auto next = outbox->first();
+    QVERIFY(next);
+    QCOMPARE(next->bytes, QByteArray("the next"));
+    QVERIFY(QFile::exists(first + QLatin1String(Outbox::kUnreadableSuffix)));
+    QCOMPARE(outbox->depth().messages, 1);
+    QCOMPARE(outbox->depth().bytes, 8);
+}
+
+void TestCfx::the_outbox_refuses_past_its_bound_data()
+{
+    QTest::addColumn<qint64>("max_bytes");
+    QTest::addColumn<qint64>("max_age_ms");
+    QTest::addColumn<int>("first_written_s_ago");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("room left") << qint64(1000) << qint64(60000) << 0 << false;
+    QTest::newRow("its bytes") << qint64(100) << qint64(60000) << 0 << true;
+    QTest::newRow("its age") << qint64(1000) << qint64(60000) << 120 << true;
+    QTest::newRow("an old one under the age") << qint64(1000) << qint64(600000) << 120 << false;
+}
+
+void TestCfx::the_outbox_refuses_past_its_bound()
+{
+    QFETCH(qint64, max_bytes);
+    QFETCH(qint64, max_age_ms);
+    QFETCH(int, first_written_s_ago);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    QString problem;
+    const QByteArray sixty(60, 'x');
+    {
+        auto outbox = Outbox::open(dir.path(), {}, &problem);
+        QCOMPARE(outbox->put(sixty, &problem), Outbox::Put::Written);
+    }
+    // the first message as old as the row says: written that long ago
+    const QByteArray first
+        = QFile::encodeName(dir.filePath(QStringLiteral("00000000000000000001.json")));
+    const timespec then {std::time(nullptr) - first_written_s_ago, 0};
+    const timespec times[2] {then, then};
+    QVERIFY(::utimensat(AT_FDCWD, first.constData(), times, 0) == 0);
+
+    auto outbox = Outbox::open(dir.path(), {max_bytes, max_age_ms}, &problem);
+    QVERIFY2(outbox, qPrintable(problem));
+    QCOMPARE(outbox->put(sixty, &problem) == Outbox::Put::Full, refused);
+    QCOMPARE(outbox->refused(), refused ? 1 : 0);
+    QCOMPARE(outbox->depth().messages, refused ? 1 : 2);
+    if (refused) {
+        // once the broker has taken the old one, there is room again
+        outbox->remove(outbox->first()->number);
+        QCOMPARE(outbox->put(sixty, &problem), Outbox::Put::Written);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCfx)
+#include "tst_cfx.moc"
