@@ -13,6 +13,7 @@ packages=(
     clang-format clang-tidy
     libxcb1-dev pkg-config
     libsystemd-dev libudev-dev libsodium-dev minisign systemd systemd-journal-remote logrotate
+    libqpid-proton-cpp12-dev rabbitmq-server
     umockdev libumockdev-dev
     prometheus prometheus-node-exporter curl nginx openssl python3
 )

@@ -7,7 +7,7 @@
 void ChildProcess::setupChildProcess()
 {
     // in the child, before its program starts
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    prctl(PR_SET_PDEATHSIG, death_signal);
     if (getppid() != pid_t(test))
         _exit(127); // the test ended before the line above
 }

@@ -10,10 +10,14 @@ class ChildProcess : public QProcess
 {
 public:
     using QProcess::QProcess;
+    // What the child gets when the test ends first: SIGKILL, unless a
+    // program must stop its own children (a shell script that waits on one).
+    void set_death_signal(int signal_number) { death_signal = signal_number; }
 
 protected:
     void setupChildProcess() override;
 
 private:
     const qint64 test = QCoreApplication::applicationPid();
+    int death_signal = 9; // SIGKILL
 };

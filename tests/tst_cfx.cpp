@@ -1,6 +1,7 @@
 // The line's messages: shaped as a .NET receiver built on the CFX SDK reads
 // them, and kept in the outbox, in order, until the broker takes each one.
 
+#include "brokeraddress.h"
 #include "cfxmessages.h"
 #include "outbox.h"
 
@@ -88,6 +89,9 @@ private Q_SLOTS:
     void bodies_carry_the_sdks_fields();
     void times_are_local_with_their_offset_data();
     void times_are_local_with_their_offset();
+
+    void a_broker_url_is_read_data();
+    void a_broker_url_is_read();
 
     void the_outbox_keeps_its_order_across_a_restart();
     void one_station_at_a_time_sends_from_an_outbox();
@@ -293,6 +297,87 @@ void TestCfx::times_are_local_with_their_offset()
     QCOMPARE(cfx::time_text(time), expected);
     QCOMPARE(QDateTime::fromString(expected, Qt::ISODateWithMs).toMSecsSinceEpoch(),
         time.toMSecsSinceEpoch());
+}
+
+void TestCfx::a_broker_url_is_read_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("connection"); // empty: refused
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("problem"); // a word of why it is refused
+    QTest::newRow("an exchange") << "amqp://broker.line:5672/cfx"
+                                 << "amqp://broker.line:5672"
+                                 << ""
+                                 << "cfx"
+                                 << "";
+    QTest::newRow("the default port") << "amqp://broker/cfx"
+                                      << "amqp://broker:5672"
+                                      << ""
+                                      << "cfx"
+                                      << "";
+    QTest::newRow("TLS's default port") << "amqps://station-7@broker/cfx"
+                                        << "amqps://broker:5671"
+                                        << "station-7"
+                                        << "cfx"
+                                        << "";
+    QTest::newRow("RabbitMQ's own address") << "amqp://broker//exchange/cfx.line"
+                                            << "amqp://broker:5672"
+                                            << ""
+                                            << "/exchange/cfx.line"
+                                            << "";
+    QTest::newRow("an IPv6 broker") << "amqp://[::1]:5673/cfx"
+                                    << "amqp://[::1]:5673"
+                                    << ""
+                                    << "cfx"
+                                    << "";
+    QTest::newRow("a password") << "amqp://station-7:secret@broker/cfx"
+                                << ""
+                                << ""
+                                << ""
+                                << "password";
+    QTest::newRow("no address") << "amqp://broker"
+                                << ""
+                                << ""
+                                << ""
+                                << "address";
+    QTest::newRow("no broker") << "amqp:///cfx"
+                               << ""
+                               << ""
+                               << ""
+                               << "broker";
+    QTest::newRow("not AMQP") << "http://broker/cfx"
+                              << ""
+                              << ""
+                              << ""
+                              << "amqp://";
+    QTest::newRow("a query") << "amqp://broker/cfx?durable=1"
+                             << ""
+                             << ""
+                             << ""
+                             << "address";
+}
+
+void TestCfx::a_broker_url_is_read()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, connection);
+    QFETCH(QString, user);
+    QFETCH(QString, target);
+    QFETCH(QString, problem);
+    QString why;
+    const BrokerAddress address = BrokerAddress::parse(url, &why);
+    if (connection.isEmpty()) {
+        QVERIFY(address.host.isEmpty());
+        QVERIFY2(why.contains(problem), qPrintable(why));
+        // the password is never said back
+        QVERIFY2(!why.contains(QStringLiteral("secret")), qPrintable(why));
+        return;
+    }
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(address.connection_url(), connection);
+    QCOMPARE(address.user, user);
+    QCOMPARE(address.target, target);
 }
 
 void TestCfx::the_outbox_keeps_its_order_across_a_restart()

@@ -170,49 +170,61 @@ Outbox::Put Outbox::put(const QByteArray &message, QString *problem)
     return Put::Written;
 }
 
-std::optional<Outbox::Message> Outbox::first()
+std::optional<Outbox::Message> Outbox::after(std::uint64_t number)
 {
     const std::lock_guard<std::mutex> held(lock);
-    while (!entries.empty()) {
-        const Entry entry = entries.front();
+    auto next = std::upper_bound(entries.begin(), entries.end(), number,
+        [](std::uint64_t wanted, const Entry &entry) { return wanted < entry.number; });
+    while (next != entries.end()) {
+        const Entry entry = *next;
         const QByteArray name = message_name(entry.number);
-        QByteArray bytes;
+        QByteArray bytes(int(entry.bytes), Qt::Uninitialized);
         const int fd = ::openat(dir_fd, name.constData(), O_RDONLY | O_CLOEXEC);
-        bool whole = fd >= 0;
-        if (whole) {
-            bytes.resize(int(entry.bytes));
-            qint64 got = 0;
-            while (got < entry.bytes) {
-                const ssize_t now = ::read(fd, bytes.data() + got, std::size_t(entry.bytes - got));
-                if (now < 0 && errno == EINTR)
-                    continue;
-                if (now <= 0)
-                    break;
-                got += now;
-            }
-            whole = got == entry.bytes;
-            ::close(fd);
+        std::int64_t got = 0;
+        while (fd >= 0 && got < entry.bytes) {
+            const ssize_t now = ::read(fd, bytes.data() + got, std::size_t(entry.bytes - got));
+            if (now < 0 && errno == EINTR)
+                continue;
+            if (now <= 0)
+                break;
+            got += now;
         }
-        if (whole)
+        if (fd >= 0)
+            ::close(fd);
+        if (fd >= 0 && got == entry.bytes)
             return Message {entry.number, bytes};
         // never sent half, and never in the way of those after it
         ::renameat(dir_fd, name.constData(), dir_fd, (name + kUnreadableSuffix).constData());
         total_bytes -= entry.bytes;
-        entries.pop_front();
+        next = entries.erase(next);
     }
     return std::nullopt;
 }
 
 void Outbox::remove(std::uint64_t number)
 {
+    // not synced: a removal lost in a power cut sends the message again,
+    // with its UniqueID, and the receiver counts it once
+    set_aside(number, nullptr);
+}
+
+void Outbox::reject(std::uint64_t number)
+{
+    set_aside(number, kRejectedSuffix);
+}
+
+void Outbox::set_aside(std::uint64_t number, const char *suffix)
+{
     const std::lock_guard<std::mutex> held(lock);
     const auto found = std::find_if(entries.begin(), entries.end(),
         [number](const Entry &entry) { return entry.number == number; });
     if (found == entries.end())
         return;
-    // not synced: a removal lost in a power cut sends the message again,
-    // with its UniqueID, and the receiver counts it once
-    ::unlinkat(dir_fd, message_name(number).constData(), 0);
+    const QByteArray name = message_name(number);
+    if (suffix == nullptr)
+        ::unlinkat(dir_fd, name.constData(), 0);
+    else
+        ::renameat(dir_fd, name.constData(), dir_fd, (name + suffix).constData());
     total_bytes -= found->bytes;
     entries.erase(found);
 }

@@ -49,9 +49,13 @@ public:
     // The oldest message not yet removed, read from its file; none when
     // the outbox is empty. A file that cannot be read is set aside (renamed
     // with ".unreadable") and the next one is taken.
-    std::optional<Message> first();
+    std::optional<Message> first() { return after(0); }
+    // The oldest message after number, likewise.
+    std::optional<Message> after(std::uint64_t number);
     // The broker accepted it.
     void remove(std::uint64_t number);
+    // The broker refused it for good: set aside (renamed with ".rejected").
+    void reject(std::uint64_t number);
 
     struct Depth
     {
@@ -67,10 +71,13 @@ public:
 
     static constexpr const char *kLockName = "outbox.lock";
     static constexpr const char *kUnreadableSuffix = ".unreadable";
+    static constexpr const char *kRejectedSuffix = ".rejected";
 
 private:
     Outbox() = default;
     bool at_bound(std::int64_t more_bytes, std::int64_t now_ms) const;
+    // Takes the message out of the order, its file renamed with suffix.
+    void set_aside(std::uint64_t number, const char *suffix);
 
     struct Entry
     {

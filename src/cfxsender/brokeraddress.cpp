@@ -1,0 +1,57 @@
+#include "brokeraddress.h"
+
+#include <QUrl>
+
+QString BrokerAddress::connection_url() const
+{
+    const QString bracketed
+        = host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(host) : host;
+    return QStringLiteral("%1://%2:%3")
+        .arg(tls ? QStringLiteral("amqps") : QStringLiteral("amqp"), bracketed)
+        .arg(port);
+}
+
+QString BrokerAddress::shown() const
+{
+    QUrl url;
+    url.setScheme(tls ? QStringLiteral("amqps") : QStringLiteral("amqp"));
+    url.setHost(host);
+    url.setPort(port);
+    url.setUserName(user);
+    url.setPath(QLatin1Char('/') + target);
+    return url.toString();
+}
+
+BrokerAddress BrokerAddress::parse(const QString &text, QString *problem)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    BrokerAddress address;
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != QLatin1String("amqp") && scheme != QLatin1String("amqps"))) {
+        *problem = QStringLiteral("'%1' is no amqp:// or amqps:// URL").arg(text);
+        return {};
+    }
+    if (!url.password().isEmpty()) {
+        *problem = QStringLiteral("'%1' holds a password, which any user of this PC can read in "
+                                  "its command line: give it in --cfx-password-file, or as the "
+                                  "service's credential cfx-password")
+                       .arg(url.adjusted(QUrl::RemovePassword).toString());
+        return {};
+    }
+    address.tls = scheme == QLatin1String("amqps");
+    address.host = url.host();
+    address.port = url.port(address.tls ? 5671 : 5672);
+    address.user = url.userName();
+    address.target = url.path(QUrl::FullyDecoded).mid(1);
+    if (address.host.isEmpty()) {
+        *problem = QStringLiteral("'%1' names no broker").arg(text);
+        return {};
+    }
+    if (address.target.isEmpty() || !url.query().isEmpty() || !url.fragment().isEmpty()) {
+        *problem = QStringLiteral("'%1' names no address on the broker: give it as the URL's "
+                                  "path, such as amqp://broker/exchange/cfx")
+                       .arg(text);
+        return {};
+    }
+    return address;
+}
