@@ -6,13 +6,20 @@
 #include "cfxmessages.h"
 #include "cfxreceiver.h"
 #include "cfxsender.h"
+#include "hub.h"
 #include "outbox.h"
+#include "testimage.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 constexpr int kBrokerMs = 60000; // a loaded PC may take long to route
@@ -41,6 +48,49 @@ QString read_password(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
+QJsonObject object_of(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+QString name_of(const CfxReceiver::Received &message)
+{
+    return object_of(message.body).value(QStringLiteral("MessageName")).toString();
+}
+
+QJsonObject body_of(const CfxReceiver::Received &message)
+{
+    return object_of(message.body).value(QStringLiteral("MessageBody")).toObject();
+}
+
+QString transaction_of(const CfxReceiver::Received &message)
+{
+    const QJsonObject body = body_of(message);
+    return body.contains(QStringLiteral("TransactionId"))
+        ? body.value(QStringLiteral("TransactionId")).toString()
+        : body.value(QStringLiteral("TransactionID")).toString();
+}
+
+// the messages' names, once each, in the order they first came
+QStringList names_of(const QList<CfxReceiver::Received> &received)
+{
+    QStringList ids;
+    QStringList names;
+    for (const CfxReceiver::Received &each : received) {
+        if (ids.contains(each.id))
+            continue;
+        ids << each.id;
+        names << name_of(each);
+    }
+    return names;
+}
+
+QStringList station_arguments(const Broker &broker, const QString &address)
+{
+    return {"--cfx", broker.url(address), "--cfx-password-file", broker.password_file(),
+        "--cfx-handle", "Kalvo.TovaStation.test"};
+}
+
 // each message's first arrival, in the order they arrived: a message sent
 // again after a broker came back may arrive twice, with its UniqueID
 QStringList first_arrivals(const QList<CfxReceiver::Received> &received)
@@ -64,12 +114,15 @@ private Q_SLOTS:
     void every_message_reaches_the_line_in_order();
     void a_broker_away_loses_nothing();
     void a_refused_login_is_said_and_waited_out();
+    void a_station_tells_the_line_each_box();
+    void a_killed_stations_box_ends_its_transaction();
 
 private:
     BrokerSettings settings_for(const QString &address) const;
 
     QTemporaryDir dir;
     std::unique_ptr<Broker> broker;
+    SmallImageFile small;
 };
 
 void TestCfxSender::initTestCase()
@@ -183,6 +236,122 @@ void TestCfxSender::a_refused_login_is_said_and_waited_out()
     QVERIFY2(sender.status().problem.contains(QStringLiteral("auth"), Qt::CaseInsensitive),
         qPrintable(sender.status().problem));
     QCOMPARE(outbox->depth().messages, 1);
+}
+
+void TestCfxSender::a_station_tells_the_line_each_box()
+{
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug_mixed({QStringLiteral("a")}, QStringLiteral("b"), QStringLiteral("c")));
+    // the line's queue, there before the station and after it
+    QString problem;
+    QVERIFY2(broker->declare_queue(QStringLiteral("station"), &problem), qPrintable(problem));
+    const QString address = QStringLiteral("/amq/queue/station");
+    QTemporaryDir logs;
+    const QString log = logs.filePath(QStringLiteral("day.jsonl"));
+    Watched station;
+    station.process.start(QStringLiteral(TOVAFLASH_PATH),
+        QStringList {
+            "--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log}
+            + station_arguments(*broker, address));
+    const int status = station.finish();
+    station.show_output("tovaflash");
+    QCOMPARE(status, 1); // the box of another model failed
+
+    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    QVERIFY2(line.wait_for(5, kBrokerMs), qPrintable(names_of(line.messages()).join(' ')));
+    QTest::qWait(500); // nothing more comes
+    const QList<CfxReceiver::Received> received = line.messages();
+    // the box of another model and the silent port never began an erase: no work of the line's
+    QCOMPARE(names_of(received),
+        (QStringList {"CFX.EndpointConnected", "CFX.Production.WorkStarted",
+            "CFX.Production.Processing.UnitsProcessed", "CFX.Production.WorkCompleted",
+            "CFX.EndpointShuttingDown"}));
+    const QString transaction = transaction_of(received.at(1));
+    QVERIFY(!QUuid::fromString(transaction).isNull());
+    QCOMPARE(transaction_of(received.at(2)), transaction);
+    QCOMPARE(transaction_of(received.at(3)), transaction);
+    QCOMPARE(body_of(received.at(3)).value(QStringLiteral("Result")).toString(),
+        QStringLiteral("Completed"));
+    const QJsonObject processed = body_of(received.at(2));
+    QCOMPARE(
+        processed.value(QStringLiteral("OverallResult")).toString(), QStringLiteral("Succeeded"));
+    const QJsonArray parameters = processed.value(QStringLiteral("UnitProcessData"))
+                                      .toArray()
+                                      .at(0)
+                                      .toObject()
+                                      .value(QStringLiteral("UnitProcessData"))
+                                      .toObject()
+                                      .value(QStringLiteral("Parameters"))
+                                      .toArray();
+    QCOMPARE(parameters.at(1).toObject().value(QStringLiteral("Value")).toString(),
+        QString::fromLatin1(
+            QCryptographicHash::hash(small.bytes, QCryptographicHash::Sha256).toHex()));
+    // the unit by where it was plugged in: these boxes have no USB serial
+    QCOMPARE(body_of(received.at(1))
+                 .value(QStringLiteral("Units"))
+                 .toArray()
+                 .at(0)
+                 .toObject()
+                 .value(QStringLiteral("UnitIdentifier"))
+                 .toString(),
+        hub.link(QStringLiteral("a")));
+    for (const CfxReceiver::Received &each : received)
+        QCOMPARE(object_of(each.body).value(QStringLiteral("Source")).toString(),
+            QStringLiteral("Kalvo.TovaStation.test"));
+    // every message taken: the outbox holds its lock alone
+    QCOMPARE(QDir(log + QStringLiteral(".cfx")).entryList(QDir::Files),
+        QStringList {QLatin1String(Outbox::kLockName)});
+}
+
+void TestCfxSender::a_killed_stations_box_ends_its_transaction()
+{
+    Hub hub(small.bytes);
+    BoxFaults slow;
+    slow.erase_delay_ms = 20000; // killed while it erases
+    VirtualBox *box = hub.plug(QStringLiteral("a"), slow);
+    QVERIFY(box);
+    QTemporaryDir logs;
+    const QString log = logs.filePath(QStringLiteral("day.jsonl"));
+    const QString address = QStringLiteral("/queue/killed");
+    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    {
+        Watched station;
+        station.process.start(QStringLiteral(TOVAFLASH_PATH),
+            QStringList {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path,
+                "--log", log}
+                + station_arguments(*broker, address));
+        QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(0xF1) > 0; }, kBrokerMs));
+        QVERIFY(line.wait_for(2, kBrokerMs));
+        station.signal(SIGKILL);
+        station.finish();
+    }
+    QCOMPARE(names_of(line.messages()),
+        (QStringList {"CFX.EndpointConnected", "CFX.Production.WorkStarted"}));
+    const QString started = transaction_of(line.messages().at(1));
+
+    // the next start: the box its note names ends the transaction it began
+    hub.unplug(QStringLiteral("a"));
+    Watched again;
+    again.process.start(QStringLiteral(TOVAFLASH_PATH),
+        QStringList {
+            "--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log}
+            + station_arguments(*broker, address));
+    QVERIFY(line.wait_for(5, kBrokerMs));
+    again.signal(SIGTERM);
+    QCOMPARE(again.finish(), 0);
+    QVERIFY2(line.wait_for(6, kBrokerMs), qPrintable(names_of(line.messages()).join(' ')));
+    again.show_output("tovaflash, again");
+    const QList<CfxReceiver::Received> received = line.messages();
+    QCOMPARE(names_of(received),
+        (QStringList {"CFX.EndpointConnected", "CFX.Production.WorkStarted",
+            "CFX.EndpointConnected", "CFX.Production.Processing.UnitsProcessed",
+            "CFX.Production.WorkCompleted", "CFX.EndpointShuttingDown"}));
+    QCOMPARE(transaction_of(received.at(3)), started);
+    QCOMPARE(transaction_of(received.at(4)), started);
+    QCOMPARE(body_of(received.at(3)).value(QStringLiteral("OverallResult")).toString(),
+        QStringLiteral("Error"));
+    QCOMPARE(body_of(received.at(4)).value(QStringLiteral("Result")).toString(),
+        QStringLiteral("Failed"));
 }
 
 QTEST_GUILESS_MAIN(TestCfxSender)

@@ -45,6 +45,7 @@ struct Parser
     const QCommandLineOption version {
         {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version.")};
     const PortOptions shared;
+    const CfxOptions cfx;
     const QCommandLineOption all {
         QStringLiteral("all"), QStringLiteral("Upgrade every candidate port at once.")};
     const QCommandLineOption watch {QStringLiteral("watch"),
@@ -73,6 +74,7 @@ struct Parser
         parser.setApplicationDescription(QLatin1String(kDescription));
         parser.addOptions({help, version});
         parser.addOptions(shared.all());
+        parser.addOptions(cfx.all());
         parser.addOptions({all, watch, list, doctor, identify, json, stopped});
     }
 
@@ -95,7 +97,12 @@ struct Parser
             return QStringLiteral("--json is for --identify");
         if (parser.isSet(stopped) && parser.value(QStringLiteral("metrics")).isEmpty())
             return QStringLiteral("--stopped needs --metrics FILE");
-        return shared.problem(parser);
+        if (parser.isSet(QStringLiteral("cfx"))
+            && ((!parser.isSet(all) && !parser.isSet(watch)) || parser.isSet(identify)))
+            return QStringLiteral("--cfx tells the line of a station's boxes: give --all or "
+                                  "--watch");
+        const QString ports = shared.problem(parser);
+        return ports.isEmpty() ? cfx.problem(parser) : ports;
     }
 };
 } // namespace
@@ -118,6 +125,7 @@ int parse_options(const QStringList &arguments, bool output_open, Options *optio
         return usage_error(problem);
 
     p.shared.read(p.parser, options);
+    p.cfx.read(p.parser, &options->cfx);
     if (p.parser.isSet(p.stopped))
         options->mode = Options::Stopped;
     else if (p.parser.isSet(p.doctor))

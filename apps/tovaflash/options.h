@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cfxoptions.h"
 #include "portoptions.h"
 
 // What the command line asks of tovaflash: a mode, and the ports, image
@@ -11,6 +12,7 @@ struct Options : PortChoice
     // --identify: only ask each box what it is (one box, or --all)
     bool identify = false;
     bool json = false; // --json, with --identify: a JSON object per port
+    CfxChoice cfx; // --cfx and its options: the station's messages to the line
 };
 
 // Parses the arguments into options. Returns -1 when the program goes on,

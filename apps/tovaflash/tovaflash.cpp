@@ -2,6 +2,7 @@
 // with no window. One box (the default), every port at once (--all), or a
 // station that takes boxes as they are plugged in (--watch).
 
+#include "cfxendpoint.h"
 #include "doctor.h"
 #include "exitstatus.h"
 #include "flashreport.h"
@@ -27,6 +28,9 @@
 #include <QTimer>
 
 namespace {
+// How long a clean stop waits for the broker to take what is left
+constexpr int kCfxFinishMs = 5000;
+
 int say_unusable(const QString &problem, int status)
 {
     error_stream() << "tovaflash: " << problem << "\n";
@@ -34,7 +38,29 @@ int say_unusable(const QString &problem, int status)
     return status;
 }
 
-int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, RecordLog &log)
+// The station's CFX endpoint, when --cfx asks for one: its messages' words
+// on standard error, and in the journal where the records go.
+std::unique_ptr<CfxEndpoint> open_cfx(const Options &options, RecordLog &log, QString *problem)
+{
+    if (!options.cfx.active())
+        return nullptr;
+    const std::optional<CfxEndpoint::Settings> settings
+        = options.cfx.settings(options.station, options.log, problem);
+    if (!settings)
+        return nullptr;
+    std::unique_ptr<CfxEndpoint> endpoint = CfxEndpoint::open(*settings, problem);
+    if (endpoint)
+        QObject::connect(endpoint.get(), &CfxEndpoint::said, endpoint.get(),
+            [&log](const QString &line, bool error) {
+                error_stream() << "tovaflash: " << line << "\n";
+                error_stream().flush();
+                log.say_to_journal(line, error ? 3 : 5);
+            });
+    return endpoint;
+}
+
+int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, RecordLog &log,
+    CfxEndpoint *cfx)
 {
     Station station(job);
     station.keep_records(&log);
@@ -46,6 +72,9 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     if (!problem.isEmpty())
         return say_unusable(problem, exit_status::kUsage);
     QStringList notes_said;
+    // before the boxes left open are told: each ends its transaction
+    if (cfx)
+        cfx->start(station);
     station.report_left_open(log.left_open(&notes_said));
     for (const QString &line : notes_said)
         error_stream() << "tovaflash: " << line << "\n";
@@ -56,14 +85,20 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
         watch_with_hotplug(station, monitor, options);
         // after the first look at the ports
         QTimer::singleShot(0, &service, &ServiceNotifier::ready);
-        return view.run();
+        const int status = view.run();
+        if (cfx)
+            cfx->finish(kCfxFinishMs);
+        return status;
     }
     const QStringList devices
         = options.usb.admitted(portlist::candidates(options.ports, options.glob));
     if (devices.isEmpty())
         return say_unusable(QStringLiteral("no serial port to upgrade"), exit_status::kFailed);
     station.start_each(devices);
-    return view.run();
+    const int status = view.run();
+    if (cfx)
+        cfx->finish(kCfxFinishMs);
+    return status;
 }
 
 int run_one_box(const UpgradeJob &job, const Options &options, StageOutput &out, RecordLog &log)
@@ -119,10 +154,16 @@ int run(const Options &options, bool output_open)
     if (!log.keep_notes(options.notes_folder(), &problem))
         return say_unusable(problem, exit_status::kUsage);
     job.notes = log.notes();
+    const std::unique_ptr<CfxEndpoint> cfx = open_cfx(options, log, &problem);
+    if (options.cfx.active() && !cfx)
+        return say_unusable(problem, exit_status::kUsage);
+    if (cfx)
+        job.erase_starting = cfx->erase_hook();
 
     StageOutput out(output_open);
-    const int status = options.mode == Options::OneBox ? run_one_box(job, options, out, log)
-                                                       : run_fleet(job, options, out, log);
+    const int status = options.mode == Options::OneBox
+        ? run_one_box(job, options, out, log)
+        : run_fleet(job, options, out, log, cfx.get());
     for (const QString &line : log.finish())
         error_stream() << "tovaflash: " << line << "\n";
     error_stream().flush();

@@ -252,7 +252,10 @@ private:
     {
         if (stopping)
             return;
-        send_more();
+        // sent from the connection's own work queue: a transfer made from a
+        // timer of the container waits unwritten for the connection's next event
+        if (connection && connection.active())
+            connection.work_queue().add([this] { send_more(); });
         container.schedule(proton::duration(kLookMs), [this] { look_again(); });
     }
 
@@ -341,11 +344,6 @@ void CfxSender::start()
         handler->current.problem = QStringLiteral("not yet connected");
     }
     thread = std::thread([this] { handler->container.run(); });
-}
-
-void CfxSender::wake()
-{
-    // the sender looks at the outbox every kLookMs: nothing to hand over
 }
 
 bool CfxSender::finish(int ms)

@@ -50,9 +50,9 @@ public:
     CfxSender(const CfxSender &) = delete;
     CfxSender &operator=(const CfxSender &) = delete;
 
+    // Starts the thread. A message put in the outbox is sent within a
+    // tenth of a second.
     void start();
-    // Any thread: a message has been put in the outbox.
-    void wake();
     // Waits at most ms for the outbox to be sent and accepted, for a clean
     // stop; false when messages are left (they go at the next start).
     bool finish(int ms);

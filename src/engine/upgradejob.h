@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagefacts.h"
+#include "result.h"
 
 #include "catalogue.h"
 #include "checkin.h"
@@ -8,6 +9,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 #include <memory>
 
@@ -30,4 +33,8 @@ struct UpgradeJob
     SlotLabels slot_labels;
     // Where each box's erase is noted before it begins; none: not noted.
     std::shared_ptr<EraseNotes> notes;
+    // Told of each box whose erase is about to begin, after its note and
+    // before its first erase command, with its transaction made. Called in
+    // the box's worker thread: it must be safe there, and quick.
+    std::function<void(const Result &box, const ImageFacts &image)> erase_starting;
 };

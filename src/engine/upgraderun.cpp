@@ -45,8 +45,8 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
         worker->set_ports(*ports);
     // runs in the worker's thread; this run waits for that thread before it goes
     worker->set_before_erase([this, notes = job.notes, check_in = job.check_in,
-                                 station = job.station,
-                                 labels = job.slot_labels](Failure *refused) {
+                                 station = job.station, labels = job.slot_labels,
+                                 erase_starting = job.erase_starting](Failure *refused) {
         if (back_in_loader()) {
             *refused = failure_of(Fault::FirmwareNotStarted);
             return false;
@@ -66,12 +66,19 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
             if (!go)
                 return false;
         }
-        if (!notes)
-            return true;
-        QString why;
-        erase_note = notes->note(box, image, &why);
-        *refused = failure_of(Fault::NoteUnwritten, why);
-        return !erase_note.isEmpty();
+        box.transaction = QUuid::createUuid();
+        if (notes) {
+            QString why;
+            erase_note = notes->note(box, image, &why);
+            if (erase_note.isEmpty()) {
+                *refused = failure_of(Fault::NoteUnwritten, why);
+                return false;
+            }
+        }
+        transaction = box.transaction;
+        if (erase_starting)
+            erase_starting(box, image);
+        return true;
     });
     worker->set_erase_sent([this, notes = job.notes] {
         if (notes)
@@ -266,6 +273,7 @@ Result UpgradeRun::result() const
     facts.seconds = double(clock.nsecsElapsed()) / 1e9;
     facts.no_thread = no_thread;
     facts.erase_note = erase_note;
+    facts.transaction = transaction;
     if (catalogue)
         facts.image = chosen_image();
     return result_of_report(worker->report(), facts);

@@ -105,6 +105,7 @@ private:
     QDateTime start_time;
     QElapsedTimer clock;
     QString erase_note; // written in the worker's thread, before its erase
+    QUuid transaction; // likewise
     Step last_step = Step::Search;
     int last_value = 0;
     bool every_stage = true;

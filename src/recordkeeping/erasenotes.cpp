@@ -47,6 +47,7 @@ QByteArray note_text(const Result &box, const ImageFacts &image)
         {QStringLiteral("image"), bytes_hex(image.name)},
         {QStringLiteral("image_sha256"), image.sha256},
         {QStringLiteral("identity"), image.identity},
+        {QStringLiteral("transaction"), box.transaction.toString(QUuid::WithoutBraces)},
         // the note is followed by kEraseSentMark once the erase is sent
         {QStringLiteral("marks_erase"), true},
     };
@@ -97,6 +98,8 @@ bool result_of_note(const QByteArray &text, Result *box)
     box->image.name = from_hex(object.value(QStringLiteral("image")));
     box->image.sha256 = object.value(QStringLiteral("image_sha256")).toString();
     box->image.identity = object.value(QStringLiteral("identity")).toString();
+    // a note made before notes kept it has none: its box was never told to the line
+    box->transaction = QUuid::fromString(object.value(QStringLiteral("transaction")).toString());
     box->failure = failure_of(Fault::StationDied);
     box->failure.step = Step::Erase;
     box->failure.device = box->device;

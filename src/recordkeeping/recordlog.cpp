@@ -227,6 +227,13 @@ void RecordLog::forget_dead_stations()
         erase_notes->forget_dead_stations();
 }
 
+void RecordLog::say_to_journal(const QString &line, int priority)
+{
+    if (journal)
+        journal->post({"MESSAGE=" + line.toUtf8(), "PRIORITY=" + QByteArray::number(priority),
+            "SYSLOG_IDENTIFIER=" + journal_identifier.toUtf8()});
+}
+
 std::vector<Result> RecordLog::left_open(QStringList *said)
 {
     std::vector<Result> boxes;
@@ -250,9 +257,7 @@ std::vector<Result> RecordLog::left_open(QStringList *said)
     for (const QString &line : erase_notes->take_unreadable()) {
         if (said)
             *said << line;
-        if (journal)
-            journal->post({"MESSAGE=" + line.toUtf8(), QByteArrayLiteral("PRIORITY=3"),
-                "SYSLOG_IDENTIFIER=" + journal_identifier.toUtf8()});
+        say_to_journal(line, 3);
     }
     return boxes;
 }

@@ -77,6 +77,9 @@ public:
     // Each record also goes to the systemd journal, under this identifier,
     // once it is in the file, and never waiting for the journal.
     void send_to_journal(const QString &identifier);
+    // A line for the station's people, to the journal too when records go
+    // there, at priority (3: err, 5: notice), under the same identifier.
+    void say_to_journal(const QString &line, int priority);
 
     // True when the record was written, or no log was asked for. A record
     // the journal did not take does not count here.

@@ -26,6 +26,7 @@ Result result_of_report(const MySerial::Report &report, const RunFacts &facts)
     result.box_answered_info = report.box_answered_info;
     result.box_identity = report.box_identity;
     result.erase_note = facts.erase_note;
+    result.transaction = facts.transaction;
     if (facts.image)
         result.image = *facts.image;
     if (facts.no_thread) {

@@ -20,6 +20,7 @@ struct RunFacts
     double seconds = 0;
     bool no_thread = false; // the worker's thread could not be started
     QString erase_note;
+    QUuid transaction;
     std::optional<ImageFacts> image; // the catalogue's image chosen for the box
 };
 

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
+#include <QUuid>
 
 #include <optional>
 #include <vector>
@@ -36,6 +37,9 @@ struct Result
     ImageFacts image;
     // The note made before its erase began, removed once its record is written.
     QString erase_note;
+    // The unit of work the line knows this box's upgrade by, made when its
+    // erase is about to begin and kept in its note; null: it never got so far.
+    QUuid transaction;
     // Read back from a note: the record its station made and could not
     // write, to be written as it is. Empty: the station died first.
     QByteArray unwritten_record;

@@ -1,0 +1,286 @@
+#include "cfxendpoint.h"
+
+#include "faulttext.h"
+#include "firmwareimage.h"
+#include "pathnames.h"
+#include "station.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace {
+constexpr int kHandleMost = 128;
+
+// A box as the line knows it: by its USB serial where it has one, else by
+// where it is plugged in
+cfx::Unit unit_of(const Result &box)
+{
+    const QString port = pathnames::as_text(box.device);
+    const QString place = box.usb.found() ? box.usb.slot : QString();
+    cfx::Unit unit;
+    if (box.usb.has_serial && !box.usb.usb_serial.isEmpty())
+        unit.identifier = pathnames::as_text(box.usb.usb_serial);
+    else
+        unit.identifier = place.isEmpty() ? port : place + QLatin1Char('@') + port;
+    // one box a transaction: the first position; the slot names it
+    unit.position_number = 1;
+    unit.position_name = !box.slot_label.isEmpty() ? box.slot_label
+        : !place.isEmpty()                         ? place
+                                                   : port;
+    return unit;
+}
+
+cfx::ProcessingResult processing_result(const Result &box)
+{
+    switch (box.outcome) {
+    case Outcome::Upgraded:
+        return cfx::ProcessingResult::Succeeded;
+    case Outcome::Stopped:
+        return cfx::ProcessingResult::Aborted;
+    case Outcome::NoBox:
+    case Outcome::Failed:
+        break;
+    }
+    // the station itself could not finish: an error of the process, not a fault of the box
+    return box.failure.fault == Fault::StationDied ? cfx::ProcessingResult::Error
+                                                   : cfx::ProcessingResult::Failed;
+}
+
+cfx::WorkResult work_result(const Result &box)
+{
+    switch (box.outcome) {
+    case Outcome::Upgraded:
+        return cfx::WorkResult::Completed;
+    case Outcome::Stopped:
+        return cfx::WorkResult::Aborted;
+    case Outcome::NoBox:
+    case Outcome::Failed:
+        break;
+    }
+    return cfx::WorkResult::Failed;
+}
+} // namespace
+
+CfxEndpoint::CfxEndpoint(const Settings &settings)
+    : settings(settings)
+{
+}
+
+CfxEndpoint::~CfxEndpoint()
+{
+    if (sender)
+        sender->stop();
+}
+
+std::unique_ptr<CfxEndpoint> CfxEndpoint::open(const Settings &settings, QString *problem)
+{
+    std::unique_ptr<CfxEndpoint> endpoint(new CfxEndpoint(settings));
+    endpoint->outbox = Outbox::open(settings.outbox, settings.limits, problem);
+    if (!endpoint->outbox)
+        return nullptr;
+    CfxEndpoint *const self = endpoint.get();
+    endpoint->sender = std::make_unique<CfxSender>(
+        *endpoint->outbox, settings.broker, [self](const CfxSender::Status &status) {
+            // from the sender's thread to this object's
+            QMetaObject::invokeMethod(
+                self, [self, status] { self->sender_changed(status); }, Qt::QueuedConnection);
+        });
+    endpoint->broker_fault.setSingleShot(true);
+    endpoint->broker_fault.setInterval(settings.broker_fault_ms);
+    connect(&endpoint->broker_fault, &QTimer::timeout, self, [self] {
+        const CfxSender::Status status = self->sender->status();
+        cfx::Fault fault;
+        fault.occurrence = QUuid::createUuid();
+        fault.cause = cfx::FaultCause::SoftwareFailure;
+        fault.severity = cfx::FaultSeverity::Warning;
+        fault.code = QStringLiteral("broker-unreachable");
+        fault.description = QStringLiteral("the station cannot reach its broker %1: %2")
+                                .arg(self->settings.broker.address.shown(), status.problem);
+        fault.created = QDateTime::fromMSecsSinceEpoch(status.since_ms);
+        self->raise_fault(QStringLiteral("broker"), fault);
+        Q_EMIT self->said(QStringLiteral("CFX: %1; its messages wait in %2")
+                              .arg(fault.description, pathnames::printable(self->settings.outbox)),
+            true);
+    });
+    return endpoint;
+}
+
+QString CfxEndpoint::handle_of(const QString &station)
+{
+    QString handle = station;
+    handle.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("-"));
+    return handle.left(kHandleMost);
+}
+
+QString CfxEndpoint::handle_problem(const QString &handle)
+{
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
+    if (handle.size() > kHandleMost || !allowed.match(handle).hasMatch())
+        return QStringLiteral("'%1' is no CFX handle: give up to %2 letters, digits, '.', '-' "
+                              "and '_', such as Kalvo.TovaStation.line3-7")
+            .arg(handle)
+            .arg(kHandleMost);
+    return QString();
+}
+
+void CfxEndpoint::put(cfx::Message message, const QJsonObject &body)
+{
+    cfx::Envelope envelope;
+    envelope.message = message;
+    envelope.unique_id = QUuid::createUuid();
+    envelope.time = QDateTime::currentDateTime();
+    envelope.source = settings.handle;
+    envelope.body = body;
+    QString problem;
+    const Outbox::Put put = outbox->put(cfx::envelope_json(envelope), &problem);
+    const std::lock_guard<std::mutex> held(put_lock);
+    if (put == Outbox::Put::Written) {
+        full_said = false;
+        failing_said = false;
+        return;
+    }
+    if (put == Outbox::Put::Full && !full_said) {
+        full_said = true;
+        const Outbox::Depth depth = outbox->depth();
+        Q_EMIT said(QStringLiteral("CFX: the outbox %1 is full (%2 messages, %3 MB, the oldest of "
+                                   "%4): new messages are not kept until the broker takes the "
+                                   "old ones; the records and the journal go on")
+                        .arg(pathnames::printable(settings.outbox))
+                        .arg(depth.messages)
+                        .arg(double(depth.bytes) / 1e6, 0, 'f', 1)
+                        .arg(QDateTime::fromMSecsSinceEpoch(depth.oldest_ms)
+                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+            true);
+    }
+    if (put == Outbox::Put::Failed && !failing_said) {
+        failing_said = true;
+        Q_EMIT said(QStringLiteral("CFX: a message could not be written to the outbox: %1; the "
+                                   "records and the journal go on")
+                        .arg(problem),
+            true);
+    }
+}
+
+std::function<void(const Result &, const ImageFacts &)> CfxEndpoint::erase_hook()
+{
+    return [this](const Result &box, const ImageFacts &image) {
+        {
+            const std::lock_guard<std::mutex> held(started_lock);
+            started_images.insert(box.transaction, image);
+        }
+        put(cfx::Message::WorkStarted, cfx::work_started(box.transaction, unit_of(box)));
+    };
+}
+
+void CfxEndpoint::start(Station &station)
+{
+    put(cfx::Message::EndpointConnected, cfx::endpoint_connected(settings.handle, {}, {}));
+    connect(&station, &Station::finished, this, &CfxEndpoint::box_ended);
+    heartbeat.setInterval(settings.heartbeat_s * 1000);
+    connect(&heartbeat, &QTimer::timeout, this, [this] {
+        put(cfx::Message::Heartbeat, cfx::heartbeat(settings.handle, settings.heartbeat_s));
+    });
+    heartbeat.start();
+    sender->start();
+}
+
+void CfxEndpoint::finish(int ms)
+{
+    heartbeat.stop();
+    put(cfx::Message::EndpointShuttingDown, cfx::endpoint_shutting_down(settings.handle));
+    if (!sender->finish(ms)) {
+        const Outbox::Depth depth = outbox->depth();
+        Q_EMIT said(QStringLiteral("CFX: %1 messages wait in %2 for the broker (%3); they go at "
+                                   "the next start")
+                        .arg(depth.messages)
+                        .arg(pathnames::printable(settings.outbox), sender->status().problem),
+            false);
+    }
+    sender->stop();
+}
+
+void CfxEndpoint::box_ended(const Result &result)
+{
+    for (const Result &box : ports_of(result)) {
+        slot_streak(box);
+        // a box that ended before its erase was never a transaction of the line's
+        if (box.transaction.isNull())
+            continue;
+        ImageFacts image = box.image;
+        {
+            const std::lock_guard<std::mutex> held(started_lock);
+            if (image.name.isEmpty())
+                image = started_images.value(box.transaction);
+            started_images.remove(box.transaction);
+        }
+        cfx::ProcessFacts facts;
+        facts.image = pathnames::as_text(image.name).section(QLatin1Char('/'), -1);
+        facts.image_sha256 = image.sha256;
+        facts.image_identity = image.identity;
+        if (box.box_answered_info)
+            facts.box_identity = firmware::identity_text(box.box_identity);
+        if (box.outcome != Outcome::Upgraded)
+            facts.fault = fault_text::code(box.failure.fault);
+        facts.seconds = box.seconds;
+        const cfx::Unit unit = unit_of(box);
+        put(cfx::Message::UnitsProcessed,
+            cfx::units_processed(box.transaction, processing_result(box), unit, facts));
+        put(cfx::Message::WorkCompleted,
+            cfx::work_completed(box.transaction, work_result(box), unit));
+    }
+}
+
+void CfxEndpoint::slot_streak(const Result &box)
+{
+    if (box.device.isEmpty())
+        return;
+    const QString place = place_of(box.device, box.usb);
+    const int streak = streaks.add(place, box.outcome, box.failure.fault);
+    if (streak >= FailureStreaks::kCallTechnician && !active_faults.contains(place)) {
+        const cfx::Unit unit = unit_of(box);
+        cfx::Fault fault;
+        fault.occurrence = QUuid::createUuid();
+        fault.cause = cfx::FaultCause::ElectricalFailure;
+        fault.severity = cfx::FaultSeverity::Error;
+        fault.code = QStringLiteral("slot-failing");
+        fault.description = QStringLiteral("slot %1 has failed %2 boxes in a row, the last: %3")
+                                .arg(unit.position_name)
+                                .arg(streak)
+                                .arg(fault_text::code(box.failure.fault));
+        fault.created = QDateTime::currentDateTime();
+        raise_fault(place, fault);
+    } else if (streak == 0 && box.outcome == Outcome::Upgraded) {
+        clear_fault(place);
+    }
+}
+
+void CfxEndpoint::raise_fault(const QString &key, const cfx::Fault &fault)
+{
+    active_faults.insert(key, fault.occurrence);
+    put(cfx::Message::FaultOccurred, cfx::fault_occurred(fault));
+}
+
+void CfxEndpoint::clear_fault(const QString &key)
+{
+    const auto found = active_faults.find(key);
+    if (found == active_faults.end())
+        return;
+    put(cfx::Message::FaultCleared, cfx::fault_cleared(*found));
+    active_faults.erase(found);
+}
+
+void CfxEndpoint::sender_changed(const CfxSender::Status &status)
+{
+    if (status.connected) {
+        broker_fault.stop();
+        if (active_faults.contains(QStringLiteral("broker"))) {
+            clear_fault(QStringLiteral("broker"));
+            Q_EMIT said(QStringLiteral("CFX: the broker %1 is reached again")
+                            .arg(settings.broker.address.shown()),
+                false);
+        }
+        return;
+    }
+    if (!broker_fault.isActive() && !active_faults.contains(QStringLiteral("broker")))
+        broker_fault.start();
+}
