@@ -53,6 +53,7 @@ install(FILES packaging/service/60-tovaupdate.rules packaging/service/tovaupdate
     packaging/service/journal-upload-tovaupdate.conf
     packaging/service/journal-upload-service-tovaupdate.conf
     packaging/service/mes-check-in packaging/service/check-in-network-tovaflash.conf
+    packaging/service/cfx-broker-tovaflash.conf
     DESTINATION ${examples}/tovaflash/examples)
 install(FILES packaging/service/bench.slots DESTINATION ${examples}/tova-station/examples)
 install(FILES packaging/service/nginx-tova-journal.conf

@@ -105,7 +105,8 @@ owned_by tovaflash /usr/bin/tovaflash /usr/bin/tova-boxsim \
     /usr/share/doc/tovaflash/examples/journal-upload-tovaupdate.conf \
     /usr/share/doc/tovaflash/examples/journal-upload-service-tovaupdate.conf \
     /usr/share/doc/tovaflash/examples/mes-check-in \
-    /usr/share/doc/tovaflash/examples/check-in-network-tovaflash.conf
+    /usr/share/doc/tovaflash/examples/check-in-network-tovaflash.conf \
+    /usr/share/doc/tovaflash/examples/cfx-broker-tovaflash.conf
 owned_by tova-station /usr/bin/tova-station /usr/share/applications/tova-station.desktop \
     /usr/share/man/man1/tova-station.1.gz /usr/share/doc/tova-station/examples/bench.slots \
     /usr/share/doc/tova-station/README.md
@@ -263,6 +264,11 @@ cp "$root/usr/share/doc/tovaflash/examples/check-in-network-tovaflash.conf" \
     "$work/unit/tovaflash-station.service.d/check-in.conf"
 said=$(systemd-analyze verify --man=no "$work/unit/tovaflash-station.service" 2>&1)
 ! grep -F check-in.conf <<<"$said" || fail "the check-in drop-in is not taken whole"
+# the CFX broker's drop-in beside it, likewise
+cp "$root/usr/share/doc/tovaflash/examples/cfx-broker-tovaflash.conf" \
+    "$work/unit/tovaflash-station.service.d/cfx.conf"
+said=$(systemd-analyze verify --man=no "$work/unit/tovaflash-station.service" 2>&1)
+! grep -F cfx.conf <<<"$said" || fail "the CFX drop-in is not taken whole"
 sh -n "$root/usr/share/doc/tovaflash/examples/mes-check-in"
 systemd-analyze security --offline=true --threshold=10 "$unit" | tail -n1
 # an empty glob is a usage error, status 2, which the service does not restart on

@@ -1,5 +1,6 @@
 // tova-station: the window of a production station, on the station engine.
 
+#include "cfxendpoint.h"
 #include "exitstatus.h"
 #include "hotplugwatch.h"
 #include "jobimages.h"
@@ -25,10 +26,24 @@
 #include <cstdio>
 
 namespace {
+// How long closing waits for the broker to take what is left
+constexpr int kCfxFinishMs = 5000;
+
 int unusable(const QString &problem)
 {
     std::fprintf(stderr, "tova-station: %s\n", qPrintable(problem));
     return exit_status::kUsage;
+}
+
+// The station's CFX endpoint, when --cfx asks for one; none, with why, when
+// it cannot be opened
+std::unique_ptr<CfxEndpoint> open_cfx(const StationOptions &options, QString *problem)
+{
+    if (!options.cfx.active())
+        return nullptr;
+    const std::optional<CfxEndpoint::Settings> settings
+        = options.cfx.settings(options.station, options.log, problem);
+    return settings ? CfxEndpoint::open(*settings, problem) : nullptr;
 }
 
 // The job, the log and the bench's slots, checked before any port is
@@ -130,6 +145,12 @@ int main(int argc, char *argv[])
     platform::skip_gl_integration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tova-station"));
+    QString cfx_problem;
+    const std::unique_ptr<CfxEndpoint> cfx = open_cfx(options, &cfx_problem);
+    if (options.cfx.active() && !cfx)
+        return unusable(cfx_problem);
+    if (cfx)
+        job.erase_starting = cfx->erase_hook();
     Station station(job);
     station.keep_records(&log);
     // SIGINT, SIGTERM and SIGHUP are taken before the counts say it runs;
@@ -148,6 +169,17 @@ int main(int argc, char *argv[])
     QObject::connect(&window, &StationWindow::said,
         [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });
     set_up_bench(window, plan, options, metrics.get());
+    if (cfx) {
+        // what the line's messages meet is said where the operator and the journal see it
+        QObject::connect(cfx.get(), &CfxEndpoint::said, &window,
+            [&window, &log](const QString &line, bool error) {
+                std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
+                log.say_to_journal(line, error ? 3 : 5);
+                window.show_notice(error ? line : QString());
+            });
+        // before the boxes left open are told: each ends its transaction
+        cfx->start(station);
+    }
     take_up_the_shift(station, window, log, options);
     QObject::connect(
         &stop_signals, &StopSignals::received, &window, &StationWindow::close_by_signal);
@@ -161,6 +193,8 @@ int main(int argc, char *argv[])
     watch_with_hotplug(station, monitor, options);
     QTimer::singleShot(0, &service, &ServiceNotifier::ready);
     QApplication::exec();
+    if (cfx)
+        cfx->finish(kCfxFinishMs);
     for (const QString &line : log.finish())
         std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
     return station.exit_status();

@@ -54,6 +54,7 @@ struct Declared
                        "same slot, with the same USB serial number; without it, such a box found "
                        "at a restart is shown done and left alone.")};
     PortOptions shared;
+    CfxOptions cfx;
 
     void add_to(QCommandLineParser &parser) const
     {
@@ -61,6 +62,7 @@ struct Declared
         parser.addOptions(
             {help, version, full_screen, shift_start, slots_file, language, upgrade_again});
         parser.addOptions(shared.all());
+        parser.addOptions(cfx.all());
     }
 };
 
@@ -104,12 +106,14 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
     if (!parser.positionalArguments().isEmpty())
         return usage_error(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    const QString problem = declared.shared.problem(parser);
-    if (!problem.isEmpty())
-        return usage_error(problem);
+    for (const QString &problem : {declared.shared.problem(parser), declared.cfx.problem(parser)}) {
+        if (!problem.isEmpty())
+            return usage_error(problem);
+    }
     const int window_status = read_window_options(parser, declared, options);
     if (window_status >= 0)
         return window_status;
     declared.shared.read(parser, options);
+    declared.cfx.read(parser, &options->cfx);
     return -1;
 }

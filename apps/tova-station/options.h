@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cfxoptions.h"
 #include "portoptions.h"
 #include "stationtexts.h"
 
@@ -15,6 +16,7 @@ struct StationOptions : PortChoice
     // --language; else the one chosen last in the window, else the locale's
     std::optional<station_text::Language> language;
     bool upgrade_again = false; // boxes the shift's log has as upgraded here too
+    CfxChoice cfx; // --cfx and its options: the station's messages to the line
 };
 
 // Parses the command line. Returns -1 to go on, or the exit status after

@@ -135,9 +135,10 @@ std::optional<CfxEndpoint::Settings> CfxChoice::settings(
     const QString name = station.isEmpty() ? QSysInfo::machineHostName() : station;
     settings.handle = handle.isEmpty() ? CfxEndpoint::handle_of(name) : handle;
     const QString state = qEnvironmentVariable("STATE_DIRECTORY").section(QLatin1Char(':'), 0, 0);
+    // under the service its state folder, which outlives a restart and is its own
     settings.outbox = !outbox.isEmpty() ? outbox
-        : !log.isEmpty()                ? log + QStringLiteral(".cfx")
         : !state.isEmpty()              ? state + QStringLiteral("/cfx-outbox")
+        : !log.isEmpty()                ? log + QStringLiteral(".cfx")
                                         : QString();
     if (settings.outbox.isEmpty()) {
         *problem = QStringLiteral("--cfx keeps its messages beside the --log FILE: give --log, "

@@ -29,6 +29,7 @@ constexpr int kLanguageItemPixels = 40;
 constexpr const char *kStopColour = "background: #f0b400; color: black;";
 constexpr const char *kSummaryColour = "background: #1e632b; color: white;";
 constexpr const char *kLineColour = "background: #c78a00; color: black;";
+constexpr const char *kNoticeColour = "background: #b3261e; color: white;";
 
 QString banner_style(const char *colours)
 {
@@ -169,6 +170,14 @@ QWidget *StationWindow::build_side()
     image_label->setStyleSheet(QStringLiteral("font-size: %1px;").arg(kListPixels));
     image_label->setWordWrap(true);
     column->addWidget(image_label);
+    // what the line's messages meet, until it is over: in the panel, where no tile moves for it
+    notice = new QLabel(side);
+    notice->setObjectName(QStringLiteral("notice"));
+    notice->setStyleSheet(QLatin1String(kNoticeColour)
+        + QStringLiteral(" padding: 4px; font-size: %1px;").arg(kListPixels));
+    notice->setWordWrap(true);
+    notice->hide();
+    column->addWidget(notice);
     failures_title = new QLabel(side);
     failures_title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     failures = new QListWidget(side);
@@ -385,6 +394,12 @@ void StationWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     station.request_stop();
     refresh();
+}
+
+void StationWindow::show_notice(const QString &line)
+{
+    notice->setText(line);
+    notice->setVisible(!line.isEmpty());
 }
 
 void StationWindow::close_by_signal()

@@ -40,6 +40,10 @@ public:
     // The shift so far, from the log, before the station starts.
     void recall(const QList<shiftlog::PastEnd> &ends);
 
+    // A line the station's messages to the line met (the outbox full), shown
+    // in the side panel until the next one; empty: over.
+    void show_notice(const QString &line);
+
     void set_language(station_text::Language language);
     station_text::Language language() const { return current; }
 
@@ -85,6 +89,7 @@ private:
     QLabel *banner = nullptr;
     QLabel *language_label = nullptr;
     QLabel *failures_title = nullptr;
+    QLabel *notice = nullptr;
     QComboBox *languages = nullptr;
     QListWidget *failures = nullptr;
     TileGrid *grid = nullptr;
