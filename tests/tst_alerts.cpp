@@ -4,6 +4,7 @@
 // file is taken as it stands, and the states are played to Prometheus one
 // after the other, as a scrape every minute would have seen them.
 
+#include "broker.h"
 #include "childprocess.h"
 #include "hub.h"
 #include "testimage.h"
@@ -119,11 +120,14 @@ class TestAlerts : public QObject
 private Q_SLOTS:
     void initTestCase();
     void the_rules_on_a_stations_own_counts();
+    void the_broker_alert_on_a_stations_own_figures();
 
 private:
     // Waits until the file holds every line given, and takes it.
     bool take(Snapshot *snapshot, const QStringList &lines);
-    bool start_station();
+    bool start_station(const QStringList &more = QStringList());
+    // promtool's test of the rules on these input series, with these checks
+    void run_promtool(const QString &series, const QString &checks);
     bool stop_station();
 
     SmallImageFile small;
@@ -163,7 +167,7 @@ bool TestAlerts::take(Snapshot *snapshot, const QStringList &lines)
     return all_there;
 }
 
-bool TestAlerts::start_station()
+bool TestAlerts::start_station(const QStringList &more)
 {
     station.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // the line's MES answers, but for while the test has it down
@@ -173,8 +177,10 @@ bool TestAlerts::start_station()
     if (client.isEmpty())
         return false;
     station.start(QStringLiteral(TOVAFLASH_PATH),
-        {"--watch", "--fast", "--restart-settle", "0", "--ports-glob", hub->glob(), "--image",
-            small.path, "--metrics", metrics, "--station", "line-a-1", "--check-in", client});
+        QStringList {"--watch", "--fast", "--restart-settle", "0", "--ports-glob", hub->glob(),
+            "--image", small.path, "--metrics", metrics, "--station", "line-a-1", "--check-in",
+            client}
+            + more);
     return station.waitForStarted(kRunMs);
 }
 
@@ -328,13 +334,69 @@ void TestAlerts::the_rules_on_a_stations_own_counts()
                                 .arg(third_failure_min + 14)
                                 .arg(a);
 
+    run_promtool(timeline.input_series() + exporter_up(station_from - 10, timeline.end_min),
+        QStringLiteral("    alert_rule_test:\n") + rules
+            + QString(queries).replace(
+                QLatin1String("promql_exp_test"), QLatin1String("promql_expr_test")));
+}
+
+// A station that speaks CFX loses its broker for a quarter of an hour.
+void TestAlerts::the_broker_alert_on_a_stations_own_figures()
+{
+    // a bench of its own: nothing the test before left is upgraded here
+    hub = std::make_unique<Hub>(small.bytes);
+    Broker broker(dir.filePath(QStringLiteral("broker")));
+    QString problem;
+    QVERIFY2(broker.start(&problem), qPrintable(problem));
+    QVERIFY(
+        start_station({"--cfx", broker.url(QStringLiteral("/queue/alerts")), "--cfx-password-file",
+            broker.password_file(), "--cfx-outbox", dir.filePath(QStringLiteral("outbox"))}));
+    Timeline timeline;
+    Snapshot state;
+    QVERIFY2(
+        take(&state, {"tova_up 1", "tova_cfx_broker_connected 1", "tova_cfx_outbox_messages 0"}),
+        last_text.constData());
+    timeline.hold(state, 5);
+    QVERIFY2(broker.stop_app(&problem), qPrintable(problem));
+    QVERIFY(hub->plug("x"));
+    // the box goes on; its messages wait
+    QVERIFY2(take(&state, {"tova_cfx_broker_connected 0", "tova_results_total{result=\"ok\"} 1"}),
+        last_text.constData());
+    QVERIFY2(!last_text.contains("\ntova_cfx_outbox_messages 0\n"),
+        last_text.mid(last_text.indexOf("# HELP tova_cfx")).constData());
+    const int lost_min = timeline.end_min;
+    timeline.hold(state, 15);
+    QVERIFY2(broker.start_app(&problem), qPrintable(problem));
+    QVERIFY2(take(&state, {"tova_cfx_broker_connected 1", "tova_cfx_outbox_messages 0"}),
+        last_text.constData());
+    const int back_min = timeline.end_min;
+    timeline.hold(state, 5);
+    QVERIFY(stop_station());
+    hub->unplug("x");
+
+    const QString alert = QStringLiteral(
+        "          - exp_labels: {severity: warning, instance: st1, job: tova-stations}\n"
+        "            exp_annotations: {summary: \"st1: its CFX broker has not been reached for "
+        "10 minutes\"}\n");
+    QString rules;
+    for (const auto &[minute, firing] :
+        {std::pair {lost_min + 9, false}, {lost_min + 11, true}, {back_min + 1, false}}) {
+        rules += QStringLiteral("      - eval_time: %1m\n        alertname: "
+                                "TovaStationBrokerUnreachable\n")
+                     .arg(minute);
+        if (firing)
+            rules += QStringLiteral("        exp_alerts:\n") + alert;
+    }
+    run_promtool(timeline.input_series() + exporter_up(0, timeline.end_min),
+        QStringLiteral("    alert_rule_test:\n") + rules);
+}
+
+void TestAlerts::run_promtool(const QString &series, const QString &checks)
+{
     QString test = QStringLiteral("rule_files:\n  - %1\nevaluation_interval: 1m\ntests:\n"
                                   "  - interval: 1m\n    input_series:\n")
                        .arg(QStringLiteral(ALERT_RULES_PATH));
-    test += timeline.input_series() + exporter_up(station_from - 10, timeline.end_min);
-    test += QStringLiteral("    alert_rule_test:\n") + rules;
-    test += QString(queries).replace(
-        QLatin1String("promql_exp_test"), QLatin1String("promql_expr_test"));
+    test += series + checks;
     const QString path = dir.filePath(QStringLiteral("alerts_test.yml"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));

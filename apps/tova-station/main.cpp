@@ -177,6 +177,11 @@ int main(int argc, char *argv[])
                 log.say_to_journal(line, error ? 3 : 5);
                 window.show_notice(error ? line : QString());
             });
+        if (metrics) {
+            metrics->add_lines([&cfx] { return cfx->metrics_text(); });
+            QObject::connect(
+                cfx.get(), &CfxEndpoint::figures_changed, metrics.get(), &MetricsFile::changed);
+        }
         // before the boxes left open are told: each ends its transaction
         cfx->start(station);
     }

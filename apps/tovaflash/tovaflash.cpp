@@ -71,6 +71,10 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
         = MetricsFile::open(station, log, options.metrics, QStringLiteral("tovaflash"), &problem);
     if (!problem.isEmpty())
         return say_unusable(problem, exit_status::kUsage);
+    if (metrics && cfx) {
+        metrics->add_lines([cfx] { return cfx->metrics_text(); });
+        QObject::connect(cfx, &CfxEndpoint::figures_changed, metrics.get(), &MetricsFile::changed);
+    }
     QStringList notes_said;
     // before the boxes left open are told: each ends its transaction
     if (cfx)

@@ -133,6 +133,7 @@ void CfxEndpoint::put(cfx::Message message, const QJsonObject &body)
     envelope.body = body;
     QString problem;
     const Outbox::Put put = outbox->put(cfx::envelope_json(envelope), &problem);
+    Q_EMIT figures_changed();
     const std::lock_guard<std::mutex> held(put_lock);
     if (put == Outbox::Put::Written) {
         full_said = false;
@@ -269,8 +270,40 @@ void CfxEndpoint::clear_fault(const QString &key)
     active_faults.erase(found);
 }
 
+QByteArray CfxEndpoint::metrics_text() const
+{
+    const Outbox::Depth now = outbox->depth();
+    const CfxSender::Status sent = sender->status();
+    QByteArray out;
+    const auto gauge = [&out](const char *name, const char *type, const char *help, double value) {
+        out += QByteArray("# HELP ") + name + ' ' + help + "\n# TYPE " + name + ' ' + type + '\n'
+            + name + ' ' + QByteArray::number(value, 'g', 15) + '\n';
+    };
+    gauge("tova_cfx_outbox_messages", "gauge",
+        "CFX messages waiting in the outbox for the broker to accept them.", now.messages);
+    gauge(
+        "tova_cfx_outbox_bytes", "gauge", "The bytes of the messages waiting.", double(now.bytes));
+    gauge("tova_cfx_outbox_oldest_timestamp_seconds", "gauge",
+        "When the oldest message waiting was written, in seconds since the epoch (its age: "
+        "time() minus this); 0 when none waits.",
+        double(now.oldest_ms) / 1000.0);
+    gauge("tova_cfx_outbox_refused_total", "counter",
+        "Messages not kept because the outbox was at its bound.", double(outbox->refused()));
+    gauge("tova_cfx_broker_connected", "gauge", "1 while the station is connected to its broker.",
+        sent.connected ? 1 : 0);
+    gauge("tova_cfx_broker_since_timestamp_seconds", "gauge",
+        "When the station last connected to its broker or lost it, in seconds since the epoch.",
+        double(sent.since_ms) / 1000.0);
+    gauge("tova_cfx_messages_accepted_total", "counter",
+        "Messages the broker has accepted since the start.", double(sent.accepted));
+    gauge("tova_cfx_messages_rejected_total", "counter",
+        "Messages the broker refused for good, set aside in the outbox.", double(sent.rejected));
+    return out;
+}
+
 void CfxEndpoint::sender_changed(const CfxSender::Status &status)
 {
+    Q_EMIT figures_changed();
     if (status.connected) {
         broker_fault.stop();
         if (active_faults.contains(QStringLiteral("broker"))) {

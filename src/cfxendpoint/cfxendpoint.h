@@ -57,6 +57,8 @@ public:
     std::int64_t refused() const { return outbox->refused(); }
     CfxSender::Status sender_status() const { return sender->status(); }
     QString handle() const { return settings.handle; }
+    // The outbox and the broker as the --metrics file says them.
+    QByteArray metrics_text() const;
 
     // A CFX handle from a station's name: what a handle may hold, the rest
     // as '-'.
@@ -69,6 +71,9 @@ Q_SIGNALS:
     // writable, the broker lost for longer than a fault allows and back.
     // Error: said at priority err where a journal takes it.
     void said(const QString &line, bool error);
+    // The outbox or the broker changed: a message put or taken, the
+    // broker lost or reached. From any thread.
+    void figures_changed();
 
 private:
     explicit CfxEndpoint(const Settings &settings);

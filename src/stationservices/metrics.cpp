@@ -253,7 +253,15 @@ QByteArray MetricsFile::text(bool running) const
     describe(out, "tova_boxes_waiting_for_line", "gauge",
         "Boxes waiting, untouched, because the line's check-in could not be made.");
     sample(out, "tova_boxes_waiting_for_line", QString(), station.waiting_for_line());
+    for (const auto &lines : more_lines)
+        out += lines();
     return out;
+}
+
+void MetricsFile::add_lines(std::function<QByteArray()> lines)
+{
+    more_lines.push_back(std::move(lines));
+    soon();
 }
 
 // Who writes: the station, its program and version, and its images.

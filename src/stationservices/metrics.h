@@ -11,8 +11,10 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Station;
 
@@ -58,6 +60,11 @@ public:
     bool write(QString *problem = nullptr);
     // Counts one port that ended; the file follows within a second.
     void count(const Record &record);
+    // Figures of the station's own from another part of it (its messages to
+    // the line), whole lines of the text format, written after the counts
+    // while the station runs; changed() when they change.
+    void add_lines(std::function<QByteArray()> lines);
+    void changed() { soon(); }
     // The text as it would be written now.
     QByteArray text(bool running = true) const;
     // What a finished run through its ports leaves: its counts, tova_up 0
@@ -69,6 +76,7 @@ public:
 
 private:
     void write_identity(QByteArray &out) const;
+    std::vector<std::function<QByteArray()>> more_lines;
     void write_counts(QByteArray &out) const;
     struct SlotCounts
     {
