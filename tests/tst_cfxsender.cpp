@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void a_refused_login_is_said_and_waited_out();
     void a_station_tells_the_line_each_box();
     void a_killed_stations_box_ends_its_transaction();
+    void the_doctor_asks_the_broker_data();
+    void the_doctor_asks_the_broker();
 
 private:
     BrokerSettings settings_for(const QString &address) const;
@@ -352,6 +355,55 @@ void TestCfxSender::a_killed_stations_box_ends_its_transaction()
         QStringLiteral("Error"));
     QCOMPARE(body_of(received.at(4)).value(QStringLiteral("Result")).toString(),
         QStringLiteral("Failed"));
+}
+
+void TestCfxSender::the_doctor_asks_the_broker_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("no_broker");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("taken") << "" << false
+                           << "fine: the CFX broker %1 takes the station's messages, as "
+                              "Kalvo.TovaStation.test";
+    QTest::newRow("a wrong password") << "not it" << false
+                                      << "problem: the CFX broker %1 does not take the station: "
+                                         "Authentication failed";
+    QTest::newRow("no broker there") << "" << true
+                                     << "problem: the CFX broker %1 does not take the station: "
+                                        "Connection refused";
+}
+
+void TestCfxSender::the_doctor_asks_the_broker()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, no_broker);
+    QFETCH(QString, said);
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug(QStringLiteral("a")));
+    QTemporaryDir files;
+    QStringList arguments = station_arguments(*broker, QStringLiteral("/queue/doctor"));
+    if (!password.isEmpty()) {
+        const QString wrong = files.filePath(QStringLiteral("password"));
+        QFile file(wrong);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(password.toUtf8());
+        file.close();
+        arguments[3] = wrong;
+    }
+    // a port nobody listens on
+    if (no_broker)
+        arguments[1].replace(QStringLiteral(":%1/").arg(broker->port()), QStringLiteral(":1/"));
+    QString problem;
+    const QString shown = BrokerAddress::parse(arguments[1], &problem).shown();
+    Watched doctor;
+    doctor.process.start(QStringLiteral(TOVAFLASH_PATH),
+        QStringList {"--doctor", "--ports-glob", hub.glob(), "--cfx-outbox",
+            files.filePath(QStringLiteral("outbox"))}
+            + arguments);
+    doctor.finish();
+    QVERIFY2(doctor.out.contains(said.arg(shown).toUtf8()), doctor.out.constData());
+    // the doctor sends nothing, and opens no outbox of a station's
+    QVERIFY(!QFileInfo::exists(files.filePath(QStringLiteral("outbox"))));
 }
 
 QTEST_GUILESS_MAIN(TestCfxSender)

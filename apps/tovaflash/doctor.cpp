@@ -241,6 +241,7 @@ QList<Finding> examine(const Options &options, QStringList *ports)
         setup::look_at_udev_rule(options, usb_ids, ports->isEmpty(), &findings);
     setup::look_at_upload_key(&findings);
     setup::look_at_metrics(&findings);
+    setup::look_at_cfx(options, &findings);
     if (ports->isEmpty()) {
         const QString what = !options.glob.isEmpty()
             ? QStringLiteral("no path matches %1").arg(pathnames::printable(options.glob))

@@ -1,9 +1,10 @@
 // What the doctor finds in the PC's setup around the ports: its init and
-// udev, the udev rules and brltty's, the journal uploader's key and the
-// exporter's link to the counts.
+// udev, the udev rules and brltty's, the journal uploader's key, the
+// exporter's link to the counts and the CFX broker.
 
 #include "doctorsetup.h"
 
+#include "cfxsender.h"
 #include "pathnames.h"
 #include "timeouts.h"
 
@@ -17,6 +18,8 @@
 namespace doctor::setup {
 namespace {
     using Kind = Finding::Kind;
+    // a broker that has not let the station in by then is not taking it
+    constexpr int kBrokerAnswerMs = 10000;
     constexpr char kKeyGroup[] = "ssl-cert"; // the uploader's, with the example drop-in
     constexpr char kUdevControl[] = "/run/udev/control"; // udev's socket, there while it runs
     constexpr char kSystemdBooted[] = "/run/systemd/system"; // made by systemd as PID 1 only
@@ -226,6 +229,45 @@ void look_at_metrics(QList<Finding> *findings)
     else if (entry.exists() && !entry.isReadable())
         findings->append({QStringLiteral("%1 cannot be read").arg(in_exporter),
             QStringLiteral("chmod 0644 the file it leads to")});
+}
+
+void look_at_cfx(const Options &options, QList<Finding> *findings)
+{
+    if (!options.cfx.active())
+        return;
+    QString problem;
+    const std::optional<CfxEndpoint::Settings> settings
+        = options.cfx.settings(options.station, options.log, &problem);
+    if (!settings) {
+        findings->append({QStringLiteral("--cfx: %1").arg(problem),
+            QStringLiteral("the service reads the password as its credential cfx-password (%1/"
+                           "cfx-broker-tovaflash.conf)")
+                .arg(QLatin1String(kExamples))});
+        return;
+    }
+    const QString broker = settings->broker.address.shown();
+    const QString why = broker_problem(settings->broker, kBrokerAnswerMs);
+    if (!why.isEmpty())
+        findings->append(
+            {QStringLiteral("the CFX broker %1 does not take the station: %2").arg(broker, why),
+                QStringLiteral(
+                    "is the broker up, its address (and the name server's) allowed by the "
+                    "service's drop-in (%1/cfx-broker-tovaflash.conf), the user's password "
+                    "right and the address on the broker there? The boxes go on meanwhile; "
+                    "their messages wait in %2")
+                    .arg(QLatin1String(kExamples), pathnames::printable(settings->outbox))});
+    else
+        findings->append({QStringLiteral("the CFX broker %1 takes the station's messages, as %2")
+                              .arg(broker, settings->handle),
+            QString(), Kind::Fine});
+    // read as files, its lock left to the station that may hold it
+    const int waiting
+        = QDir(settings->outbox).entryList({QStringLiteral("*.json")}, QDir::Files).size();
+    if (waiting > 0)
+        findings->append({QStringLiteral("%1 CFX messages wait in %2 for the broker")
+                              .arg(waiting)
+                              .arg(pathnames::printable(settings->outbox)),
+            QString(), Kind::Note});
 }
 
 } // namespace doctor::setup

@@ -30,5 +30,7 @@ void look_at_udev_rule(
 void look_at_upload_key(QList<Finding> *findings);
 // The exporter's link to the station's counts, leading nowhere.
 void look_at_metrics(QList<Finding> *findings);
+// With --cfx: whether the broker takes the station, and what waits for it.
+void look_at_cfx(const Options &options, QList<Finding> *findings);
 
 } // namespace doctor::setup

@@ -98,7 +98,8 @@ struct Parser
         if (parser.isSet(stopped) && parser.value(QStringLiteral("metrics")).isEmpty())
             return QStringLiteral("--stopped needs --metrics FILE");
         if (parser.isSet(QStringLiteral("cfx"))
-            && ((!parser.isSet(all) && !parser.isSet(watch)) || parser.isSet(identify)))
+            && ((!parser.isSet(all) && !parser.isSet(watch) && !parser.isSet(doctor))
+                || parser.isSet(identify)))
             return QStringLiteral("--cfx tells the line of a station's boxes: give --all or "
                                   "--watch");
         const QString ports = shared.problem(parser);

@@ -78,6 +78,31 @@ proton::message wire_message(const QByteArray &envelope)
     return message;
 }
 
+proton::connection_options options_for(const BrokerSettings &settings)
+{
+    proton::connection_options options;
+    options.idle_timeout(proton::duration(kIdleTimeoutMs));
+    if (!settings.address.user.isEmpty()) {
+        options.user(std_text(settings.address.user));
+        options.password(std_text(settings.password));
+        options.sasl_allowed_mechs("PLAIN");
+        // a password in the clear only where the site chose amqp:// itself
+        options.sasl_allow_insecure_mechs(!settings.address.tls);
+    }
+    if (settings.address.tls) {
+        const std::string authority = std_text(settings.ca_file);
+        if (!settings.certificate_file.isEmpty())
+            options.ssl_client_options(proton::ssl_client_options(
+                proton::ssl_certificate(
+                    std_text(settings.certificate_file), std_text(settings.key_file)),
+                authority, proton::ssl::VERIFY_PEER_NAME));
+        else
+            options.ssl_client_options(
+                proton::ssl_client_options(authority, proton::ssl::VERIFY_PEER_NAME));
+    }
+    return options;
+}
+
 QString words_of(const proton::error_condition &error)
 {
     if (error.empty())
@@ -224,27 +249,8 @@ private:
     {
         if (stopping || connection)
             return;
-        proton::connection_options options;
-        options.idle_timeout(proton::duration(kIdleTimeoutMs));
-        if (!settings.address.user.isEmpty()) {
-            options.user(std_text(settings.address.user));
-            options.password(std_text(settings.password));
-            options.sasl_allowed_mechs("PLAIN");
-            // a password in the clear only where the site chose amqp:// itself
-            options.sasl_allow_insecure_mechs(!settings.address.tls);
-        }
-        if (settings.address.tls) {
-            const std::string authority = std_text(settings.ca_file);
-            if (!settings.certificate_file.isEmpty())
-                options.ssl_client_options(proton::ssl_client_options(
-                    proton::ssl_certificate(
-                        std_text(settings.certificate_file), std_text(settings.key_file)),
-                    authority, proton::ssl::VERIFY_PEER_NAME));
-            else
-                options.ssl_client_options(
-                    proton::ssl_client_options(authority, proton::ssl::VERIFY_PEER_NAME));
-        }
-        connection = container.connect(std_text(settings.address.connection_url()), options);
+        connection
+            = container.connect(std_text(settings.address.connection_url()), options_for(settings));
     }
 
     // the outbox is looked at every kLookMs, whatever else happens
@@ -323,6 +329,77 @@ private:
             changed(now);
     }
 };
+
+namespace {
+// One connection and link, opened and closed: the doctor's question.
+class Probe : public proton::messaging_handler
+{
+public:
+    explicit Probe(const BrokerSettings &settings)
+        : settings(settings)
+    {
+    }
+
+    void on_container_start(proton::container &container) override
+    {
+        container.connect(std_text(settings.address.connection_url()), options_for(settings));
+    }
+    void on_connection_open(proton::connection &connection) override
+    {
+        connection.open_sender(std_text(settings.address.target));
+    }
+    void on_sender_open(proton::sender &sender) override
+    {
+        answered(QString());
+        sender.connection().close();
+    }
+    void on_sender_error(proton::sender &failed) override { answered(words_of(failed.error())); }
+    void on_session_error(proton::session &failed) override { answered(words_of(failed.error())); }
+    void on_connection_error(proton::connection &failed) override
+    {
+        answered(words_of(failed.error()));
+    }
+    void on_transport_error(proton::transport &failed) override
+    {
+        answered(words_of(failed.error()));
+    }
+    void on_error(const proton::error_condition &error) override { answered(words_of(error)); }
+
+    std::optional<QString> wait(int ms)
+    {
+        std::unique_lock<std::mutex> held(lock);
+        done.wait_for(held, std::chrono::milliseconds(ms), [this] { return result.has_value(); });
+        return result;
+    }
+
+private:
+    void answered(const QString &why)
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        if (!result)
+            result = why;
+        done.notify_all();
+    }
+
+    const BrokerSettings settings;
+    std::mutex lock;
+    std::condition_variable done;
+    std::optional<QString> result;
+};
+} // namespace
+
+QString broker_problem(const BrokerSettings &settings, int ms)
+{
+    Probe probe(settings);
+    proton::container container(probe);
+    std::thread thread([&container] { container.run(); });
+    const std::optional<QString> answer = probe.wait(ms);
+    container.stop();
+    thread.join();
+    if (!answer)
+        return QStringLiteral("no answer within %1 s").arg(ms / 1000);
+    return *answer;
+}
 
 CfxSender::CfxSender(Outbox &outbox, BrokerSettings settings, Changed changed)
     : handler(std::make_unique<Handler>(outbox, std::move(settings), std::move(changed)))

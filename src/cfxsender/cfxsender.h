@@ -31,6 +31,10 @@ struct BrokerSettings
 // is waited out, the connection tried again, and what was not accepted is
 // sent again from the first, with its UniqueID. Nothing here ever waits for
 // a box, nor a box for it.
+// Whether the broker takes the station: a login and a link to the address,
+// opened and closed again within ms. Empty when it does; else why not.
+QString broker_problem(const BrokerSettings &settings, int ms);
+
 class CfxSender
 {
 public:
