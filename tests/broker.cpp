@@ -83,6 +83,18 @@ QString Broker::url(const QString &address) const
     return QStringLiteral("amqp://%1@127.0.0.1:%2/%3").arg(user()).arg(amqp_port).arg(address);
 }
 
+void Broker::take_tls(const QString &authority, const QString &certificate, const QString &key)
+{
+    tls_authority = authority;
+    tls_certificate = certificate;
+    tls_key = key;
+}
+
+QString Broker::tls_url(const QString &address) const
+{
+    return QStringLiteral("amqps://%1@localhost:%2/%3").arg(user()).arg(tls_port).arg(address);
+}
+
 QStringList Broker::environment() const
 {
     QStringList environment = QProcess::systemEnvironment();
@@ -113,14 +125,27 @@ bool Broker::start(QString *problem)
         *problem = QStringLiteral("no free ports on 127.0.0.1");
         return false;
     }
-    const QByteArray config = QStringLiteral("listeners.tcp.default = 127.0.0.1:%1\n"
-                                             "loopback_users = none\n"
-                                             "default_user = %2\n"
-                                             "default_pass = %3\n"
-                                             "log.console = false\n")
-                                  .arg(amqp_port)
-                                  .arg(user(), QLatin1String(kPassword))
-                                  .toUtf8();
+    QByteArray config = QStringLiteral("listeners.tcp.default = 127.0.0.1:%1\n"
+                                       "loopback_users = none\n"
+                                       "default_user = %2\n"
+                                       "default_pass = %3\n"
+                                       "log.console = false\n")
+                            .arg(amqp_port)
+                            .arg(user(), QLatin1String(kPassword))
+                            .toUtf8();
+    if (!tls_certificate.isEmpty()) {
+        tls_port = free_port();
+        // a client without a certificate of the authority's is refused
+        config += QStringLiteral("listeners.ssl.default = 127.0.0.1:%1\n"
+                                 "ssl_options.cacertfile = %2\n"
+                                 "ssl_options.certfile = %3\n"
+                                 "ssl_options.keyfile = %4\n"
+                                 "ssl_options.verify = verify_peer\n"
+                                 "ssl_options.fail_if_no_peer_cert = true\n")
+                      .arg(tls_port)
+                      .arg(tls_authority, tls_certificate, tls_key)
+                      .toUtf8();
+    }
     if (!QDir().mkpath(dir) || !write_file(dir + QStringLiteral("/rabbitmq.conf"), config)
         || !write_file(dir + QStringLiteral("/enabled_plugins"), "[rabbitmq_amqp1_0].\n")
         || !write_file(password_file(), QByteArray(kPassword) + '\n')) {

@@ -16,6 +16,11 @@ public:
     Broker(const Broker &) = delete;
     Broker &operator=(const Broker &) = delete;
 
+    // Before start(): an amqps listener too, on a port of its own, with the
+    // broker's certificate and key and the authority whose certificates it
+    // asks of its clients (PEM files).
+    void take_tls(const QString &authority, const QString &certificate, const QString &key);
+
     // Starts the node and waits until it takes connections.
     bool start(QString *problem);
     void stop();
@@ -33,6 +38,8 @@ public:
     QString password_file() const;
     // amqp://tova-station@127.0.0.1:PORT/ADDRESS
     QString url(const QString &address) const;
+    // amqps://tova-station@localhost:PORT/ADDRESS, the name in its certificate
+    QString tls_url(const QString &address) const;
 
 private:
     bool ctl(const QStringList &arguments, QString *problem);
@@ -42,6 +49,8 @@ private:
     QString dir;
     QString node;
     int amqp_port = 0;
+    int tls_port = 0;
+    QString tls_authority, tls_certificate, tls_key;
     int dist_port = 0;
     int epmd_port = 0;
     ChildProcess epmd; // the node's own, in the foreground: it ends with the test

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +93,43 @@ QStringList station_arguments(const Broker &broker, const QString &address)
         "--cfx-handle", "Kalvo.TovaStation.test"};
 }
 
+// openssl, with its arguments, in folder; false when it failed
+bool openssl(const QString &folder, const QStringList &arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("openssl"), arguments);
+    const bool done = process.waitForFinished(30000) && process.exitCode() == 0;
+    if (!done)
+        qWarning("openssl %s: %s", qPrintable(arguments.join(' ')), process.readAll().constData());
+    return done;
+}
+
+// An authority, and a certificate it signs for name: NAME.pem and NAME.key
+bool make_authority(const QString &folder, const QString &name)
+{
+    return openssl(folder,
+        {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+            "-keyout", name + ".key", "-out", name + ".pem", "-days", "2", "-subj", "/CN=" + name});
+}
+
+bool make_certificate(const QString &folder, const QString &authority, const QString &name)
+{
+    QFile extensions(folder + QStringLiteral("/%1.ext").arg(name));
+    if (!extensions.open(QIODevice::WriteOnly))
+        return false;
+    extensions.write("subjectAltName=DNS:" + name.toUtf8() + "\n");
+    extensions.close();
+    return openssl(folder,
+               {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                   "-keyout", name + ".key", "-out", name + ".csr", "-subj", "/CN=" + name})
+        && openssl(folder,
+            {"x509", "-req", "-in", name + ".csr", "-CA", authority + ".pem", "-CAkey",
+                authority + ".key", "-CAcreateserial", "-out", name + ".pem", "-days", "2",
+                "-extfile", name + ".ext"});
+}
+
 // each message's first arrival, in the order they arrived: a message sent
 // again after a broker came back may arrive twice, with its UniqueID
 QStringList first_arrivals(const QList<CfxReceiver::Received> &received)
@@ -117,6 +155,8 @@ private Q_SLOTS:
     void a_refused_login_is_said_and_waited_out();
     void a_station_tells_the_line_each_box();
     void a_killed_stations_box_ends_its_transaction();
+    void amqps_checks_both_sides_data();
+    void amqps_checks_both_sides();
     void the_doctor_asks_the_broker_data();
     void the_doctor_asks_the_broker();
 
@@ -355,6 +395,52 @@ void TestCfxSender::a_killed_stations_box_ends_its_transaction()
         QStringLiteral("Error"));
     QCOMPARE(body_of(received.at(4)).value(QStringLiteral("Result")).toString(),
         QStringLiteral("Failed"));
+}
+
+void TestCfxSender::amqps_checks_both_sides_data()
+{
+    QTest::addColumn<QString>("authority"); // the one the station trusts
+    QTest::addColumn<bool>("own_certificate");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("the line's authority, the station's certificate") << "line-ca" << true << true;
+    QTest::newRow("no certificate of the station's") << "line-ca" << false << false;
+    QTest::newRow("an authority that did not sign the broker") << "other-ca" << true << false;
+}
+
+void TestCfxSender::amqps_checks_both_sides()
+{
+    QFETCH(QString, authority);
+    QFETCH(bool, own_certificate);
+    QFETCH(bool, taken);
+    static QTemporaryDir pki;
+    static std::unique_ptr<Broker> tls;
+    if (!tls) {
+        const QString at = pki.path();
+        QVERIFY(make_authority(at, QStringLiteral("line-ca")));
+        QVERIFY(make_authority(at, QStringLiteral("other-ca")));
+        QVERIFY(make_certificate(at, QStringLiteral("line-ca"), QStringLiteral("localhost")));
+        QVERIFY(make_certificate(at, QStringLiteral("line-ca"), QStringLiteral("station-7")));
+        tls = std::make_unique<Broker>(dir.filePath(QStringLiteral("tls-broker")));
+        tls->take_tls(pki.filePath(QStringLiteral("line-ca.pem")),
+            pki.filePath(QStringLiteral("localhost.pem")),
+            pki.filePath(QStringLiteral("localhost.key")));
+        QString problem;
+        QVERIFY2(tls->start(&problem), qPrintable(problem));
+    }
+    BrokerSettings settings;
+    QString problem;
+    settings.address = BrokerAddress::parse(tls->tls_url(QStringLiteral("/queue/tls")), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    settings.password = read_password(tls->password_file());
+    settings.ca_file = pki.filePath(authority + QStringLiteral(".pem"));
+    if (own_certificate) {
+        settings.certificate_file = pki.filePath(QStringLiteral("station-7.pem"));
+        settings.key_file = pki.filePath(QStringLiteral("station-7.key"));
+    }
+    const QString why = broker_problem(settings, kBrokerMs);
+    QVERIFY2(why.isEmpty() == taken, qPrintable(why));
+    if (QTest::currentDataTag() == QLatin1String("an authority that did not sign the broker"))
+        tls.reset();
 }
 
 void TestCfxSender::the_doctor_asks_the_broker_data()
