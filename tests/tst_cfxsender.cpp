@@ -25,7 +25,6 @@
 
 namespace {
 constexpr int kBrokerMs = 60000; // a loaded PC may take long to route
-const char *const kAddress = "/queue/cfx-line";
 
 QByteArray envelope(int n)
 {

@@ -21,5 +21,5 @@ struct BrokerAddress
     QString shown() const;
 
     // Empty with *problem when url is not one.
-    static BrokerAddress parse(const QString &url, QString *problem);
+    static BrokerAddress parse(const QString &text, QString *problem);
 };
