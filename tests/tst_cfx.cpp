@@ -252,10 +252,16 @@ void TestCfx::bodies_carry_the_sdks_fields_data()
     QTest::newRow("FaultCleared's occurrence")
         << cfx::fault_cleared(kTransaction) << "FaultOccurrenceId" << QJsonValue(guid);
 
-    QTest::newRow("a minute's heartbeat") << cfx::heartbeat(QStringLiteral("h"),
-        60) << "HeartbeatFrequency" << QJsonValue(QStringLiteral("00:01:00"));
-    QTest::newRow("five minutes' heartbeat") << cfx::heartbeat(QStringLiteral("h"),
-        300) << "HeartbeatFrequency" << QJsonValue(QStringLiteral("00:05:00"));
+    QTest::newRow("a minute's heartbeat") << cfx::heartbeat(QStringLiteral("h"), 60,
+        {}) << "HeartbeatFrequency" << QJsonValue(QStringLiteral("00:01:00"));
+    QTest::newRow("five minutes' heartbeat") << cfx::heartbeat(QStringLiteral("h"), 300,
+        {fault}) << "HeartbeatFrequency" << QJsonValue(QStringLiteral("00:05:00"));
+    // no fault said as none, not as unknown; an active one repeated until it is cleared
+    QTest::newRow("a heartbeat with no fault") << cfx::heartbeat(QStringLiteral("h"), 60, {})
+                                               << "ActiveFaults" << QJsonValue(QJsonArray());
+    QTest::newRow("a heartbeat's active fault")
+        << cfx::heartbeat(QStringLiteral("h"), 300, {fault}) << "ActiveFaults/0/FaultOccurrenceId"
+        << QJsonValue(guid);
     QTest::newRow("EndpointConnected's handle") << cfx::endpoint_connected(QStringLiteral("Tova.A"),
         QString(), QString()) << "CFXHandle" << QJsonValue(QStringLiteral("Tova.A"));
     QTest::newRow("EndpointShuttingDown's handle") << cfx::endpoint_shutting_down(

@@ -154,6 +154,25 @@ namespace {
             });
     }
 
+    // A Fault structure, as FaultOccurred and a Heartbeat carry it
+    QJsonObject described(const Fault &fault)
+    {
+        return {
+            {QStringLiteral("Cause"), cause_text(fault.cause)},
+            {QStringLiteral("Severity"), severity_text(fault.severity)},
+            {QStringLiteral("FaultCode"), fault.code},
+            {QStringLiteral("FaultOccurrenceId"), guid_text(fault.occurrence)},
+            {QStringLiteral("Lane"), QJsonValue()},
+            {QStringLiteral("Stage"), QJsonValue()},
+            {QStringLiteral("SideLocation"), QStringLiteral("Unknown")},
+            {QStringLiteral("AccessType"), QStringLiteral("Unknown")},
+            {QStringLiteral("Description"), fault.description},
+            {QStringLiteral("DescriptionTranslations"), QJsonObject()},
+            {QStringLiteral("Created"), time_text(fault.created)},
+            {QStringLiteral("DueDateTime"), QJsonValue()},
+        };
+    }
+
     QByteArray json_value(const QJsonValue &value)
     {
         // a lone value as JSON: written inside an array, and the brackets cut off
@@ -216,13 +235,17 @@ QJsonObject endpoint_shutting_down(const QString &handle)
     return {{QStringLiteral("CFXHandle"), handle}};
 }
 
-QJsonObject heartbeat(const QString &handle, int every_seconds)
+QJsonObject heartbeat(const QString &handle, int every_seconds, const QList<Fault> &active)
 {
+    // an empty list says that no fault is active; none would say it is not known
+    QJsonArray faults;
+    for (const Fault &fault : active)
+        faults.append(described(fault));
     return {
         {QStringLiteral("CFXHandle"), handle},
         {QStringLiteral("HeartbeatFrequency"),
             QTime(0, 0).addSecs(every_seconds).toString(QStringLiteral("HH:mm:ss"))},
-        {QStringLiteral("ActiveFaults"), QJsonValue()},
+        {QStringLiteral("ActiveFaults"), faults},
         {QStringLiteral("ActiveRecipes"), QJsonValue()},
     };
 }
@@ -279,21 +302,7 @@ QJsonObject units_disqualified(const Unit &unit)
 
 QJsonObject fault_occurred(const Fault &fault)
 {
-    const QJsonObject described {
-        {QStringLiteral("Cause"), cause_text(fault.cause)},
-        {QStringLiteral("Severity"), severity_text(fault.severity)},
-        {QStringLiteral("FaultCode"), fault.code},
-        {QStringLiteral("FaultOccurrenceId"), guid_text(fault.occurrence)},
-        {QStringLiteral("Lane"), QJsonValue()},
-        {QStringLiteral("Stage"), QJsonValue()},
-        {QStringLiteral("SideLocation"), QStringLiteral("Unknown")},
-        {QStringLiteral("AccessType"), QStringLiteral("Unknown")},
-        {QStringLiteral("Description"), fault.description},
-        {QStringLiteral("DescriptionTranslations"), QJsonObject()},
-        {QStringLiteral("Created"), time_text(fault.created)},
-        {QStringLiteral("DueDateTime"), QJsonValue()},
-    };
-    return {{QStringLiteral("Fault"), described}};
+    return {{QStringLiteral("Fault"), described(fault)}};
 }
 
 QJsonObject fault_cleared(const QUuid &occurrence)

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QUuid>
 
@@ -59,11 +60,21 @@ enum class FaultSeverity { Information, Warning, Error, Alarm };
 // The few FaultCause values a station has cause for.
 enum class FaultCause { MechanicalFailure, SoftwareFailure, ElectricalFailure, ProcessError };
 
+struct Fault
+{
+    QUuid occurrence; // the same in its FaultCleared
+    FaultCause cause = FaultCause::MechanicalFailure;
+    FaultSeverity severity = FaultSeverity::Error;
+    QString code; // the station's own code for it
+    QString description; // in English
+    QDateTime created;
+};
 QJsonObject endpoint_connected(
     const QString &handle, const QString &request_uri, const QString &request_address);
 QJsonObject endpoint_shutting_down(const QString &handle);
-// every is the time between two heartbeats, said as a TimeSpan ("00:01:00")
-QJsonObject heartbeat(const QString &handle, int every_seconds);
+// every is the time between two heartbeats, said as a TimeSpan ("00:01:00");
+// active, the faults not yet cleared: repeated in each heartbeat until they are
+QJsonObject heartbeat(const QString &handle, int every_seconds, const QList<Fault> &active);
 
 QJsonObject work_started(const QUuid &transaction, const Unit &unit);
 
@@ -82,15 +93,6 @@ QJsonObject units_processed(
 QJsonObject work_completed(const QUuid &transaction, WorkResult result, const Unit &unit);
 QJsonObject units_disqualified(const Unit &unit);
 
-struct Fault
-{
-    QUuid occurrence; // the same in its FaultCleared
-    FaultCause cause = FaultCause::MechanicalFailure;
-    FaultSeverity severity = FaultSeverity::Error;
-    QString code; // the station's own code for it
-    QString description; // in English
-    QDateTime created;
-};
 QJsonObject fault_occurred(const Fault &fault);
 QJsonObject fault_cleared(const QUuid &occurrence);
 

@@ -179,7 +179,8 @@ void CfxEndpoint::start(Station &station)
     connect(&station, &Station::finished, this, &CfxEndpoint::box_ended);
     heartbeat.setInterval(settings.heartbeat_s * 1000);
     connect(&heartbeat, &QTimer::timeout, this, [this] {
-        put(cfx::Message::Heartbeat, cfx::heartbeat(settings.handle, settings.heartbeat_s));
+        put(cfx::Message::Heartbeat,
+            cfx::heartbeat(settings.handle, settings.heartbeat_s, active_faults.values()));
     });
     heartbeat.start();
     sender->start();
@@ -257,7 +258,7 @@ void CfxEndpoint::slot_streak(const Result &box)
 
 void CfxEndpoint::raise_fault(const QString &key, const cfx::Fault &fault)
 {
-    active_faults.insert(key, fault.occurrence);
+    active_faults.insert(key, fault);
     put(cfx::Message::FaultOccurred, cfx::fault_occurred(fault));
 }
 
@@ -266,7 +267,7 @@ void CfxEndpoint::clear_fault(const QString &key)
     const auto found = active_faults.find(key);
     if (found == active_faults.end())
         return;
-    put(cfx::Message::FaultCleared, cfx::fault_cleared(*found));
+    put(cfx::Message::FaultCleared, cfx::fault_cleared(found->occurrence));
     active_faults.erase(found);
 }
 

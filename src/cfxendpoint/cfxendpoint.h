@@ -99,5 +99,5 @@ private:
     QHash<QUuid, ImageFacts> started_images;
 
     FailureStreaks streaks;
-    QHash<QString, QUuid> active_faults; // by key: a slot's place, or the broker
+    QHash<QString, cfx::Fault> active_faults; // by key: a slot's place, or the broker
 };
