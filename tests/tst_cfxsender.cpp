@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -154,6 +155,7 @@ private Q_SLOTS:
     void a_refused_login_is_said_and_waited_out();
     void a_station_tells_the_line_each_box();
     void a_killed_stations_box_ends_its_transaction();
+    void a_failing_slot_is_a_fault_until_it_upgrades();
     void amqps_checks_both_sides_data();
     void amqps_checks_both_sides();
     void the_doctor_asks_the_broker_data();
@@ -394,6 +396,74 @@ void TestCfxSender::a_killed_stations_box_ends_its_transaction()
         QStringLiteral("Error"));
     QCOMPARE(body_of(received.at(4)).value(QStringLiteral("Result")).toString(),
         QStringLiteral("Failed"));
+}
+
+void TestCfxSender::a_failing_slot_is_a_fault_until_it_upgrades()
+{
+    Hub hub(small.bytes);
+    QString problem;
+    QVERIFY2(broker->declare_queue(QStringLiteral("slot"), &problem), qPrintable(problem));
+    const QString address = QStringLiteral("/amq/queue/slot");
+    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    QTemporaryDir logs;
+    Watched station;
+    station.process.start(QStringLiteral(TOVAFLASH_PATH),
+        QStringList {"--watch", "--fast", "--restart-settle", "0", "--ports-glob", hub.glob(),
+            "--image", small.path, "--log", logs.filePath(QStringLiteral("day.jsonl")),
+            "--cfx-heartbeat", "1"}
+            + station_arguments(*broker, address));
+    const auto count = [&line](const QString &name) {
+        return int(std::count_if(line.messages().cbegin(), line.messages().cend(),
+            [&name](const CfxReceiver::Received &each) { return name_of(each) == name; }));
+    };
+    BoxFaults refused;
+    refused.write_status_block = 2;
+    for (int box = 1; box <= 4; ++box) {
+        QVERIFY(hub.plug(QStringLiteral("a"), box < 4 ? refused : BoxFaults()));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return count(QStringLiteral("CFX.Production.WorkCompleted")) == box; },
+            kBrokerMs));
+        if (box == 2) // two in a row are no fault yet
+            QCOMPARE(count(QStringLiteral("CFX.ResourcePerformance.FaultOccurred")), 0);
+        if (box == 3) {
+            QVERIFY(QTest::qWaitFor(
+                [&] { return count(QStringLiteral("CFX.ResourcePerformance.FaultOccurred")) == 1; },
+                kBrokerMs));
+            // the next heartbeat repeats it
+            const int beats = count(QStringLiteral("CFX.Heartbeat"));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return count(QStringLiteral("CFX.Heartbeat")) > beats; }, kBrokerMs));
+        }
+        hub.unplug(QStringLiteral("a"));
+    }
+    QVERIFY(QTest::qWaitFor(
+        [&] { return count(QStringLiteral("CFX.ResourcePerformance.FaultCleared")) == 1; },
+        kBrokerMs));
+    station.signal(SIGTERM);
+    QCOMPARE(station.finish(), 0);
+
+    QString occurrence;
+    QJsonArray repeated;
+    QString cleared;
+    for (const CfxReceiver::Received &each : line.messages()) {
+        const QJsonObject body = body_of(each);
+        if (name_of(each) == QLatin1String("CFX.ResourcePerformance.FaultOccurred")) {
+            const QJsonObject fault = body.value(QStringLiteral("Fault")).toObject();
+            QCOMPARE(fault.value(QStringLiteral("FaultCode")).toString(),
+                QStringLiteral("slot-failing"));
+            occurrence = fault.value(QStringLiteral("FaultOccurrenceId")).toString();
+        } else if (name_of(each) == QLatin1String("CFX.Heartbeat") && !occurrence.isEmpty()
+            && cleared.isEmpty() && repeated.isEmpty()) {
+            repeated = body.value(QStringLiteral("ActiveFaults")).toArray();
+        } else if (name_of(each) == QLatin1String("CFX.ResourcePerformance.FaultCleared")) {
+            cleared = body.value(QStringLiteral("FaultOccurrenceId")).toString();
+        }
+    }
+    QVERIFY(!occurrence.isEmpty());
+    QCOMPARE(repeated.size(), 1);
+    QCOMPARE(repeated.at(0).toObject().value(QStringLiteral("FaultOccurrenceId")).toString(),
+        occurrence);
+    QCOMPARE(cleared, occurrence);
 }
 
 void TestCfxSender::amqps_checks_both_sides_data()
