@@ -158,6 +158,8 @@ private Q_SLOTS:
     void a_failing_slot_is_a_fault_until_it_upgrades();
     void amqps_checks_both_sides_data();
     void amqps_checks_both_sides();
+    void hostile_options_are_usage_errors_data();
+    void hostile_options_are_usage_errors();
     void the_doctor_asks_the_broker_data();
     void the_doctor_asks_the_broker();
 
@@ -510,6 +512,48 @@ void TestCfxSender::amqps_checks_both_sides()
     QVERIFY2(why.isEmpty() == taken, qPrintable(why));
     if (QTest::currentDataTag() == QLatin1String("an authority that did not sign the broker"))
         tls.reset();
+}
+
+void TestCfxSender::hostile_options_are_usage_errors_data()
+{
+    QTest::addColumn<QStringList>("options");
+    const QString long_name(10240, QLatin1Char('a'));
+    QTest::newRow("a space in the broker") << QStringList {"--cfx", "amqp://bro ker/cfx"};
+    QTest::newRow("a control character in the address")
+        << QStringList {"--cfx", QStringLiteral("amqp://broker/cf\x01x")};
+    QTest::newRow("a line end in the broker")
+        << QStringList {"--cfx", QStringLiteral("amqp://bro\nker/cfx")};
+    QTest::newRow("a 10 KB broker") << QStringList {"--cfx", "amqp://" + long_name + "/cfx"};
+    QTest::newRow("a password in the URL") << QStringList {"--cfx", "amqp://u:secret@broker/cfx"};
+    QTest::newRow("no address") << QStringList {"--cfx", "amqp://broker"};
+    QTest::newRow("a space in the handle")
+        << QStringList {"--cfx", "amqp://broker/cfx", "--cfx-handle", "line 3"};
+    QTest::newRow("a control character in the handle")
+        << QStringList {"--cfx", "amqp://broker/cfx", "--cfx-handle", QStringLiteral("a\x1b[2Jb")};
+    QTest::newRow("a 10 KB handle")
+        << QStringList {"--cfx", "amqp://broker/cfx", "--cfx-handle", long_name};
+    QTest::newRow("a heartbeat of 0")
+        << QStringList {"--cfx", "amqp://broker/cfx", "--cfx-heartbeat", "0"};
+    QTest::newRow("a certificate without TLS")
+        << QStringList {"--cfx", "amqp://broker/cfx", "--cfx-cert", "c.pem", "--cfx-key", "k.pem"};
+    QTest::newRow("CFX for one box") << QStringList {"--cfx", "amqp://broker/cfx", "--no-all"};
+}
+
+void TestCfxSender::hostile_options_are_usage_errors()
+{
+    QFETCH(QStringList, options);
+    QStringList arguments {"--all", "--ports-glob", "/nonexistent/tty-*", "--image", small.path};
+    if (options.removeAll(QStringLiteral("--no-all")) > 0)
+        arguments.removeAll(QStringLiteral("--all"));
+    Watched run;
+    run.process.start(QStringLiteral(TOVAFLASH_PATH), arguments + options);
+    QCOMPARE(run.finish(), 2);
+    // one line that says why, and never the password back
+    QVERIFY2(run.err.startsWith("tovaflash: "), run.err.left(300).constData());
+    QVERIFY2(!run.err.contains("secret"), run.err.constData());
+    QVERIFY2(run.err.size() < 1000, run.err.left(300).constData());
+    for (const char c : run.err)
+        QVERIFY2(c == '\n' || uchar(c) >= 0x20, run.err.toHex().constData());
 }
 
 void TestCfxSender::the_doctor_asks_the_broker_data()

@@ -118,7 +118,7 @@ QString CfxEndpoint::handle_problem(const QString &handle)
     if (handle.size() > kHandleMost || !allowed.match(handle).hasMatch())
         return QStringLiteral("'%1' is no CFX handle: give up to %2 letters, digits, '.', '-' "
                               "and '_', such as Kalvo.TovaStation.line3-7")
-            .arg(handle)
+            .arg(BrokerAddress::said_back(handle))
             .arg(kHandleMost);
     return QString();
 }

@@ -1,5 +1,7 @@
 #include "brokeraddress.h"
 
+#include "pathnames.h"
+
 #include <QUrl>
 
 QString BrokerAddress::connection_url() const
@@ -22,20 +24,35 @@ QString BrokerAddress::shown() const
     return url.toString();
 }
 
+QString BrokerAddress::said_back(const QString &value)
+{
+    constexpr int kMostShown = 80;
+    const QString shown = pathnames::printable(value);
+    return shown.size() > kMostShown ? shown.left(kMostShown) + QStringLiteral("…") : shown;
+}
+
 BrokerAddress BrokerAddress::parse(const QString &text, QString *problem)
 {
+    // no broker's URL is longer; a longer one is no URL a person wrote
+    constexpr int kMostUrl = 2048;
+    if (text.size() > kMostUrl) {
+        *problem = QStringLiteral("a URL of %1 characters is none: at most %2")
+                       .arg(text.size())
+                       .arg(kMostUrl);
+        return {};
+    }
     const QUrl url(text, QUrl::StrictMode);
     BrokerAddress address;
     const QString scheme = url.scheme();
     if (!url.isValid() || (scheme != QLatin1String("amqp") && scheme != QLatin1String("amqps"))) {
-        *problem = QStringLiteral("'%1' is no amqp:// or amqps:// URL").arg(text);
+        *problem = QStringLiteral("'%1' is no amqp:// or amqps:// URL").arg(said_back(text));
         return {};
     }
     if (!url.password().isEmpty()) {
         *problem = QStringLiteral("'%1' holds a password, which any user of this PC can read in "
                                   "its command line: give it in --cfx-password-file, or as the "
                                   "service's credential cfx-password")
-                       .arg(url.adjusted(QUrl::RemovePassword).toString());
+                       .arg(said_back(url.adjusted(QUrl::RemovePassword).toString()));
         return {};
     }
     address.tls = scheme == QLatin1String("amqps");
@@ -44,13 +61,13 @@ BrokerAddress BrokerAddress::parse(const QString &text, QString *problem)
     address.user = url.userName();
     address.target = url.path(QUrl::FullyDecoded).mid(1);
     if (address.host.isEmpty()) {
-        *problem = QStringLiteral("'%1' names no broker").arg(text);
+        *problem = QStringLiteral("'%1' names no broker").arg(said_back(text));
         return {};
     }
     if (address.target.isEmpty() || !url.query().isEmpty() || !url.fragment().isEmpty()) {
         *problem = QStringLiteral("'%1' names no address on the broker: give it as the URL's "
                                   "path, such as amqp://broker/exchange/cfx")
-                       .arg(text);
+                       .arg(said_back(text));
         return {};
     }
     return address;

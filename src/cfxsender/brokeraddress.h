@@ -20,6 +20,9 @@ struct BrokerAddress
     // The URL as a person reads it: the user and the target, no password.
     QString shown() const;
 
-    // Empty with *problem when url is not one.
+    // Empty with *problem when url is not one. The problem shows the text
+    // as a person can read it: control characters as \xNN, a long one cut.
     static BrokerAddress parse(const QString &text, QString *problem);
+    // A value given on a command line, as an error says it back.
+    static QString said_back(const QString &value);
 };
