@@ -11,9 +11,10 @@
 #include <proton/message_id.hpp>
 #include <proton/messaging_handler.hpp>
 #include <proton/receiver_options.hpp>
-#include <proton/reconnect_options.hpp>
+#include <proton/transport.hpp>
 #include <proton/work_queue.hpp>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -31,15 +32,12 @@ public:
         options.password(password.toStdString());
         options.sasl_allowed_mechs("PLAIN");
         options.sasl_allow_insecure_mechs(true);
-        // a broker away and back: taken up again, as the line's receiver would
-        options.reconnect(proton::reconnect_options()
-                              .delay(proton::duration(200))
-                              .max_delay(proton::duration(1000)));
         thread = std::thread([this] { container.run(); });
     }
 
     ~Handler() override
     {
+        stopping = true;
         container.stop();
         thread.join();
     }
@@ -47,6 +45,14 @@ public:
     void on_container_start(proton::container &started) override
     {
         started.open_receiver(connection_url + "/" + address, options);
+    }
+
+    // a broker away and back: taken up again, as the line's receiver would
+    void on_transport_close(proton::transport &) override
+    {
+        if (!stopping)
+            container.schedule(proton::duration(kAgainMs),
+                [this] { container.open_receiver(connection_url + "/" + address, options); });
     }
 
     // the broker away, and the test's own stop: neither is the receiver's to judge
@@ -76,6 +82,8 @@ public:
         delivery.accept();
     }
 
+    static constexpr int kAgainMs = 200;
+    std::atomic<bool> stopping {false};
     std::string connection_url;
     std::string address;
     proton::connection_options options;

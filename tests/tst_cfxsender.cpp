@@ -156,6 +156,7 @@ private Q_SLOTS:
     void a_station_tells_the_line_each_box();
     void a_killed_stations_box_ends_its_transaction();
     void a_failing_slot_is_a_fault_until_it_upgrades();
+    void a_wave_with_the_broker_away_loses_nothing();
     void amqps_checks_both_sides_data();
     void amqps_checks_both_sides();
     void hostile_options_are_usage_errors_data();
@@ -466,6 +467,105 @@ void TestCfxSender::a_failing_slot_is_a_fault_until_it_upgrades()
     QCOMPARE(repeated.at(0).toObject().value(QStringLiteral("FaultOccurrenceId")).toString(),
         occurrence);
     QCOMPARE(cleared, occurrence);
+}
+
+// Sixteen boxes of every kind, the broker stopped mid-wave for 20 s.
+void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
+{
+    Hub hub(small.bytes);
+    QString problem;
+    QVERIFY2(broker->declare_queue(QStringLiteral("wave"), &problem), qPrintable(problem));
+    const QString address = QStringLiteral("/amq/queue/wave");
+    QTemporaryDir logs;
+    // the line holds the box in slot r
+    const QString check_in = write_script(logs, QStringLiteral("check-in"),
+        "facts=$(cat)\ncase \"$facts\" in *tty-r*) echo 'held by the MES'; exit 1;; esac\nexit "
+        "0\n");
+    QVERIFY(!check_in.isEmpty());
+    BoxFaults slow;
+    slow.erase_delay_ms = 1500;
+    BoxFaults mid_write = slow;
+    mid_write.write_status_block = 3;
+    QStringList upgraded;
+    QStringList failed;
+    for (int n = 0; n < 10; ++n) {
+        upgraded << QStringLiteral("ok%1").arg(n);
+        QVERIFY(hub.plug(upgraded.last(), slow));
+    }
+    for (const QString &name : {QStringLiteral("w0"), QStringLiteral("w1")}) {
+        failed << name;
+        QVERIFY(hub.plug(name, mid_write));
+    }
+    QVERIFY(hub.plug(QStringLiteral("m0"), BoxFaults::wrong_model()));
+    QVERIFY(hub.plug(QStringLiteral("m1"), BoxFaults::wrong_model()));
+    QVERIFY(hub.plug(QStringLiteral("r"), slow));
+    QVERIFY(hub.plug(QStringLiteral("s"), BoxFaults::silent_box()));
+
+    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    Watched station;
+    station.process.start(QStringLiteral(TOVAFLASH_PATH),
+        QStringList {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path,
+            "--log", logs.filePath(QStringLiteral("day.jsonl")), "--check-in", check_in}
+            + station_arguments(*broker, address));
+    // the broker goes while the boxes erase
+    QVERIFY(line.wait_for(2, kBrokerMs));
+    QVERIFY2(broker->stop_app(&problem), qPrintable(problem));
+    // every box ends meanwhile: the station never waits for the broker
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     station.out += station.process.readAllStandardOutput();
+                     return station.out.count(" ok ") == 10 && station.out.count(" failed ") == 5;
+                 },
+                 kBrokerMs),
+        station.out.constData());
+    QTest::qWait(20000);
+    QVERIFY2(broker->start_app(&problem), qPrintable(problem));
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return names_of(line.messages()).count("CFX.Production.WorkCompleted") == 12; },
+            kBrokerMs),
+        qPrintable(names_of(line.messages()).join(' ') + '\n'
+            + QString::fromUtf8(station.process.readAllStandardError())));
+    // a watching station stopped while idle ends with 0, failures or not
+    station.signal(SIGTERM);
+    QCOMPARE(station.finish(), 0);
+    QVERIFY(line.wait_for(1 + 12 * 3 + 1, kBrokerMs));
+
+    // each box's transaction, once each after repeats are dropped, in order
+    QHash<QString, QStringList> by_transaction;
+    QHash<QString, QString> unit_of;
+    QHash<QString, QString> result_of;
+    QStringList seen;
+    for (const CfxReceiver::Received &each : line.messages()) {
+        if (seen.contains(each.id))
+            continue;
+        seen << each.id;
+        const QString transaction = transaction_of(each);
+        if (transaction.isEmpty())
+            continue;
+        by_transaction[transaction] << name_of(each).section(QLatin1Char('.'), -1);
+        const QJsonObject body = body_of(each);
+        if (name_of(each) == QLatin1String("CFX.Production.WorkStarted"))
+            unit_of[transaction] = body.value(QStringLiteral("PrimaryIdentifier")).toString();
+        if (name_of(each) == QLatin1String("CFX.Production.WorkCompleted"))
+            result_of[transaction] = body.value(QStringLiteral("Result")).toString();
+    }
+    QCOMPARE(by_transaction.size(), 12);
+    QStringList completed;
+    QStringList failed_units;
+    for (auto it = by_transaction.cbegin(); it != by_transaction.cend(); ++it) {
+        QCOMPARE(it.value(), (QStringList {"WorkStarted", "UnitsProcessed", "WorkCompleted"}));
+        const QString unit = unit_of.value(it.key()).section(QLatin1Char('-'), -1);
+        (result_of.value(it.key()) == QLatin1String("Completed") ? completed : failed_units)
+            << unit;
+    }
+    completed.sort();
+    failed_units.sort();
+    QCOMPARE(completed, upgraded);
+    // the other model, the box the line holds and the silent port never began an erase
+    QCOMPARE(failed_units, failed);
+    QCOMPARE(QDir(logs.filePath(QStringLiteral("day.jsonl.cfx"))).entryList(QDir::Files),
+        QStringList {QLatin1String(Outbox::kLockName)});
 }
 
 void TestCfxSender::amqps_checks_both_sides_data()
