@@ -14,10 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 Q_DECLARE_METATYPE(cfx::Message)
 
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void one_station_at_a_time_sends_from_an_outbox();
     void what_a_killed_station_half_wrote_is_not_sent();
     void a_message_that_cannot_be_read_is_set_aside();
+    void puts_from_many_threads_keep_their_order();
     void the_outbox_refuses_past_its_bound_data();
     void the_outbox_refuses_past_its_bound();
 };
@@ -475,6 +479,46 @@ void TestCfx::a_message_that_cannot_be_read_is_set_aside()
     QVERIFY(QFile::exists(first + QLatin1String(Outbox::kUnreadableSuffix)));
     QCOMPARE(outbox->depth().messages, 1);
     QCOMPARE(outbox->depth().bytes, 8);
+}
+
+// Each box's worker puts its own WorkStarted: a sender taking messages as
+// they come must see every one, in order, however the puts overlap.
+void TestCfx::puts_from_many_threads_keep_their_order()
+{
+    QTemporaryDir dir;
+    QString problem;
+    const auto outbox = Outbox::open(dir.path(), {}, &problem);
+    QVERIFY2(outbox, qPrintable(problem));
+    constexpr int kThreads = 8;
+    constexpr int kEach = 40;
+    std::atomic<bool> putting {true};
+    std::vector<std::uint64_t> taken;
+    std::thread sender([&] {
+        std::uint64_t last = 0;
+        for (;;) {
+            const bool more = putting;
+            while (const auto next = outbox->after(last)) {
+                taken.push_back(next->number);
+                last = next->number;
+            }
+            if (!more)
+                return;
+        }
+    });
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t)
+        workers.emplace_back([&] {
+            QString why;
+            for (int i = 0; i < kEach; ++i)
+                outbox->put("a box's message", &why);
+        });
+    for (std::thread &worker : workers)
+        worker.join();
+    putting = false;
+    sender.join();
+    QCOMPARE(int(taken.size()), kThreads * kEach);
+    for (int i = 0; i < int(taken.size()); ++i)
+        QCOMPARE(taken.at(i), std::uint64_t(i + 1));
 }
 
 void TestCfx::the_outbox_refuses_past_its_bound_data()

@@ -529,7 +529,8 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
     // a watching station stopped while idle ends with 0, failures or not
     station.signal(SIGTERM);
     QCOMPARE(station.finish(), 0);
-    QVERIFY(line.wait_for(1 + 12 * 3 + 1, kBrokerMs));
+    QVERIFY2(line.wait_for(1 + 12 * 3 + 1, kBrokerMs),
+        qPrintable(names_of(line.messages()).join(' ') + '\n' + QString::fromUtf8(station.err)));
 
     // each box's transaction, once each after repeats are dropped, in order
     QHash<QString, QStringList> by_transaction;

@@ -130,6 +130,7 @@ bool Outbox::at_bound(std::int64_t more_bytes, std::int64_t now) const
 
 Outbox::Put Outbox::put(const QByteArray &message, QString *problem)
 {
+    const std::lock_guard<std::mutex> one_at_a_time(put_lock);
     std::uint64_t number = 0;
     const std::int64_t now = now_ms();
     {

@@ -19,8 +19,8 @@
 // renamed and its folder synced. The folder is one station's: a lock in it
 // is held for as long as the outbox is open.
 //
-// Any thread: put() from the one that makes messages, first() and remove()
-// from the one that sends them.
+// Any thread: put() from any number of threads (each box's worker puts its
+// own), first(), after() and remove() from the one that sends them.
 class Outbox
 {
 public:
@@ -90,7 +90,12 @@ private:
     int dir_fd = -1;
     int lock_fd = -1;
     Limits limits;
-    mutable std::mutex lock;
+    mutable std::mutex lock; // the entries
+    // One put at a time, from its number to its entry: the entries stay in
+    // the order of their numbers, and a sender that has taken a number
+    // never finds a lower one after it. Held across the put's syncs, which
+    // the sender never waits for.
+    std::mutex put_lock;
     std::deque<Entry> entries; // in order
     std::uint64_t next_number = 1;
     std::int64_t total_bytes = 0;
