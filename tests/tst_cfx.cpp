@@ -506,6 +506,7 @@ void TestCfx::puts_from_many_threads_keep_their_order()
         }
     });
     std::vector<std::thread> workers;
+    workers.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t)
         workers.emplace_back([&] {
             QString why;
