@@ -5,6 +5,11 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 // glib names a field "signals", a keyword to Qt
 #undef signals
 #include <umockdev.h>
@@ -89,8 +94,20 @@ UsbDevice usb_device(const QString &vendor, const QString &product, const QStrin
     return device;
 }
 
+namespace {
+int take_the_bench()
+{
+    const int fd
+        = ::open("/var/lock/tovaupdate-test-usbstation.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // waits for another run's station to end; a test that cannot lock goes on alone
+    while (fd >= 0 && ::flock(fd, LOCK_EX) != 0 && errno == EINTR) { }
+    return fd;
+}
+} // namespace
+
 UsbStation::UsbStation()
-    : testbed(umockdev_testbed_new())
+    : bench_lock(take_the_bench())
+    , testbed(umockdev_testbed_new())
     , timers(std::make_unique<QObject>())
 {
 }
@@ -100,6 +117,8 @@ UsbStation::~UsbStation()
     while (!plugged.empty())
         unplug(plugged.begin()->first);
     g_object_unref(testbed);
+    if (bench_lock >= 0)
+        ::close(bench_lock);
 }
 
 bool UsbStation::valid(QString *why) const

@@ -91,6 +91,11 @@ private:
         std::unique_ptr<VirtualBox> box;
     };
 
+    // The mocked ports have a PC's names (ttyACM0, ...), and the serial
+    // library's lock files for them are the machine's own, in /var/lock: two
+    // test runs at once would find each other's ports busy. One mocked
+    // station on this machine at a time, in whichever process; taken first.
+    int bench_lock = -1;
     _UMockdevTestbed *testbed = nullptr; // NOLINT(bugprone-reserved-identifier)
     int next_number = 0;
     QStringList uarts; // their nodes
