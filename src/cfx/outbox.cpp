@@ -179,21 +179,9 @@ std::optional<Outbox::Message> Outbox::after(std::uint64_t number)
     while (next != entries.end()) {
         const Entry entry = *next;
         const QByteArray name = message_name(entry.number);
-        QByteArray bytes(int(entry.bytes), Qt::Uninitialized);
-        const int fd = ::openat(dir_fd, name.constData(), O_RDONLY | O_CLOEXEC);
-        std::int64_t got = 0;
-        while (fd >= 0 && got < entry.bytes) {
-            const ssize_t now = ::read(fd, bytes.data() + got, std::size_t(entry.bytes - got));
-            if (now < 0 && errno == EINTR)
-                continue;
-            if (now <= 0)
-                break;
-            got += now;
-        }
-        if (fd >= 0)
-            ::close(fd);
-        if (fd >= 0 && got == entry.bytes)
-            return Message {entry.number, bytes};
+        const platform::BoundedRead read = platform::read_own_file(dir_fd, name, entry.bytes);
+        if (read.ok && read.bytes.size() == entry.bytes)
+            return Message {entry.number, read.bytes};
         // never sent half, and never in the way of those after it
         ::renameat(dir_fd, name.constData(), dir_fd, (name + kUnreadableSuffix).constData());
         total_bytes -= entry.bytes;

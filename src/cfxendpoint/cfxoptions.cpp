@@ -1,6 +1,7 @@
 #include "cfxoptions.h"
 
 #include "pathnames.h"
+#include "platform.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -15,20 +16,17 @@ constexpr const char *kSystemAuthorities = "/etc/ssl/certs/ca-certificates.crt";
 
 bool read_password(const QString &path, QString *password, QString *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("%1: %2").arg(pathnames::printable(path), file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.read(kMostPasswordBytes + 1);
-    if (bytes.size() > kMostPasswordBytes) {
-        *problem = QStringLiteral("%1: more than %2 bytes, no password")
-                       .arg(pathnames::printable(path))
-                       .arg(kMostPasswordBytes);
+    const platform::BoundedRead read = platform::read_regular_file(path, kMostPasswordBytes);
+    if (!read.ok) {
+        *problem = read.too_large
+            ? QStringLiteral("%1: more than %2 bytes, no password")
+                  .arg(pathnames::printable(path))
+                  .arg(kMostPasswordBytes)
+            : QStringLiteral("%1: %2").arg(pathnames::printable(path), read.problem);
         return false;
     }
     // a file ends with a line end that is no part of the password
-    QByteArray line = bytes;
+    QByteArray line = read.bytes;
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     *password = QString::fromUtf8(line);
