@@ -154,9 +154,10 @@ void TestCfx::each_body_names_its_class_first_data()
         << "CFX.Production.Processing";
     QTest::newRow("WorkCompleted") << cfx::Message::WorkCompleted << "CFX.Production.WorkCompleted"
                                    << "CFX.Production";
-    QTest::newRow("UnitsDisqualified")
-        << cfx::Message::UnitsDisqualified << "CFX.Production.UnitsDisqualified"
-        << "CFX.Production";
+    QTest::newRow("ValidateUnitsResponse")
+        << cfx::Message::ValidateUnitsResponse
+        << "CFX.InformationSystem.UnitValidation.ValidateUnitsResponse"
+        << "CFX.InformationSystem.UnitValidation";
     QTest::newRow("FaultOccurred")
         << cfx::Message::FaultOccurred << "CFX.ResourcePerformance.FaultOccurred"
         << "CFX.ResourcePerformance";
@@ -238,6 +239,21 @@ void TestCfx::bodies_carry_the_sdks_fields_data()
     QTest::newRow("WorkCompleted's transaction") << aborted << "TransactionID" << QJsonValue(guid);
     QTest::newRow("WorkCompleted's result")
         << aborted << "Result" << QJsonValue(QStringLiteral("Aborted"));
+
+    const QJsonObject refused
+        = cfx::units_refused(a_unit(), 1, QStringLiteral("not tested yet at station 4"));
+    QTest::newRow("a refusal is a validation made")
+        << refused << "Result/Result" << QJsonValue(QStringLiteral("Success"));
+    QTest::newRow("a refusal's primary result")
+        << refused << "PrimaryResult/Result" << QJsonValue(QStringLiteral("Failed"));
+    QTest::newRow("a refusal's unit")
+        << refused << "PrimaryResult/UniqueIdentifier" << QJsonValue(QStringLiteral("FT4TOVA1"));
+    QTest::newRow("a refusal's code") << refused << "Results/0/FailureCode" << QJsonValue(1);
+    QTest::newRow("a refusal's reason") << refused << "Results/0/Message"
+                                        << QJsonValue(QStringLiteral("not tested yet at station 4"));
+    QTest::newRow("a refusal's position") << refused << "Results/0/PositionNumber" << QJsonValue(3);
+    QTest::newRow("a refusal without a reason")
+        << cfx::units_refused(a_unit(), 1, QString()) << "Results/0/Message" << QJsonValue();
 
     cfx::Fault fault;
     fault.occurrence = kTransaction;

@@ -529,7 +529,8 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
     // a watching station stopped while idle ends with 0, failures or not
     station.signal(SIGTERM);
     QCOMPARE(station.finish(), 0);
-    QVERIFY2(line.wait_for(1 + 12 * 3 + 1, kBrokerMs),
+    // connected, three for each box that began, the held box's refusal, shutting down
+    QVERIFY2(line.wait_for(1 + 12 * 3 + 1 + 1, kBrokerMs),
         qPrintable(names_of(line.messages()).join(' ') + '\n' + QString::fromUtf8(station.err)));
 
     // each box's transaction, once each after repeats are dropped, in order
@@ -537,10 +538,14 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
     QHash<QString, QString> unit_of;
     QHash<QString, QString> result_of;
     QStringList seen;
+    QList<QJsonObject> refusals;
     for (const CfxReceiver::Received &each : line.messages()) {
         if (seen.contains(each.id))
             continue;
         seen << each.id;
+        if (name_of(each)
+            == QLatin1String("CFX.InformationSystem.UnitValidation.ValidateUnitsResponse"))
+            refusals << body_of(each);
         const QString transaction = transaction_of(each);
         if (transaction.isEmpty())
             continue;
@@ -565,6 +570,14 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
     QCOMPARE(completed, upgraded);
     // the other model, the box the line holds and the silent port never began an erase
     QCOMPARE(failed_units, failed);
+    // the box the line held: told once, with the line's own words, as a refused unit
+    QCOMPARE(refusals.size(), 1);
+    const QJsonObject refused
+        = refusals.at(0).value(QStringLiteral("Results")).toArray().at(0).toObject();
+    QCOMPARE(refused.value(QStringLiteral("Result")).toString(), QStringLiteral("Failed"));
+    QCOMPARE(refused.value(QStringLiteral("Message")).toString(), QStringLiteral("held by the MES"));
+    QVERIFY2(refused.value(QStringLiteral("UniqueIdentifier")).toString().endsWith(QLatin1String("-r")),
+        qPrintable(refused.value(QStringLiteral("UniqueIdentifier")).toString()));
     QCOMPARE(QDir(logs.filePath(QStringLiteral("day.jsonl.cfx"))).entryList(QDir::Files),
         QStringList {QLatin1String(Outbox::kLockName)});
 }

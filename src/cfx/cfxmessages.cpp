@@ -24,7 +24,9 @@ namespace {
         {Message::UnitsProcessed, "CFX.Production.Processing.UnitsProcessed",
             "CFX.Production.Processing"},
         {Message::WorkCompleted, "CFX.Production.WorkCompleted", "CFX.Production"},
-        {Message::UnitsDisqualified, "CFX.Production.UnitsDisqualified", "CFX.Production"},
+        {Message::ValidateUnitsResponse,
+            "CFX.InformationSystem.UnitValidation.ValidateUnitsResponse",
+            "CFX.InformationSystem.UnitValidation"},
         {Message::FaultOccurred, "CFX.ResourcePerformance.FaultOccurred",
             "CFX.ResourcePerformance"},
         {Message::FaultCleared, "CFX.ResourcePerformance.FaultCleared", "CFX.ResourcePerformance"},
@@ -292,11 +294,28 @@ QJsonObject work_completed(const QUuid &transaction, WorkResult result, const Un
     };
 }
 
-QJsonObject units_disqualified(const Unit &unit)
+QJsonObject units_refused(const Unit &unit, int code, const QString &reason)
 {
+    // position 0 is the whole that was validated; a box is alone in it
+    const auto failed = [&](int position_number) {
+        return QJsonObject {
+            {QStringLiteral("UniqueIdentifier"), unit.identifier},
+            {QStringLiteral("PositionNumber"), position_number},
+            {QStringLiteral("Result"), QStringLiteral("Failed")},
+            {QStringLiteral("FailureCode"), code},
+            {QStringLiteral("Message"), text_or_null(reason)},
+        };
+    };
     return {
-        {QStringLiteral("UnitCount"), 1},
-        {QStringLiteral("Units"), QJsonArray {position(unit)}},
+        // the validation was made; its answer is the refusal
+        {QStringLiteral("Result"),
+            QJsonObject {
+                {QStringLiteral("Result"), QStringLiteral("Success")},
+                {QStringLiteral("ResultCode"), 0},
+                {QStringLiteral("Message"), QJsonValue()},
+            }},
+        {QStringLiteral("PrimaryResult"), failed(0)},
+        {QStringLiteral("Results"), QJsonArray {failed(unit.position_number)}},
     };
 }
 

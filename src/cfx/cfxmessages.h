@@ -22,7 +22,7 @@ enum class Message {
     WorkStarted,
     UnitsProcessed,
     WorkCompleted,
-    UnitsDisqualified,
+    ValidateUnitsResponse,
     FaultOccurred,
     FaultCleared,
 };
@@ -91,7 +91,10 @@ struct ProcessFacts
 QJsonObject units_processed(
     const QUuid &transaction, ProcessingResult result, const Unit &unit, const ProcessFacts &facts);
 QJsonObject work_completed(const QUuid &transaction, WorkResult result, const Unit &unit);
-QJsonObject units_disqualified(const Unit &unit);
+// The line's unit validation refused the unit before its work began: what
+// it said (reason) and its status (code), as a validation's failed result.
+// Not UnitsDisqualified, which tells the line the unit is scrapped.
+QJsonObject units_refused(const Unit &unit, int code, const QString &reason);
 
 QJsonObject fault_occurred(const Fault &fault);
 QJsonObject fault_cleared(const QUuid &occurrence);

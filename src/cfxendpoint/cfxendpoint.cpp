@@ -1,5 +1,6 @@
 #include "cfxendpoint.h"
 
+#include "checkin.h"
 #include "faulttext.h"
 #include "firmwareimage.h"
 #include "pathnames.h"
@@ -205,9 +206,14 @@ void CfxEndpoint::box_ended(const Result &result)
 {
     for (const Result &box : ports_of(result)) {
         slot_streak(box);
-        // a box that ended before its erase was never a transaction of the line's
-        if (box.transaction.isNull())
+        // a box that ended before its erase was never a transaction of the line's;
+        // one the line's check-in held is told as a unit its validation refused
+        if (box.transaction.isNull()) {
+            if (box.failure.fault == Fault::CheckInRefused)
+                put(cfx::Message::ValidateUnitsResponse,
+                    cfx::units_refused(unit_of(box), CheckIn::kHeldStatus, box.failure.detail));
             continue;
+        }
         ImageFacts image = box.image;
         {
             const std::lock_guard<std::mutex> held(started_lock);
