@@ -15,8 +15,10 @@
 #include <QTest>
 
 #include <atomic>
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -103,6 +105,7 @@ private Q_SLOTS:
     void puts_from_many_threads_keep_their_order();
     void the_outbox_refuses_past_its_bound_data();
     void the_outbox_refuses_past_its_bound();
+    void a_full_disk_keeps_messages_in_memory_in_order();
 };
 
 void TestCfx::the_envelope_is_the_sdks()
@@ -249,8 +252,9 @@ void TestCfx::bodies_carry_the_sdks_fields_data()
     QTest::newRow("a refusal's unit")
         << refused << "PrimaryResult/UniqueIdentifier" << QJsonValue(QStringLiteral("FT4TOVA1"));
     QTest::newRow("a refusal's code") << refused << "Results/0/FailureCode" << QJsonValue(1);
-    QTest::newRow("a refusal's reason") << refused << "Results/0/Message"
-                                        << QJsonValue(QStringLiteral("not tested yet at station 4"));
+    QTest::newRow("a refusal's reason")
+        << refused << "Results/0/Message"
+        << QJsonValue(QStringLiteral("not tested yet at station 4"));
     QTest::newRow("a refusal's position") << refused << "Results/0/PositionNumber" << QJsonValue(3);
     QTest::newRow("a refusal without a reason")
         << cfx::units_refused(a_unit(), 1, QString()) << "Results/0/Message" << QJsonValue();
@@ -580,6 +584,64 @@ void TestCfx::the_outbox_refuses_past_its_bound()
         outbox->remove(outbox->first()->number);
         QCOMPARE(outbox->put(sixty, &problem), Outbox::Put::Written);
     }
+}
+
+// Files may grow to no more than limit bytes while it lives, as on a full
+// disk: a write past it fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = before;
+        lowered.rlim_cur = limit;
+        set = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool set = false;
+
+private:
+    rlimit before {};
+};
+
+void TestCfx::a_full_disk_keeps_messages_in_memory_in_order()
+{
+    QTemporaryDir dir;
+    QString problem;
+    Outbox::Limits limits;
+    limits.max_unwritten_bytes = 100;
+    auto outbox = Outbox::open(dir.path(), limits, &problem);
+    QVERIFY2(outbox, qPrintable(problem));
+    QCOMPARE(outbox->put("first", &problem), Outbox::Put::Written);
+    const QByteArray second(40, '2');
+    const QByteArray third(40, '3');
+    {
+        const FileSizeLimit full(8);
+        QVERIFY(full.set);
+        QCOMPARE(outbox->put(second, &problem), Outbox::Put::Unwritten);
+        QVERIFY2(problem.contains(QLatin1String("00000000000000000002.json")), qPrintable(problem));
+        QCOMPARE(outbox->put(third, &problem), Outbox::Put::Unwritten);
+        // more than may wait in memory: not kept, and counted
+        QCOMPARE(outbox->put(QByteArray(40, '4'), &problem), Outbox::Put::Full);
+        QCOMPARE(outbox->refused(), 1);
+        QVERIFY(!outbox->write_unwritten(&problem));
+        QCOMPARE(outbox->depth().messages, 1);
+        QCOMPARE(outbox->depth().unwritten, 2);
+        // a message small enough to fit still waits behind the earlier ones
+        QCOMPARE(outbox->put("5", &problem), Outbox::Put::Unwritten);
+    }
+    // room again: the next put writes those that waited first
+    QCOMPARE(outbox->put("sixth", &problem), Outbox::Put::Written);
+    QCOMPARE(outbox->depth().unwritten, 0);
+    QList<QByteArray> order;
+    for (auto message = outbox->first(); message; message = outbox->after(message->number))
+        order << message->bytes;
+    QCOMPARE(order, (QList<QByteArray> {"first", second, third, "5", "sixth"}));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestCfx)

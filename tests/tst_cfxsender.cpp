@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 
@@ -141,6 +143,41 @@ QStringList first_arrivals(const QList<CfxReceiver::Received> &received)
     }
     return ids;
 }
+
+// A transaction as the line was told it, each message counted at its
+// first arrival: a message sent again arrives again, with its UniqueID.
+struct Told
+{
+    QStringList steps; // "WorkStarted", "UnitsProcessed", "WorkCompleted"
+    QString unit; // the box, by the last part of its port's link
+    QString result; // WorkCompleted's
+};
+
+QHash<QString, Told> transactions_told(const QList<CfxReceiver::Received> &received)
+{
+    QHash<QString, Told> told;
+    QStringList seen;
+    for (const CfxReceiver::Received &each : received) {
+        if (seen.contains(each.id))
+            continue;
+        seen << each.id;
+        const QString transaction = transaction_of(each);
+        if (transaction.isEmpty())
+            continue;
+        Told &one = told[transaction];
+        one.steps << name_of(each).section(QLatin1Char('.'), -1);
+        const QJsonObject body = body_of(each);
+        if (body.contains(QStringLiteral("PrimaryIdentifier")))
+            one.unit = body.value(QStringLiteral("PrimaryIdentifier"))
+                           .toString()
+                           .section(QLatin1Char('-'), -1);
+        if (name_of(each) == QLatin1String("CFX.Production.WorkCompleted"))
+            one.result = body.value(QStringLiteral("Result")).toString();
+    }
+    return told;
+}
+
+const QStringList kWholeTransaction {"WorkStarted", "UnitsProcessed", "WorkCompleted"};
 } // namespace
 
 class TestCfxSender : public QObject
@@ -157,6 +194,8 @@ private Q_SLOTS:
     void a_killed_stations_box_ends_its_transaction();
     void a_failing_slot_is_a_fault_until_it_upgrades();
     void a_wave_with_the_broker_away_loses_nothing();
+    void a_station_killed_mid_wave_loses_nothing();
+    void a_full_outbox_holds_up_no_box_and_loses_nothing();
     void amqps_checks_both_sides_data();
     void amqps_checks_both_sides();
     void hostile_options_are_usage_errors_data();
@@ -524,8 +563,7 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
         QTest::qWaitFor(
             [&] { return names_of(line.messages()).count("CFX.Production.WorkCompleted") == 12; },
             kBrokerMs),
-        qPrintable(names_of(line.messages()).join(' ') + '\n'
-            + QString::fromUtf8(station.process.readAllStandardError())));
+        qPrintable(names_of(line.messages()).join(' ') + '\n' + QString::fromUtf8(station.err)));
     // a watching station stopped while idle ends with 0, failures or not
     station.signal(SIGTERM);
     QCOMPARE(station.finish(), 0);
@@ -534,36 +572,22 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
         qPrintable(names_of(line.messages()).join(' ') + '\n' + QString::fromUtf8(station.err)));
 
     // each box's transaction, once each after repeats are dropped, in order
-    QHash<QString, QStringList> by_transaction;
-    QHash<QString, QString> unit_of;
-    QHash<QString, QString> result_of;
-    QStringList seen;
     QList<QJsonObject> refusals;
+    QStringList seen;
     for (const CfxReceiver::Received &each : line.messages()) {
-        if (seen.contains(each.id))
-            continue;
-        seen << each.id;
-        if (name_of(each)
-            == QLatin1String("CFX.InformationSystem.UnitValidation.ValidateUnitsResponse"))
+        if (!seen.contains(each.id)
+            && name_of(each)
+                == QLatin1String("CFX.InformationSystem.UnitValidation.ValidateUnitsResponse"))
             refusals << body_of(each);
-        const QString transaction = transaction_of(each);
-        if (transaction.isEmpty())
-            continue;
-        by_transaction[transaction] << name_of(each).section(QLatin1Char('.'), -1);
-        const QJsonObject body = body_of(each);
-        if (name_of(each) == QLatin1String("CFX.Production.WorkStarted"))
-            unit_of[transaction] = body.value(QStringLiteral("PrimaryIdentifier")).toString();
-        if (name_of(each) == QLatin1String("CFX.Production.WorkCompleted"))
-            result_of[transaction] = body.value(QStringLiteral("Result")).toString();
+        seen << each.id;
     }
-    QCOMPARE(by_transaction.size(), 12);
+    const QHash<QString, Told> told = transactions_told(line.messages());
+    QCOMPARE(told.size(), 12);
     QStringList completed;
     QStringList failed_units;
-    for (auto it = by_transaction.cbegin(); it != by_transaction.cend(); ++it) {
-        QCOMPARE(it.value(), (QStringList {"WorkStarted", "UnitsProcessed", "WorkCompleted"}));
-        const QString unit = unit_of.value(it.key()).section(QLatin1Char('-'), -1);
-        (result_of.value(it.key()) == QLatin1String("Completed") ? completed : failed_units)
-            << unit;
+    for (const Told &each : told) {
+        QCOMPARE(each.steps, kWholeTransaction);
+        (each.result == QLatin1String("Completed") ? completed : failed_units) << each.unit;
     }
     completed.sort();
     failed_units.sort();
@@ -575,11 +599,149 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
     const QJsonObject refused
         = refusals.at(0).value(QStringLiteral("Results")).toArray().at(0).toObject();
     QCOMPARE(refused.value(QStringLiteral("Result")).toString(), QStringLiteral("Failed"));
-    QCOMPARE(refused.value(QStringLiteral("Message")).toString(), QStringLiteral("held by the MES"));
-    QVERIFY2(refused.value(QStringLiteral("UniqueIdentifier")).toString().endsWith(QLatin1String("-r")),
+    QCOMPARE(
+        refused.value(QStringLiteral("Message")).toString(), QStringLiteral("held by the MES"));
+    QVERIFY2(
+        refused.value(QStringLiteral("UniqueIdentifier")).toString().endsWith(QLatin1String("-r")),
         qPrintable(refused.value(QStringLiteral("UniqueIdentifier")).toString()));
     QCOMPARE(QDir(logs.filePath(QStringLiteral("day.jsonl.cfx"))).entryList(QDir::Files),
         QStringList {QLatin1String(Outbox::kLockName)});
+}
+
+// Eight boxes, the station SIGKILLed while four of them erase, then started
+// again: every transaction that began is told whole, each message once.
+void TestCfxSender::a_station_killed_mid_wave_loses_nothing()
+{
+    Hub hub(small.bytes);
+    QString problem;
+    QVERIFY2(broker->declare_queue(QStringLiteral("killed-wave"), &problem), qPrintable(problem));
+    const QString address = QStringLiteral("/amq/queue/killed-wave");
+    BoxFaults slow;
+    slow.erase_delay_ms = 20000; // still erasing when the station is killed
+    QStringList quick;
+    QStringList erasing;
+    QList<VirtualBox *> erasing_boxes;
+    for (int n = 0; n < 4; ++n) {
+        quick << QStringLiteral("q%1").arg(n);
+        QVERIFY(hub.plug(quick.last()));
+        erasing << QStringLiteral("e%1").arg(n);
+        erasing_boxes << hub.plug(erasing.last(), slow);
+        QVERIFY(erasing_boxes.last());
+    }
+    QTemporaryDir logs;
+    const QString log = logs.filePath(QStringLiteral("day.jsonl"));
+    const QStringList arguments = QStringList {"--watch", "--fast", "--ports-glob", hub.glob(),
+                                      "--image", small.path, "--log", log}
+        + station_arguments(*broker, address);
+    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    {
+        Watched station;
+        station.process.start(QStringLiteral(TOVAFLASH_PATH), arguments);
+        QVERIFY2(station.wait_for(" ok ", false, 4), station.out.constData());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return std::all_of(erasing_boxes.cbegin(), erasing_boxes.cend(),
+                    [](const VirtualBox *box) { return box->frames_with_command(0xF1) > 0; });
+            },
+            kBrokerMs));
+        station.signal(SIGKILL);
+        station.finish();
+    }
+    // every box is taken off the bench; those it left are put back after the start
+    for (const QString &name : quick + erasing)
+        hub.unplug(name);
+    Watched again;
+    again.process.start(QStringLiteral(TOVAFLASH_PATH), arguments);
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return names_of(line.messages()).count("CFX.Production.WorkCompleted") == 8; },
+            kBrokerMs),
+        qPrintable(names_of(line.messages()).join(' ')));
+    for (const QString &name : erasing)
+        QVERIFY(hub.plug(name));
+    QVERIFY2(again.wait_for(" ok ", false, 4), again.out.constData());
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return names_of(line.messages()).count("CFX.Production.WorkCompleted") == 12; },
+            kBrokerMs),
+        qPrintable(names_of(line.messages()).join(' ')));
+    again.signal(SIGTERM);
+    QCOMPARE(again.finish(), 0);
+
+    QHash<QString, QStringList> results_by_unit;
+    for (const Told &each : transactions_told(line.messages())) {
+        QCOMPARE(each.steps, kWholeTransaction);
+        results_by_unit[each.unit] << each.result;
+    }
+    QCOMPARE(results_by_unit.size(), 8);
+    for (const QString &name : quick)
+        QCOMPARE(results_by_unit.value(name), QStringList {"Completed"});
+    // the transaction the killed station began ends as it began, failed; the box's next is whole
+    for (const QString &name : erasing) {
+        QStringList results = results_by_unit.value(name);
+        results.sort();
+        QCOMPARE(results, (QStringList {"Completed", "Failed"}));
+    }
+}
+
+// The outbox on a disk of its own that the messages fill while the broker is
+// away: the boxes go on, and every message reaches the line once it is back.
+void TestCfxSender::a_full_outbox_holds_up_no_box_and_loses_nothing()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting the outbox's own small disk needs root");
+    Hub hub(small.bytes);
+    QString problem;
+    QVERIFY2(broker->declare_queue(QStringLiteral("full"), &problem), qPrintable(problem));
+    const QString address = QStringLiteral("/amq/queue/full");
+    QStringList boxes;
+    for (int n = 0; n < 8; ++n) {
+        boxes << QStringLiteral("f%1").arg(n);
+        QVERIFY(hub.plug(boxes.last()));
+    }
+    QTemporaryDir logs;
+    const QString outbox = logs.filePath(QStringLiteral("outbox"));
+    QVERIFY(QDir().mkpath(outbox));
+    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    QVERIFY2(broker->stop_app(&problem), qPrintable(problem));
+    // a disk of ten pages, in the station's own mount namespace: gone with it
+    Watched station;
+    station.process.start(QStringLiteral("unshare"),
+        QStringList {"--mount", "--propagation", "private", "sh", "-c",
+            "mount -t tmpfs -o size=40k tova-outbox \"$0\" && exec \"$@\"", outbox,
+            QStringLiteral(TOVAFLASH_PATH), "--watch", "--fast", "--ports-glob", hub.glob(),
+            "--image", small.path, "--log", logs.filePath(QStringLiteral("day.jsonl")),
+            "--cfx-outbox", outbox}
+            + station_arguments(*broker, address));
+    // every box upgraded though the outbox takes nothing more
+    QVERIFY2(station.wait_for(" ok ", false, 8), station.out.constData());
+    QVERIFY2(station.wait_for("the outbox takes no message", true), station.err.constData());
+    QVERIFY2(broker->start_app(&problem), qPrintable(problem));
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return names_of(line.messages()).count("CFX.Production.WorkCompleted") == 8; },
+            kBrokerMs),
+        qPrintable(names_of(line.messages()).join(' ')));
+    QVERIFY2(station.wait_for("takes messages again", true), station.err.constData());
+    station.signal(SIGTERM);
+    QCOMPARE(station.finish(), 0);
+    QVERIFY2(
+        line.wait_for(1 + 8 * 3 + 1, kBrokerMs), qPrintable(names_of(line.messages()).join(' ')));
+    // said once each way, not once a message
+    QCOMPARE(station.err.count("the outbox takes no message"), 1);
+    QVERIFY2(!station.err.contains("lost"), station.err.constData());
+
+    QStringList told_units;
+    for (const Told &each : transactions_told(line.messages())) {
+        QCOMPARE(each.steps, kWholeTransaction);
+        QCOMPARE(each.result, QStringLiteral("Completed"));
+        told_units << each.unit;
+    }
+    told_units.sort();
+    QCOMPARE(told_units, boxes);
+    const QStringList names = names_of(line.messages());
+    QCOMPARE(names.first(), QStringLiteral("CFX.EndpointConnected"));
+    QCOMPARE(names.last(), QStringLiteral("CFX.EndpointShuttingDown"));
 }
 
 void TestCfxSender::amqps_checks_both_sides_data()

@@ -131,7 +131,6 @@ bool Outbox::at_bound(std::int64_t more_bytes, std::int64_t now) const
 Outbox::Put Outbox::put(const QByteArray &message, QString *problem)
 {
     const std::lock_guard<std::mutex> one_at_a_time(put_lock);
-    std::uint64_t number = 0;
     const std::int64_t now = now_ms();
     {
         const std::lock_guard<std::mutex> held(lock);
@@ -139,7 +138,46 @@ Outbox::Put Outbox::put(const QByteArray &message, QString *problem)
             ++refused_count;
             return Put::Full;
         }
-        number = next_number++;
+    }
+    // never before one made earlier that still waits for room
+    if (write_waiting(problem) && write(message, now, problem))
+        return Put::Written;
+    if (unwritten_bytes + message.size() > limits.max_unwritten_bytes) {
+        const std::lock_guard<std::mutex> held(lock);
+        ++refused_count;
+        return Put::Full;
+    }
+    unwritten.push_back({message, now});
+    unwritten_bytes += message.size();
+    ++unwritten_count;
+    return Put::Unwritten;
+}
+
+bool Outbox::write_unwritten(QString *problem)
+{
+    const std::lock_guard<std::mutex> one_at_a_time(put_lock);
+    return write_waiting(problem);
+}
+
+bool Outbox::write_waiting(QString *problem)
+{
+    while (!unwritten.empty()) {
+        const Unwritten &next = unwritten.front();
+        if (!write(next.bytes, next.made_ms, problem))
+            return false;
+        unwritten_bytes -= next.bytes.size();
+        --unwritten_count;
+        unwritten.pop_front();
+    }
+    return true;
+}
+
+bool Outbox::write(const QByteArray &message, std::int64_t made_ms, QString *problem)
+{
+    std::uint64_t number = 0;
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        number = next_number;
     }
     const QByteArray name = message_name(number);
     const QByteArray temporary = '.' + name + ".tmp";
@@ -163,12 +201,14 @@ Outbox::Put Outbox::put(const QByteArray &message, QString *problem)
         *problem = QStringLiteral("%1/%2: %3")
                        .arg(pathnames::printable(dir), QString::fromLatin1(name),
                            platform::system_error(error));
-        return Put::Failed;
+        return false;
     }
     const std::lock_guard<std::mutex> held(lock);
-    entries.push_back({number, std::int64_t(message.size()), now});
+    // the number is taken only by a file written: the order has no gaps to wait on
+    next_number = number + 1;
+    entries.push_back({number, std::int64_t(message.size()), made_ms});
     total_bytes += message.size();
-    return Put::Written;
+    return true;
 }
 
 std::optional<Outbox::Message> Outbox::after(std::uint64_t number)
@@ -221,7 +261,8 @@ void Outbox::set_aside(std::uint64_t number, const char *suffix)
 Outbox::Depth Outbox::depth() const
 {
     const std::lock_guard<std::mutex> held(lock);
-    return {int(entries.size()), total_bytes, entries.empty() ? 0 : entries.front().written_ms};
+    return {int(entries.size()), total_bytes, entries.empty() ? 0 : entries.front().written_ms,
+        unwritten_count.load()};
 }
 
 std::int64_t Outbox::refused() const

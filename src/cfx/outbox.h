@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -28,6 +29,8 @@ public:
     {
         std::int64_t max_bytes = std::int64_t(1) << 30; // 1 GiB
         std::int64_t max_age_ms = std::int64_t(7) * 24 * 3600 * 1000; // a week
+        // what may wait in memory while the folder takes nothing (a full disk)
+        std::int64_t max_unwritten_bytes = std::int64_t(16) << 20;
     };
 
     // Opens the folder, made when missing, takes its lock and reads what a
@@ -37,9 +40,16 @@ public:
     Outbox(const Outbox &) = delete;
     Outbox &operator=(const Outbox &) = delete;
 
-    enum class Put { Written, Full, Failed };
-    // Full: at a bound, the message is not kept. Failed: *problem says why.
+    enum class Put { Written, Unwritten, Full };
+    // Written: in the folder, synced. Unwritten: the folder took nothing
+    // (*problem says why, a full disk most often); the message waits in
+    // memory, in its place in the order, and is written by the next put or
+    // write_unwritten() that finds room. Full: at a bound, or too much
+    // already waiting in memory; the message is not kept.
     Put put(const QByteArray &message, QString *problem);
+    // Writes what waits in memory, in order, until the folder refuses again;
+    // true when nothing waits any more. *problem: why it still waits.
+    bool write_unwritten(QString *problem);
 
     struct Message
     {
@@ -62,6 +72,7 @@ public:
         int messages = 0;
         std::int64_t bytes = 0;
         std::int64_t oldest_ms = 0; // when the oldest was written, ms since the epoch; 0: none
+        int unwritten = 0; // messages waiting in memory for room in the folder
     };
     Depth depth() const;
     // Messages not kept because the outbox was at a bound, since it opened.
@@ -76,6 +87,10 @@ public:
 private:
     Outbox() = default;
     bool at_bound(std::int64_t more_bytes, std::int64_t now_ms) const;
+    // Under put_lock: the message as the next file, or why not.
+    bool write(const QByteArray &message, std::int64_t made_ms, QString *problem);
+    // Under put_lock: what waits in memory, in order; true when none is left.
+    bool write_waiting(QString *problem);
     // Takes the message out of the order, its file renamed with suffix.
     void set_aside(std::uint64_t number, const char *suffix);
 
@@ -97,6 +112,14 @@ private:
     // the sender never waits for.
     std::mutex put_lock;
     std::deque<Entry> entries; // in order
+    struct Unwritten
+    {
+        QByteArray bytes;
+        std::int64_t made_ms;
+    };
+    std::deque<Unwritten> unwritten; // under put_lock; after every entry in the order
+    std::atomic<int> unwritten_count {0};
+    std::int64_t unwritten_bytes = 0; // under put_lock
     std::uint64_t next_number = 1;
     std::int64_t total_bytes = 0;
     std::int64_t refused_count = 0;

@@ -11,6 +11,8 @@
 
 namespace {
 constexpr int kHandleMost = 128;
+// how often messages waiting in memory are offered again to a full outbox
+constexpr int kRewriteMs = 1000;
 
 // A box as the line knows it: by its USB serial where it has one, else by
 // where it is plugged in
@@ -86,6 +88,8 @@ std::unique_ptr<CfxEndpoint> CfxEndpoint::open(const Settings &settings, QString
             QMetaObject::invokeMethod(
                 self, [self, status] { self->sender_changed(status); }, Qt::QueuedConnection);
         });
+    endpoint->rewrite.setInterval(kRewriteMs);
+    connect(&endpoint->rewrite, &QTimer::timeout, self, &CfxEndpoint::write_unwritten);
     endpoint->broker_fault.setSingleShot(true);
     endpoint->broker_fault.setInterval(settings.broker_fault_ms);
     connect(&endpoint->broker_fault, &QTimer::timeout, self, [self] {
@@ -154,13 +158,38 @@ void CfxEndpoint::put(cfx::Message message, const QJsonObject &body)
                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
             true);
     }
-    if (put == Outbox::Put::Failed && !failing_said) {
+    if (put == Outbox::Put::Unwritten) {
+        // from a box's worker thread too: the timer is this object's
+        QMetaObject::invokeMethod(
+            this, [this] { rewrite.start(); }, Qt::QueuedConnection);
+    }
+    if (put == Outbox::Put::Unwritten && !failing_said) {
         failing_said = true;
-        Q_EMIT said(QStringLiteral("CFX: a message could not be written to the outbox: %1; the "
-                                   "records and the journal go on")
+        Q_EMIT said(QStringLiteral("CFX: the outbox takes no message: %1; the messages wait in "
+                                   "memory, in order, and are written as soon as it has room; "
+                                   "the records and the journal go on")
                         .arg(problem),
             true);
     }
+}
+
+void CfxEndpoint::write_unwritten()
+{
+    QString problem;
+    if (!outbox->write_unwritten(&problem))
+        return;
+    rewrite.stop();
+    Q_EMIT figures_changed();
+    {
+        const std::lock_guard<std::mutex> held(put_lock);
+        if (!failing_said)
+            return;
+        failing_said = false;
+    }
+    Q_EMIT said(QStringLiteral("CFX: the outbox %1 takes messages again; those that waited in "
+                               "memory are written")
+                    .arg(pathnames::printable(settings.outbox)),
+        false);
 }
 
 std::function<void(const Result &, const ImageFacts &)> CfxEndpoint::erase_hook()
@@ -191,6 +220,15 @@ void CfxEndpoint::finish(int ms)
 {
     heartbeat.stop();
     put(cfx::Message::EndpointShuttingDown, cfx::endpoint_shutting_down(settings.handle));
+    write_unwritten();
+    rewrite.stop();
+    const int lost = outbox->depth().unwritten;
+    if (lost > 0)
+        Q_EMIT said(QStringLiteral("CFX: %1 messages are lost: the outbox %2 had no room for "
+                                   "them before the station stopped")
+                        .arg(lost)
+                        .arg(pathnames::printable(settings.outbox)),
+            true);
     if (!sender->finish(ms)) {
         const Outbox::Depth depth = outbox->depth();
         Q_EMIT said(QStringLiteral("CFX: %1 messages wait in %2 for the broker (%3); they go at "
@@ -294,6 +332,9 @@ QByteArray CfxEndpoint::metrics_text() const
         "When the oldest message waiting was written, in seconds since the epoch (its age: "
         "time() minus this); 0 when none waits.",
         double(now.oldest_ms) / 1000.0);
+    gauge("tova_cfx_unwritten_messages", "gauge",
+        "CFX messages waiting in memory because the outbox takes none (a full disk).",
+        now.unwritten);
     gauge("tova_cfx_outbox_refused_total", "counter",
         "Messages not kept because the outbox was at its bound.", double(outbox->refused()));
     gauge("tova_cfx_broker_connected", "gauge", "1 while the station is connected to its broker.",

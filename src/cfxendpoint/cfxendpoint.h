@@ -81,6 +81,8 @@ private:
     void put(cfx::Message message, const QJsonObject &body);
     void box_ended(const Result &result);
     void sender_changed(const CfxSender::Status &status);
+    // Offers what waits in memory to the outbox again.
+    void write_unwritten();
     void slot_streak(const Result &box);
     void raise_fault(const QString &key, const cfx::Fault &fault);
     void clear_fault(const QString &key);
@@ -90,8 +92,9 @@ private:
     std::unique_ptr<CfxSender> sender;
     QTimer heartbeat;
     QTimer broker_fault;
+    QTimer rewrite; // while messages wait in memory for room in the outbox
 
-    std::mutex put_lock; // the outbox's full and failing, said once
+    std::mutex put_lock; // the outbox's full and not writable, said once
     bool full_said = false;
     bool failing_said = false;
 
