@@ -198,6 +198,9 @@ private Q_SLOTS:
     void a_full_outbox_holds_up_no_box_and_loses_nothing();
     void amqps_checks_both_sides_data();
     void amqps_checks_both_sides();
+    void a_refusing_broker_holds_up_no_box_data();
+    void a_refusing_broker_holds_up_no_box();
+    void the_station_window_tells_the_line_each_box();
     void hostile_options_are_usage_errors_data();
     void hostile_options_are_usage_errors();
     void the_doctor_asks_the_broker_data();
@@ -205,9 +208,13 @@ private Q_SLOTS:
 
 private:
     BrokerSettings settings_for(const QString &address) const;
+    // The broker that speaks only amqps, with the line's authority; started once.
+    bool start_tls_broker(QString *problem);
 
     QTemporaryDir dir;
     std::unique_ptr<Broker> broker;
+    QTemporaryDir pki; // the line's authority, another, the broker's and a station's certificates
+    std::unique_ptr<Broker> tls;
     SmallImageFile small;
 };
 
@@ -221,6 +228,7 @@ void TestCfxSender::initTestCase()
 
 void TestCfxSender::cleanupTestCase()
 {
+    tls.reset();
     broker.reset();
 }
 
@@ -317,7 +325,7 @@ void TestCfxSender::a_refused_login_is_said_and_waited_out()
     CfxSender sender(*outbox, wrong, {});
     sender.start();
     QTRY_VERIFY_WITH_TIMEOUT(
-        sender.status().problem != QStringLiteral("not yet connected"), kBrokerMs);
+        sender.status().problem != QLatin1String(CfxSender::kNotYetConnected), kBrokerMs);
     QVERIFY(!sender.status().connected);
     QVERIFY2(sender.status().problem.contains(QStringLiteral("auth"), Qt::CaseInsensitive),
         qPrintable(sender.status().problem));
@@ -759,23 +767,9 @@ void TestCfxSender::amqps_checks_both_sides()
     QFETCH(QString, authority);
     QFETCH(bool, own_certificate);
     QFETCH(bool, taken);
-    static QTemporaryDir pki;
-    static std::unique_ptr<Broker> tls;
-    if (!tls) {
-        const QString at = pki.path();
-        QVERIFY(make_authority(at, QStringLiteral("line-ca")));
-        QVERIFY(make_authority(at, QStringLiteral("other-ca")));
-        QVERIFY(make_certificate(at, QStringLiteral("line-ca"), QStringLiteral("localhost")));
-        QVERIFY(make_certificate(at, QStringLiteral("line-ca"), QStringLiteral("station-7")));
-        tls = std::make_unique<Broker>(dir.filePath(QStringLiteral("tls-broker")));
-        tls->take_tls(pki.filePath(QStringLiteral("line-ca.pem")),
-            pki.filePath(QStringLiteral("localhost.pem")),
-            pki.filePath(QStringLiteral("localhost.key")));
-        QString problem;
-        QVERIFY2(tls->start(&problem), qPrintable(problem));
-    }
-    BrokerSettings settings;
     QString problem;
+    QVERIFY2(start_tls_broker(&problem), qPrintable(problem));
+    BrokerSettings settings;
     settings.address = BrokerAddress::parse(tls->tls_url(QStringLiteral("/queue/tls")), &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     settings.password = read_password(tls->password_file());
@@ -786,8 +780,116 @@ void TestCfxSender::amqps_checks_both_sides()
     }
     const QString why = broker_problem(settings, kBrokerMs);
     QVERIFY2(why.isEmpty() == taken, qPrintable(why));
-    if (QTest::currentDataTag() == QLatin1String("an authority that did not sign the broker"))
-        tls.reset();
+}
+
+bool TestCfxSender::start_tls_broker(QString *problem)
+{
+    if (tls)
+        return true;
+    const QString at = pki.path();
+    if (!make_authority(at, QStringLiteral("line-ca"))
+        || !make_authority(at, QStringLiteral("other-ca"))
+        || !make_certificate(at, QStringLiteral("line-ca"), QStringLiteral("localhost"))
+        || !make_certificate(at, QStringLiteral("line-ca"), QStringLiteral("station-7"))) {
+        *problem = QStringLiteral("the test's certificates could not be made");
+        return false;
+    }
+    tls = std::make_unique<Broker>(dir.filePath(QStringLiteral("tls-broker")));
+    tls->take_tls(pki.filePath(QStringLiteral("line-ca.pem")),
+        pki.filePath(QStringLiteral("localhost.pem")),
+        pki.filePath(QStringLiteral("localhost.key")));
+    if (tls->start(problem))
+        return true;
+    tls.reset();
+    return false;
+}
+
+void TestCfxSender::a_refusing_broker_holds_up_no_box_data()
+{
+    QTest::addColumn<bool>("over_tls");
+    QTest::addColumn<QString>("cause"); // as the station says it
+    QTest::newRow("a refused login") << false << "auth";
+    QTest::newRow("a certificate the station does not trust") << true << "certificate";
+}
+
+// The boxes are upgraded, the broker and its cause said, and every message kept.
+void TestCfxSender::a_refusing_broker_holds_up_no_box()
+{
+    QFETCH(bool, over_tls);
+    QFETCH(QString, cause);
+    QString problem;
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug(QStringLiteral("a")));
+    QVERIFY(hub.plug(QStringLiteral("b")));
+    QTemporaryDir logs;
+    const QString log = logs.filePath(QStringLiteral("day.jsonl"));
+    QStringList cfx;
+    if (over_tls) {
+        QVERIFY2(start_tls_broker(&problem), qPrintable(problem));
+        cfx = QStringList {"--cfx", tls->tls_url(QStringLiteral("/queue/refusing")),
+            "--cfx-password-file", tls->password_file(), "--cfx-ca",
+            pki.filePath(QStringLiteral("other-ca.pem")), "--cfx-cert",
+            pki.filePath(QStringLiteral("station-7.pem")), "--cfx-key",
+            pki.filePath(QStringLiteral("station-7.key"))};
+    } else {
+        const QString wrong = logs.filePath(QStringLiteral("wrong-password"));
+        QFile file(wrong);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not the password\n");
+        file.close();
+        cfx = QStringList {
+            "--cfx", broker->url(QStringLiteral("/queue/refusing")), "--cfx-password-file", wrong};
+    }
+    Watched station;
+    station.process.start(QStringLiteral(TOVAFLASH_PATH),
+        QStringList {
+            "--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path, "--log", log}
+            + cfx);
+    QCOMPARE(station.finish(), 0);
+    QCOMPARE(station.out.count(" ok "), 2);
+    const QString said = QString::fromUtf8(station.err);
+    const QString address = over_tls ? tls->tls_url(QString()) : broker->url(QString());
+    const QString host_port = address.section(QLatin1Char('@'), 1).section(QLatin1Char('/'), 0, 0);
+    QVERIFY2(
+        said.contains(host_port) && said.contains(cause, Qt::CaseInsensitive), qPrintable(said));
+    // connected, three for each box, shutting down: all kept for the next start
+    QCOMPARE(QDir(log + QStringLiteral(".cfx"))
+                 .entryList({QStringLiteral("*.json")}, QDir::Files)
+                 .size(),
+        1 + 2 * 3 + 1);
+}
+
+// tova-station, as the operator runs it: the same transaction as tovaflash's.
+void TestCfxSender::the_station_window_tells_the_line_each_box()
+{
+    Hub hub(small.bytes);
+    QVERIFY(hub.plug(QStringLiteral("a")));
+    QTemporaryDir logs;
+    const QString log = logs.filePath(QStringLiteral("day.jsonl"));
+    QString problem;
+    QVERIFY2(broker->declare_queue(QStringLiteral("window"), &problem), qPrintable(problem));
+    const QString address = QStringLiteral("/amq/queue/window");
+    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    Watched station;
+    station.process.setProcessEnvironment(offscreen_environment());
+    station.process.start(QStringLiteral(TOVA_STATION_PATH),
+        QStringList {"--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log}
+            + station_arguments(*broker, address));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return names_of(line.messages()).contains("CFX.Production.WorkCompleted"); },
+                 kBrokerMs),
+        qPrintable(names_of(line.messages()).join(' ')));
+    station.signal(SIGTERM);
+    QCOMPARE(station.finish(), 0);
+    QVERIFY2(line.wait_for(5, kBrokerMs), qPrintable(names_of(line.messages()).join(' ')));
+    QCOMPARE(names_of(line.messages()),
+        (QStringList {"CFX.EndpointConnected", "CFX.Production.WorkStarted",
+            "CFX.Production.Processing.UnitsProcessed", "CFX.Production.WorkCompleted",
+            "CFX.EndpointShuttingDown"}));
+    const QHash<QString, Told> told = transactions_told(line.messages());
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.cbegin()->result, QStringLiteral("Completed"));
+    QCOMPARE(told.cbegin()->unit, QStringLiteral("a"));
 }
 
 void TestCfxSender::hostile_options_are_usage_errors_data()

@@ -136,6 +136,7 @@ private Q_SLOTS:
     void the_header_keeps_every_figure_data();
     void the_header_keeps_every_figure();
     void the_language_is_kept();
+    void a_notice_shows_whole_until_it_is_taken_back();
     void tiles_and_counts_name_each_model_and_its_image();
 
 private:
@@ -1159,6 +1160,32 @@ void TestStationWindow::the_language_is_kept()
         qunsetenv("XDG_STATE_HOME");
     else
         qputenv("XDG_STATE_HOME", saved);
+}
+
+// What the line's messages meet (a broker away, an outbox full) stands in
+// the side panel, whole, until a word that all is well takes it back.
+void TestStationWindow::a_notice_shows_whole_until_it_is_taken_back()
+{
+    Hub hub(small.bytes);
+    StationUnderTest ui(hub, job);
+    auto *notice = ui.window.findChild<QLabel *>(QStringLiteral("notice"));
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    const QString line = QStringLiteral(
+        "CFX: the broker amqp://tova-station@mes.line3.example:5672 cannot be reached: "
+        "Authentication failed [mech=PLAIN]; the messages wait in "
+        "/var/lib/tovaflash-station/cfx-outbox, and the boxes go on");
+    ui.window.show_notice(line);
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), line);
+    // wrapped within the panel, never cut at its edge
+    QTRY_VERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+    QVERIFY2(notice->geometry().right() <= notice->parentWidget()->width(),
+        qPrintable(QStringLiteral("%1 > %2")
+                       .arg(notice->geometry().right())
+                       .arg(notice->parentWidget()->width())));
+    ui.window.show_notice(QString());
+    QVERIFY(!notice->isVisible());
 }
 
 QTEST_MAIN(TestStationWindow)

@@ -231,10 +231,11 @@ void CfxEndpoint::finish(int ms)
             true);
     if (!sender->finish(ms)) {
         const Outbox::Depth depth = outbox->depth();
-        Q_EMIT said(QStringLiteral("CFX: %1 messages wait in %2 for the broker (%3); they go at "
-                                   "the next start")
+        Q_EMIT said(QStringLiteral("CFX: %1 messages wait in %2 for the broker %3 (%4); they go "
+                                   "at the next start")
                         .arg(depth.messages)
-                        .arg(pathnames::printable(settings.outbox), sender->status().problem),
+                        .arg(pathnames::printable(settings.outbox), settings.broker.address.shown(),
+                            sender->status().problem),
             false);
     }
     sender->stop();
@@ -353,6 +354,7 @@ void CfxEndpoint::sender_changed(const CfxSender::Status &status)
 {
     Q_EMIT figures_changed();
     if (status.connected) {
+        reached = true;
         broker_fault.stop();
         if (active_faults.contains(QStringLiteral("broker"))) {
             clear_fault(QStringLiteral("broker"));
@@ -361,6 +363,16 @@ void CfxEndpoint::sender_changed(const CfxSender::Status &status)
                 false);
         }
         return;
+    }
+    // a broker that is never reached is most often one that refuses this
+    // station (its login, its certificate, its address): said at once
+    if (!reached && !unreached_said && status.problem != CfxSender::kNotYetConnected) {
+        unreached_said = true;
+        Q_EMIT said(QStringLiteral("CFX: the broker %1 cannot be reached: %2; the messages wait "
+                                   "in %3, and the boxes go on")
+                        .arg(settings.broker.address.shown(), status.problem,
+                            pathnames::printable(settings.outbox)),
+            true);
     }
     if (!broker_fault.isActive() && !active_faults.contains(QStringLiteral("broker")))
         broker_fault.start();

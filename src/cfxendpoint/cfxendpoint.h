@@ -101,6 +101,9 @@ private:
     std::mutex started_lock; // what each transaction's WorkStarted said
     QHash<QUuid, ImageFacts> started_images;
 
+    bool reached = false; // the broker, once since the start
+    bool unreached_said = false;
+
     FailureStreaks streaks;
     QHash<QString, cfx::Fault> active_faults; // by key: a slot's place, or the broker
 };

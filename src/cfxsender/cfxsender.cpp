@@ -418,7 +418,7 @@ void CfxSender::start()
     {
         const std::lock_guard<std::mutex> held(handler->status_lock);
         handler->current.since_ms = now_ms();
-        handler->current.problem = QStringLiteral("not yet connected");
+        handler->current.problem = QLatin1String(kNotYetConnected);
     }
     thread = std::thread([this] { handler->container.run(); });
 }

@@ -46,6 +46,8 @@ public:
         std::int64_t accepted = 0;
         std::int64_t rejected = 0; // refused by the broker: set aside, never sent again
     };
+    // The problem before the first try has ended.
+    static constexpr const char *kNotYetConnected = "not yet connected";
     // Called in the sender's thread whenever the status changes.
     using Changed = std::function<void(const Status &)>;
 
