@@ -13,6 +13,7 @@
 //
 //   bench_station [TOVAFLASH [TOVA_BOXSIM]]   (default: beside this program)
 
+#include "boxprocesses.h"
 #include "builtinimage.h"
 #include "hub.h"
 #include "testimage.h"
@@ -36,65 +37,6 @@
 
 namespace {
 constexpr double kOneBoxFloorSeconds = 1.0 + 373 * 0.070;
-constexpr int kBoxesUpMs = 60000;
-
-double children_cpu_seconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// tova-boxsim processes, each behind a link hub/tty-NNN; stopped when destroyed.
-class BoxProcesses
-{
-public:
-    BoxProcesses(const QString &boxsim, const QString &hub, int count, const QStringList &line)
-    {
-        for (int i = 0; i < count; ++i) {
-            const QString link
-                = QStringLiteral("%1/tty-%2").arg(hub).arg(i, 3, 10, QLatin1Char('0'));
-            auto box = std::make_unique<QProcess>();
-            box->setStandardOutputFile(QProcess::nullDevice());
-            box->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            box->start(boxsim, QStringList {"--link", link} + line);
-            links << link;
-            boxes.push_back(std::move(box));
-        }
-    }
-    ~BoxProcesses() { stop(); }
-    BoxProcesses(const BoxProcesses &) = delete;
-    BoxProcesses &operator=(const BoxProcesses &) = delete;
-
-    // Whether every box has made its link.
-    bool up() const
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < kBoxesUpMs) {
-            if (std::all_of(links.begin(), links.end(),
-                    [](const QString &link) { return QFileInfo::exists(link); }))
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
-    }
-
-    // Ends them and waits, so that their processor time is counted.
-    void stop()
-    {
-        for (const auto &box : boxes)
-            box->terminate();
-        for (const auto &box : boxes)
-            box->waitForFinished(5000);
-        boxes.clear();
-    }
-
-private:
-    std::vector<std::unique_ptr<QProcess>> boxes;
-    QStringList links;
-};
 
 struct Row
 {

@@ -78,6 +78,12 @@ QString Broker::password_file() const
     return dir + QStringLiteral("/password");
 }
 
+QString Broker::password() const
+{
+    QFile file(password_file());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
 QString Broker::url(const QString &address) const
 {
     return QStringLiteral("amqp://%1@127.0.0.1:%2/%3").arg(user()).arg(amqp_port).arg(address);

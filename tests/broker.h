@@ -36,6 +36,7 @@ public:
     int port() const { return amqp_port; }
     static QString user() { return QStringLiteral("tova-station"); }
     QString password_file() const;
+    QString password() const; // what the file holds
     // amqp://tova-station@127.0.0.1:PORT/ADDRESS
     QString url(const QString &address) const;
     // amqps://tova-station@localhost:PORT/ADDRESS, the name in its certificate

@@ -1,5 +1,7 @@
 #include "cfxreceiver.h"
 
+#include <QDateTime>
+
 #include <QDeadlineTimer>
 #include <QUrl>
 
@@ -61,6 +63,7 @@ public:
     void on_message(proton::delivery &delivery, proton::message &message) override
     {
         Received got;
+        got.arrived_ms = QDateTime::currentMSecsSinceEpoch();
         const proton::binary body = proton::get<proton::binary>(message.body());
         got.body = QByteArray(reinterpret_cast<const char *>(body.data()), int(body.size()));
         got.id = QString::fromStdString(proton::to_string(message.id()));

@@ -22,6 +22,7 @@ public:
         QString reply_to;
         bool durable = false;
         QHash<QString, QString> properties; // the application properties
+        qint64 arrived_ms = 0; // when it reached the receiver, ms since the epoch
     };
 
     // url: amqp://user@host:port/address; password: the user's

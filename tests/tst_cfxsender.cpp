@@ -46,12 +46,6 @@ QString unique_id(const QByteArray &json)
     return QJsonDocument::fromJson(json).object().value(QStringLiteral("UniqueID")).toString();
 }
 
-QString read_password(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
-}
-
 QJsonObject object_of(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).object();
@@ -237,7 +231,7 @@ BrokerSettings TestCfxSender::settings_for(const QString &address) const
     BrokerSettings settings;
     QString problem;
     settings.address = BrokerAddress::parse(broker->url(address), &problem);
-    settings.password = read_password(broker->password_file());
+    settings.password = broker->password();
     return settings;
 }
 
@@ -259,7 +253,7 @@ void TestCfxSender::every_message_reaches_the_line_in_order()
     QCOMPARE(outbox->depth().messages, 0);
     QCOMPARE(sender.status().accepted, 5);
 
-    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    CfxReceiver line(broker->url(address), broker->password());
     QVERIFY(line.wait_for(5, kBrokerMs));
     const QList<CfxReceiver::Received> received = line.messages();
     QCOMPARE(first_arrivals(received), made);
@@ -308,7 +302,7 @@ void TestCfxSender::a_broker_away_loses_nothing()
     QVERIFY2(broker->start_app(&problem), qPrintable(problem));
     QVERIFY2(sender.finish(kBrokerMs), qPrintable(sender.status().problem));
     QVERIFY(sender.status().connected);
-    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    CfxReceiver line(broker->url(address), broker->password());
     QVERIFY2(line.wait_for(4, kBrokerMs),
         qPrintable(QStringLiteral("%1 of 4 arrived").arg(line.messages().size())));
     QCOMPARE(first_arrivals(line.messages()), made);
@@ -351,7 +345,7 @@ void TestCfxSender::a_station_tells_the_line_each_box()
     station.show_output("tovaflash");
     QCOMPARE(status, 1); // the box of another model failed
 
-    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    CfxReceiver line(broker->url(address), broker->password());
     QVERIFY2(line.wait_for(5, kBrokerMs), qPrintable(names_of(line.messages()).join(' ')));
     QTest::qWait(500); // nothing more comes
     const QList<CfxReceiver::Received> received = line.messages();
@@ -407,7 +401,7 @@ void TestCfxSender::a_killed_stations_box_ends_its_transaction()
     QTemporaryDir logs;
     const QString log = logs.filePath(QStringLiteral("day.jsonl"));
     const QString address = QStringLiteral("/queue/killed");
-    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    CfxReceiver line(broker->url(address), broker->password());
     {
         Watched station;
         station.process.start(QStringLiteral(TOVAFLASH_PATH),
@@ -454,7 +448,7 @@ void TestCfxSender::a_failing_slot_is_a_fault_until_it_upgrades()
     QString problem;
     QVERIFY2(broker->declare_queue(QStringLiteral("slot"), &problem), qPrintable(problem));
     const QString address = QStringLiteral("/amq/queue/slot");
-    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    CfxReceiver line(broker->url(address), broker->password());
     QTemporaryDir logs;
     Watched station;
     station.process.start(QStringLiteral(TOVAFLASH_PATH),
@@ -548,7 +542,7 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
     QVERIFY(hub.plug(QStringLiteral("r"), slow));
     QVERIFY(hub.plug(QStringLiteral("s"), BoxFaults::silent_box()));
 
-    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    CfxReceiver line(broker->url(address), broker->password());
     Watched station;
     station.process.start(QStringLiteral(TOVAFLASH_PATH),
         QStringList {"--watch", "--fast", "--ports-glob", hub.glob(), "--image", small.path,
@@ -641,7 +635,7 @@ void TestCfxSender::a_station_killed_mid_wave_loses_nothing()
     const QStringList arguments = QStringList {"--watch", "--fast", "--ports-glob", hub.glob(),
                                       "--image", small.path, "--log", log}
         + station_arguments(*broker, address);
-    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    CfxReceiver line(broker->url(address), broker->password());
     {
         Watched station;
         station.process.start(QStringLiteral(TOVAFLASH_PATH), arguments);
@@ -710,7 +704,7 @@ void TestCfxSender::a_full_outbox_holds_up_no_box_and_loses_nothing()
     QTemporaryDir logs;
     const QString outbox = logs.filePath(QStringLiteral("outbox"));
     QVERIFY(QDir().mkpath(outbox));
-    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    CfxReceiver line(broker->url(address), broker->password());
     QVERIFY2(broker->stop_app(&problem), qPrintable(problem));
     // a disk of ten pages, in the station's own mount namespace: gone with it
     Watched station;
@@ -772,7 +766,7 @@ void TestCfxSender::amqps_checks_both_sides()
     BrokerSettings settings;
     settings.address = BrokerAddress::parse(tls->tls_url(QStringLiteral("/queue/tls")), &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    settings.password = read_password(tls->password_file());
+    settings.password = tls->password();
     settings.ca_file = pki.filePath(authority + QStringLiteral(".pem"));
     if (own_certificate) {
         settings.certificate_file = pki.filePath(QStringLiteral("station-7.pem"));
@@ -869,7 +863,7 @@ void TestCfxSender::the_station_window_tells_the_line_each_box()
     QString problem;
     QVERIFY2(broker->declare_queue(QStringLiteral("window"), &problem), qPrintable(problem));
     const QString address = QStringLiteral("/amq/queue/window");
-    CfxReceiver line(broker->url(address), read_password(broker->password_file()));
+    CfxReceiver line(broker->url(address), broker->password());
     Watched station;
     station.process.setProcessEnvironment(offscreen_environment());
     station.process.start(QStringLiteral(TOVA_STATION_PATH),

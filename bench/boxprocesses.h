@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// The processor time of this program's ended children, in seconds.
+double children_cpu_seconds();
+
+// tova-boxsim processes, each behind a link hub/tty-NNN, as a site's boxes
+// are their own hardware; stopped when destroyed.
+class BoxProcesses
+{
+public:
+    BoxProcesses(const QString &boxsim, const QString &hub, int count, const QStringList &line);
+    ~BoxProcesses() { stop(); }
+    BoxProcesses(const BoxProcesses &) = delete;
+    BoxProcesses &operator=(const BoxProcesses &) = delete;
+
+    // Whether every box has made its link within a minute.
+    bool up() const;
+    // Ends them and waits, so that their processor time is counted.
+    void stop();
+
+private:
+    std::vector<std::unique_ptr<QProcess>> boxes;
+    QStringList links;
+};
