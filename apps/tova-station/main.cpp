@@ -35,17 +35,6 @@ int unusable(const QString &problem)
     return exit_status::kUsage;
 }
 
-// The station's CFX endpoint, when --cfx asks for one; none, with why, when
-// it cannot be opened
-std::unique_ptr<CfxEndpoint> open_cfx(const StationOptions &options, QString *problem)
-{
-    if (!options.cfx.active())
-        return nullptr;
-    const std::optional<CfxEndpoint::Settings> settings
-        = options.cfx.settings(options.station, options.log, problem);
-    return settings ? CfxEndpoint::open(*settings, problem) : nullptr;
-}
-
 // The job, the log and the bench's slots, checked before any port is
 // touched; or the problem.
 QString prepare(
@@ -146,7 +135,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tova-station"));
     QString cfx_problem;
-    const std::unique_ptr<CfxEndpoint> cfx = open_cfx(options, &cfx_problem);
+    const std::unique_ptr<CfxEndpoint> cfx
+        = options.cfx.open(options.station, options.log, &cfx_problem);
     if (options.cfx.active() && !cfx)
         return unusable(cfx_problem);
     if (cfx)
@@ -177,11 +167,7 @@ int main(int argc, char *argv[])
                 log.say_to_journal(line, error ? 3 : 5);
                 window.show_notice(error ? line : QString());
             });
-        if (metrics) {
-            metrics->add_lines([&cfx] { return cfx->metrics_text(); });
-            QObject::connect(
-                cfx.get(), &CfxEndpoint::figures_changed, metrics.get(), &MetricsFile::changed);
-        }
+        cfx->report_in(metrics.get());
         // before the boxes left open are told: each ends its transaction
         cfx->start(station);
     }

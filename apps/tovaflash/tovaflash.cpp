@@ -38,25 +38,17 @@ int say_unusable(const QString &problem, int status)
     return status;
 }
 
-// The station's CFX endpoint, when --cfx asks for one: its messages' words
-// on standard error, and in the journal where the records go.
-std::unique_ptr<CfxEndpoint> open_cfx(const Options &options, RecordLog &log, QString *problem)
+// What the station's CFX endpoint meets: on standard error, and in the
+// journal where the records go.
+void say_cfx(CfxEndpoint *endpoint, RecordLog &log)
 {
-    if (!options.cfx.active())
-        return nullptr;
-    const std::optional<CfxEndpoint::Settings> settings
-        = options.cfx.settings(options.station, options.log, problem);
-    if (!settings)
-        return nullptr;
-    std::unique_ptr<CfxEndpoint> endpoint = CfxEndpoint::open(*settings, problem);
     if (endpoint)
-        QObject::connect(endpoint.get(), &CfxEndpoint::said, endpoint.get(),
-            [&log](const QString &line, bool error) {
+        QObject::connect(
+            endpoint, &CfxEndpoint::said, endpoint, [&log](const QString &line, bool error) {
                 error_stream() << "tovaflash: " << line << "\n";
                 error_stream().flush();
                 log.say_to_journal(line, error ? 3 : 5);
             });
-    return endpoint;
 }
 
 int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, RecordLog &log,
@@ -71,10 +63,8 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
         = MetricsFile::open(station, log, options.metrics, QStringLiteral("tovaflash"), &problem);
     if (!problem.isEmpty())
         return say_unusable(problem, exit_status::kUsage);
-    if (metrics && cfx) {
-        metrics->add_lines([cfx] { return cfx->metrics_text(); });
-        QObject::connect(cfx, &CfxEndpoint::figures_changed, metrics.get(), &MetricsFile::changed);
-    }
+    if (cfx)
+        cfx->report_in(metrics.get());
     QStringList notes_said;
     // before the boxes left open are told: each ends its transaction
     if (cfx)
@@ -158,9 +148,11 @@ int run(const Options &options, bool output_open)
     if (!log.keep_notes(options.notes_folder(), &problem))
         return say_unusable(problem, exit_status::kUsage);
     job.notes = log.notes();
-    const std::unique_ptr<CfxEndpoint> cfx = open_cfx(options, log, &problem);
+    const std::unique_ptr<CfxEndpoint> cfx
+        = options.cfx.open(options.station, options.log, &problem);
     if (options.cfx.active() && !cfx)
         return say_unusable(problem, exit_status::kUsage);
+    say_cfx(cfx.get(), log);
     if (cfx)
         job.erase_starting = cfx->erase_hook();
 

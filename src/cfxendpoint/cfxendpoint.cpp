@@ -3,7 +3,9 @@
 #include "checkin.h"
 #include "faulttext.h"
 #include "firmwareimage.h"
+#include "metrics.h"
 #include "pathnames.h"
+#include "prometheustext.h"
 #include "station.h"
 
 #include <QDateTime>
@@ -321,33 +323,41 @@ QByteArray CfxEndpoint::metrics_text() const
     const Outbox::Depth now = outbox->depth();
     const CfxSender::Status sent = sender->status();
     QByteArray out;
-    const auto gauge = [&out](const char *name, const char *type, const char *help, double value) {
-        out += QByteArray("# HELP ") + name + ' ' + help + "\n# TYPE " + name + ' ' + type + '\n'
-            + name + ' ' + QByteArray::number(value, 'g', 15) + '\n';
+    const auto figure = [&out](const char *name, const char *type, const char *help, double value) {
+        prometheus_text::describe(out, name, type, help);
+        prometheus_text::sample(out, name, QString(), value);
     };
-    gauge("tova_cfx_outbox_messages", "gauge",
+    figure("tova_cfx_outbox_messages", "gauge",
         "CFX messages waiting in the outbox for the broker to accept them.", now.messages);
-    gauge(
+    figure(
         "tova_cfx_outbox_bytes", "gauge", "The bytes of the messages waiting.", double(now.bytes));
-    gauge("tova_cfx_outbox_oldest_timestamp_seconds", "gauge",
+    figure("tova_cfx_outbox_oldest_timestamp_seconds", "gauge",
         "When the oldest message waiting was written, in seconds since the epoch (its age: "
         "time() minus this); 0 when none waits.",
         double(now.oldest_ms) / 1000.0);
-    gauge("tova_cfx_unwritten_messages", "gauge",
+    figure("tova_cfx_unwritten_messages", "gauge",
         "CFX messages waiting in memory because the outbox takes none (a full disk).",
         now.unwritten);
-    gauge("tova_cfx_outbox_refused_total", "counter",
+    figure("tova_cfx_outbox_refused_total", "counter",
         "Messages not kept because the outbox was at its bound.", double(outbox->refused()));
-    gauge("tova_cfx_broker_connected", "gauge", "1 while the station is connected to its broker.",
+    figure("tova_cfx_broker_connected", "gauge", "1 while the station is connected to its broker.",
         sent.connected ? 1 : 0);
-    gauge("tova_cfx_broker_since_timestamp_seconds", "gauge",
+    figure("tova_cfx_broker_since_timestamp_seconds", "gauge",
         "When the station last connected to its broker or lost it, in seconds since the epoch.",
         double(sent.since_ms) / 1000.0);
-    gauge("tova_cfx_messages_accepted_total", "counter",
+    figure("tova_cfx_messages_accepted_total", "counter",
         "Messages the broker has accepted since the start.", double(sent.accepted));
-    gauge("tova_cfx_messages_rejected_total", "counter",
+    figure("tova_cfx_messages_rejected_total", "counter",
         "Messages the broker refused for good, set aside in the outbox.", double(sent.rejected));
     return out;
+}
+
+void CfxEndpoint::report_in(MetricsFile *metrics)
+{
+    if (!metrics)
+        return;
+    metrics->add_lines([this] { return metrics_text(); });
+    connect(this, &CfxEndpoint::figures_changed, metrics, &MetricsFile::changed);
 }
 
 void CfxEndpoint::sender_changed(const CfxSender::Status &status)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 
+class MetricsFile;
 class Station;
 
 // The station as an endpoint of the line's CFX network: each box's upgrade
@@ -59,6 +60,8 @@ public:
     QString handle() const { return settings.handle; }
     // The outbox and the broker as the --metrics file says them.
     QByteArray metrics_text() const;
+    // Adds them to the station's metrics file, none or one, as they change.
+    void report_in(MetricsFile *metrics);
 
     // A CFX handle from a station's name: what a handle may hold, the rest
     // as '-'.

@@ -166,3 +166,12 @@ std::optional<CfxEndpoint::Settings> CfxChoice::settings(
     settings.heartbeat_s = heartbeat_s;
     return settings;
 }
+
+std::unique_ptr<CfxEndpoint> CfxChoice::open(
+    const QString &station, const QString &log, QString *problem) const
+{
+    if (!active())
+        return nullptr;
+    const std::optional<CfxEndpoint::Settings> made = settings(station, log, problem);
+    return made ? CfxEndpoint::open(*made, problem) : nullptr;
+}

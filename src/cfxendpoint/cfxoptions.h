@@ -28,6 +28,10 @@ struct CfxChoice
     // password from its file or the service's credential. None, with why.
     std::optional<CfxEndpoint::Settings> settings(
         const QString &station, const QString &log, QString *problem) const;
+    // The endpoint of those settings, its outbox open; none when no CFX was
+    // asked for (*problem empty) or it cannot be opened (*problem says why).
+    std::unique_ptr<CfxEndpoint> open(
+        const QString &station, const QString &log, QString *problem) const;
 };
 
 // The --cfx options, for every program that runs a station.

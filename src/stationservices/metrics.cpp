@@ -3,6 +3,7 @@
 #include "faulttext.h"
 #include "pathnames.h"
 #include "platform.h"
+#include "prometheustext.h"
 #include "station.h"
 #include "usbslot.h"
 #include "version.h"
@@ -10,30 +11,9 @@
 #include <QPointer>
 
 namespace {
-// A label value as the text format wants it: \\, \" and \n escaped. A
-// name is given in the words the records hold, so that a scraper reads back
-// what a record says.
-QString escaped_label(QString escaped)
-{
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    escaped.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return escaped;
-}
-
-void describe(QByteArray &out, const char *name, const char *type, const char *help)
-{
-    out += QByteArray("# HELP ") + name + ' ' + help + '\n';
-    out += QByteArray("# TYPE ") + name + ' ' + type + '\n';
-}
-
-void sample(QByteArray &out, const char *name, const QString &labels, double value)
-{
-    out += name;
-    if (!labels.isEmpty())
-        out += '{' + labels.toUtf8() + '}';
-    out += ' ' + QByteArray::number(value, 'f', value == qint64(value) ? 0 : 3) + '\n';
-}
+using prometheus_text::describe;
+using prometheus_text::escaped_label;
+using prometheus_text::sample;
 
 // Whether the station runs: the first lines of its file, running or not.
 void up(QByteArray &out, bool running)
