@@ -1,15 +1,14 @@
 #include "broker.h"
 
+#include "loopback.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -18,40 +17,6 @@ const char *const kServer = "/usr/lib/rabbitmq/bin/rabbitmq-server";
 const char *const kCtl = "/usr/lib/rabbitmq/bin/rabbitmqctl";
 constexpr int kStartMs = 90000; // a loaded 2-core PC takes its time to boot Erlang
 constexpr int kCtlMs = 60000;
-
-sockaddr_in loopback(int port)
-{
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-// a port no one listens on now, on loopback
-int free_port()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    const bool bound = fd >= 0
-        && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return bound ? ntohs(address.sin_port) : 0;
-}
-
-bool takes_connections(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address = loopback(port);
-    const bool connected = fd >= 0
-        && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return connected;
-}
 
 bool write_file(const QString &path, const QByteArray &bytes)
 {
@@ -123,9 +88,9 @@ QStringList Broker::environment() const
 
 bool Broker::start(QString *problem)
 {
-    amqp_port = free_port();
-    dist_port = free_port();
-    epmd_port = free_port();
+    amqp_port = free_loopback_port();
+    dist_port = free_loopback_port();
+    epmd_port = free_loopback_port();
     if (amqp_port == 0 || dist_port == 0 || epmd_port == 0 || dist_port == amqp_port
         || epmd_port == amqp_port || epmd_port == dist_port) {
         *problem = QStringLiteral("no free ports on 127.0.0.1");
@@ -140,7 +105,7 @@ bool Broker::start(QString *problem)
                             .arg(user(), QLatin1String(kPassword))
                             .toUtf8();
     if (!tls_certificate.isEmpty()) {
-        tls_port = free_port();
+        tls_port = free_loopback_port();
         // a client without a certificate of the authority's is refused
         config += QStringLiteral("listeners.ssl.default = 127.0.0.1:%1\n"
                                  "ssl_options.cacertfile = %2\n"
@@ -165,7 +130,7 @@ bool Broker::start(QString *problem)
         {QStringLiteral("-address"), QStringLiteral("127.0.0.1"), QStringLiteral("-port"),
             QString::number(epmd_port)});
     const QDeadlineTimer epmd_up(10000);
-    while (!takes_connections(epmd_port) && !epmd_up.hasExpired())
+    while (!loopback_port_listens(epmd_port) && !epmd_up.hasExpired())
         QThread::msleep(50);
     server.setEnvironment(environment());
     // the script stops the node it started on SIGTERM; on SIGKILL it would leave it running
@@ -248,7 +213,7 @@ bool Broker::wait_for_port(bool open, int ms)
 {
     const QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
-        if (takes_connections(amqp_port) == open)
+        if (loopback_port_listens(amqp_port) == open)
             return true;
         QThread::msleep(200);
     }

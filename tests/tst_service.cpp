@@ -5,6 +5,7 @@
 #include "childprocess.h"
 #include "hub.h"
 #include "journal.h"
+#include "loopback.h"
 #include "ownjournal.h"
 #include "testimage.h"
 #include "toolrun.h"
@@ -23,10 +24,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <csignal>
 #include <cstring>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -45,21 +44,6 @@ QHash<QString, QJsonObject> records_by_device(const QString &log)
     return records;
 }
 
-// A TCP port of the loopback that no one listens on now.
-int free_loopback_port()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return -1;
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), size) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) == 0;
-    ::close(fd);
-    return bound ? ntohs(address.sin_port) : -1;
-}
 } // namespace
 
 class TestService : public QObject
@@ -475,20 +459,6 @@ struct LineStation
     const QString upload_state;
     ChildProcess watching;
 };
-
-bool loopback_port_listens(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(quint16(port));
-    const bool up = fd >= 0
-        && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return up;
-}
 
 // The fields of an entry that the station wrote: the record and its words.
 QJsonObject written_fields(const QJsonObject &entry)

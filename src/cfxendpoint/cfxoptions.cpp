@@ -2,6 +2,7 @@
 
 #include "pathnames.h"
 #include "platform.h"
+#include "portoptions.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -77,11 +78,10 @@ QList<QCommandLineOption> CfxOptions::all() const
 
 QString CfxOptions::problem(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption *once :
-        {&url, &handle, &password_file, &ca, &certificate, &key, &outbox, &heartbeat}) {
-        if (parser.values(*once).size() > 1)
-            return QStringLiteral("--%1 may be given once").arg(once->names().first());
-    }
+    const QString twice = given_twice(
+        parser, {&url, &handle, &password_file, &ca, &certificate, &key, &outbox, &heartbeat});
+    if (!twice.isEmpty())
+        return twice;
     if (!parser.isSet(url)) {
         for (const QCommandLineOption *with :
             {&handle, &password_file, &ca, &certificate, &key, &outbox, &heartbeat}) {

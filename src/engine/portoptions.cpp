@@ -128,13 +128,23 @@ QList<QCommandLineOption> PortOptions::all() const
         usb_id, usb_serial, journal, expect_sha256, restart_settle, metrics, notes, station};
 }
 
-QString PortOptions::problem(const QCommandLineParser &parser) const
+QString given_twice(
+    const QCommandLineParser &parser, std::initializer_list<const QCommandLineOption *> options)
 {
-    for (const QCommandLineOption *once : {&glob, &catalogue, &trust, &check_in, &check_in_timeout,
-             &log, &usb_serial, &expect_sha256, &restart_settle, &metrics, &notes, &station}) {
+    for (const QCommandLineOption *once : options) {
         if (parser.values(*once).size() > 1)
             return QStringLiteral("--%1 may be given once").arg(once->names().first());
     }
+    return QString();
+}
+
+QString PortOptions::problem(const QCommandLineParser &parser) const
+{
+    const QString twice = given_twice(parser,
+        {&glob, &catalogue, &trust, &check_in, &check_in_timeout, &log, &usb_serial, &expect_sha256,
+            &restart_settle, &metrics, &notes, &station});
+    if (!twice.isEmpty())
+        return twice;
     if (parser.values(port).contains(QString()))
         return QStringLiteral("--port needs a device");
     if (pathnames::absolute(QStringLiteral(".")).isEmpty()

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QCommandLineParser;
 
 // What a front end of the station was asked to use: the ports, the image,
@@ -39,6 +41,11 @@ struct PortChoice
 
     static constexpr int kRestartSettleMs = timeouts::kRestartSettleMs;
 };
+
+// "--NAME may be given once" for the first of options given more than
+// once; empty when none was.
+QString given_twice(
+    const QCommandLineParser &parser, std::initializer_list<const QCommandLineOption *> options);
 
 // Those options on a command line, with the help texts both programs show.
 class PortOptions
