@@ -78,7 +78,7 @@ QList<QCommandLineOption> CfxOptions::all() const
 
 QString CfxOptions::problem(const QCommandLineParser &parser) const
 {
-    const QString twice = given_twice(
+    QString twice = given_twice(
         parser, {&url, &handle, &password_file, &ca, &certificate, &key, &outbox, &heartbeat});
     if (!twice.isEmpty())
         return twice;

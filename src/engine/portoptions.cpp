@@ -140,7 +140,7 @@ QString given_twice(
 
 QString PortOptions::problem(const QCommandLineParser &parser) const
 {
-    const QString twice = given_twice(parser,
+    QString twice = given_twice(parser,
         {&glob, &catalogue, &trust, &check_in, &check_in_timeout, &log, &usb_serial, &expect_sha256,
             &restart_settle, &metrics, &notes, &station});
     if (!twice.isEmpty())
