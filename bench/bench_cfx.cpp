@@ -16,14 +16,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -70,16 +69,10 @@ Row upgrade_all(
         arguments << QStringList {"--cfx", broker->url(QStringLiteral("/amq/queue/") + queue),
             "--cfx-password-file", broker->password_file(), "--cfx-handle", "Kalvo.Bench"};
     }
-    const double cpu_before = children_cpu_seconds();
-    QElapsedTimer wall;
-    wall.start();
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(tovaflash, arguments);
-    process.waitForFinished(-1);
-    row.seconds = double(wall.nsecsElapsed()) / 1e9;
-    row.cpu_ms_per_box = 1000 * (children_cpu_seconds() - cpu_before) / kBoxes;
-    row.status = process.exitCode();
+    const TimedRun run = run_timed(tovaflash, arguments);
+    row.seconds = run.seconds;
+    row.cpu_ms_per_box = 1000 * run.cpu_seconds / kBoxes;
+    row.status = run.status;
     if (!line)
         return row;
     // a station ends only once the broker has taken what it said, or 5 s after

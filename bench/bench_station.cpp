@@ -22,18 +22,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTextStream>
-#include <QThread>
-
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <memory>
-#include <vector>
 
 namespace {
 constexpr double kOneBoxFloorSeconds = 1.0 + 373 * 0.070;
@@ -63,20 +53,13 @@ Row upgrade_all(const QString &tovaflash, const QString &boxsim, int count, cons
     if (fast)
         arguments << QStringLiteral("--fast");
     arguments << images;
-    // the boxes are still running: only tovaflash has ended meanwhile
-    const double cpu_before = children_cpu_seconds();
-    QElapsedTimer wall;
-    wall.start();
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(tovaflash, arguments);
-    process.waitForFinished(-1);
-    row.seconds = double(wall.nsecsElapsed()) / 1e9;
-    const double cpu_after = children_cpu_seconds();
-    row.cpu_per_box = (cpu_after - cpu_before) / count;
+    // the boxes are still running: only tovaflash ends meanwhile
+    const TimedRun run = run_timed(tovaflash, arguments);
+    row.seconds = run.seconds;
+    row.cpu_per_box = run.cpu_seconds / count;
     boxes.stop();
-    row.box_cpu_per_box = (children_cpu_seconds() - cpu_after + cpu_before - cpu_at_start) / count;
-    row.status = process.exitCode();
+    row.box_cpu_per_box = (children_cpu_seconds() - cpu_at_start - run.cpu_seconds) / count;
+    row.status = run.status;
     int not_json = 0;
     for (const QJsonObject &record : records_in(log, &not_json)) {
         row.upgraded += record.value("result").toString() == QLatin1String("ok");

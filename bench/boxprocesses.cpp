@@ -20,6 +20,23 @@ double children_cpu_seconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+TimedRun run_timed(const QString &program, const QStringList &arguments)
+{
+    TimedRun run;
+    // only this one of the children ends meanwhile
+    const double cpu_before = children_cpu_seconds();
+    QElapsedTimer wall;
+    wall.start();
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    run.seconds = double(wall.nsecsElapsed()) / 1e9;
+    run.cpu_seconds = children_cpu_seconds() - cpu_before;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
 BoxProcesses::BoxProcesses(
     const QString &boxsim, const QString &hub, int count, const QStringList &line)
 {

@@ -9,6 +9,15 @@
 // The processor time of this program's ended children, in seconds.
 double children_cpu_seconds();
 
+// A program run to its end, its output dropped, as the benchmarks time it.
+struct TimedRun
+{
+    double seconds = 0; // wall
+    double cpu_seconds = 0; // its own processor time
+    int status = -1;
+};
+TimedRun run_timed(const QString &program, const QStringList &arguments);
+
 // tova-boxsim processes, each behind a link hub/tty-NNN, as a site's boxes
 // are their own hardware; stopped when destroyed.
 class BoxProcesses
