@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -101,9 +100,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const QString tovaflash = program_beside(argc, argv, QStringLiteral("tovaflash"));
-    const QString boxsim = argc > 2
-        ? QString::fromLocal8Bit(argv[2])
-        : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tova-boxsim"));
+    const QString boxsim = boxsim_program(argc, argv);
     QTemporaryDir folder;
     Broker broker(folder.filePath(QStringLiteral("broker")));
     QString problem;

@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QJsonObject>
 #include <QTextStream>
 
@@ -75,9 +74,7 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(background);
     QTextStream out(stdout);
     const QString tovaflash = program_beside(argc, argv, QStringLiteral("tovaflash"));
-    const QString boxsim = argc > 2
-        ? QString::fromLocal8Bit(argv[2])
-        : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tova-boxsim"));
+    const QString boxsim = boxsim_program(argc, argv);
 
     QByteArray image;
     QString problem;

@@ -1,5 +1,7 @@
 #include "boxprocesses.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -11,6 +13,13 @@
 namespace {
 constexpr int kBoxesUpMs = 60000;
 } // namespace
+
+QString boxsim_program(int argc, char **argv)
+{
+    return argc > 2
+        ? QString::fromLocal8Bit(argv[2])
+        : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tova-boxsim"));
+}
 
 double children_cpu_seconds()
 {

@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+// The box simulator a benchmark runs: its second argument, else
+// tova-boxsim beside the benchmark.
+QString boxsim_program(int argc, char **argv);
+
 // The processor time of this program's ended children, in seconds.
 double children_cpu_seconds();
 
