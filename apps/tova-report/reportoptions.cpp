@@ -30,6 +30,13 @@ struct Declared
                        "slot).")
             .arg(report_tables::names().join(QStringLiteral(", "))),
         QStringLiteral("NAME")};
+    QCommandLineOption unit {QStringLiteral("unit"),
+        QStringLiteral("Prints every attempt at one unit, oldest first: CODE is its label or its "
+                       "USB serial. Status 1 when no record names it."),
+        QStringLiteral("CODE")};
+    QCommandLineOption by {QStringLiteral("by"),
+        QStringLiteral("Counts the boxes and the yield of each operator (KEY: operator)."),
+        QStringLiteral("KEY")};
     QCommandLineOption chart {QStringLiteral("chart"),
         QStringLiteral("Draws the yield by hour and by slot and the faults into FILE, a .png or "
                        ".svg."),
@@ -42,7 +49,7 @@ struct Declared
             "the yield per station, per slot and per hour, the faults ranked, the boxes seen "
             "more than once and the images used. Reads each FILE (a station's --log, or "
             "journalctl -o json); with none, or -, standard input."));
-        parser.addOptions({help, version, since, until, csv, table, chart});
+        parser.addOptions({help, version, since, until, csv, table, unit, by, chart});
         parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Records to read."),
             QStringLiteral("[FILE...]"));
     }
@@ -75,6 +82,39 @@ bool check_chart(const QString &chart, QString *problem)
     }
     return true;
 }
+
+// --unit or --by, when given: the one question of this run
+bool read_question(const QCommandLineParser &parser, const Declared &declared,
+    ReportOptions *options, QString *problem)
+{
+    int asked = 0;
+    for (const QCommandLineOption *question : {&declared.unit, &declared.by, &declared.table})
+        asked += int(parser.isSet(*question));
+    if (asked > 1) {
+        *problem = QStringLiteral("--unit, --by and --table each ask a question of their own: "
+                                  "give one of them");
+        return false;
+    }
+    if (parser.isSet(declared.unit)) {
+        options->unit = parser.value(declared.unit);
+        if (options->unit.isEmpty() || options->unit.size() > ReportOptions::kLongestCode) {
+            *problem = QStringLiteral("--unit needs a label or a USB serial of 1 to %1 characters")
+                           .arg(ReportOptions::kLongestCode);
+            return false;
+        }
+    }
+    if (parser.isSet(declared.by)) {
+        if (parser.value(declared.by) != QLatin1String("operator")) {
+            *problem = QStringLiteral("--by %1: the records are counted by operator")
+                           .arg(pathnames::terminal_text(parser.value(declared.by)));
+            return false;
+        }
+        options->table = QStringLiteral("operators");
+        options->by_operator = true;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ReportOptions::check_table(QString *problem) const
@@ -117,6 +157,8 @@ ReportOptions::Parsed ReportOptions::parse(const QStringList &arguments, QString
         if (!check_table(problem))
             return Usage;
     }
+    if (!read_question(parser, declared, this, problem))
+        return Usage;
     chart = parser.value(declared.chart);
     if (parser.isSet(declared.chart) && !check_chart(chart, problem))
         return Usage;

@@ -13,7 +13,11 @@ struct ReportOptions
     qint64 until_ms = std::numeric_limits<qint64>::max();
     bool csv = false;
     QString table = QStringLiteral("slots");
+    QString unit; // --unit: its label or USB serial; empty: not asked
+    bool by_operator = false; // --by operator
     QString chart;
+
+    static constexpr int kLongestCode = 256;
 
     enum Parsed { Run, Said, Usage };
     // Said: --help or --version was printed; Usage: *problem says why not.

@@ -112,7 +112,9 @@ int main(int argc, char **argv)
         break;
     }
     LineReport report(options.since_ms, options.until_ms);
-    if (options.csv && options.table == QLatin1String("records"))
+    if (!options.unit.isEmpty())
+        report.keep_unit(options.unit);
+    else if (options.csv && options.table == QLatin1String("records"))
         report.keep_rows();
     RecordReader reader(report);
     QStringList left_out;
@@ -121,10 +123,17 @@ int main(int argc, char **argv)
     report.finish();
 
     QTextStream out(stdout);
-    if (options.csv) {
+    const report_tables::Format format
+        = options.csv ? report_tables::Format::Csv : report_tables::Format::Text;
+    const bool one_table = options.csv || !options.unit.isEmpty() || options.by_operator;
+    if (one_table) {
         Table table;
-        report_tables::table(report, options.table, report_tables::Format::Csv, &table);
-        out << report_tables::csv(table);
+        if (options.unit.isEmpty())
+            report_tables::table(report, options.table, format, &table);
+        else
+            table = report_tables::unit_history(report, options.unit, format);
+        out << (options.csv ? report_tables::csv(table) : report_tables::aligned_table(table));
+        // the whole report says them among its figures; one table beside it
         for (const QString &line : reader.named())
             say(QStringLiteral("cannot read %1").arg(pathnames::terminal_text(line)), 0);
         if (reader.not_named() > 0)
@@ -144,6 +153,10 @@ int main(int argc, char **argv)
     if (!options.chart.isEmpty() && !report_chart::write(report, options.chart, &problem))
         return say(QStringLiteral("%1: the chart was not written: %2")
                        .arg(pathnames::printable(options.chart), problem),
+            kFailed);
+    if (!options.unit.isEmpty() && report.rows().isEmpty())
+        return say(QStringLiteral("no record names the unit %1")
+                       .arg(pathnames::terminal_text(options.unit)),
             kFailed);
     return left_out.isEmpty() && reader.mismatched().isEmpty() ? 0 : kFailed;
 }

@@ -79,6 +79,7 @@ void set_check_in(const PortChoice &choice, UpgradeJob *job)
     job->check_in.command = choice.check_in;
     job->check_in.timeout_ms = choice.check_in_timeout_ms;
     job->station = station_name_or_host(choice.station);
+    job->operator_name = choice.operator_name;
 }
 
 bool load_job_images(const PortChoice &choice, UpgradeJob *job, QString *problem)

@@ -9,5 +9,6 @@
 // station cannot start with them.
 bool load_job_images(const PortChoice &choice, UpgradeJob *job, QString *problem);
 
-// The line's check-in before each erase, as the options ask.
+// The line's check-in before each erase, and the station and its operator
+// as the check-in and the records name them, as the options ask.
 void set_check_in(const PortChoice &choice, UpgradeJob *job);

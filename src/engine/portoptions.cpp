@@ -25,13 +25,13 @@ QString sha256_problem(const QString &value)
               .arg(value);
 }
 // A name a tile, a table and a label show on one line.
-QString station_name_problem(const QString &name)
+QString name_problem(const QCommandLineOption &option, const QString &name)
 {
     static const QRegularExpression form(QStringLiteral("^[^\\p{Cc}]{1,64}$"));
     return form.match(name).hasMatch()
         ? QString()
-        : QStringLiteral("--station: give a name of 1 to 64 characters without control "
-                         "characters");
+        : QStringLiteral("--%1: give a name of 1 to 64 characters without control characters")
+              .arg(option.names().first());
 }
 } // namespace
 
@@ -112,6 +112,10 @@ PortOptions::PortOptions()
           QStringLiteral("The name of this station in its records and counts (default: the "
                          "host name)."),
           QStringLiteral("NAME"))
+    , operator_name(QStringLiteral("operator"),
+          QStringLiteral("Who is at the station, in each record and in the line's check-in "
+                         "(default: nobody is named)."),
+          QStringLiteral("NAME"))
 {
 }
 
@@ -125,7 +129,8 @@ QString PortChoice::notes_folder() const
 QList<QCommandLineOption> PortOptions::all() const
 {
     return {port, glob, image, catalogue, trust, allow_older, check_in, check_in_timeout, fast, log,
-        usb_id, usb_serial, journal, expect_sha256, restart_settle, metrics, notes, station};
+        usb_id, usb_serial, journal, expect_sha256, restart_settle, metrics, notes, station,
+        operator_name};
 }
 
 QString given_twice(
@@ -142,7 +147,7 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
 {
     QString twice = given_twice(parser,
         {&glob, &catalogue, &trust, &check_in, &check_in_timeout, &log, &usb_serial, &expect_sha256,
-            &restart_settle, &metrics, &notes, &station});
+            &restart_settle, &metrics, &notes, &station, &operator_name});
     if (!twice.isEmpty())
         return twice;
     if (parser.values(port).contains(QString()))
@@ -178,8 +183,10 @@ QString PortOptions::problem(const QCommandLineParser &parser) const
         return QStringLiteral("--metrics needs a file");
     if (parser.isSet(notes) && parser.value(notes).isEmpty())
         return QStringLiteral("--notes needs a folder");
-    if (parser.isSet(station) && !station_name_problem(parser.value(station)).isEmpty())
-        return station_name_problem(parser.value(station));
+    for (const QCommandLineOption *named : {&station, &operator_name}) {
+        if (parser.isSet(*named) && !name_problem(*named, parser.value(*named)).isEmpty())
+            return name_problem(*named, parser.value(*named));
+    }
     if (parser.isSet(usb_serial) && parser.value(usb_serial).isEmpty())
         return QStringLiteral("--usb-serial needs a serial number");
     if (parser.isSet(expect_sha256) && !sha256_problem(parser.value(expect_sha256)).isEmpty())
@@ -221,4 +228,5 @@ void PortOptions::read(const QCommandLineParser &parser, PortChoice *choice) con
     choice->metrics = parser.value(metrics);
     choice->notes = parser.value(notes);
     choice->station = parser.value(station);
+    choice->operator_name = parser.value(operator_name);
 }

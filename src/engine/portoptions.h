@@ -34,6 +34,7 @@ struct PortChoice
     QString metrics; // --metrics: a Prometheus text file
     QString notes; // --notes: the folder of erase notes
     QString station; // --station; empty: the host name
+    QString operator_name; // --operator; empty: nobody is named
 
     // Where each box's erase is noted before it begins: --notes, else a
     // folder beside the log; empty without either.
@@ -77,4 +78,5 @@ private:
     QCommandLineOption metrics;
     QCommandLineOption notes;
     QCommandLineOption station;
+    QCommandLineOption operator_name;
 };

@@ -92,6 +92,7 @@ void Station::launch(const std::optional<QStringList> &ports)
 {
     auto run = std::make_unique<UpgradeRun>(job, ports, probes);
     UpgradeRun *raw = run.get();
+    raw->set_operator(operator_now);
     // one box's output prints each message; a station's tiles show the latest
     raw->hand_on_every_stage(mode == Mode::Search);
     const auto back
@@ -231,6 +232,7 @@ void Station::not_started(const QString &device, Outcome outcome, const Failure 
     result.failure.device = device;
     result.failure.step = Step::Search;
     result.start = QDateTime::currentDateTimeUtc();
+    result.operator_name = operator_now;
     count(result);
     announce(result);
 }

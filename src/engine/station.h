@@ -87,6 +87,10 @@ public:
 
     const Counts &counts() const { return tally; }
     const UpgradeJob &upgrade_job() const { return job; }
+    // Who is at the station now (a badge scanned): in the check-in and the
+    // records of every box begun from now on; empty: nobody said.
+    void set_operator(const QString &name) { operator_now = name; }
+    QString operator_name() const { return operator_now; }
     Mode current_mode() const { return mode; }
     // How every front end ends once the station is done: 130 when anything
     // was stopped or abandoned; else 1 when a record it keeps was lost; watching, 0
@@ -204,6 +208,7 @@ private:
     int worker_budget() const;
 
     const UpgradeJob job;
+    QString operator_now = job.operator_name;
     std::map<UpgradeRun *, std::unique_ptr<UpgradeRun>> runs;
     QSet<UpgradeRun *> line_waits; // the runs whose line does not answer
     // ports where a box upgraded here came back, being probed, by device

@@ -22,7 +22,11 @@ QJsonObject check_in_facts(const Result &box, const ImageFacts &image, const QSt
         {QStringLiteral("port"), pathnames::as_text(box.device)},
         {QStringLiteral("usb_serial"), text_or_null(box.usb.has_serial, box.usb.usb_serial)},
         {QStringLiteral("box_identity"), firmware::identity_text(box.box_identity)},
-        {QStringLiteral("image"), image.name}, {QStringLiteral("image_sha256"), image.sha256}};
+        {QStringLiteral("image"), image.name}, {QStringLiteral("image_sha256"), image.sha256},
+        // the MES may hold a unit by its label, and know who put it on the bench
+        {QStringLiteral("label"), text_or_null(!box.label.isEmpty(), box.label)},
+        {QStringLiteral("operator"),
+            text_or_null(!box.operator_name.isEmpty(), box.operator_name)}};
 }
 } // namespace
 
@@ -56,6 +60,8 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
         box.start = start_time;
         box.usb = given.isEmpty() ? usb_slot_of(box.device) : given_usb;
         box.slot_label = labels.of(box.device, box.usb);
+        box.label = label;
+        box.operator_name = operator_name;
         box.box_answered_info = worker->report().box_answered_info;
         box.box_identity = worker->report().box_identity;
         const ImageFacts image = chosen_image();
@@ -276,5 +282,10 @@ Result UpgradeRun::result() const
     facts.transaction = transaction;
     if (catalogue)
         facts.image = chosen_image();
-    return result_of_report(worker->report(), facts);
+    Result ended = result_of_report(worker->report(), facts);
+    ended.label = label;
+    ended.operator_name = operator_name;
+    for (Result &port : ended.passed_over)
+        port.operator_name = operator_name;
+    return ended;
 }

@@ -43,6 +43,10 @@ public:
     // a serial it may be another box, and is written, unless again: that
     // box had come back so before and was written again. Before start().
     void expect_back(const QString &usb_serial, bool again);
+    // Who is at the station, and the unit's label as scanned for this box,
+    // for its check-in and its records; before start().
+    void set_operator(const QString &name) { operator_name = name; }
+    void set_label(const QString &unit_label) { label = unit_label; }
     void start();
     // True when the box is left untouched; false once its erase has begun.
     bool stop_before_erase();
@@ -102,6 +106,8 @@ private:
     QString given; // the one port given, if only one
     bool no_thread = false; // its thread could not be started
     UsbSlot given_usb; // of the one port given, taken while it is there
+    QString operator_name;
+    QString label;
     QDateTime start_time;
     QElapsedTimer clock;
     QString erase_note; // written in the worker's thread, before its erase

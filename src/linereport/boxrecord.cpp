@@ -39,6 +39,8 @@ const FieldKeys kFieldKeys[] {
     {&Fields::step, schema::Field::Step},
     {&Fields::version, schema::Field::Version},
     {&Fields::slot_label, schema::Field::SlotLabel},
+    {&Fields::label, schema::Field::Label},
+    {&Fields::operator_name, schema::Field::Operator},
 };
 
 template<typename Source> Fields fields_in(const Source &source, bool journal_entry)
@@ -129,6 +131,8 @@ LineKind record_of_fields(LineKind kind, const Fields &f, BoxRecord *record, QSt
     record->device = f.device;
     record->slot = f.slot.isEmpty() ? f.device : f.slot;
     record->slot_label = f.slot_label;
+    record->label = f.label;
+    record->operator_name = f.operator_name;
     record->usb_serial = f.usb_serial;
     record->fault = f.fault;
     record->step = f.step;

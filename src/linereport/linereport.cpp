@@ -237,9 +237,13 @@ void LineReport::add(const BoxRecord &record, quint64 name, quint64 box)
     const quint16 model = model_of(record.box_identity);
     sightings.append({box, record.time_ms, station->number, slot, image, -1,
         quint32(sightings.size()), model, record.result, record.same_box, set_aside});
-    if (keeping_rows)
+    by_operator[record.operator_name].add(record.result, record.time_ms);
+    if (keeping_rows
+        && (unit.isEmpty() || record.label == unit
+            || (!record.usb_serial.isEmpty() && record.usb_serial == unit)))
         kept_rows.append({record.time_ms, record.host, record.slot, record.usb_serial,
-            record.result, record.fault, record.image_sha256, record.seconds, record.image});
+            record.result, record.fault, record.image_sha256, record.seconds, record.image,
+            record.label, record.operator_name, record.slot_label, record.reason});
 }
 
 void LineReport::finish()
@@ -415,6 +419,16 @@ QList<QPair<QString, Tally>> LineReport::stations() const
     QList<QPair<QString, Tally>> list;
     for (auto it = by_station.cbegin(); it != by_station.cend(); ++it)
         list.append({it.key(), it->tally});
+    std::sort(
+        list.begin(), list.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return list;
+}
+
+QList<QPair<QString, Tally>> LineReport::operators() const
+{
+    QList<QPair<QString, Tally>> list;
+    for (auto it = by_operator.cbegin(); it != by_operator.cend(); ++it)
+        list.append({it.key(), it.value()});
     std::sort(
         list.begin(), list.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     return list;

@@ -43,6 +43,13 @@ public:
 
     // Keeps each record counted as a row, for a table of them all; before the first add().
     void keep_rows() { keeping_rows = true; }
+    // Keeps as rows only the attempts at one unit: the records whose label
+    // or USB serial is code; before the first add().
+    void keep_unit(const QString &code)
+    {
+        keeping_rows = true;
+        unit = code;
+    }
     void add(const BoxRecord &record) { add(&record, 1); }
     void add(const BoxRecord *records, int count);
     // Orders what add() gathered; call once, after the last add().
@@ -105,6 +112,10 @@ public:
         QString image_sha256;
         double seconds = 0;
         QString image;
+        QString label; // the unit's; empty: none
+        QString operator_name; // empty: nobody said
+        QString slot_label; // the bench plan's name for the slot; empty: none
+        QString reason; // a failure's words
     };
 
     quint64 counted() const { return total.total(); }
@@ -121,6 +132,9 @@ public:
     QList<QPair<Place, Tally>> slot_tallies() const;
     // by the hour they began in, in hours since the epoch
     QList<QPair<qint64, Tally>> hours() const;
+    // by who was at the station, in the order of their names; an empty
+    // name: the records that name nobody
+    QList<QPair<QString, Tally>> operators() const;
     // the faults, most first
     const QList<Fault> &faults() const { return fault_ranking; }
     const QList<BoxAgain> &boxes_again() const { return again; }
@@ -185,7 +199,9 @@ private:
     const qint64 since;
     const qint64 until;
     bool keeping_rows = false;
+    QString unit; // the one unit whose rows are kept; empty: every record's
     QList<Row> kept_rows;
+    QHash<QString, Tally> by_operator;
     quint64 repeated = 0;
     quint64 outside = 0;
     qint64 earliest = std::numeric_limits<qint64>::max();

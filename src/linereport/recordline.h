@@ -103,7 +103,7 @@ inline bool torn(const QByteArray &line, const QJsonParseError &error)
 struct Fields
 {
     QString host, station, time, device, slot, usb_serial, result, fault, reason, image, sha256,
-        identity, box_identity, step, version, slot_label;
+        identity, box_identity, step, version, slot_label, label, operator_name;
     bool has_version = false;
     bool same_box = false;
     double seconds = 0;

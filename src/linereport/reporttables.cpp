@@ -187,18 +187,47 @@ namespace {
         return t;
     }
 
+    QString row_time(const LineReport::Row &row)
+    {
+        return QDateTime::fromMSecsSinceEpoch(row.time_ms, Qt::UTC).toString(Qt::ISODateWithMs);
+    }
+
     Table records(const LineReport &report, Format)
     {
         Table t {QStringLiteral("Records"),
             {"time", "station", "slot", "usb serial", "result", "fault", "image sha256", "seconds",
-                "image"},
-            {}, QStringLiteral("lllllllrl")};
+                "image", "label", "operator"},
+            {}, QStringLiteral("lllllllrlll")};
         for (const LineReport::Row &row : report.rows())
-            t.rows.append(
-                {QDateTime::fromMSecsSinceEpoch(row.time_ms, Qt::UTC).toString(Qt::ISODateWithMs),
-                    host_name(row.station), row.slot, row.usb_serial, outcome_word(row.result),
-                    row.fault, row.image_sha256, QString::number(row.seconds, 'f', 3), row.image});
+            t.rows.append({row_time(row), host_name(row.station), row.slot, row.usb_serial,
+                outcome_word(row.result), row.fault, row.image_sha256,
+                QString::number(row.seconds, 'f', 3), row.image, row.label, row.operator_name});
         return t;
+    }
+
+    QString nobody_named(const QString &name, Format format)
+    {
+        if (!name.isEmpty())
+            return name;
+        return format == Format::Csv ? QString() : QStringLiteral("(nobody named)");
+    }
+
+    Table operators(const LineReport &report, Format format)
+    {
+        Table t {QStringLiteral("Operators"),
+            QStringList {"operator"} + kCountsHeader + QStringList {"last box"}, {},
+            QStringLiteral("lrrrrrl")};
+        for (const auto &[name, tally] : report.operators())
+            t.rows.append(tally_row({nobody_named(name, format)}, tally, format));
+        return t;
+    }
+
+    // What went wrong, in a person's words: the reason its station gave, else its fault's
+    QString fault_in_words(const LineReport::Row &row)
+    {
+        if (row.fault.isEmpty())
+            return QString();
+        return !row.reason.isEmpty() ? row.reason : fault_words(row.fault, QString());
     }
 
     using Maker = std::function<Table(const LineReport &, Format)>;
@@ -213,6 +242,7 @@ namespace {
             {QStringLiteral("boxes"), boxes},
             {QStringLiteral("images"), images},
             {QStringLiteral("changes"), changes},
+            {QStringLiteral("operators"), operators},
             {QStringLiteral("records"), records},
         };
         return list;
@@ -345,8 +375,9 @@ QString text(const LineReport &report, const RecordReader &reader)
             out += QStringLiteral("  and %1 more\n").arg(reader.not_named());
     }
     for (const QString &name : names()) {
-        if (name == QLatin1String("records"))
-            continue; // a row a record: for --csv alone
+        // a row a record: for --csv alone; the operators: asked for with --by
+        if (name == QLatin1String("records") || name == QLatin1String("operators"))
+            continue;
         Table t;
         table(report, name, Format::Text, &t);
         out += QLatin1Char('\n') + aligned(t);
@@ -369,6 +400,27 @@ QString text(const LineReport &report, const RecordReader &reader)
                        .arg(report.boxes_again().size() - kBoxesInText);
     }
     return out;
+}
+
+Table unit_history(const LineReport &report, const QString &code, Format format)
+{
+    Table t {QStringLiteral("Unit %1").arg(code),
+        {"time", "station", "slot", "operator", "image", "image sha256", "result", "fault"}, {},
+        QStringLiteral("llllllll")};
+    for (const LineReport::Row &row : report.rows()) {
+        const QString slot = row.slot_label.isEmpty()
+            ? row.slot
+            : QStringLiteral("%1 (%2)").arg(row.slot_label, row.slot);
+        t.rows.append(
+            {row_time(row), host_name(row.station), slot, nobody_named(row.operator_name, format),
+                row.image, row.image_sha256, outcome_word(row.result), fault_in_words(row)});
+    }
+    return t;
+}
+
+QString aligned_table(const Table &table)
+{
+    return aligned(table);
 }
 
 QString csv(const Table &table)

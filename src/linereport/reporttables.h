@@ -33,6 +33,12 @@ bool table(const LineReport &report, const QString &name, Format format, Table *
 QString text(const LineReport &report, const RecordReader &reader);
 // One table as CSV (RFC 4180), with a header row.
 QString csv(const Table &table);
+// One table for a person: its title, and its columns aligned.
+QString aligned_table(const Table &table);
+// Every attempt at one unit, oldest first, from a report that kept its
+// rows (LineReport::keep_unit): when, where, who, what was written and how
+// it ended, its fault in words.
+Table unit_history(const LineReport &report, const QString &code, Format format);
 
 // At most this many rows of the boxes seen more than once in the text.
 constexpr int kBoxesInText = 50;

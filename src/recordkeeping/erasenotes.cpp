@@ -48,6 +48,8 @@ QByteArray note_text(const Result &box, const ImageFacts &image)
         {QStringLiteral("image_sha256"), image.sha256},
         {QStringLiteral("identity"), image.identity},
         {QStringLiteral("transaction"), box.transaction.toString(QUuid::WithoutBraces)},
+        {QStringLiteral("label"), box.label},
+        {QStringLiteral("operator"), box.operator_name},
         // the note is followed by kEraseSentMark once the erase is sent
         {QStringLiteral("marks_erase"), true},
     };
@@ -100,6 +102,8 @@ bool result_of_note(const QByteArray &text, Result *box)
     box->image.identity = object.value(QStringLiteral("identity")).toString();
     // a note made before notes kept it has none: its box was never told to the line
     box->transaction = QUuid::fromString(object.value(QStringLiteral("transaction")).toString());
+    box->label = object.value(QStringLiteral("label")).toString();
+    box->operator_name = object.value(QStringLiteral("operator")).toString();
     box->failure = failure_of(Fault::StationDied);
     box->failure.step = Step::Erase;
     box->failure.device = box->device;

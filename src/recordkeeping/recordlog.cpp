@@ -74,6 +74,8 @@ Record record_of(const Result &result, const ImageFacts &run_image, const QStrin
     record.device = pathnames::as_text(result.device);
     record.slot = text_if(result.usb.found(), pathnames::as_text(result.usb.slot));
     record.slot_label = text_if(!result.slot_label.isEmpty(), result.slot_label);
+    record.label = text_if(!result.label.isEmpty(), result.label);
+    record.operator_name = text_if(!result.operator_name.isEmpty(), result.operator_name);
     record.usb_id = text_if(result.usb.found() && !result.usb.usb_id.isEmpty(), result.usb.usb_id);
     record.usb_serial = text_if(
         result.usb.found() && result.usb.has_serial, pathnames::as_text(result.usb.usb_serial));

@@ -84,6 +84,10 @@ namespace {
             return QJsonValue(r.station);
         case Field::SlotLabel:
             return text(r.slot_label);
+        case Field::Label:
+            return text(r.label);
+        case Field::Operator:
+            return text(r.operator_name);
         }
         return std::nullopt;
     }

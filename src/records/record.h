@@ -52,6 +52,8 @@ enum class Field {
     SameBox,
     Station, // --station, else the host name: the name the line knows the station by
     SlotLabel, // the bench plan's name for the slot ("A1"); null without one
+    Label, // the unit's label, as scanned at the station; null without one
+    Operator, // who was at the station (a badge, or --operator); null when nobody said
 };
 
 enum class Type { Text, Number, Boolean };
@@ -67,7 +69,7 @@ struct FieldName
 
 // The one table: in the order of the fields above, which is that of a
 // journal entry.
-inline constexpr std::array<FieldName, 21> kFields {{
+inline constexpr std::array<FieldName, 23> kFields {{
     {Field::Time, "time", "TOVA_TIME", Type::Text, false},
     {Field::Device, "device", "TOVA_DEVICE", Type::Text, false},
     {Field::Slot, "slot", "TOVA_SLOT", Type::Text, true},
@@ -91,6 +93,8 @@ inline constexpr std::array<FieldName, 21> kFields {{
     {Field::SameBox, "same_box", "TOVA_SAME_BOX", Type::Boolean, false},
     {Field::Station, "station", "TOVA_STATION", Type::Text, false},
     {Field::SlotLabel, "slot_label", "TOVA_SLOT_LABEL", Type::Text, true},
+    {Field::Label, "label", "TOVA_LABEL", Type::Text, true},
+    {Field::Operator, "operator", "TOVA_OPERATOR", Type::Text, true},
 }};
 
 constexpr bool table_in_field_order()
@@ -143,6 +147,8 @@ struct Record
     bool same_box = false; // written only when true
     QString station;
     std::optional<QString> slot_label;
+    std::optional<QString> label;
+    std::optional<QString> operator_name;
     QString message; // one line for a person: the journal's MESSAGE
 };
 
