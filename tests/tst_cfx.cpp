@@ -164,6 +164,12 @@ void TestCfx::each_body_names_its_class_first_data()
     QTest::newRow("FaultOccurred")
         << cfx::Message::FaultOccurred << "CFX.ResourcePerformance.FaultOccurred"
         << "CFX.ResourcePerformance";
+    QTest::newRow("OperatorActivated")
+        << cfx::Message::OperatorActivated << "CFX.Production.OperatorActivated"
+        << "CFX.Production";
+    QTest::newRow("OperatorDeactivated")
+        << cfx::Message::OperatorDeactivated << "CFX.Production.OperatorDeactivated"
+        << "CFX.Production";
     QTest::newRow("FaultCleared") << cfx::Message::FaultCleared
                                   << "CFX.ResourcePerformance.FaultCleared"
                                   << "CFX.ResourcePerformance";
@@ -258,6 +264,15 @@ void TestCfx::bodies_carry_the_sdks_fields_data()
     QTest::newRow("a refusal's position") << refused << "Results/0/PositionNumber" << QJsonValue(3);
     QTest::newRow("a refusal without a reason")
         << cfx::units_refused(a_unit(), 1, QString()) << "Results/0/Message" << QJsonValue();
+
+    const QJsonObject on_shift = cfx::operator_activated(QStringLiteral("李娜"));
+    QTest::newRow("an operator by the station's name of them")
+        << on_shift << "Operator/OperatorIdentifier" << QJsonValue(QStringLiteral("李娜"));
+    QTest::newRow("an operator is a person")
+        << on_shift << "Operator/ActorType" << QJsonValue(QStringLiteral("Human"));
+    QTest::newRow("an operator's login")
+        << cfx::operator_deactivated(QStringLiteral("Ana")) << "Operator/LoginName"
+        << QJsonValue(QStringLiteral("Ana"));
 
     cfx::Fault fault;
     fault.occurrence = kTransaction;

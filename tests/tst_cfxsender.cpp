@@ -853,7 +853,8 @@ void TestCfxSender::a_refusing_broker_holds_up_no_box()
         1 + 2 * 3 + 1);
 }
 
-// tova-station, as the operator runs it: the same transaction as tovaflash's.
+// tova-station, as the operator runs it: the same transaction as tovaflash's,
+// and who was at the station.
 void TestCfxSender::the_station_window_tells_the_line_each_box()
 {
     Hub hub(small.bytes);
@@ -867,7 +868,8 @@ void TestCfxSender::the_station_window_tells_the_line_each_box()
     Watched station;
     station.process.setProcessEnvironment(offscreen_environment());
     station.process.start(QStringLiteral(TOVA_STATION_PATH),
-        QStringList {"--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log}
+        QStringList {"--ports-glob", hub.glob(), "--image", small.path, "--fast", "--log", log,
+            "--operator", "Li Na"}
             + station_arguments(*broker, address));
     QVERIFY2(QTest::qWaitFor(
                  [&] { return names_of(line.messages()).contains("CFX.Production.WorkCompleted"); },
@@ -875,11 +877,31 @@ void TestCfxSender::the_station_window_tells_the_line_each_box()
         qPrintable(names_of(line.messages()).join(' ')));
     station.signal(SIGTERM);
     QCOMPARE(station.finish(), 0);
-    QVERIFY2(line.wait_for(5, kBrokerMs), qPrintable(names_of(line.messages()).join(' ')));
+    QVERIFY2(line.wait_for(7, kBrokerMs), qPrintable(names_of(line.messages()).join(' ')));
+    // the operator at the station from its start to its stop
     QCOMPARE(names_of(line.messages()),
-        (QStringList {"CFX.EndpointConnected", "CFX.Production.WorkStarted",
-            "CFX.Production.Processing.UnitsProcessed", "CFX.Production.WorkCompleted",
+        (QStringList {"CFX.EndpointConnected", "CFX.Production.OperatorActivated",
+            "CFX.Production.WorkStarted", "CFX.Production.Processing.UnitsProcessed",
+            "CFX.Production.WorkCompleted", "CFX.Production.OperatorDeactivated",
             "CFX.EndpointShuttingDown"}));
+    const QJsonObject person
+        = body_of(line.messages().at(1)).value(QStringLiteral("Operator")).toObject();
+    QCOMPARE(
+        person.value(QStringLiteral("OperatorIdentifier")).toString(), QStringLiteral("Li Na"));
+    QCOMPARE(person.value(QStringLiteral("ActorType")).toString(), QStringLiteral("Human"));
+    const QJsonArray parameters = body_of(line.messages().at(3))
+                                      .value(QStringLiteral("UnitProcessData"))
+                                      .toArray()
+                                      .at(0)
+                                      .toObject()
+                                      .value(QStringLiteral("UnitProcessData"))
+                                      .toObject()
+                                      .value(QStringLiteral("Parameters"))
+                                      .toArray();
+    QCOMPARE(parameters.last().toObject().value(QStringLiteral("Name")).toString(),
+        QStringLiteral("Operator"));
+    QCOMPARE(parameters.last().toObject().value(QStringLiteral("Value")).toString(),
+        QStringLiteral("Li Na"));
     const QHash<QString, Told> told = transactions_told(line.messages());
     QCOMPARE(told.size(), 1);
     QCOMPARE(told.cbegin()->result, QStringLiteral("Completed"));

@@ -121,8 +121,9 @@ void TestKilled::killed_while_writing()
     const QString log = hub.dir.filePath("day.jsonl");
     const QString notes = log + ".notes";
     Watched first;
-    first.process.start(
-        TOVAFLASH_PATH, {mode, "--ports-glob", hub.glob(), "--image", image.path, "--log", log});
+    first.process.start(TOVAFLASH_PATH,
+        {mode, "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--operator",
+            "Ana"});
     QVERIFY(QTest::qWaitFor(
         [&] {
             for (VirtualBox *box : boxes) {
@@ -156,7 +157,7 @@ void TestKilled::killed_while_writing()
     Watched second;
     second.process.start(TOVAFLASH_PATH,
         {"--watch", "--ports-glob", hub.glob(), "--image", image.path, "--log", log, "--metrics",
-            metrics});
+            metrics, "--operator", "Ben"});
     QVERIFY(second.wait_for(" ok ", false, 2)); // the boxes of this run were upgraded
     const QByteArray died_counted = "tova_faults_total{fault=\"station_died\"} 4";
     const auto died_count = [&] {
@@ -196,6 +197,10 @@ void TestKilled::killed_while_writing()
     };
     QCOMPARE(records_of(log, &not_json), expected);
     QCOMPARE(not_json, torn ? 1 : 0);
+    // each box by who was at the station as it began: a box left, by the first station's
+    for (const QJsonObject &record : records_in(log, &not_json))
+        QCOMPARE(record.value("operator").toString(),
+            QLatin1String(record.value("fault").toString() == "station_died" ? "Ana" : "Ben"));
     QCOMPARE(files_in(notes), QStringList());
     QCOMPARE(died_line, died_counted);
 

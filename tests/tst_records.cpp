@@ -200,13 +200,16 @@ void TestRecords::a_record_reads_back_as_written_data()
 
     const QStringList always {"time", "device", "slot", "usb_id", "usb_serial", "result", "seconds",
         "image", "image_sha256", "identity", "version", "retries", "box_identity", "host",
-        "station", "slot_label"};
+        "station", "slot_label", "label", "operator"};
     Result on_hub = upgraded(QStringLiteral("/dev/ttyACM0"));
     on_hub.usb.slot = QStringLiteral("1-1.3");
     on_hub.usb.usb_id = QStringLiteral("0483:5740");
     on_hub.usb.usb_serial = QStringLiteral("TV-0042");
     on_hub.usb.has_serial = true;
     on_hub.slot_label = QStringLiteral("A1");
+    // a label and a name beyond ASCII, as a scanner and a badge give them
+    on_hub.label = QStringLiteral("SN-2027/0042 \"B\"");
+    on_hub.operator_name = QStringLiteral("李娜");
     QTest::newRow("upgraded, on a hub") << on_hub << always << "/dev/ttyACM0"
                                         << "1-1.3"
                                         << "TV-0042"
@@ -228,6 +231,7 @@ void TestRecords::a_record_reads_back_as_written_data()
 
     // a name with a byte that is not UTF-8 and a backslash of its own
     Result odd = upgraded(QStringLiteral("/tmp/hub/a\\b") + QChar(0xDCFF));
+    odd.operator_name = QStringLiteral("Ana");
     odd.outcome = Outcome::NoBox;
     odd.failure = failure_of(Fault::NoProbeAnswer);
     QTest::newRow("no box, an odd name, no USB")
@@ -310,6 +314,8 @@ void TestRecords::a_record_reads_back_as_written()
         QCOMPARE(read.device, device);
         QCOMPARE(read.slot, slot);
         QCOMPARE(read.slot_label, result.slot_label); // empty: written null
+        QCOMPARE(read.label, result.label);
+        QCOMPARE(read.operator_name, result.operator_name);
         QCOMPARE(read.usb_serial, usb_serial);
         QCOMPARE(outcome_word(read.result), result_word);
         QCOMPARE(read.fault, fault);

@@ -67,6 +67,12 @@ QByteArray journal_entry(const QByteArray &line)
         entry.insert("TOVA_FAULT", object.value("fault"));
     if (object.value("same_box").toBool())
         entry.insert("TOVA_SAME_BOX", "true");
+    for (const auto &[key, field] :
+        {std::pair {"station", "TOVA_STATION"}, std::pair {"label", "TOVA_LABEL"},
+            std::pair {"operator", "TOVA_OPERATOR"}, std::pair {"reason", "TOVA_REASON"}}) {
+        if (object.value(QLatin1String(key)).isString())
+            entry.insert(QLatin1String(field), object.value(QLatin1String(key)));
+    }
     return QJsonDocument(entry).toJson(QJsonDocument::Compact);
 }
 
@@ -148,6 +154,7 @@ private Q_SLOTS:
     void inputs_of_every_kind_data();
     void inputs_of_every_kind();
     void a_record_s_controls_never_reach_the_terminal();
+    void a_units_every_attempt_across_the_line();
     void usage_errors_data();
     void usage_errors();
     void charts_data();
@@ -619,9 +626,9 @@ void TestReport::a_station_with_an_image_for_each_model()
     run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--csv", "--table", "records", log});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out.size(), 8);
-    QVERIFY2(run.out.at(0).endsWith(",seconds,image\r"), qPrintable(run.out.at(0)));
-    QVERIFY2(run.out.at(2).endsWith(",/srv/B.bin\r"), qPrintable(run.out.at(2)));
-    QVERIFY2(run.out.at(4).contains(",wrong_identity,,3.200,\r"), qPrintable(run.out.at(4)));
+    QVERIFY2(run.out.at(0).endsWith(",seconds,image,label,operator\r"), qPrintable(run.out.at(0)));
+    QVERIFY2(run.out.at(2).endsWith(",/srv/B.bin,,\r"), qPrintable(run.out.at(2)));
+    QVERIFY2(run.out.at(4).contains(",wrong_identity,,3.200,,,\r"), qPrintable(run.out.at(4)));
 }
 
 // A row per station and per slot, the host in a column of its own, and the
@@ -669,12 +676,13 @@ void TestReport::csv_for_a_spreadsheet()
     const QString sha256(64, QLatin1Char('a'));
     const QString image = QStringLiteral("/srv/TovaApp-1.7.bin");
     QCOMPARE(records.out,
-        QStringList({"time,station,slot,usb serial,result,fault,image sha256,seconds,image\r",
+        QStringList({"time,station,slot,usb serial,result,fault,image "
+                     "sha256,seconds,image,label,operator\r",
             iso(kNoon + 60000) + ",'=cmd|' /C calc'!A0,1-1.2,,ok,," + sha256 + ",3.200," + image
-                + "\r",
+                + ",,\r",
             iso(kNoon + 120000) + ",st-b,\"1,2\",,failed,no_reply," + sha256 + ",3.200," + image
-                + "\r",
-            iso(kNoon + 180000) + ",st-b,\"1,2\",,ok,," + sha256 + ",3.200," + image + "\r"}));
+                + ",,\r",
+            iso(kNoon + 180000) + ",st-b,\"1,2\",,ok,," + sha256 + ",3.200," + image + ",,\r"}));
 }
 
 // journalctl -o json piped in, mixed with other programs' entries; and the
@@ -786,6 +794,76 @@ void TestReport::a_record_s_controls_never_reach_the_terminal()
         qPrintable(slot_table.out.join('\n')));
 }
 
+// A quality engineer holding a returned box: its every attempt, from two
+// stations' logs and a third's journal, oldest first, whoever made it.
+void TestReport::a_units_every_attempt_across_the_line()
+{
+    QTemporaryDir dir;
+    const auto attempt = [](const QString &host, double minutes, const QString &result,
+                             const QString &label, const QString &who) {
+        QJsonObject more {{"station", host}, {"label", label}, {"operator", who}};
+        if (result == "failed")
+            more.insert("reason", "the box sent no reply to the erase command");
+        return record(host, "1-1.2", minutes, result, more);
+    };
+    const QByteArray first = attempt("st-a", 1, "failed", "SN-7", "Ana");
+    const QByteArray a
+        = write_file(dir, "a.jsonl", {first, attempt("st-a", 2, "ok", "SN-8", "Ana")});
+    const QByteArray b = write_file(dir, "b.jsonl",
+        {record("st-b", "1-1.3", 5, "failed",
+            {{"station", "st-b"}, {"label", "SN-7"}, {"operator", "Ben"},
+                {"usb_serial", "FT-77"}})});
+    // the third station's journal, and the first's first attempt sent there too
+    const QByteArray journal = write_file(dir, "journal.json",
+        {journal_entry(attempt("st-c", 9, "ok", "SN-7", "Chen")), journal_entry(first)});
+
+    ToolRun run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--unit", "SN-7", a, b, journal});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.size(), 5);
+    QCOMPARE(run.out.at(0), QStringLiteral("Unit SN-7"));
+    QVERIFY2(run.out.at(2).contains(QRegularExpression("^  " + iso(kNoon + 60000)
+                 + " +st-a +1-1.2 +Ana +/srv/TovaApp-1.7.bin +a{64} "
+                   "+failed +the box sent no reply to the erase command$")),
+        qPrintable(run.out.at(2)));
+    QVERIFY2(run.out.at(3).contains(QRegularExpression(
+                 "^  " + iso(kNoon + 300000) + " +st-b +1-1.3 +Ben .* failed +No answer$")),
+        qPrintable(run.out.at(3)));
+    QVERIFY2(run.out.at(4).contains(
+                 QRegularExpression("^  " + iso(kNoon + 540000) + " +st-c +1-1.2 +Chen .* ok *$")),
+        qPrintable(run.out.at(4)));
+
+    // by its USB serial, and for a spreadsheet
+    run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--unit", "FT-77", "--csv", a, b, journal});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.size(), 2);
+    QCOMPARE(run.out.at(0),
+        QStringLiteral("time,station,slot,operator,image,image sha256,result,fault\r"));
+    QVERIFY2(run.out.at(1).startsWith(iso(kNoon + 300000) + ",st-b,1-1.3,Ben,"),
+        qPrintable(run.out.at(1)));
+
+    run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--unit", "SN-9", a, b, journal});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("no record names the unit SN-9"), qPrintable(run.err));
+
+    // each operator's boxes and yield, the attempt read twice counted once
+    run = run_tool(QStringLiteral(TOVA_REPORT_PATH), {"--by", "operator", "--csv", a, b, journal});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.mid(0, 4),
+        QStringList({"operator,upgraded,failed,no box,stopped,yield,last box\r",
+            "Ana,1,1,0,0,0.5000,"
+                + QLocale::c().toString(
+                    QDateTime::fromMSecsSinceEpoch(kNoon + 120000), "yyyy-MM-dd HH:mm")
+                + "\r",
+            "Ben,0,1,0,0,0.0000,"
+                + QLocale::c().toString(
+                    QDateTime::fromMSecsSinceEpoch(kNoon + 300000), "yyyy-MM-dd HH:mm")
+                + "\r",
+            "Chen,1,0,0,0,1.0000,"
+                + QLocale::c().toString(
+                    QDateTime::fromMSecsSinceEpoch(kNoon + 540000), "yyyy-MM-dd HH:mm")
+                + "\r"}));
+}
+
 void TestReport::usage_errors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -800,6 +878,11 @@ void TestReport::usage_errors_data()
     QTest::newRow("missing file") << QStringList {"/nonexistent/records.jsonl"}
                                   << "/nonexistent/records.jsonl: ";
     QTest::newRow("unknown option") << QStringList {"--yield"} << "yield";
+    QTest::newRow("by what no record counts")
+        << QStringList {"--by", "station"} << "--by station: the records are counted by operator";
+    QTest::newRow("two questions at once")
+        << QStringList {"--unit", "SN-7", "--by", "operator"} << "give one of them";
+    QTest::newRow("a unit of no code") << QStringList {"--unit", ""} << "--unit needs a label";
 }
 
 void TestReport::usage_errors()

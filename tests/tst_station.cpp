@@ -1070,7 +1070,7 @@ void TestStation::the_lines_check_in_before_the_erase()
     QVERIFY(box);
     const QString log = hub.dir.filePath(QStringLiteral("log.jsonl"));
     QStringList arguments {"--all", "--fast", "--ports-glob", hub.glob(), "--image", small.path,
-        "--log", log, "--station", "bench-7", "--check-in", client};
+        "--log", log, "--station", "bench-7", "--check-in", client, "--operator", "Li Na"};
     // a short bound only where it is the point: a loaded machine starts a script slowly
     if (refusal.contains(QLatin1String("no answer")))
         arguments << "--check-in-timeout"
@@ -1092,6 +1092,10 @@ void TestStation::the_lines_check_in_before_the_erase()
         QCOMPARE(facts.value("image").toString(), small.path);
         QCOMPARE(facts.value("image_sha256").toString(), record.value("image_sha256").toString());
         QVERIFY(facts.contains("slot") && facts.contains("usb_serial"));
+        // the MES knows who put the box on the bench; no label was scanned
+        QCOMPARE(facts.value("operator").toString(), QStringLiteral("Li Na"));
+        QVERIFY(facts.contains("label") && facts.value("label").isNull());
+        QCOMPARE(record.value("operator").toString(), QStringLiteral("Li Na"));
         return;
     }
     QCOMPARE(run.status, 1);

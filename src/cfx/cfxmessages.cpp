@@ -27,6 +27,8 @@ namespace {
         {Message::ValidateUnitsResponse,
             "CFX.InformationSystem.UnitValidation.ValidateUnitsResponse",
             "CFX.InformationSystem.UnitValidation"},
+        {Message::OperatorActivated, "CFX.Production.OperatorActivated", "CFX.Production"},
+        {Message::OperatorDeactivated, "CFX.Production.OperatorDeactivated", "CFX.Production"},
         {Message::FaultOccurred, "CFX.ResourcePerformance.FaultOccurred",
             "CFX.ResourcePerformance"},
         {Message::FaultCleared, "CFX.ResourcePerformance.FaultCleared", "CFX.ResourcePerformance"},
@@ -147,6 +149,8 @@ namespace {
             parameters.append(parameter("BoxIdentity", facts.box_identity));
         if (!facts.fault.isEmpty())
             parameters.append(parameter("Fault", facts.fault));
+        if (!facts.operator_name.isEmpty())
+            parameters.append(parameter("Operator", facts.operator_name));
         return typed("CFX.Structures.Generic.GenericProcessData",
             {
                 {QStringLiteral("Setpoints"), QJsonArray()},
@@ -317,6 +321,30 @@ QJsonObject units_refused(const Unit &unit, int code, const QString &reason)
         {QStringLiteral("PrimaryResult"), failed(0)},
         {QStringLiteral("Results"), QJsonArray {failed(unit.position_number)}},
     };
+}
+
+namespace {
+    QJsonObject person(const QString &name)
+    {
+        return {{QStringLiteral("Operator"),
+            QJsonObject {
+                {QStringLiteral("OperatorIdentifier"), name},
+                {QStringLiteral("ActorType"), QStringLiteral("Human")},
+                {QStringLiteral("LastName"), QJsonValue()},
+                {QStringLiteral("FirstName"), QJsonValue()},
+                {QStringLiteral("LoginName"), name},
+            }}};
+    }
+} // namespace
+
+QJsonObject operator_activated(const QString &name)
+{
+    return person(name);
+}
+
+QJsonObject operator_deactivated(const QString &name)
+{
+    return person(name);
 }
 
 QJsonObject fault_occurred(const Fault &fault)

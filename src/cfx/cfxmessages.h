@@ -23,6 +23,8 @@ enum class Message {
     UnitsProcessed,
     WorkCompleted,
     ValidateUnitsResponse,
+    OperatorActivated,
+    OperatorDeactivated,
     FaultOccurred,
     FaultCleared,
 };
@@ -86,6 +88,7 @@ struct ProcessFacts
     QString image_identity; // the model the image is for
     QString box_identity; // what the box said it is; empty when it did not
     QString fault; // the fault's code when it failed; empty when it did not
+    QString operator_name; // who was at the station; empty: nobody said
     double seconds = 0;
 };
 QJsonObject units_processed(
@@ -95,6 +98,11 @@ QJsonObject work_completed(const QUuid &transaction, WorkResult result, const Un
 // it said (reason) and its status (code), as a validation's failed result.
 // Not UnitsDisqualified, which tells the line the unit is scrapped.
 QJsonObject units_refused(const Unit &unit, int code, const QString &reason);
+
+// Who is at the station now, and who no longer is: a person known by the one
+// name the station has of them, a badge's code or --operator's name.
+QJsonObject operator_activated(const QString &name);
+QJsonObject operator_deactivated(const QString &name);
 
 QJsonObject fault_occurred(const Fault &fault);
 QJsonObject fault_cleared(const QUuid &occurrence);

@@ -16,14 +16,16 @@ constexpr int kHandleMost = 128;
 // how often messages waiting in memory are offered again to a full outbox
 constexpr int kRewriteMs = 1000;
 
-// A box as the line knows it: by its USB serial where it has one, else by
-// where it is plugged in
+// A box as the line knows it: by the label scanned for it, else by its USB
+// serial where it has one, else by where it is plugged in
 cfx::Unit unit_of(const Result &box)
 {
     const QString port = pathnames::as_text(box.device);
     const QString place = box.usb.found() ? box.usb.slot : QString();
     cfx::Unit unit;
-    if (box.usb.has_serial && !box.usb.usb_serial.isEmpty())
+    if (!box.label.isEmpty())
+        unit.identifier = box.label;
+    else if (box.usb.has_serial && !box.usb.usb_serial.isEmpty())
         unit.identifier = pathnames::as_text(box.usb.usb_serial);
     else
         unit.identifier = place.isEmpty() ? port : place + QLatin1Char('@') + port;
@@ -209,6 +211,17 @@ void CfxEndpoint::start(Station &station)
 {
     put(cfx::Message::EndpointConnected, cfx::endpoint_connected(settings.handle, {}, {}));
     connect(&station, &Station::finished, this, &CfxEndpoint::box_ended);
+    operator_now = station.operator_name();
+    if (!operator_now.isEmpty())
+        put(cfx::Message::OperatorActivated, cfx::operator_activated(operator_now));
+    connect(&station, &Station::operator_changed, this,
+        [this](const QString &before, const QString &now) {
+            if (!before.isEmpty())
+                put(cfx::Message::OperatorDeactivated, cfx::operator_deactivated(before));
+            if (!now.isEmpty())
+                put(cfx::Message::OperatorActivated, cfx::operator_activated(now));
+            operator_now = now;
+        });
     heartbeat.setInterval(settings.heartbeat_s * 1000);
     connect(&heartbeat, &QTimer::timeout, this, [this] {
         put(cfx::Message::Heartbeat,
@@ -221,6 +234,9 @@ void CfxEndpoint::start(Station &station)
 void CfxEndpoint::finish(int ms)
 {
     heartbeat.stop();
+    // nobody is at a station that has stopped
+    if (!operator_now.isEmpty())
+        put(cfx::Message::OperatorDeactivated, cfx::operator_deactivated(operator_now));
     put(cfx::Message::EndpointShuttingDown, cfx::endpoint_shutting_down(settings.handle));
     write_unwritten();
     rewrite.stop();
@@ -270,6 +286,7 @@ void CfxEndpoint::box_ended(const Result &result)
             facts.box_identity = firmware::identity_text(box.box_identity);
         if (box.outcome != Outcome::Upgraded)
             facts.fault = fault_text::code(box.failure.fault);
+        facts.operator_name = box.operator_name;
         facts.seconds = box.seconds;
         const cfx::Unit unit = unit_of(box);
         put(cfx::Message::UnitsProcessed,

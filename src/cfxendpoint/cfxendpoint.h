@@ -104,6 +104,7 @@ private:
     std::mutex started_lock; // what each transaction's WorkStarted said
     QHash<QUuid, ImageFacts> started_images;
 
+    QString operator_now; // active at the station, as the line was told
     bool reached = false; // the broker, once since the start
     bool unreached_said = false;
 

@@ -88,6 +88,15 @@ void Station::make_room()
         held_ports.erase(held_ports.begin());
 }
 
+void Station::set_operator(const QString &name)
+{
+    if (name == operator_now)
+        return;
+    const QString before = operator_now;
+    operator_now = name;
+    Q_EMIT operator_changed(before, name);
+}
+
 void Station::launch(const std::optional<QStringList> &ports)
 {
     auto run = std::make_unique<UpgradeRun>(job, ports, probes);

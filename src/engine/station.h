@@ -89,7 +89,7 @@ public:
     const UpgradeJob &upgrade_job() const { return job; }
     // Who is at the station now (a badge scanned): in the check-in and the
     // records of every box begun from now on; empty: nobody said.
-    void set_operator(const QString &name) { operator_now = name; }
+    void set_operator(const QString &name);
     QString operator_name() const { return operator_now; }
     Mode current_mode() const { return mode; }
     // How every front end ends once the station is done: 130 when anything
@@ -144,6 +144,8 @@ public:
     static constexpr int kEventSettleMs = timeouts::kEventSettleMs;
 
 Q_SIGNALS:
+    // Another operator is at the station (before: who was; empty: nobody).
+    void operator_changed(const QString &before, const QString &now);
     // Watching: a port has appeared and is taken (a second name of a device
     // already taken is not), or a port taken has gone.
     void port_seen(const QString &device);
