@@ -100,7 +100,7 @@ QJsonObject work_completed(const QUuid &transaction, WorkResult result, const Un
 QJsonObject units_refused(const Unit &unit, int code, const QString &reason);
 
 // Who is at the station now, and who no longer is: a person known by the one
-// name the station has of them, a badge's code or --operator's name.
+// name the station has of them.
 QJsonObject operator_activated(const QString &name);
 QJsonObject operator_deactivated(const QString &name);
 

@@ -16,7 +16,7 @@ constexpr int kHandleMost = 128;
 // how often messages waiting in memory are offered again to a full outbox
 constexpr int kRewriteMs = 1000;
 
-// A box as the line knows it: by the label scanned for it, else by its USB
+// A box as the line knows it: by the label given for it, else by its USB
 // serial where it has one, else by where it is plugged in
 cfx::Unit unit_of(const Result &box)
 {

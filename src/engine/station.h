@@ -87,7 +87,7 @@ public:
 
     const Counts &counts() const { return tally; }
     const UpgradeJob &upgrade_job() const { return job; }
-    // Who is at the station now (a badge scanned): in the check-in and the
+    // Who is at the station now: in the check-in and the
     // records of every box begun from now on; empty: nobody said.
     void set_operator(const QString &name);
     QString operator_name() const { return operator_now; }

@@ -31,7 +31,7 @@ struct UpgradeJob
     QString station; // the station's name, for the check-in
     // The bench plan's names of its slots, for the check-in and the records.
     SlotLabels slot_labels;
-    // Who is at the station (--operator, or the badge scanned last), for the
+    // Who is at the station (--operator), for the
     // check-in and the records of the boxes begun from now on; empty: nobody said.
     QString operator_name;
     // Where each box's erase is noted before it begins; none: not noted.

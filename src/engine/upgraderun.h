@@ -43,7 +43,7 @@ public:
     // a serial it may be another box, and is written, unless again: that
     // box had come back so before and was written again. Before start().
     void expect_back(const QString &usb_serial, bool again);
-    // Who is at the station, and the unit's label as scanned for this box,
+    // Who is at the station, and the unit's label given for this box,
     // for its check-in and its records; before start().
     void set_operator(const QString &name) { operator_name = name; }
     void set_label(const QString &unit_label) { label = unit_label; }

@@ -16,7 +16,7 @@ struct BoxRecord
     QString slot; // the USB slot, or the port where there is none
     QString slot_label; // the bench plan's name for the slot ("A1"); empty: none
     QString usb_serial; // empty: the box has none
-    QString label; // the unit's label, as scanned; empty: none
+    QString label; // the unit's label; empty: none
     QString operator_name; // who was at the station; empty: nobody said
     Outcome result = Outcome::Upgraded;
     QString fault; // a fault's code; empty when it did not fail

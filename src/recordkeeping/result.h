@@ -28,7 +28,7 @@ struct Result
     int retries = 0; // attempts made again
     UsbSlot usb; // the USB device behind the port, when it has one
     QString slot_label; // the bench plan's name for its slot ("A1"); empty: none
-    QString label; // the unit's label, as scanned; empty: none
+    QString label; // the unit's label; empty: none
     QString operator_name; // who was at the station when it began; empty: nobody said
     bool box_answered_info = false;
     QByteArray box_identity; // what the box reported to the info request

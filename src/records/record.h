@@ -52,8 +52,8 @@ enum class Field {
     SameBox,
     Station, // --station, else the host name: the name the line knows the station by
     SlotLabel, // the bench plan's name for the slot ("A1"); null without one
-    Label, // the unit's label, as scanned at the station; null without one
-    Operator, // who was at the station (a badge, or --operator); null when nobody said
+    Label, // the unit's label, as the station was given it; null without one
+    Operator, // who was at the station (--operator); null when nobody said
 };
 
 enum class Type { Text, Number, Boolean };
