@@ -19,8 +19,8 @@
 
 namespace {
 // A day of a line: 4 stations of 64 slots, one box in 30 failing and a
-// slot that fails one in 5, USB serials that now and then come back, and
-// an image changed at noon.
+// slot that fails one in 5, units (a label, a USB serial) that now and then
+// come back, two operators a station, and an image changed at noon.
 bool write_records(const QString &path, int count)
 {
     QFile file(path);
@@ -55,7 +55,11 @@ bool write_records(const QString &path, int count)
             // now and then a box tried a few minutes before
             + QByteArray::number(spread % 50 == 1 && i >= 200 ? i - 200 : i)
             + "\",\"box_identity\":\"KalvoTovaV1.0\"," + "\"host\":\"station-"
-            + QByteArray::number(station) + "\",\"version\":\"1.7\"";
+            + QByteArray::number(station) + "\",\"version\":\"1.7\",\"label\":\"SN-"
+            + QByteArray::number(spread % 50 == 1 && i >= 200 ? i - 200 : i)
+            // two shifts at each station
+            + "\",\"operator\":\"op-" + QByteArray::number(station)
+            + ((at - start) / 3600000 < 12 ? "a" : "b") + '"';
         if (failed && (spread >> 4) % 4 == 1)
             out += ",\"step\":\"info\",\"without_firmware\":false,\"fault\":\"wrong_identity\","
                    "\"reason\":\"wrong identity: the box is KalvoTovaV0.9, the image is for "
@@ -73,9 +77,13 @@ bool write_records(const QString &path, int count)
     return file.write(out) == out.size();
 }
 
-// The report as text, as CSV, or as text from its standard input through
-// a pipe (`cat FILE | tova-report -`, as journalctl's output reaches it).
-enum class Way { Text, Csv, Pipe };
+// The report as text, as CSV, as text from its standard input through a
+// pipe (`cat FILE | tova-report -`, as journalctl's output reaches it), one
+// unit's history, or the operators' counts.
+enum class Way { Text, Csv, Pipe, Unit, ByOperator };
+
+// One of the units in the records written
+constexpr const char *kUnitAsked = "SN-1000";
 
 // Runs the report on path; its time and its largest resident set.
 bool run_report(const char *program, const QString &path, Way way)
@@ -90,6 +98,12 @@ bool run_report(const char *program, const QString &path, Way way)
         const QByteArray file = QFile::encodeName(path);
         if (way == Way::Csv)
             ::execl(program, program, "--csv", file.constData(), static_cast<char *>(nullptr));
+        else if (way == Way::Unit)
+            ::execl(program, program, "--unit", kUnitAsked, file.constData(),
+                static_cast<char *>(nullptr));
+        else if (way == Way::ByOperator)
+            ::execl(program, program, "--by", "operator", file.constData(),
+                static_cast<char *>(nullptr));
         else if (way == Way::Pipe)
             ::execl("/bin/sh", "sh", "-c", "cat \"$1\" | \"$0\" -", program, file.constData(),
                 static_cast<char *>(nullptr));
@@ -101,10 +115,12 @@ bool run_report(const char *program, const QString &path, Way way)
     rusage usage {};
     if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
         return false;
-    std::printf("%-28s %7.2f s  %7.1f MB at most  (exit %d)\n",
-        way == Way::Csv        ? "tova-report --csv"
-            : way == Way::Pipe ? "cat | tova-report - (text)"
-                               : "tova-report (text)",
+    const char *name = way == Way::Csv ? "tova-report --csv"
+        : way == Way::Pipe             ? "cat | tova-report - (text)"
+        : way == Way::Unit             ? "tova-report --unit SN-1000"
+        : way == Way::ByOperator       ? "tova-report --by operator"
+                                       : "tova-report (text)";
+    std::printf("%-28s %7.2f s  %7.1f MB at most  (exit %d)\n", name,
         double(timer.nsecsElapsed()) / 1e9, double(usage.ru_maxrss) / 1024.0,
         WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -126,6 +142,8 @@ int main(int argc, char **argv)
     std::printf("%d records, %.1f MB\n", count, double(QFile(path).size()) / 1e6);
     const bool ran = run_report(TOVA_REPORT_PATH, path, Way::Text)
         && run_report(TOVA_REPORT_PATH, path, Way::Csv)
-        && run_report(TOVA_REPORT_PATH, path, Way::Pipe);
+        && run_report(TOVA_REPORT_PATH, path, Way::Pipe)
+        && run_report(TOVA_REPORT_PATH, path, Way::Unit)
+        && run_report(TOVA_REPORT_PATH, path, Way::ByOperator);
     return ran ? 0 : 1;
 }
