@@ -8,6 +8,7 @@
 #include "hub.h"
 #include "metrics.h"
 #include "recordlog.h"
+#include "scanreader.h"
 #include "shiftlog.h"
 #include "slotplan.h"
 #include "slottile.h"
@@ -18,6 +19,7 @@
 #include "toolrun.h"
 #include "yieldchart.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -26,8 +28,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -137,6 +141,10 @@ private Q_SLOTS:
     void the_header_keeps_every_figure();
     void the_language_is_kept();
     void a_notice_shows_whole_until_it_is_taken_back();
+    void a_scan_reaches_no_widget_data();
+    void a_scan_reaches_no_widget();
+    void a_person_typing_is_no_scan_data();
+    void a_person_typing_is_no_scan();
     void tiles_and_counts_name_each_model_and_its_image();
 
 private:
@@ -1186,6 +1194,111 @@ void TestStationWindow::a_notice_shows_whole_until_it_is_taken_back()
                        .arg(notice->parentWidget()->width())));
     ui.window.show_notice(QString());
     QVERIFY(!notice->isVisible());
+}
+
+void TestStationWindow::a_scan_reaches_no_widget_data()
+{
+    QTest::addColumn<QString>("typed"); // as the scanner types it, Enter after it
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("code"); // as the station takes it
+    QTest::newRow("a label") << "SN-2027-0042"
+                             << ""
+                             << "SN-2027-0042";
+    QTest::newRow("a label with a space, on a button") << "SN 42 A"
+                                                       << ""
+                                                       << "SN 42 A";
+    QTest::newRow("the line's prefix taken off") << "]C1SN-7"
+                                                 << "]C1"
+                                                 << "SN-7";
+}
+
+// A scanner's code and Enter, typed at once: whatever has the focus in the
+// window, the code reaches the station, and no widget takes a key of it.
+void TestStationWindow::a_scan_reaches_no_widget()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, prefix);
+    QFETCH(QString, code);
+    Hub hub(small.bytes);
+    StationUnderTest ui(hub, job);
+    ScanReader::Rules rules;
+    rules.prefix = prefix;
+    // a margin for a loaded PC between two of the test's keys; a person is slower still
+    rules.longest_gap_ms = 250;
+    ScanReader reader(rules);
+    qApp->installEventFilter(&reader);
+    QSignalSpy scanned(&reader, &ScanReader::scanned);
+    QList<QWidget *> focusable;
+    for (QWidget *widget : ui.window.findChildren<QWidget *>())
+        if (widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus)
+            focusable << widget;
+    QVERIFY(!focusable.isEmpty());
+    std::vector<std::unique_ptr<QSignalSpy>> pressed;
+    for (QAbstractButton *button : ui.window.findChildren<QAbstractButton *>())
+        pressed.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::pressed));
+    QComboBox *languages = ui.window.findChild<QComboBox *>(QStringLiteral("languages"));
+    QVERIFY(languages);
+    const int language = languages->currentIndex();
+    for (QWidget *widget : focusable) {
+        widget->setFocus();
+        QTest::keyClicks(widget, typed);
+        QTest::keyClick(widget, Qt::Key_Return);
+    }
+    qApp->removeEventFilter(&reader);
+    QCOMPARE(scanned.size(), focusable.size());
+    for (const QList<QVariant> &each : scanned)
+        QCOMPARE(each.at(0).toString(), code);
+    for (const auto &spy : pressed)
+        QCOMPARE(spy->size(), 0);
+    QCOMPARE(languages->currentIndex(), language);
+}
+
+void TestStationWindow::a_person_typing_is_no_scan_data()
+{
+    QTest::addColumn<int>("gap_ms"); // between two keys
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("typed");
+    // far beyond a scanner's gap, and below the slowest hand
+    QTest::newRow("a person's pace") << 120 << ""
+                                     << "ab12";
+    QTest::newRow("fast, but without the line's prefix") << 0 << "]C1"
+                                                         << "ab12";
+    QTest::newRow("fast, but too short to be a code") << 0 << ""
+                                                      << "7";
+}
+
+// What a person types reaches the widget with the focus, every key in its
+// order, and is never taken for a scan.
+void TestStationWindow::a_person_typing_is_no_scan()
+{
+    QFETCH(int, gap_ms);
+    QFETCH(QString, prefix);
+    QFETCH(QString, typed);
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    auto *button = new QPushButton(QStringLiteral("Stop"), &window);
+    button->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ScanReader::Rules rules;
+    rules.prefix = prefix;
+    ScanReader reader(rules);
+    qApp->installEventFilter(&reader);
+    QSignalSpy scanned(&reader, &ScanReader::scanned);
+    QSignalSpy returned(field, &QLineEdit::returnPressed);
+    field->setFocus();
+    QTest::keyClicks(field, typed, Qt::NoModifier, gap_ms);
+    QTest::keyClick(field, Qt::Key_Return, Qt::NoModifier, gap_ms);
+    // the last keys are handed on once the next one is late
+    QTRY_COMPARE(field->text(), typed);
+    QTRY_COMPARE(returned.size(), 1);
+    // a person's Space on a button presses it
+    button->setFocus();
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::keyClick(button, Qt::Key_Space, Qt::NoModifier, gap_ms);
+    QTRY_COMPARE(clicked.size(), 1);
+    qApp->removeEventFilter(&reader);
+    QCOMPARE(scanned.size(), 0);
 }
 
 QTEST_MAIN(TestStationWindow)
