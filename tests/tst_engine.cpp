@@ -9,6 +9,7 @@
 #include "stagelog.h"
 #include "station.h"
 #include "testimage.h"
+#include "unitlabels.h"
 #include "virtualbox.h"
 
 #include <QRegularExpression>
@@ -65,6 +66,9 @@ private Q_SLOTS:
     void a_box_plugged_after_one_that_settled_is_new_data();
     void a_box_plugged_after_one_that_settled_is_new();
     void a_restart_writes_a_box_again_as_the_same_box();
+    void a_label_goes_on_one_box_only_data();
+    void a_label_goes_on_one_box_only();
+    void no_erase_without_its_label();
     void stage_messages_data();
     void stage_messages();
 
@@ -521,6 +525,105 @@ QTEST_GUILESS_MAIN(TestEngine)
 // Searching, every stage message is handed on as the worker sent it; a
 // station of many boxes hands on each step at once and the newest percent
 // of a step now and then, in order, and never one twice.
+void TestEngine::a_label_goes_on_one_box_only_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("why");
+    QTest::addColumn<QString>("slot"); // where it was upgraded, or is now
+    using Why = UnitLabels::Refusal::Why;
+    QTest::newRow("a new label") << "SN-0100"
+                                 << "/dev/tovabox/a4" << int(Why::None) << "";
+    QTest::newRow("not the line's pattern") << "sn-0100"
+                                            << "/dev/tovabox/a4" << int(Why::Pattern) << "";
+    QTest::newRow("the pattern, but not whole") << "SN-0100x"
+                                                << "/dev/tovabox/a4" << int(Why::Pattern) << "";
+    QTest::newRow("upgraded here already") << "SN-0001"
+                                           << "/dev/tovabox/a4" << int(Why::UpgradedBefore) << "A1";
+    QTest::newRow("a failed attempt leaves it free") << "SN-0002"
+                                                     << "/dev/tovabox/a4" << int(Why::None) << "";
+    QTest::newRow("on the box in another slot now")
+        << "SN-0003"
+        << "/dev/tovabox/a4" << int(Why::OnAnotherBox) << "A2";
+    QTest::newRow("given to its own box again") << "SN-0003"
+                                                << "/dev/tovabox/a2" << int(Why::None) << "";
+}
+
+// The labels of a station: one label, one box, as the log and the bench say.
+void TestEngine::a_label_goes_on_one_box_only()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, device);
+    QFETCH(int, why);
+    QFETCH(QString, slot);
+    UnitLabels::Rules rules;
+    rules.mode = UnitLabels::Mode::Ask;
+    rules.pattern = QRegularExpression(QStringLiteral("SN-[0-9]{4}"));
+    UnitLabels labels(rules);
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+    Result upgraded;
+    upgraded.device = QStringLiteral("/dev/tovabox/a1");
+    upgraded.slot_label = QStringLiteral("A1");
+    upgraded.outcome = Outcome::Upgraded;
+    upgraded.label = QStringLiteral("SN-0001");
+    labels.remember(upgraded, earlier);
+    Result failed = upgraded;
+    failed.outcome = Outcome::Failed;
+    failed.label = QStringLiteral("SN-0002");
+    labels.ended(failed, earlier);
+    QVERIFY(!labels
+                 .give(QStringLiteral("SN-0003"), QStringLiteral("/dev/tovabox/a2"),
+                     QStringLiteral("A2"))
+                 .refused());
+
+    const UnitLabels::Refusal refusal = labels.give(label, device, QStringLiteral("A4"));
+    QCOMPARE(int(refusal.why), why);
+    QCOMPARE(refusal.slot, slot);
+    if (refusal.why == UnitLabels::Refusal::Why::UpgradedBefore)
+        QCOMPARE(refusal.when, earlier);
+    QCOMPARE(labels.of(device), refusal.refused() ? QString() : label);
+}
+
+// Labels required: a box waits, untouched, until its label is given; then
+// it is upgraded and its record names its label. A box pulled while it waits
+// leaves its label free for the next.
+void TestEngine::no_erase_without_its_label()
+{
+    Hub hub(small.bytes);
+    VirtualBox *first = hub.plug("1");
+    VirtualBox *second = hub.plug("2");
+    QVERIFY(first && second);
+    Station station(job);
+    UnitLabels::Rules rules;
+    rules.mode = UnitLabels::Mode::Require;
+    station.set_label_rules(rules, {});
+    QSignalSpy wanted(&station, &Station::label_wanted);
+    QSignalSpy finished(&station, &Station::finished);
+    station.watch([&] { return portlist::present({}, hub.glob()); }, 100);
+    QVERIFY(QTest::qWaitFor([&] { return wanted.size() == 2; }, kRunMs));
+    QCOMPARE(station.waiting_for_label(), 2);
+    QTest::qWait(300); // a few looks: still nobody touches them
+    QVERIFY(first->frames().empty() && second->frames().empty());
+    QVERIFY(finished.isEmpty());
+
+    QVERIFY(!station.give_label(hub.link("1"), QStringLiteral("SN-1")).refused());
+    // the same label for the other box: it is on the first
+    QCOMPARE(int(station.give_label(hub.link("2"), QStringLiteral("SN-1")).why),
+        int(UnitLabels::Refusal::Why::OnAnotherBox));
+    QVERIFY(QTest::qWaitFor([&] { return finished.size() == 1; }, kRunMs));
+    const Result upgraded = result_of(finished, hub.link("1"));
+    QCOMPARE(upgraded.outcome, Outcome::Upgraded);
+    QCOMPARE(upgraded.label, QStringLiteral("SN-1"));
+    QVERIFY(second->frames().empty());
+    QCOMPARE(station.waiting_for_label(), 1);
+    // upgraded: its label is never given again
+    QCOMPARE(int(station.give_label(hub.link("2"), QStringLiteral("SN-1")).why),
+        int(UnitLabels::Refusal::Why::UpgradedBefore));
+    hub.unplug("2");
+    QVERIFY(QTest::qWaitFor([&] { return station.waiting_for_label() == 0; }, kRunMs));
+    QCOMPARE(finished.size(), 1);
+}
+
 void TestEngine::stage_messages_data()
 {
     QTest::addColumn<bool>("search");

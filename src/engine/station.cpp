@@ -102,6 +102,8 @@ void Station::launch(const std::optional<QStringList> &ports)
     auto run = std::make_unique<UpgradeRun>(job, ports, probes);
     UpgradeRun *raw = run.get();
     raw->set_operator(operator_now);
+    if (ports && ports->size() == 1)
+        raw->set_label(labels.of(ports->first()));
     // one box's output prints each message; a station's tiles show the latest
     raw->hand_on_every_stage(mode == Mode::Search);
     const auto back
@@ -252,6 +254,9 @@ void Station::announce(Result result)
     result.slot_label = job.slot_labels.of(result.device, result.usb);
     for (Result &port : result.passed_over)
         port.slot_label = job.slot_labels.of(port.device, port.usb);
+    // a label given after its run began is the box's as well
+    if (result.label.isEmpty())
+        result.label = labels.of(result.device);
     // the record first: whoever hears of the end may rely on it being kept
     if (records) {
         for (const Result &port : ports_of(result)) {
@@ -259,6 +264,9 @@ void Station::announce(Result result)
                 Q_EMIT record_trouble(line);
         }
     }
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const Result &port : ports_of(result))
+        labels.ended(port, now);
     Q_EMIT finished(result);
 }
 

@@ -4,6 +4,7 @@
 #include "serialline.h"
 #include "shiftlog.h"
 #include "timeouts.h"
+#include "unitlabels.h"
 #include "upgradejob.h"
 #include "watchedports.h"
 
@@ -91,6 +92,18 @@ public:
     // records of every box begun from now on; empty: nobody said.
     void set_operator(const QString &name);
     QString operator_name() const { return operator_now; }
+
+    // The units' labels: the line's rules, and the labels upgraded here that
+    // the log's records name (ends: every record of the log). Before the
+    // station starts.
+    void set_label_rules(const UnitLabels::Rules &rules, const QList<shiftlog::PastEnd> &ends);
+    UnitLabels::Mode label_mode() const { return labels.mode(); }
+    // A label for the box on this port, in its check-in and its record; a
+    // box that waits for it starts. Refused, with why, as UnitLabels says.
+    UnitLabels::Refusal give_label(const QString &device, const QString &label);
+    QString label_of(const QString &device) const { return labels.of(device); }
+    // Boxes waiting, untouched, for their label to be scanned.
+    int waiting_for_label() const { return int(label_waits.size()); }
     Mode current_mode() const { return mode; }
     // How every front end ends once the station is done: 130 when anything
     // was stopped or abandoned; else 1 when a record it keeps was lost; watching, 0
@@ -178,6 +191,9 @@ Q_SIGNALS:
     // the box waits in its slot, untouched, and the line is asked again.
     // Empty: the line answered. A box that ends meanwhile ends as usual.
     void line_waiting(const QString &device, const QString &why);
+    // Watching, labels required: the box on this port waits, untouched, for
+    // its label (give_label).
+    void label_wanted(const QString &device);
     // Watching: another program has held this port for a while; it is
     // tried again until it is let go. why: the fault, naming the holders.
     void port_busy(const QString &device, const Failure &why);
@@ -205,12 +221,16 @@ private:
     void rescan_ports();
     // A new port's box the shift's log has as upgraded here: said done.
     bool done_before(const QString &device);
+    // A new port's box: started, or, labels required, waiting for its label.
+    void take_new(const QString &device);
     void check_done();
     // What the limit on open files leaves for workers beside the held ports.
     int worker_budget() const;
 
     const UpgradeJob job;
     QString operator_now = job.operator_name;
+    UnitLabels labels;
+    QSet<QString> label_waits; // the ports whose box waits for its label
     std::map<UpgradeRun *, std::unique_ptr<UpgradeRun>> runs;
     QSet<UpgradeRun *> line_waits; // the runs whose line does not answer
     // ports where a box upgraded here came back, being probed, by device

@@ -105,6 +105,10 @@ void Station::rescan_ports()
     for (const WatchedPorts::Event &event : look.events) {
         switch (event.kind) {
         case WatchedPorts::Event::Gone:
+            // a box pulled while it waited for its label: a label given to it
+            // is free again (a box that began keeps its own for its record)
+            if (label_waits.remove(event.device))
+                labels.forget(event.device);
             Q_EMIT port_gone(event.device);
             break;
         case WatchedPorts::Event::Returned:
@@ -118,7 +122,7 @@ void Station::rescan_ports()
         case WatchedPorts::Event::Seen:
             Q_EMIT port_seen(event.device);
             if (!done_before(event.device))
-                start(QStringList {event.device});
+                take_new(event.device);
             break;
         }
     }

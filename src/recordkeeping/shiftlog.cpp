@@ -65,6 +65,9 @@ namespace {
             result.usb.usb_serial = pathnames::from_text(field(Field::UsbSerial).toString());
         }
         result.same_box = field(Field::SameBox).toBool();
+        result.slot_label = field(Field::SlotLabel).toString();
+        result.label = field(Field::Label).toString();
+        result.operator_name = field(Field::Operator).toString();
         end->ended = start.addMSecs(qint64(result.seconds * 1000)).toLocalTime();
         end->reason = field(Field::Reason).toString();
         return true;
