@@ -9,6 +9,7 @@
 #include "metrics.h"
 #include "recordlog.h"
 #include "scanreader.h"
+#include "scantaker.h"
 #include "shiftlog.h"
 #include "slotplan.h"
 #include "slottile.h"
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void a_scan_reaches_no_widget();
     void a_person_typing_is_no_scan_data();
     void a_person_typing_is_no_scan();
+    void each_box_is_written_with_its_own_label();
     void tiles_and_counts_name_each_model_and_its_image();
 
 private:
@@ -1299,6 +1301,79 @@ void TestStationWindow::a_person_typing_is_no_scan()
     QTRY_COMPARE(clicked.size(), 1);
     qApp->removeEventFilter(&reader);
     QCOMPARE(scanned.size(), 0);
+}
+
+// Labels required at a bench of two: the operator's badge first, then each
+// label to the tile the operator touches; a label used already, or not of
+// the line, is refused in words, and no box is written without its label.
+void TestStationWindow::each_box_is_written_with_its_own_label()
+{
+    Hub hub(small.bytes);
+    VirtualBox *first = hub.plug("1");
+    VirtualBox *second = hub.plug("2");
+    QVERIFY(first && second);
+    StationUnderTest ui(hub, job);
+    const QString log = hub.dir.filePath(QStringLiteral("labels.jsonl"));
+    QString problem;
+    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem));
+    UnitLabels::Rules rules;
+    rules.mode = UnitLabels::Mode::Require;
+    rules.pattern = QRegularExpression(QStringLiteral("SN-[0-9]+"));
+    ui.station.set_label_rules(rules, {});
+    ScanReader::Rules scanner;
+    scanner.longest_gap_ms = 250; // the test's keys on a loaded PC
+    ScanTaker::Rules scans;
+    scans.labels = rules.mode;
+    scans.label = rules.pattern;
+    ui.window.take_scans(scanner, scans);
+    auto *who = ui.window.findChild<QLabel *>(QStringLiteral("operator"));
+    auto *notice = ui.window.findChild<QLabel *>(QStringLiteral("notice"));
+    QVERIFY(who && notice);
+    QTRY_COMPARE(who->text(), QStringLiteral("Scan your badge"));
+    const auto scan = [&ui](const QString &code) {
+        QTest::keyClicks(&ui.window, code);
+        QTest::keyClick(&ui.window, Qt::Key_Return);
+    };
+
+    scan(QStringLiteral("Li Na 42"));
+    QCOMPARE(who->text(), QStringLiteral("Operator: Li Na 42"));
+    QVERIFY(ui.wait_for(hub.link("1"), State::WaitingForLabel));
+    QVERIFY(ui.wait_for(hub.link("2"), State::WaitingForLabel));
+    QCOMPARE(ui.tile(hub.link("1"))->shown().instruction, QStringLiteral("Scan its label"));
+    // two boxes wait: the label goes to the tile touched
+    scan(QStringLiteral("SN-1"));
+    QVERIFY2(notice->text().contains(QStringLiteral("2 boxes wait for a label")),
+        qPrintable(notice->text()));
+    QVERIFY(first->frames().empty() && second->frames().empty());
+    QTest::mouseClick(ui.window.tile_grid()->tile_of(hub.link("1")), Qt::LeftButton);
+    QVERIFY(ui.wait_for(hub.link("1"), State::Done));
+    QVERIFY2(ui.tile(hub.link("1"))->shown().detail.contains(QStringLiteral("label SN-1")),
+        qPrintable(ui.tile(hub.link("1"))->shown().detail));
+    // the same label again, and one that is not the line's: refused, and the box left alone
+    scan(QStringLiteral("SN-1"));
+    QVERIFY2(notice->text().startsWith(QStringLiteral("SN-1 was upgraded in slot ")),
+        qPrintable(notice->text()));
+    scan(QStringLiteral("SN-x1"));
+    QVERIFY2(notice->text().contains(QStringLiteral("is not a label of this line")),
+        qPrintable(notice->text()));
+    QTest::qWait(300);
+    QVERIFY(second->frames().empty());
+    QCOMPARE(ui.state(hub.link("2")), State::WaitingForLabel);
+    // one box waits: the label goes to it
+    scan(QStringLiteral("SN-2"));
+    QVERIFY(ui.wait_for(hub.link("2"), State::Done));
+    QVERIFY(notice->isHidden());
+
+    int not_json = 0;
+    QHash<QString, QString> label_of;
+    for (const QJsonObject &record : records_in(log, &not_json)) {
+        QCOMPARE(record.value("operator").toString(), QStringLiteral("Li Na 42"));
+        QCOMPARE(record.value("result").toString(), QStringLiteral("ok"));
+        label_of.insert(record.value("device").toString(), record.value("label").toString());
+    }
+    QCOMPARE(label_of.value(hub.link("1")), QStringLiteral("SN-1"));
+    QCOMPARE(label_of.value(hub.link("2")), QStringLiteral("SN-2"));
+    QCOMPARE(label_of.size(), 2);
 }
 
 QTEST_MAIN(TestStationWindow)

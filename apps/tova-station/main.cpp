@@ -159,6 +159,15 @@ int main(int argc, char *argv[])
     QObject::connect(&window, &StationWindow::said,
         [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });
     set_up_bench(window, plan, options, metrics.get());
+    // the scanner at the station: the operator's badge, and the units' labels
+    // where the line asks for them, none given twice as the log says
+    if (options.scans.labels != UnitLabels::Mode::Off) {
+        UnitLabels::Rules rules;
+        rules.mode = options.scans.labels;
+        rules.pattern = options.scans.label;
+        station.set_label_rules(rules, shiftlog::read(options.log, QDateTime()).ends);
+    }
+    window.take_scans(options.scanner, options.scans);
     if (cfx) {
         // what the line's messages meet is said where the operator and the journal see it
         QObject::connect(cfx.get(), &CfxEndpoint::said, &window,

@@ -4,7 +4,9 @@
 #include "version.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -18,6 +20,8 @@ const char *const kDescription
       "Closing the window while upgrades run lets them finish; closing it again\n"
       "abandons them. Exit status 2 is a usage error or an unusable image or log,\n"
       "130 an upgrade stopped or abandoned.";
+
+constexpr int kLongestScanOption = 16;
 
 int usage_error(const QString &message)
 {
@@ -53,18 +57,82 @@ struct Declared
         QStringLiteral("Upgrade again a box the --log file has as upgraded in this shift, in the "
                        "same slot, with the same USB serial number; without it, such a box found "
                        "at a restart is shown done and left alone.")};
+    QCommandLineOption labels {QStringLiteral("labels"),
+        QStringLiteral("The units' labels, scanned at the station: off (the default), ask (a "
+                       "label scanned goes to the box that waits for one) or require (no box is "
+                       "written without its label). A label upgraded here before, or on another "
+                       "box now, is refused."),
+        QStringLiteral("off|ask|require"), QStringLiteral("off")};
+    QCommandLineOption label_pattern {QStringLiteral("label-pattern"),
+        QStringLiteral("A label must match REGEX whole (a regular expression, such as "
+                       "SN-[0-9]{6}); a code that does not is refused."),
+        QStringLiteral("REGEX")};
+    QCommandLineOption badge_pattern {QStringLiteral("badge-pattern"),
+        QStringLiteral("An operator's badge matches REGEX whole, and a badge scanned changes who "
+                       "is at the station. Without it, the first code scanned while nobody is "
+                       "there is the badge; a badge typed in the window changes who is there."),
+        QStringLiteral("REGEX")};
+    QCommandLineOption scan_prefix {QStringLiteral("scan-prefix"),
+        QStringLiteral("What the line's scanners send before each code, taken off it."),
+        QStringLiteral("TEXT")};
+    QCommandLineOption scan_suffix {QStringLiteral("scan-suffix"),
+        QStringLiteral("What the line's scanners send after each code, before Enter."),
+        QStringLiteral("TEXT")};
     PortOptions shared;
     CfxOptions cfx;
 
     void add_to(QCommandLineParser &parser) const
     {
         parser.setApplicationDescription(QLatin1String(kDescription));
-        parser.addOptions(
-            {help, version, full_screen, shift_start, slots_file, language, upgrade_again});
+        parser.addOptions({help, version, full_screen, shift_start, slots_file, language,
+            upgrade_again, labels, label_pattern, badge_pattern, scan_prefix, scan_suffix});
         parser.addOptions(shared.all());
         parser.addOptions(cfx.all());
     }
 };
+
+// A pattern given: whole and valid, or why not
+QString pattern_problem(const QCommandLineOption &option, const QString &text)
+{
+    const QRegularExpression pattern(text);
+    if (text.isEmpty() || text.size() > kLongestScanOption * 16 || !pattern.isValid())
+        return QStringLiteral("--%1: give a regular expression, such as SN-[0-9]{6}")
+            .arg(option.names().first());
+    return QString();
+}
+
+// --labels and the scanner's options into *options: -1, else the usage error's status
+int read_scan_options(
+    const QCommandLineParser &parser, const Declared &declared, StationOptions *options)
+{
+    const QString mode = parser.value(declared.labels);
+    const std::optional<UnitLabels::Mode> labels = UnitLabels::mode_of_word(mode);
+    if (!labels)
+        return usage_error(QStringLiteral("--labels: give off, ask or require"));
+    options->scans.labels = *labels;
+    for (const QCommandLineOption *option : {&declared.label_pattern, &declared.badge_pattern}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString problem = pattern_problem(*option, parser.value(*option));
+        if (!problem.isEmpty())
+            return usage_error(problem);
+    }
+    if (parser.isSet(declared.label_pattern))
+        options->scans.label = QRegularExpression(parser.value(declared.label_pattern));
+    if (parser.isSet(declared.badge_pattern))
+        options->scans.badge = QRegularExpression(parser.value(declared.badge_pattern));
+    for (const QCommandLineOption *option : {&declared.scan_prefix, &declared.scan_suffix}) {
+        const QString text = parser.value(*option);
+        if (text.size() > kLongestScanOption
+            || std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isPrint(); }))
+            return usage_error(QStringLiteral("--%1: give up to %2 printable characters")
+                                   .arg(option->names().first())
+                                   .arg(kLongestScanOption));
+    }
+    options->scanner.prefix = parser.value(declared.scan_prefix);
+    options->scanner.suffix = parser.value(declared.scan_suffix);
+    return -1;
+}
 
 // the window's own options into *options: -1, else the usage error's status
 int read_window_options(
@@ -81,6 +149,9 @@ int read_window_options(
         if (!options->language)
             return usage_error(QStringLiteral("--language '%1': give zh or en").arg(code));
     }
+    const int scan_status = read_scan_options(parser, declared, options);
+    if (scan_status >= 0)
+        return scan_status;
     options->upgrade_again = parser.isSet(declared.upgrade_again);
     options->full_screen = parser.isSet(declared.full_screen);
     options->slots_file = parser.value(declared.slots_file);

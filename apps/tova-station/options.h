@@ -2,6 +2,8 @@
 
 #include "cfxoptions.h"
 #include "portoptions.h"
+#include "scanreader.h"
+#include "scantaker.h"
 #include "stationtexts.h"
 
 #include <QTime>
@@ -17,6 +19,9 @@ struct StationOptions : PortChoice
     std::optional<station_text::Language> language;
     bool upgrade_again = false; // boxes the shift's log has as upgraded here too
     CfxChoice cfx; // --cfx and its options: the station's messages to the line
+    // --labels and the scanner's options: the badges and the units' labels
+    ScanReader::Rules scanner;
+    ScanTaker::Rules scans;
 };
 
 // Parses the command line. Returns -1 to go on, or the exit status after

@@ -9,7 +9,8 @@
 double SlotBoard::Slot::shown_seconds() const
 {
     const bool running = state == State::Upgrading || state == State::Probing
-        || state == State::WaitingForLine || state == State::PortBusy;
+        || state == State::WaitingForLine || state == State::WaitingForLabel
+        || state == State::PortBusy;
     return running && clock.isValid() ? double(clock.elapsed()) / 1000.0 : seconds;
 }
 
@@ -94,6 +95,7 @@ void SlotBoard::port_seen(const QString &device)
     slot.device = device;
     slot.slot = usb.slot;
     slot.usb_serial = usb.has_serial ? usb.usb_serial : QString();
+    slot.unit_label.clear();
     slot.state = State::Probing;
     slot.step = Step::Search;
     slot.percent = 0;
@@ -192,6 +194,28 @@ void SlotBoard::stage(const QString &device, const QString &tag, int value)
         slot.step = *step;
         slot.percent = value;
     }
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::label_wanted(const QString &device)
+{
+    const int index = index_of(device);
+    if (index < 0)
+        return;
+    ports[size_t(index)].state = State::WaitingForLabel;
+    Q_EMIT changed(index);
+}
+
+void SlotBoard::labelled(const QString &device, const QString &label)
+{
+    const int index = index_of(device);
+    if (index < 0)
+        return;
+    Slot &slot = ports[size_t(index)];
+    slot.unit_label = label;
+    // given its label, the box is taken
+    if (slot.state == State::WaitingForLabel)
+        slot.state = State::Probing;
     Q_EMIT changed(index);
 }
 

@@ -34,6 +34,7 @@ public:
         Empty,
         Probing,
         Upgrading,
+        WaitingForLabel, // labels required: the box waits, untouched, for its label
         WaitingForLine,
         PortBusy,
         Restarting,
@@ -61,6 +62,7 @@ public:
         QString model; // what the box reported itself to be, once it did
         QString image; // the file of the image it gets, once its model chose one
         QString usb_serial; // of the box's USB device, when it has one
+        QString unit_label; // the label given to the box in it; empty: none
         double seconds = 0; // taken, once ended
         QDateTime ended; // local; invalid before any end
         bool done_before = false; // done by the station before this one
@@ -100,6 +102,10 @@ public:
     // The line's check-in about the box on `device` could not be made, why;
     // empty: the line has answered.
     void line_waiting(const QString &device, const QString &why);
+    // Labels required: the box on device waits for its label.
+    void label_wanted(const QString &device);
+    // The box on device was given this label: its tile shows it.
+    void labelled(const QString &device, const QString &label);
     // Another program has held the port a while, as why says.
     void port_busy(const QString &device, const Failure &why);
     // The shift so far, from the log, before any port: counts, chart and
@@ -109,6 +115,8 @@ public:
     // In the plan's order, then each new place after the others, as it
     // first appeared: a slot never moves.
     const std::vector<Slot> &all() const { return ports; }
+    // The slot of the port on device in all(); -1: none.
+    int index_of(const QString &device) const;
 
     // The bench's name for the slot of this port ("A1"); empty: none.
     QString label_of(const QString &device) const;
@@ -130,6 +138,7 @@ public:
         SetAside, // no image here is for it
         HoldAside, // the line holds it
         CallTechnician,
+        ScanLabel, // its label is to be scanned before it is written
     };
     static Instruction instruction(const Slot &slot);
 
@@ -153,7 +162,6 @@ Q_SIGNALS:
     void counts_changed();
 
 private:
-    int index_of(const QString &device) const;
     void take_streak(Slot &slot, const QString &slot_text);
     // A box an earlier station left while writing it.
     void left_open(const Result &result);

@@ -19,6 +19,8 @@ SlotBoard::Instruction SlotBoard::instruction(const Slot &slot)
     case State::Restarting:
     case State::WaitingForLine:
         return Instruction::LeaveIn;
+    case State::WaitingForLabel:
+        return Instruction::ScanLabel;
     case State::PortBusy:
         return Instruction::CallTechnician;
     case State::Done:
@@ -86,6 +88,7 @@ std::optional<SlotBoard::Summary> SlotBoard::all_ended() const
         case Instruction::None:
         case Instruction::PlugIn:
         case Instruction::LeaveIn:
+        case Instruction::ScanLabel:
             return std::nullopt;
         }
     }

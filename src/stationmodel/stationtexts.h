@@ -80,6 +80,26 @@ inline constexpr Entry kCallTechnician {{"请联系技术员：此槽位已连�
 // %1: the step, %2: the reason
 inline constexpr Entry kFailedIn {{"%1失败：%2", "%1 failed: %2"}};
 inline constexpr Entry kNoFirmware {{"无固件", "No firmware"}};
+// labels required: the box waits for its label
+inline constexpr Entry kWaitingForLabel {{"等待标签", "Waiting for its label"}};
+inline constexpr Entry kScanItsLabel {{"请扫描它的标签", "Scan its label"}};
+// the label a box was given; %1: the label
+inline constexpr Entry kUnitLabel {{"标签 %1", "label %1"}};
+// who is at the station; %1: the name their badge gives
+inline constexpr Entry kOperator {{"操作员：%1", "Operator: %1"}};
+inline constexpr Entry kScanBadge {{"请扫描您的工牌", "Scan your badge"}};
+inline constexpr Entry kTypeBadge {{"或输入工牌号后按回车", "or type it and press Enter"}};
+// a label scanned; %1: the label, %2: a slot (or how many boxes), %3: when
+inline constexpr Entry kLabelNotOfLine {{"%1 不是本产线的标签：请扫描设备上的标签",
+    "%1 is not a label of this line: scan the label on the box"}};
+inline constexpr Entry kLabelUpgradedBefore {
+    {"%1 已于 %3 在槽位 %2 升级：请将此设备放到一边，交给技术员",
+        "%1 was upgraded in slot %2 at %3: set this box aside for the technician"}};
+inline constexpr Entry kLabelOnAnotherBox {{"%1 已用于槽位 %2 的设备：请扫描此设备自己的标签",
+    "%1 is on the box in slot %2: scan this box's own label"}};
+inline constexpr Entry kLabelForNextBox {{"%1：请插入它的设备", "%1: plug in its box"}};
+inline constexpr Entry kChooseTile {{"%2 个设备在等待标签：请点击 %1 所属设备的槽位",
+    "%2 boxes wait for a label: touch the tile %1 is for"}};
 
 // %1: how many
 inline constexpr Entry kFinishing {{"正在完成 %1 个升级", "finishing %1 upgrades"}};

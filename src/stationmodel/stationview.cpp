@@ -15,6 +15,7 @@ StationView::StationView(Station &station, SlotBoard &board, QObject *parent)
     connect(&station, &Station::box_done_before, &board, &SlotBoard::box_done_before);
     connect(&station, &Station::stage, &board, &SlotBoard::stage);
     connect(&station, &Station::line_waiting, &board, &SlotBoard::line_waiting);
+    connect(&station, &Station::label_wanted, &board, &SlotBoard::label_wanted);
     connect(&station, &Station::port_busy, &board, &SlotBoard::port_busy);
     // a tile names the image it writes where the box's model chose among several
     connect(&station, &Station::identified, &board,
@@ -26,6 +27,8 @@ StationView::StationView(Station &station, SlotBoard &board, QObject *parent)
     connect(&station, &Station::record_trouble, this, &StationView::record_trouble);
     connect(&station, &Station::finished, this, &StationView::finished);
     connect(&station, &Station::done, this, &StationView::done);
+    // after the board's: the slot has its box when this is heard
+    connect(&station, &Station::port_seen, this, &StationView::port_seen);
 }
 
 QList<ImageFacts> StationView::catalogue_images() const
@@ -67,4 +70,19 @@ const QStringList &StationView::abandoned() const
 void StationView::request_stop()
 {
     station.request_stop();
+}
+
+QString StationView::operator_name() const
+{
+    return station.operator_name();
+}
+
+void StationView::set_operator(const QString &name)
+{
+    station.set_operator(name);
+}
+
+UnitLabels::Refusal StationView::give_label(const QString &device, const QString &label)
+{
+    return station.give_label(device, label);
 }

@@ -2,6 +2,7 @@
 
 #include "imagefacts.h"
 #include "result.h"
+#include "unitlabels.h"
 
 #include <QList>
 #include <QObject>
@@ -34,11 +35,18 @@ public:
 
     void request_stop();
 
+    // Who is at the station, and the units' labels: see Station.
+    QString operator_name() const;
+    void set_operator(const QString &name);
+    UnitLabels::Refusal give_label(const QString &device, const QString &label);
+
 Q_SIGNALS:
     // A record that could not be written, for where a person sees it.
     void record_trouble(const QString &line);
     void finished(const Result &result);
     void done();
+    // A new box on this port.
+    void port_seen(const QString &device);
 
 private:
     Station &station;

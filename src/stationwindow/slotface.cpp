@@ -20,6 +20,8 @@ QString symbol_of(SlotBoard::State state)
         return QStringLiteral("↻");
     case SlotBoard::State::Done:
         return QStringLiteral("✓");
+    case SlotBoard::State::WaitingForLabel:
+        return QStringLiteral("▥");
     case SlotBoard::State::WaitingForLine:
         return QStringLiteral("⏸");
     case SlotBoard::State::PortBusy:
@@ -55,8 +57,11 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
     if (!slot.label.isEmpty())
         face.name = slot.label + QStringLiteral("  ·  ") + face.name;
     state_words(slot, language, &face);
-    // what the box is, where it said so
-    const QString identity = box_words(slot);
+    // what the box is, where it said so, and the label it was given
+    QString identity = box_words(slot);
+    if (!slot.unit_label.isEmpty())
+        identity = station_text::kUnitLabel.in(language).arg(slot.unit_label)
+            + (identity.isEmpty() ? QString() : QStringLiteral("   ") + identity);
     if (!identity.isEmpty() && slot.state != SlotBoard::State::Empty
         && slot.state != SlotBoard::State::NotABox)
         face.detail
@@ -98,6 +103,9 @@ void SlotTile::state_words(
         face.headline = kDone.in(language);
         // upgraded by the station before this one: when, not how long
         face.detail = slot.done_before ? kUpgradedAt.in(language).arg(at) : seconds;
+        break;
+    case SlotBoard::State::WaitingForLabel:
+        face.headline = kWaitingForLabel.in(language);
         break;
     case SlotBoard::State::WaitingForLine:
         face.headline = fault_text::headline(slot.failure, language, fault_text::Facts::Without);
@@ -171,6 +179,9 @@ void SlotTile::instruction_words(
         break;
     case SlotBoard::Instruction::HoldAside:
         face.instruction = fault_text::action_words(Action::HoldAside, language);
+        break;
+    case SlotBoard::Instruction::ScanLabel:
+        face.instruction = kScanItsLabel.in(language);
         break;
     case SlotBoard::Instruction::CallTechnician:
         // a slot whose boxes keep failing is the bench's fault, not theirs

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
@@ -170,12 +171,35 @@ QWidget *StationWindow::build_side()
     image_label->setStyleSheet(QStringLiteral("font-size: %1px;").arg(kListPixels));
     image_label->setWordWrap(true);
     column->addWidget(image_label);
+    // who is at the station, once a scanner is taken
+    operator_line = new QLabel(side);
+    operator_line->setObjectName(QStringLiteral("operator"));
+    operator_line->setStyleSheet(
+        QStringLiteral("font-size: %1px; font-weight: bold;").arg(kListPixels));
+    operator_line->setWordWrap(true);
+    operator_line->setTextFormat(Qt::PlainText); // a badge's code is no markup
+    operator_line->hide();
+    column->addWidget(operator_line);
+    badge_entry = new QLineEdit(side);
+    badge_entry->setObjectName(QStringLiteral("badge"));
+    badge_entry->setStyleSheet(QStringLiteral("font-size: %1px;").arg(kListPixels));
+    badge_entry->hide();
+    connect(badge_entry, &QLineEdit::returnPressed, this, [this] {
+        const QString typed = badge_entry->text().trimmed();
+        badge_entry->clear();
+        if (taker && !typed.isEmpty()) {
+            station.set_operator(typed);
+            show_operator();
+        }
+    });
+    column->addWidget(badge_entry);
     // what the line's messages meet, until it is over: in the panel, where no tile moves for it
     notice = new QLabel(side);
     notice->setObjectName(QStringLiteral("notice"));
     notice->setStyleSheet(QLatin1String(kNoticeColour)
         + QStringLiteral(" padding: 4px; font-size: %1px;").arg(kListPixels));
     notice->setWordWrap(true);
+    notice->setTextFormat(Qt::PlainText); // a label scanned is no markup
     notice->hide();
     column->addWidget(notice);
     failures_title = new QLabel(side);
@@ -207,6 +231,7 @@ void StationWindow::retranslate()
 {
     using namespace station_text;
     setWindowTitle(kTitle.in(current));
+    show_operator();
     language_label->setText(kLanguage.in(current));
     failures_title->setText(kFailures.in(current));
     const QList<ImageFacts> catalogue = station.catalogue_images();

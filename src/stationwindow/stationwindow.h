@@ -1,6 +1,8 @@
 #pragma once
 
 #include "imagefacts.h"
+#include "scanreader.h"
+#include "scantaker.h"
 #include "slotboard.h"
 #include "stationtexts.h"
 #include "stationview.h"
@@ -8,8 +10,11 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class Station;
 class TileGrid;
@@ -44,6 +49,11 @@ public:
     // in the side panel until the next one; empty: over.
     void show_notice(const QString &line);
 
+    // Takes what a barcode scanner types, whatever has the focus: a badge
+    // names the operator, a unit's label goes to the box that waits for one.
+    // Before the station starts; without it the window takes no scan.
+    void take_scans(const ScanReader::Rules &scanner, const ScanTaker::Rules &rules);
+
     void set_language(station_text::Language language);
     station_text::Language language() const { return current; }
 
@@ -71,6 +81,10 @@ private:
     // The closing banner's words: the bench's boxes by what to do with them.
     QString summary_words(const SlotBoard::Summary &summary) const;
     void retranslate();
+    void scanned(const QString &code);
+    // What became of a code scanned, for the operator.
+    void show_taken(const ScanTaker::Taken &taken);
+    void show_operator();
     QWidget *build_header();
     QWidget *build_side();
 
@@ -90,6 +104,10 @@ private:
     QLabel *language_label = nullptr;
     QLabel *failures_title = nullptr;
     QLabel *notice = nullptr;
+    QLabel *operator_line = nullptr; // who is at the station, or to scan a badge
+    QLineEdit *badge_entry = nullptr; // a badge typed by hand
+    std::unique_ptr<ScanReader> reader;
+    std::unique_ptr<ScanTaker> taker;
     QComboBox *languages = nullptr;
     QListWidget *failures = nullptr;
     TileGrid *grid = nullptr;

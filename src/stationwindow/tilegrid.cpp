@@ -1,5 +1,6 @@
 #include "tilegrid.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -127,4 +128,17 @@ void TileGrid::paintEvent(QPaintEvent *)
     painter.setPen(QColor(0x88, 0x88, 0x88));
     painter.drawText(rect().adjusted(kGap, kGap, -kGap, -(kChipHeight + 2 * kGap)),
         Qt::AlignCenter | Qt::TextWordWrap, station_text::kWaitingForBoxes.in(language));
+}
+
+void TileGrid::mousePressEvent(QMouseEvent *event)
+{
+    // a tile takes no click of its own: it comes here, where the tile is found
+    const QWidget *under = childAt(event->pos());
+    for (const SlotBoard::Slot &slot : board.all()) {
+        if (!slot.device.isEmpty() && under && tiles.value(slot.key) == under) {
+            Q_EMIT touched(slot.device);
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
 }

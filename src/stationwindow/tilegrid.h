@@ -32,7 +32,12 @@ public:
     // the tile of a device's slot, or nullptr
     SlotTile *tile_of(const QString &device) const;
 
+Q_SIGNALS:
+    // The operator touched (clicked) the tile of the box on device.
+    void touched(const QString &device);
+
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
