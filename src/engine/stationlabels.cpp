@@ -18,7 +18,7 @@ UnitLabels::Refusal Station::give_label(const QString &device, const QString &la
     here.device = device;
     here.usb = usb_slot_of(device);
     here.slot_label = job.slot_labels.of(device, here.usb);
-    const UnitLabels::Refusal refusal = labels.give(label, device, slot_of(here));
+    UnitLabels::Refusal refusal = labels.give(label, device, slot_of(here));
     if (!refusal.refused() && label_waits.remove(device))
         start(QStringList {device});
     return refusal;

@@ -54,7 +54,7 @@ UnitLabels::Refusal UnitLabels::check(const QString &label, const QString &devic
 UnitLabels::Refusal UnitLabels::give(
     const QString &label, const QString &device, const QString &slot)
 {
-    const Refusal refusal = check(label, device);
+    Refusal refusal = check(label, device);
     if (!refusal.refused())
         given.insert(device, {label, slot});
     return refusal;
