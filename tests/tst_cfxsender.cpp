@@ -69,6 +69,19 @@ QString transaction_of(const CfxReceiver::Received &message)
         : body.value(QStringLiteral("TransactionID")).toString();
 }
 
+// The process data's parameters of a UnitsProcessed body's first unit
+QJsonArray parameters_of(const QJsonObject &processed)
+{
+    return processed.value(QStringLiteral("UnitProcessData"))
+        .toArray()
+        .at(0)
+        .toObject()
+        .value(QStringLiteral("UnitProcessData"))
+        .toObject()
+        .value(QStringLiteral("Parameters"))
+        .toArray();
+}
+
 // the messages' names, once each, in the order they first came
 QStringList names_of(const QList<CfxReceiver::Received> &received)
 {
@@ -363,14 +376,7 @@ void TestCfxSender::a_station_tells_the_line_each_box()
     const QJsonObject processed = body_of(received.at(2));
     QCOMPARE(
         processed.value(QStringLiteral("OverallResult")).toString(), QStringLiteral("Succeeded"));
-    const QJsonArray parameters = processed.value(QStringLiteral("UnitProcessData"))
-                                      .toArray()
-                                      .at(0)
-                                      .toObject()
-                                      .value(QStringLiteral("UnitProcessData"))
-                                      .toObject()
-                                      .value(QStringLiteral("Parameters"))
-                                      .toArray();
+    const QJsonArray parameters = parameters_of(processed);
     QCOMPARE(parameters.at(1).toObject().value(QStringLiteral("Value")).toString(),
         QString::fromLatin1(
             QCryptographicHash::hash(small.bytes, QCryptographicHash::Sha256).toHex()));
@@ -889,15 +895,7 @@ void TestCfxSender::the_station_window_tells_the_line_each_box()
     QCOMPARE(
         person.value(QStringLiteral("OperatorIdentifier")).toString(), QStringLiteral("Li Na"));
     QCOMPARE(person.value(QStringLiteral("ActorType")).toString(), QStringLiteral("Human"));
-    const QJsonArray parameters = body_of(line.messages().at(3))
-                                      .value(QStringLiteral("UnitProcessData"))
-                                      .toArray()
-                                      .at(0)
-                                      .toObject()
-                                      .value(QStringLiteral("UnitProcessData"))
-                                      .toObject()
-                                      .value(QStringLiteral("Parameters"))
-                                      .toArray();
+    const QJsonArray parameters = parameters_of(body_of(line.messages().at(3)));
     QCOMPARE(parameters.last().toObject().value(QStringLiteral("Name")).toString(),
         QStringLiteral("Operator"));
     QCOMPARE(parameters.last().toObject().value(QStringLiteral("Value")).toString(),

@@ -7,6 +7,17 @@
 #include <tuple>
 
 namespace {
+// A hash's entries as a list, in the order of their keys
+template<typename Key> QList<QPair<Key, Tally>> sorted_by_key(const QHash<Key, Tally> &hash)
+{
+    QList<QPair<Key, Tally>> list;
+    for (auto it = hash.cbegin(); it != hash.cend(); ++it)
+        list.append({it.key(), it.value()});
+    std::sort(
+        list.begin(), list.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return list;
+}
+
 constexpr qint64 kHourMs = 3600LL * 1000;
 // how many boxes ahead of the one counted their serials' cells are fetched
 constexpr int kLookAhead = 8;
@@ -426,12 +437,7 @@ QList<QPair<QString, Tally>> LineReport::stations() const
 
 QList<QPair<QString, Tally>> LineReport::operators() const
 {
-    QList<QPair<QString, Tally>> list;
-    for (auto it = by_operator.cbegin(); it != by_operator.cend(); ++it)
-        list.append({it.key(), it.value()});
-    std::sort(
-        list.begin(), list.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    return list;
+    return sorted_by_key(by_operator);
 }
 
 QList<QPair<LineReport::Place, Tally>> LineReport::slot_tallies() const
@@ -449,10 +455,5 @@ QList<QPair<LineReport::Place, Tally>> LineReport::slot_tallies() const
 
 QList<QPair<qint64, Tally>> LineReport::hours() const
 {
-    QList<QPair<qint64, Tally>> list;
-    for (auto it = by_hour.cbegin(); it != by_hour.cend(); ++it)
-        list.append({it.key(), it.value()});
-    std::sort(
-        list.begin(), list.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    return list;
+    return sorted_by_key(by_hour);
 }
