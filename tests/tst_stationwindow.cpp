@@ -147,6 +147,7 @@ private Q_SLOTS:
     void a_person_typing_is_no_scan_data();
     void a_person_typing_is_no_scan();
     void each_box_is_written_with_its_own_label();
+    void a_badge_mid_shift_names_the_boxes_after_it();
     void tiles_and_counts_name_each_model_and_its_image();
 
 private:
@@ -1374,6 +1375,43 @@ void TestStationWindow::each_box_is_written_with_its_own_label()
     QCOMPARE(label_of.value(hub.link("1")), QStringLiteral("SN-1"));
     QCOMPARE(label_of.value(hub.link("2")), QStringLiteral("SN-2"));
     QCOMPARE(label_of.size(), 2);
+}
+
+// Labels off: every code scanned is a badge. Each record names who was at the
+// station as its box began, and the panel who is there now.
+void TestStationWindow::a_badge_mid_shift_names_the_boxes_after_it()
+{
+    Hub hub(small.bytes);
+    StationUnderTest ui(hub, job);
+    const QString log = hub.dir.filePath(QStringLiteral("badges.jsonl"));
+    QString problem;
+    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem));
+    ScanReader::Rules scanner;
+    scanner.longest_gap_ms = 250; // the test's keys on a loaded PC
+    ui.window.take_scans(scanner, ScanTaker::Rules());
+    auto *who = ui.window.findChild<QLabel *>(QStringLiteral("operator"));
+    QVERIFY(who);
+    const auto scan = [&ui](const QString &code) {
+        QTest::keyClicks(&ui.window, code);
+        QTest::keyClick(&ui.window, Qt::Key_Return);
+    };
+    scan(QStringLiteral("OP-ANA"));
+    QVERIFY(hub.plug("1"));
+    QVERIFY(ui.wait_for(hub.link("1"), State::Done));
+    scan(QStringLiteral("OP-BEN"));
+    QCOMPARE(who->text(), QStringLiteral("Operator: OP-BEN"));
+    QVERIFY(hub.plug("2"));
+    QVERIFY(ui.wait_for(hub.link("2"), State::Done));
+    // and in Chinese
+    ui.window.set_language(station_text::Chinese);
+    QCOMPARE(who->text(), QStringLiteral("操作员：OP-BEN"));
+
+    int not_json = 0;
+    QHash<QString, QString> operator_of;
+    for (const QJsonObject &record : records_in(log, &not_json))
+        operator_of.insert(record.value("device").toString(), record.value("operator").toString());
+    QCOMPARE(operator_of.value(hub.link("1")), QStringLiteral("OP-ANA"));
+    QCOMPARE(operator_of.value(hub.link("2")), QStringLiteral("OP-BEN"));
 }
 
 QTEST_MAIN(TestStationWindow)
