@@ -644,6 +644,30 @@ void TestStationWindow::the_program_data()
     slots_file.close();
     QTest::newRow("a slots file with a slot without its place") << QStringList {"--slots", bench,
         "--ports-glob", "/nowhere/*"} << 2 << "--slots " + bench + ":3: give a label and a place";
+    // the bench's own settings: its options, the command line's words over them
+    const auto plan = [this](const QString &name, const QByteArray &text) {
+        const QString path = small.dir.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+        return path;
+    };
+    const QString other = plan(QStringLiteral("other.slots"), "A1  1-1.3\n--port /dev/ttyS0\n");
+    QTest::newRow("a bench that sets what it may not")
+        << QStringList {"--slots", other, "--ports-glob", "/nowhere/*"} << 2
+        << "--slots " + other + ":2: a bench sets one of --labels";
+    const QString labelled
+        = plan(QStringLiteral("labelled.slots"), "A1  1-1.3\n--labels sometimes  # not a mode\n");
+    QTest::newRow("a bench's labels of no mode") << QStringList {"--slots", labelled,
+        "--ports-glob", "/nowhere/*"} << 2 << "--labels: give off, ask or require";
+    const QString broken
+        = plan(QStringLiteral("broken.slots"), "A1  1-1.3\n--label-pattern SN-[0-9\n");
+    QTest::newRow("a bench's pattern that is none") << QStringList {"--slots", broken,
+        "--ports-glob", "/nowhere/*"} << 2 << "--label-pattern: give a regular expression";
+    // the bench's mode is none, but the command line's is: the run gets as far as the image
+    QTest::newRow("a bench's setting, the command line's over it") << QStringList {"--slots",
+        labelled, "--labels", "off", "--image", "/etc/hostname", "--ports-glob",
+        "/nowhere/*"} << 2 << "/etc/hostname: cannot be used";
     QTest::newRow("a language it has not") << QStringList {"--language", "fr", "--ports-glob",
         "/nowhere/*"} << 2 << "--language 'fr': give zh or en";
     QTest::newRow("a shift that starts at no time") << QStringList {"--shift-start", "25:00",

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "exitstatus.h"
+#include "slotplan.h"
 #include "version.h"
 
 #include <QCommandLineParser>
@@ -45,7 +46,8 @@ struct Declared
     QCommandLineOption slots_file {QStringLiteral("slots"),
         QStringLiteral("The bench's slots, in the order the operator sees them: a line each, "
                        "a label, white space and the slot's USB path as tovaflash --list-ports "
-                       "shows it (or a port's path); '#' starts a comment. Without it the "
+                       "shows it (or a port's path); '#' starts a comment, and a line such as "
+                       "'--labels require' is the bench's own setting. Without it the "
                        "station lays new slots out in the order they first have a box, and "
                        "remembers it."),
         QStringLiteral("FILE")};
@@ -157,15 +159,10 @@ int read_window_options(
     options->slots_file = parser.value(declared.slots_file);
     return -1;
 }
-} // namespace
-
-int parse_station_options(const QStringList &arguments, StationOptions *options)
+// The options once parsed, the bench plan's settings among them
+int parse_parsed(
+    const QCommandLineParser &parser, const Declared &declared, StationOptions *options)
 {
-    QCommandLineParser parser;
-    const Declared declared;
-    declared.add_to(parser);
-    if (!parser.parse(arguments))
-        return usage_error(parser.errorText());
     if (parser.isSet(declared.help)) {
         std::printf("%s\n", qPrintable(parser.helpText().trimmed()));
         return exit_status::kSuccess;
@@ -187,4 +184,31 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
     declared.shared.read(parser, options);
     declared.cfx.read(parser, &options->cfx);
     return -1;
+}
+} // namespace
+
+int parse_station_options(const QStringList &arguments, StationOptions *options)
+{
+    QCommandLineParser parser;
+    const Declared declared;
+    declared.add_to(parser);
+    if (!parser.parse(arguments))
+        return usage_error(parser.errorText());
+    // the bench plan's own settings, before the command line's, which win
+    if (parser.isSet(declared.slots_file)) {
+        QList<SlotPlace> places;
+        QStringList settings;
+        QString problem;
+        if (!slotplan::read(parser.value(declared.slots_file), &places, &problem, &settings))
+            return usage_error(problem);
+        if (!settings.isEmpty()) {
+            const QStringList merged = arguments.mid(0, 1) + settings + arguments.mid(1);
+            QCommandLineParser with_plan;
+            declared.add_to(with_plan);
+            if (!with_plan.parse(merged))
+                return usage_error(with_plan.errorText());
+            return parse_parsed(with_plan, declared, options);
+        }
+    }
+    return parse_parsed(parser, declared, options);
 }

@@ -15,7 +15,15 @@ namespace {
     constexpr qint64 kMostBytes = 1 << 20; // a bench has tens of slots, not thousands
 } // namespace
 
-bool read(const QString &path, QList<SlotPlace> *places, QString *problem)
+const QStringList &setting_names()
+{
+    static const QStringList names {QStringLiteral("--labels"), QStringLiteral("--label-pattern"),
+        QStringLiteral("--badge-pattern"), QStringLiteral("--scan-prefix"),
+        QStringLiteral("--scan-suffix")};
+    return names;
+}
+
+bool read(const QString &path, QList<SlotPlace> *places, QString *problem, QStringList *settings)
 {
     // a device or a FIFO is refused before it is opened, a file too large unread
     const platform::BoundedRead file = platform::read_regular_file(path, kMostBytes);
@@ -44,6 +52,15 @@ bool read(const QString &path, QList<SlotPlace> *places, QString *problem)
             *problem = QStringLiteral("--slots %1:%2: %3").arg(path).arg(number).arg(why);
             return false;
         };
+        if (words[0].startsWith(QLatin1String("--"))) {
+            if (!setting_names().contains(words[0]) || words.size() != 2)
+                return refuse(QStringLiteral("a bench sets one of %1 and its value, such as "
+                                             "'--labels require'")
+                                  .arg(setting_names().join(QStringLiteral(", "))));
+            if (settings)
+                *settings << words;
+            continue;
+        }
         if (words.size() != 2)
             return refuse(QStringLiteral("give a label and a place, such as 'A1 1-1.3'"));
         if (labels.contains(words[0]))

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Where the bench's slots are, in the order the operator sees them: a
 // label and the place a box is plugged in, its USB path ("1-1.3") as
@@ -15,8 +16,14 @@ struct SlotPlace
 namespace slotplan {
 
 // --slots FILE: a slot a line, its label, white space and its place; '#'
-// starts a comment. False, with the line at fault, when it cannot be used.
-bool read(const QString &path, QList<SlotPlace> *places, QString *problem);
+// starts a comment. A line that begins with "--" is one of the bench's own
+// settings, an option of tova-station and its value ("--labels require"),
+// given in *settings as words. False, with the line at fault, when it cannot
+// be used.
+bool read(const QString &path, QList<SlotPlace> *places, QString *problem,
+    QStringList *settings = nullptr);
+// The options a bench plan may set.
+const QStringList &setting_names();
 
 // Without --slots: the places in the order they first had a box, kept from
 // one start to the next in $XDG_STATE_HOME/tova-station/slots.
