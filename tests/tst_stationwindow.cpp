@@ -646,13 +646,13 @@ void TestStationWindow::the_program_data()
         "--ports-glob", "/nowhere/*"} << 2 << "--slots " + bench + ":3: give a label and a place";
     // the bench's own settings: its options, the command line's words over them
     const auto plan = [this](const QString &name, const QByteArray &text) {
-        const QString path = small.dir.filePath(name);
+        QString path = small.dir.filePath(name);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(text);
         return path;
     };
-    const QString other = plan(QStringLiteral("other.slots"), "A1  1-1.3\n--port /dev/ttyS0\n");
+    const QString other = plan(QStringLiteral("other.slots"), "A1  1-1.3\n--port /dev/null\n");
     QTest::newRow("a bench that sets what it may not")
         << QStringList {"--slots", other, "--ports-glob", "/nowhere/*"} << 2
         << "--slots " + other + ":2: a bench sets one of --labels";
