@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -13,7 +14,22 @@ Hub::Hub(const QByteArray &image)
 {
 }
 
-Hub::~Hub() = default;
+Hub::~Hub()
+{
+    // a station killed by its test leaves its ports' lock files behind: those
+    // of this hub's links whose owner is gone are the test's to clear
+    for (const QString &name : lock_files_left()) {
+        const QString path = QStringLiteral("/var/lock/") + name;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        bool number = false;
+        const qint64 owner = file.readLine().trimmed().toLongLong(&number);
+        file.close();
+        if (number && owner > 0 && ::kill(pid_t(owner), 0) != 0 && errno == ESRCH)
+            QFile::remove(path);
+    }
+}
 
 VirtualBox *Hub::plug(const QString &name, const BoxFaults &faults, bool missing)
 {
