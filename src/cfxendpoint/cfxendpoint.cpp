@@ -6,6 +6,7 @@
 #include "metrics.h"
 #include "pathnames.h"
 #include "prometheustext.h"
+#include "recordlog.h"
 #include "station.h"
 
 #include <QDateTime>
@@ -31,9 +32,7 @@ cfx::Unit unit_of(const Result &box)
         unit.identifier = place.isEmpty() ? port : place + QLatin1Char('@') + port;
     // one box a transaction: the first position; the slot names it
     unit.position_number = 1;
-    unit.position_name = !box.slot_label.isEmpty() ? box.slot_label
-        : !place.isEmpty()                         ? place
-                                                   : port;
+    unit.position_name = slot_of(box);
     return unit;
 }
 

@@ -3,6 +3,7 @@
 
 #include "station.h"
 
+#include "recordlog.h"
 #include "usbslot.h"
 
 void Station::set_label_rules(const UnitLabels::Rules &rules, const QList<shiftlog::PastEnd> &ends)

@@ -1,6 +1,6 @@
 #include "unitlabels.h"
 
-#include "pathnames.h"
+#include "recordlog.h"
 
 std::optional<UnitLabels::Mode> UnitLabels::mode_of_word(const QString &word)
 {
@@ -64,13 +64,4 @@ void UnitLabels::ended(const Result &result, const QDateTime &when)
 {
     remember(result, when);
     given.remove(result.device);
-}
-
-QString slot_of(const Result &box)
-{
-    if (!box.slot_label.isEmpty())
-        return box.slot_label;
-    if (box.usb.found() || !box.usb.slot.isEmpty())
-        return pathnames::as_text(box.usb.slot);
-    return pathnames::as_text(box.device);
 }

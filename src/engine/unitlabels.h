@@ -68,7 +68,3 @@ private:
     QHash<QString, Given> given; // by device, while its box is on the bench
     QHash<QString, Upgraded> upgraded; // by label
 };
-
-// The place of a box as a person finds it: the bench plan's name for its
-// slot, else its USB path, else its port.
-QString slot_of(const Result &box);

@@ -110,6 +110,11 @@ QString slot_text_of(const Result &result)
     return pathnames::as_text(result.usb.found() ? result.usb.slot : result.device);
 }
 
+QString slot_of(const Result &result)
+{
+    return !result.slot_label.isEmpty() ? result.slot_label : slot_text_of(result);
+}
+
 BoxCount::Attempt box_attempt_of(const Result &result)
 {
     // the slot and the serial as the record writes them

@@ -31,6 +31,8 @@ Record record_of(
 BoxCount::Attempt box_attempt_of(const Result &result);
 // The slot its record names, else its port: where a line's figures put it.
 QString slot_text_of(const Result &result);
+// The slot as a person finds it: the bench plan's name for it, else the above.
+QString slot_of(const Result &result);
 
 ImageFacts describe_image(const QString &name, const QByteArray &bytes);
 // The same of a catalogue's image, read and checked already.
