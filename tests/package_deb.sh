@@ -35,8 +35,10 @@ version=$(dpkg-deb -f "${deb[tovaflash]}" Version)
 field() { dpkg-deb -f "${deb[$1]}" "$2"; }
 
 echo "== lintian: nothing but the overrides, each explained in debian/"
-lintian --allow-root --pedantic --display-info --fail-on error,warning,info,pedantic \
-    "$out"/*.changes
+# lintian leaves its ELF databases in TMPDIR: in ours, removed at the end
+mkdir "$work/lintian-tmp"
+TMPDIR=$work/lintian-tmp lintian --allow-root --pedantic --display-info \
+    --fail-on error,warning,info,pedantic "$out"/*.changes
 
 echo "== sizes, in $out/sizes.md"
 thousands() { sed ':a;s/\B[0-9]\{3\}\>/,&/;ta'; }

@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QSet>
 #include <QTemporaryDir>
@@ -1245,6 +1246,8 @@ void TestStation::a_signed_catalogue_is_never_rolled_back()
     QVERIFY(box);
     const QByteArray name = QByteArrayLiteral("tova-\xff\xfe.bin");
     const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
+    // QTemporaryDir removes only what a QString can name
+    const auto remove_image = qScopeGuard([&path] { ::unlink(path.constData()); });
     {
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         QVERIFY(fd >= 0);

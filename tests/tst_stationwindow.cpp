@@ -3,6 +3,8 @@
 // and records equal to those of tovaflash --watch. Virtual boxes behind
 // links in a folder of the test's own; offscreen.
 
+#include "brokeraddress.h"
+#include "cfxendpoint.h"
 #include "checkin.h"
 #include "faulttext.h"
 #include "hub.h"
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -1365,7 +1368,11 @@ void TestStationWindow::each_box_is_written_with_its_own_label()
     QVERIFY(ui.wait_for(hub.link("1"), State::WaitingForLabel));
     QVERIFY(ui.wait_for(hub.link("2"), State::WaitingForLabel));
     QCOMPARE(ui.tile(hub.link("1"))->shown().instruction, QStringLiteral("Scan its label"));
-    // two boxes wait: the label goes to the tile touched
+    // two boxes wait: a label no box may take is refused before any is chosen
+    scan(QStringLiteral("SN-x0"));
+    QVERIFY2(notice->text().contains(QStringLiteral("is not a label of this line")),
+        qPrintable(notice->text()));
+    // and one that may goes to the tile touched
     scan(QStringLiteral("SN-1"));
     QVERIFY2(notice->text().contains(QStringLiteral("2 boxes wait for a label")),
         qPrintable(notice->text()));
@@ -1381,6 +1388,10 @@ void TestStationWindow::each_box_is_written_with_its_own_label()
     scan(QStringLiteral("SN-x1"));
     QVERIFY2(notice->text().contains(QStringLiteral("is not a label of this line")),
         qPrintable(notice->text()));
+    // the refusal is said again in the language the operator switches to
+    ui.window.set_language(station_text::Chinese);
+    QCOMPARE(notice->text(), station_text::kLabelNotOfLine.in(station_text::Chinese).arg("SN-x1"));
+    ui.window.set_language(station_text::English);
     QTest::qWait(300);
     QVERIFY(second->frames().empty());
     QCOMPARE(ui.state(hub.link("2")), State::WaitingForLabel);
@@ -1402,13 +1413,24 @@ void TestStationWindow::each_box_is_written_with_its_own_label()
 }
 
 // Labels off: every code scanned is a badge. Each record names who was at the
-// station as its box began, and the panel who is there now.
+// station as its box began, and the panel who is there now; the line hears
+// in CFX who left and who came, between the two boxes.
 void TestStationWindow::a_badge_mid_shift_names_the_boxes_after_it()
 {
     Hub hub(small.bytes);
-    StationUnderTest ui(hub, job);
-    const QString log = hub.dir.filePath(QStringLiteral("badges.jsonl"));
+    CfxEndpoint::Settings cfx;
+    cfx.handle = QStringLiteral("bench.badges");
     QString problem;
+    // nothing listens on port 1: every message stays in the outbox, in order
+    cfx.broker.address = BrokerAddress::parse(QStringLiteral("amqp://127.0.0.1:1/line"), &problem);
+    cfx.outbox = hub.dir.filePath(QStringLiteral("outbox"));
+    const std::unique_ptr<CfxEndpoint> endpoint = CfxEndpoint::open(cfx, &problem);
+    QVERIFY2(endpoint, qPrintable(problem));
+    UpgradeJob told = job;
+    told.erase_starting = endpoint->erase_hook();
+    StationUnderTest ui(hub, told);
+    endpoint->start(ui.station);
+    const QString log = hub.dir.filePath(QStringLiteral("badges.jsonl"));
     QVERIFY2(ui.log.open(log, &problem), qPrintable(problem));
     ScanReader::Rules scanner;
     scanner.longest_gap_ms = 250; // the test's keys on a loaded PC
@@ -1436,6 +1458,39 @@ void TestStationWindow::a_badge_mid_shift_names_the_boxes_after_it()
         operator_of.insert(record.value("device").toString(), record.value("operator").toString());
     QCOMPARE(operator_of.value(hub.link("1")), QStringLiteral("OP-ANA"));
     QCOMPARE(operator_of.value(hub.link("2")), QStringLiteral("OP-BEN"));
+
+    endpoint->finish(0);
+    QStringList told_line; // who came and went, and who each box's units name
+    QDir outbox(cfx.outbox);
+    for (const QString &file :
+        outbox.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile message(outbox.filePath(file));
+        QVERIFY(message.open(QIODevice::ReadOnly));
+        const QJsonObject envelope = QJsonDocument::fromJson(message.readAll()).object();
+        const QString name = envelope.value("MessageName").toString().section('.', -1);
+        const QJsonObject body = envelope.value("MessageBody").toObject();
+        if (name.startsWith(QLatin1String("Operator")))
+            told_line << name + ' '
+                    + body.value("Operator").toObject().value("OperatorIdentifier").toString();
+        if (name == QLatin1String("UnitsProcessed")) {
+            const QJsonArray parameters = body.value("UnitProcessData")
+                                              .toArray()
+                                              .first()
+                                              .toObject()
+                                              .value("UnitProcessData")
+                                              .toObject()
+                                              .value("Parameters")
+                                              .toArray();
+            for (const QJsonValue &parameter : parameters) {
+                if (parameter.toObject().value("Name") == QLatin1String("Operator"))
+                    told_line << name + ' ' + parameter.toObject().value("Value").toString();
+            }
+        }
+    }
+    QCOMPARE(told_line,
+        QStringList({"OperatorActivated OP-ANA", "UnitsProcessed OP-ANA",
+            "OperatorDeactivated OP-ANA", "OperatorActivated OP-BEN", "UnitsProcessed OP-BEN",
+            "OperatorDeactivated OP-BEN"}));
 }
 
 QTEST_MAIN(TestStationWindow)

@@ -1,22 +1,28 @@
 // Renders the station window with eight virtual boxes in mixed states on a
 // bench of labelled slots, in both languages, at 1920 x 1080 and at
-// 1366 x 768, into PNG files for the README. The upgrades are real: virtual
-// boxes behind links in a folder of its own.
+// 1366 x 768, into PNG files for the README; then a bench that requires each
+// unit's label, with its operator, a box waiting for its label and a label
+// refused. The upgrades are real: virtual boxes behind links in a folder of
+// its own, the scans typed as a scanner types them.
 //
 //   QT_QPA_PLATFORM=offscreen station_screenshots OUTDIR
 
 #include "builtinimage.h"
 #include "helpoption.h"
 #include "recordlog.h"
+#include "slotboard.h"
 #include "slotplan.h"
 #include "station.h"
 #include "stationwindow.h"
+#include "tilegrid.h"
 #include "upgradejob.h"
 #include "virtualbox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -38,30 +44,29 @@ struct Plugged
     LineModel line;
     bool unplug_after = false; // taken out once ended: an empty slot
 };
-} // namespace
 
-int main(int argc, char *argv[])
+bool save_shots(StationWindow &window, const QDir &out, const QString &scene,
+    std::initializer_list<QSize> sizes)
 {
-    const int handled = help_or_version(argc, argv, "station_screenshots OUTDIR",
-        "Renders the station window with eight virtual boxes into PNG files in OUTDIR.");
-    if (handled >= 0)
-        return handled;
-    QApplication app(argc, argv);
-    Q_INIT_RESOURCE(background);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: station_screenshots OUTDIR\n";
-        return 2;
+    bool ok = true;
+    for (const QSize size : sizes) {
+        window.resize(size);
+        for (const auto language : {station_text::Chinese, station_text::English}) {
+            window.set_language(language);
+            QTest::qWait(2 * StationWindow::kRefreshMs);
+            QString name = scene
+                + (language == station_text::Chinese ? QStringLiteral("-zh")
+                                                     : QStringLiteral("-en"));
+            if (size != kLargeShot)
+                name += QStringLiteral("-%1").arg(size.width());
+            ok = window.grab().save(out.filePath(name + QStringLiteral(".png"))) && ok;
+        }
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    UpgradeJob job;
-    QString problem;
-    job.image_name = QLatin1String(kBuiltInImage);
-    if (!load_built_in_image(&job.image, &problem)) {
-        QTextStream(stderr) << problem << "\n";
-        return 1;
-    }
-    job.fast_reads = true;
+    return ok;
+}
 
+bool mixed_bench(const UpgradeJob &job, const QDir &out)
+{
     BoxFaults other;
     other.identity = QByteArrayLiteral("KalvoTovaV0.9");
     BoxFaults hangup;
@@ -82,7 +87,7 @@ int main(int argc, char *argv[])
     for (const Plugged &port : hub) {
         boxes.push_back(std::make_unique<VirtualBox>(job.image, port.faults, port.line));
         if (!boxes.back()->start())
-            return 1;
+            return false;
         QFile::link(boxes.back()->device_path(), dir.filePath(port.name));
     }
 
@@ -116,27 +121,128 @@ int main(int argc, char *argv[])
         },
         kSettleMs);
     if (!settled)
-        return 1;
+        return false;
     for (const Plugged &port : hub) {
         if (port.unplug_after)
             QFile::remove(dir.filePath(port.name));
     }
     QTest::qWait(kRestartSettleMs + 1500);
 
-    bool ok = true;
-    for (const QSize size : {kLargeShot, kSmallShot, kSmallestShot}) {
-        window.resize(size);
-        for (const auto language : {station_text::Chinese, station_text::English}) {
-            window.set_language(language);
-            QTest::qWait(2 * StationWindow::kRefreshMs);
-            QString name = language == station_text::Chinese ? QStringLiteral("station-zh")
-                                                             : QStringLiteral("station-en");
-            if (size != kLargeShot)
-                name += QStringLiteral("-%1").arg(size.width());
-            ok = window.grab().save(out.filePath(name + QStringLiteral(".png"))) && ok;
-        }
+    const bool ok = save_shots(
+        window, out, QStringLiteral("station"), {kLargeShot, kSmallShot, kSmallestShot});
+    station.request_stop();
+    station.request_stop();
+    return ok;
+}
+
+// Typed as a scanner types: the keys a few milliseconds apart, then Enter.
+void scan(QWidget *window, const QString &code)
+{
+    QTest::keyClicks(window, code);
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+bool wait_for(const StationWindow &window, const QString &device, SlotBoard::State state)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const SlotBoard &board = window.slot_board();
+            const int index = board.index_of(device);
+            return index >= 0 && board.all()[size_t(index)].state == state;
+        },
+        kSettleMs);
+}
+
+// Labels required, a badge scanned: A1 upgraded with its label, A2 writing
+// with its own, A3 and A4 waiting for theirs, and A1's label scanned again.
+bool labelled_bench(const UpgradeJob &job, const QDir &out)
+{
+    using State = SlotBoard::State;
+    LineModel slow;
+    slow.baud = 38400;
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<VirtualBox>> boxes;
+    QStringList links;
+    for (int i = 1; i <= 4; ++i) {
+        boxes.push_back(
+            std::make_unique<VirtualBox>(job.image, BoxFaults(), i == 2 ? slow : LineModel()));
+        if (!boxes.back()->start())
+            return false;
+        links << dir.filePath(QStringLiteral("usb-hub-%1").arg(i));
     }
+    const auto plug
+        = [&](int slot) { return QFile::link(boxes[size_t(slot)]->device_path(), links[slot]); };
+
+    UpgradeJob named = job;
+    QList<SlotPlace> bench;
+    for (int i = 0; i < 4; ++i) {
+        bench.append({QStringLiteral("A%1").arg(i + 1), links[i]});
+        named.slot_labels.name(bench.last().place, bench.last().label);
+    }
+    Station station(named);
+    UnitLabels::Rules labels;
+    labels.mode = UnitLabels::Mode::Require;
+    labels.pattern = QRegularExpression(QStringLiteral("TV-[0-9]{6}"));
+    station.set_label_rules(labels, {});
+    StationWindow window(station, describe_image(job.image_name, job.image), station_text::English);
+    window.resize(kSmallShot);
+    window.set_plan(bench, true);
+    ScanReader::Rules scanner;
+    scanner.longest_gap_ms = 250; // synthetic keys on a busy PC come late
+    ScanTaker::Rules scans;
+    scans.labels = labels.mode;
+    scans.label = labels.pattern;
+    window.take_scans(scanner, scans);
+    station.watch([&] {
+        QStringList present;
+        for (const QString &link : links) {
+            if (QFileInfo::exists(link))
+                present << link;
+        }
+        return present;
+    });
+    window.show();
+    scan(&window, QStringLiteral("Ana Lima 0427"));
+
+    if (!plug(0) || !plug(1) || !wait_for(window, links[0], State::WaitingForLabel)
+        || !wait_for(window, links[1], State::WaitingForLabel))
+        return false;
+    scan(&window, QStringLiteral("TV-004211"));
+    QTest::mouseClick(window.tile_grid()->tile_of(links[0]), Qt::LeftButton);
+    scan(&window, QStringLiteral("TV-004212"));
+    if (!wait_for(window, links[0], State::Done) || !plug(2) || !plug(3)
+        || !wait_for(window, links[2], State::WaitingForLabel)
+        || !wait_for(window, links[3], State::WaitingForLabel))
+        return false;
+    scan(&window, QStringLiteral("TV-004211"));
+
+    const bool ok = save_shots(window, out, QStringLiteral("station-labels"), {kSmallShot});
     station.request_stop();
     station.request_stop();
-    return ok ? 0 : 1;
+    return ok;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int handled = help_or_version(argc, argv, "station_screenshots OUTDIR",
+        "Renders the station window with virtual boxes into PNG files in OUTDIR.");
+    if (handled >= 0)
+        return handled;
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(background);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: station_screenshots OUTDIR\n";
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    UpgradeJob job;
+    QString problem;
+    job.image_name = QLatin1String(kBuiltInImage);
+    if (!load_built_in_image(&job.image, &problem)) {
+        QTextStream(stderr) << problem << "\n";
+        return 1;
+    }
+    job.fast_reads = true;
+    return mixed_bench(job, out) && labelled_bench(job, out) ? 0 : 1;
 }

@@ -92,15 +92,31 @@ void take_up_the_shift(
     const std::vector<Result> left_open = log.left_open(&notes_said);
     for (const QString &line : notes_said)
         std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
+    const bool labels = options.scans.labels != UnitLabels::Mode::Off;
+    const QDateTime began = shiftlog::began(options.shift_start, QDateTime::currentDateTime());
+    shiftlog::Shift read;
     if (log.is_open()) {
-        // a restart in the middle of a shift keeps the shift's counts
-        const shiftlog::Shift shift = shiftlog::read(
-            log.file_name(), shiftlog::began(options.shift_start, QDateTime::currentDateTime()));
-        window.recall(shift.ends);
-        station.recall_shift(shift.ends, options.upgrade_again);
-        if (shift.unreadable > 0)
+        // the labels upgraded here are never given again: all the log, else the shift
+        read = shiftlog::read(log.file_name(), labels ? QDateTime() : began);
+        if (read.unreadable > 0)
             std::fprintf(stderr, "tova-station: %s: %d lines that are no record were skipped\n",
-                qPrintable(log.file_name()), shift.unreadable);
+                qPrintable(log.file_name()), read.unreadable);
+    }
+    if (labels) {
+        UnitLabels::Rules rules;
+        rules.mode = options.scans.labels;
+        rules.pattern = options.scans.label;
+        station.set_label_rules(rules, read.ends);
+    }
+    // a restart in the middle of a shift keeps the shift's counts
+    QList<shiftlog::PastEnd> shift;
+    for (const shiftlog::PastEnd &end : read.ends) {
+        if (end.ended >= began)
+            shift.append(end);
+    }
+    if (log.is_open()) {
+        window.recall(shift);
+        station.recall_shift(shift, options.upgrade_again);
     }
     // boxes a station that ended while writing them left: after the shift's
     // counts, so that each is counted once
@@ -160,13 +176,7 @@ int main(int argc, char *argv[])
         [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });
     set_up_bench(window, plan, options, metrics.get());
     // the scanner at the station: the operator's badge, and the units' labels
-    // where the line asks for them, none given twice as the log says
-    if (options.scans.labels != UnitLabels::Mode::Off) {
-        UnitLabels::Rules rules;
-        rules.mode = options.scans.labels;
-        rules.pattern = options.scans.label;
-        station.set_label_rules(rules, shiftlog::read(options.log, QDateTime()).ends);
-    }
+    // where the line asks for them
     window.take_scans(options.scanner, options.scans);
     if (cfx) {
         // what the line's messages meet is said where the operator and the journal see it

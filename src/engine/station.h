@@ -102,6 +102,11 @@ public:
     // box that waits for it starts. Refused, with why, as UnitLabels says.
     UnitLabels::Refusal give_label(const QString &device, const QString &label);
     QString label_of(const QString &device) const { return labels.of(device); }
+    // Why a label would be refused on any box that has none yet.
+    UnitLabels::Refusal check_label(const QString &label) const
+    {
+        return labels.check(label, QString());
+    }
     // Boxes waiting, untouched, for their label to be scanned.
     int waiting_for_label() const { return int(label_waits.size()); }
     Mode current_mode() const { return mode; }

@@ -58,6 +58,12 @@ ScanTaker::Taken ScanTaker::take(const QString &code)
         taken.what = Taken::What::Operator;
         return taken;
     }
+    // refused on any box: said at once, not after the operator chose one
+    taken.refusal = station.check_label(code);
+    if (taken.refusal.refused()) {
+        taken.what = Taken::What::Refused;
+        return taken;
+    }
     QStringList waiting;
     for (const SlotBoard::Slot &slot : board.all()) {
         if (waits_for_label(slot, rules.labels))

@@ -86,3 +86,8 @@ UnitLabels::Refusal StationView::give_label(const QString &device, const QString
 {
     return station.give_label(device, label);
 }
+
+UnitLabels::Refusal StationView::check_label(const QString &label) const
+{
+    return station.check_label(label);
+}

@@ -39,6 +39,7 @@ public:
     QString operator_name() const;
     void set_operator(const QString &name);
     UnitLabels::Refusal give_label(const QString &device, const QString &label);
+    UnitLabels::Refusal check_label(const QString &label) const;
 
 Q_SIGNALS:
     // A record that could not be written, for where a person sees it.

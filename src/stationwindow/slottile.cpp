@@ -220,7 +220,9 @@ void SlotTile::paint_instruction_and_detail(QPainter &painter, QFont &font, int 
     QFont detail_font = font;
     detail_font.setPixelSize(pixels(kDetailSize, h, 28));
     detail_font.setBold(false);
-    const int detail_line = face.detail.isEmpty() ? 0 : QFontMetrics(detail_font).height();
+    // the detail's line and the gap above the instruction
+    const int detail_line
+        = face.detail.isEmpty() ? 0 : QFontMetrics(detail_font).height() + margin / 4;
     painted_instruction.clear();
     if (!face.instruction.isEmpty()) {
         const auto wrapped_height = [&](const QFont &size) {

@@ -37,9 +37,7 @@ void StationWindow::scanned(const QString &code)
 
 void StationWindow::show_taken(const ScanTaker::Taken &taken)
 {
-    using namespace station_text;
     using What = ScanTaker::Taken::What;
-    using Why = UnitLabels::Refusal::Why;
     switch (taken.what) {
     case What::Operator:
         show_operator();
@@ -50,28 +48,35 @@ void StationWindow::show_taken(const ScanTaker::Taken &taken)
         show_notice(QString());
         return;
     case What::Held:
-        show_notice(kLabelForNextBox.in(current).arg(taken.code));
-        return;
     case What::ChooseTile:
-        show_notice(kChooseTile.in(current).arg(taken.code).arg(taken.boxes));
-        return;
     case What::Refused:
-        break;
+        scan_notice = taken;
+        put_notice(scan_words(taken));
+        return;
     }
+}
+
+QString StationWindow::scan_words(const ScanTaker::Taken &taken) const
+{
+    using namespace station_text;
+    using What = ScanTaker::Taken::What;
+    using Why = UnitLabels::Refusal::Why;
+    if (taken.what == What::Held)
+        return kLabelForNextBox.in(current).arg(taken.code);
+    if (taken.what == What::ChooseTile)
+        return kChooseTile.in(current).arg(taken.code).arg(taken.boxes);
     switch (taken.refusal.why) {
     case Why::Pattern:
-        show_notice(kLabelNotOfLine.in(current).arg(taken.code));
-        break;
+        return kLabelNotOfLine.in(current).arg(taken.code);
     case Why::UpgradedBefore:
-        show_notice(kLabelUpgradedBefore.in(current).arg(taken.code, taken.refusal.slot,
-            taken.refusal.when.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
-        break;
+        return kLabelUpgradedBefore.in(current).arg(taken.code, taken.refusal.slot,
+            taken.refusal.when.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     case Why::OnAnotherBox:
-        show_notice(kLabelOnAnotherBox.in(current).arg(taken.code, taken.refusal.slot));
-        break;
+        return kLabelOnAnotherBox.in(current).arg(taken.code, taken.refusal.slot);
     case Why::None:
         break;
     }
+    return QString();
 }
 
 void StationWindow::show_operator()

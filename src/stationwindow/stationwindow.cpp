@@ -232,6 +232,8 @@ void StationWindow::retranslate()
     using namespace station_text;
     setWindowTitle(kTitle.in(current));
     show_operator();
+    if (scan_notice)
+        put_notice(scan_words(*scan_notice));
     language_label->setText(kLanguage.in(current));
     failures_title->setText(kFailures.in(current));
     const QList<ImageFacts> catalogue = station.catalogue_images();
@@ -422,6 +424,12 @@ void StationWindow::closeEvent(QCloseEvent *event)
 }
 
 void StationWindow::show_notice(const QString &line)
+{
+    scan_notice.reset();
+    put_notice(line);
+}
+
+void StationWindow::put_notice(const QString &line)
 {
     notice->setText(line);
     notice->setVisible(!line.isEmpty());

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -82,8 +83,11 @@ private:
     QString summary_words(const SlotBoard::Summary &summary) const;
     void retranslate();
     void scanned(const QString &code);
-    // What became of a code scanned, for the operator.
+    // What became of a code scanned, for the operator; said again in the
+    // other language when the operator switches.
     void show_taken(const ScanTaker::Taken &taken);
+    QString scan_words(const ScanTaker::Taken &taken) const;
+    void put_notice(const QString &line);
     void show_operator();
     QWidget *build_header();
     QWidget *build_side();
@@ -108,6 +112,7 @@ private:
     QLineEdit *badge_entry = nullptr; // a badge typed by hand
     std::unique_ptr<ScanReader> reader;
     std::unique_ptr<ScanTaker> taker;
+    std::optional<ScanTaker::Taken> scan_notice; // what the notice says, when a scan made it
     QComboBox *languages = nullptr;
     QListWidget *failures = nullptr;
     TileGrid *grid = nullptr;
