@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make
-    qtbase5-dev libqt5serialport5-dev libqt5svg5-dev
+    qtbase5-dev libqt5serialport5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
     xvfb xauth x11-utils libxml2-utils
     fonts-wqy-microhei fonts-liberation
     dpkg-dev debhelper file lintian desktop-file-utils appstream

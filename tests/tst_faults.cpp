@@ -98,14 +98,18 @@ void TestFaults::every_fault_has_its_words_data()
 }
 
 // A reason and a hint in each language, holding the fault's facts, with no
-// placeholder left; the Chinese ones in Chinese.
+// placeholder left, and the operator's words: each language's own, none left
+// in English; the Chinese ones in Chinese.
 void TestFaults::every_fault_has_its_words()
 {
     QFETCH(Fault, fault);
     QFETCH(QStringList, facts);
     static const QRegularExpression placeholder(QStringLiteral("%\\d"));
     const Failure failure = with_facts(fault);
-    for (const fault_text::Language language : {fault_text::English, fault_text::Chinese}) {
+    const Language &english = Language::english();
+    for (const QString &code : Language::codes()) {
+        const Language language = *Language::of_code(code);
+        const bool chinese = code == QLatin1String("zh");
         const QString reason = fault_text::reason(failure, language);
         const QString hint = fault_text::hint(failure, language);
         QVERIFY(!reason.isEmpty() && !hint.isEmpty());
@@ -113,18 +117,26 @@ void TestFaults::every_fault_has_its_words()
             qPrintable(reason + " / " + hint));
         for (const QString &fact : facts)
             QVERIFY2(reason.contains(fact), qPrintable(reason + " lacks " + fact));
-        QCOMPARE(has_han(reason), language == fault_text::Chinese);
-        QCOMPARE(has_han(hint), language == fault_text::Chinese);
+        QCOMPARE(has_han(reason), chinese);
+        QCOMPARE(has_han(hint), chinese);
         // the operator's words: short, and in the language
         const QString headline = fault_text::headline(failure, language);
         const QString action = fault_text::action_words(fault_text::action(failure), language);
         QVERIFY(!headline.isEmpty() && !headline.contains(placeholder));
-        QCOMPARE(has_han(headline), language == fault_text::Chinese);
-        QCOMPARE(has_han(action), language == fault_text::Chinese);
+        QCOMPARE(has_han(headline), chinese);
+        QCOMPARE(has_han(action), chinese);
+        if (code == english.code())
+            continue;
+        QVERIFY2(reason != fault_text::reason(failure, english), qPrintable(code + ": " + reason));
+        QVERIFY2(hint != fault_text::hint(failure, english), qPrintable(code + ": " + hint));
+        QVERIFY2(
+            headline != fault_text::headline(failure, english), qPrintable(code + ": " + headline));
+        QVERIFY2(action != fault_text::action_words(fault_text::action(failure), english),
+            qPrintable(code + ": " + action));
     }
     QVERIFY(!fault_text::code(fault).isEmpty());
     // a failure with no fault has no words at all
-    QVERIFY(fault_text::reason(Failure(), fault_text::English).isEmpty());
+    QVERIFY(fault_text::reason(Failure(), english).isEmpty());
 }
 
 void TestFaults::operator_actions_data()
@@ -160,7 +172,7 @@ void TestFaults::operator_actions()
     Failure failure = with_facts(fault);
     failure.without_firmware = without_firmware;
     QCOMPARE(int(fault_text::action(failure)), action);
-    QCOMPARE(fault_text::headline(failure, fault_text::English), headline);
+    QCOMPARE(fault_text::headline(failure, Language::english()), headline);
 }
 
 // Scripts count faults by their codes: one word each, none shared.
@@ -185,10 +197,10 @@ void TestFaults::a_search_names_each_port_in_the_language()
     busy.fault = Fault::Busy;
     busy.device = QStringLiteral("/dev/ttyACM0");
     none.ports.push_back(busy);
-    QCOMPARE(fault_text::reason(none, fault_text::English),
+    QCOMPARE(fault_text::reason(none, Language::english()),
         QStringLiteral("no box answered (/dev/ttyUSB9: did not answer the probe; /dev/ttyACM0: "
                        "in use by another program (busy))"));
-    const QString chinese = fault_text::reason(none, fault_text::Chinese);
+    const QString chinese = fault_text::reason(none, *Language::of_code(QStringLiteral("zh")));
     QVERIFY2(chinese.contains(QString::fromUtf8("/dev/ttyUSB9：探测无应答")), qPrintable(chinese));
     QVERIFY2(chinese.contains(QString::fromUtf8("/dev/ttyACM0：端口被其他程序占用")),
         qPrintable(chinese));

@@ -593,8 +593,9 @@ void TestKilled::what_a_note_knows_of_the_erase()
     QCOMPARE(left.size(), size_t(1));
     QCOMPARE(left.front().failure.fault, Fault::StationDied);
     QCOMPARE(left.front().failure.without_firmware, without_firmware);
-    QCOMPARE(fault_text::reason(left.front().failure, fault_text::English), said);
-    QVERIFY(!fault_text::reason(left.front().failure, fault_text::Chinese).isEmpty());
+    QCOMPARE(fault_text::reason(left.front().failure, Language::english()), said);
+    QVERIFY(!fault_text::reason(left.front().failure, *Language::of_code(QStringLiteral("zh")))
+                 .isEmpty());
     next->forget_dead_stations();
 }
 

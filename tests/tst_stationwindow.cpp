@@ -58,7 +58,7 @@ struct StationUnderTest
 {
     StationUnderTest(const Hub &hub, const UpgradeJob &job)
         : station(job)
-        , window(station, describe_image(job.image_name, job.image), station_text::English)
+        , window(station, describe_image(job.image_name, job.image), Language::english())
     {
         log.set_image(describe_image(job.image_name, job.image));
         station.keep_records(&log);
@@ -105,6 +105,11 @@ struct StationUnderTest
 Q_DECLARE_METATYPE(SlotBoard::State)
 
 #include "portlist.h"
+
+Language language_of(const char *code)
+{
+    return *Language::of_code(QLatin1String(code));
+}
 
 QStringList StationUnderTest::portlist_present(const QString &glob)
 {
@@ -321,7 +326,7 @@ void TestStationWindow::planned_slots_stay_put()
     // outside the plan: apart, as a chip
     QCOMPARE(ui.tile(hub.link("7"))->height(), TileGrid::kChipHeight);
     QVERIFY(unmoved());
-    ui.window.set_language(station_text::Chinese);
+    ui.window.set_language(language_of("zh"));
     QTest::qWait(2 * StationWindow::kRefreshMs);
     QVERIFY(unmoved());
     ui.window.close();
@@ -439,7 +444,7 @@ void TestStationWindow::a_language_switch_redraws_every_text()
     QVERIFY(QTest::qWaitFor([&] { return box->frames_with_command(0xF1) > 0; }, kRunMs));
     QVERIFY(ui.wait_for(hub.link("a"), State::Upgrading));
 
-    ui.window.set_language(station_text::Chinese);
+    ui.window.set_language(language_of("zh"));
     QTest::qWait(2 * StationWindow::kRefreshMs);
     QCOMPARE(ui.window.windowTitle(), QStringLiteral("Tova 生产工位"));
     QCOMPARE(ui.tile(hub.link("a"))->shown().headline, QStringLiteral("擦除"));
@@ -451,21 +456,37 @@ void TestStationWindow::a_language_switch_redraws_every_text()
         ui.tile(hub.link("b"))
             ->shown()
             .technical.startsWith(QStringLiteral("信息失败：型号不符：设备报告 'SOMEONE-ELSE!'")));
-    // no English word of the catalogue is left in any label or list
-    QStringList texts;
-    for (const QLabel *label : ui.window.findChildren<QLabel *>())
-        texts << label->text();
-    const auto *failures = ui.window.findChild<QListWidget *>(QStringLiteral("failures"));
-    for (int i = 0; i < failures->count(); ++i)
-        texts << failures->item(i)->text();
-    const QString all = texts.join('\n');
-    for (const char *english :
-        {"Image", "boxes", "upgraded", "first time", "failed", "no answer", "yield", "attempts",
-            "last hour", "Language", "Last failures", "wrong identity", "info"})
-        QVERIFY2(!all.contains(QLatin1String(english)), english);
-    QVERIFY(all.contains(QStringLiteral("已升级")) && all.contains(QStringLiteral("最近的失败")));
+    // no English word of the catalogue is left in any label, list or tile,
+    // in any language
+    const auto english_left = [&ui] {
+        QStringList texts;
+        for (const QLabel *label : ui.window.findChildren<QLabel *>())
+            texts << label->text();
+        const auto *failures = ui.window.findChild<QListWidget *>(QStringLiteral("failures"));
+        for (int i = 0; i < failures->count(); ++i)
+            texts << failures->item(i)->text();
+        for (const SlotTile *tile : ui.window.findChildren<SlotTile *>())
+            texts << tile->shown().headline << tile->shown().instruction << tile->shown().technical;
+        const QString all = texts.join('\n');
+        QStringList left;
+        for (const char *english : {"Image", "boxes", "upgraded", "first time", "failed",
+                 "no answer", "yield", "attempts", "last hour", "Language", "Last failures",
+                 "wrong identity", "info", "Wrong model", "Set it aside", "erase"}) {
+            if (all.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(english))))
+                left << QLatin1String(english);
+        }
+        return left.join(", ") + (left.isEmpty() ? QString() : QStringLiteral(" in ") + all);
+    };
+    QCOMPARE(english_left(), QString());
+    QVERIFY(ui.window.findChild<QLabel *>(QStringLiteral("counts"))->text().contains("已升级"));
+    for (const char *code : {"vi", "es"}) {
+        ui.window.set_language(language_of(code));
+        QTest::qWait(2 * StationWindow::kRefreshMs);
+        QVERIFY2(english_left().isEmpty(), qPrintable(code + (": " + english_left())));
+        QCOMPARE(ui.window.windowTitle(), language_of(code).text("station", "Tova station"));
+    }
 
-    ui.window.set_language(station_text::English);
+    ui.window.set_language(Language::english());
     QTest::qWait(2 * StationWindow::kRefreshMs);
     QCOMPARE(ui.tile(hub.link("b"))->shown().headline, QStringLiteral("Wrong model"));
     QCOMPARE(ui.tile(hub.link("b"))->shown().instruction,
@@ -617,8 +638,7 @@ void TestStationWindow::a_restart_keeps_the_shift()
     bench.window.recall(shift.ends);
     QStringList last;
     for (const SlotBoard::Slot &slot : bench.window.slot_board().all())
-        last << slot.label + QLatin1Char(' ')
-                + SlotTile::face_of(slot, station_text::English).detail;
+        last << slot.label + QLatin1Char(' ') + SlotTile::face_of(slot, Language::english()).detail;
     const auto at = [&](qint64 minutes_ago) {
         return now.addSecs(-60 * minutes_ago).addMSecs(27500).toString(QStringLiteral("HH:mm"));
     };
@@ -672,7 +692,7 @@ void TestStationWindow::the_program_data()
         labelled, "--labels", "off", "--image", "/etc/hostname", "--ports-glob",
         "/nowhere/*"} << 2 << "/etc/hostname: cannot be used";
     QTest::newRow("a language it has not") << QStringList {"--language", "fr", "--ports-glob",
-        "/nowhere/*"} << 2 << "--language 'fr': give zh or en";
+        "/nowhere/*"} << 2 << "--language 'fr': give one of en, es, vi, zh";
     QTest::newRow("a shift that starts at no time") << QStringList {"--shift-start", "25:00",
         "--ports-glob", "/nowhere/*"} << 2 << "--shift-start '25:00'";
     QTest::newRow("idle, SIGTERM: 0") << QStringList {"SIGTERM"} << 0 << "";
@@ -958,7 +978,7 @@ void TestStationWindow::a_silent_box_and_the_summary_of_the_bench()
     // each group as its tiles say: the silent box is plugged in again
     QCOMPARE(banner->text(), QStringLiteral("3 done: 1 OK, 1 to plug in again, 1 set aside"));
     QCOMPARE(ui.tile(hub.link("1"))->geometry(), before);
-    ui.window.set_language(station_text::Chinese);
+    ui.window.set_language(language_of("zh"));
     QTest::qWait(2 * StationWindow::kRefreshMs);
     QCOMPARE(banner->text(), QStringLiteral("3 个已完成：1 个成功，1 个重新插入，1 个放到一边"));
     // a box taken away: the bench is no longer all ended
@@ -1032,25 +1052,24 @@ void TestStationWindow::a_line_that_does_not_answer_blames_no_box_and_no_slot()
 void TestStationWindow::every_action_fits_whole_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("language");
     for (const QSize size : {QSize(1280, 720), QSize(1366, 768), QSize(1920, 1080)}) {
-        QTest::addRow("%dx%d, English", size.width(), size.height())
-            << size << int(station_text::English);
-        QTest::addRow("%dx%d, Chinese", size.width(), size.height())
-            << size << int(station_text::Chinese);
+        for (const QString &code : Language::codes())
+            QTest::addRow("%dx%d, %s", size.width(), size.height(), qPrintable(code))
+                << size << code;
     }
 }
 
 // Eight slots of a bench, each with another thing to do, the longest words
-// among them: what to do with the box is drawn whole on every tile, at the
-// sizes a line's screens have, in both languages.
+// among them: the state and what to do with the box are drawn whole on every
+// tile, at the sizes a line's screens have, in every language.
 void TestStationWindow::every_action_fits_whole()
 {
     QFETCH(QSize, size);
-    QFETCH(int, language);
+    QFETCH(QString, language);
     Station station(job);
     StationWindow window(
-        station, describe_image(job.image_name, job.image), station_text::Language(language));
+        station, describe_image(job.image_name, job.image), *Language::of_code(language));
     QList<SlotPlace> places;
     for (int i = 0; i < 8; ++i)
         places.append({QStringLiteral("A%1").arg(i + 1), QStringLiteral("/dev/bench-%1").arg(i)});
@@ -1092,6 +1111,7 @@ void TestStationWindow::every_action_fits_whole()
         QVERIFY(tile);
         QVERIFY2(!tile->shown().instruction.isEmpty(), qPrintable(place.label));
         QCOMPARE(tile->painted_instruction_text(), tile->shown().instruction);
+        QCOMPARE(tile->painted_headline_text(), tile->shown().headline);
     }
 }
 
@@ -1101,12 +1121,12 @@ void TestStationWindow::the_header_keeps_every_figure_data()
 }
 
 // A long shift's five-digit counts and the images of two models, at the
-// sizes a line's screens have, in both languages: the header shows every
+// sizes a line's screens have, in every language: the header shows every
 // word and figure, none cut away, and no word broken in two.
 void TestStationWindow::the_header_keeps_every_figure()
 {
     QFETCH(QSize, size);
-    QFETCH(int, language);
+    QFETCH(QString, language);
     UpgradeJob several = job;
     auto catalogue = std::make_shared<firmware::Catalogue>();
     for (const char *identity : {"MODEL-A-00001", "MODEL-B-00002"}) {
@@ -1119,7 +1139,7 @@ void TestStationWindow::the_header_keeps_every_figure()
     }
     several.catalogue = catalogue;
     Station station(several);
-    StationWindow window(station, ImageFacts(), station_text::Language(language));
+    StationWindow window(station, ImageFacts(), *Language::of_code(language));
     window.resize(size);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -1175,10 +1195,10 @@ void TestStationWindow::the_language_is_kept()
     const QByteArray saved = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", small.dir.filePath(QStringLiteral("state")).toUtf8());
     QVERIFY(!station_text::remembered());
-    QVERIFY(station_text::remember(station_text::English));
-    QVERIFY(station_text::remembered() == station_text::English);
-    QVERIFY(station_text::remember(station_text::Chinese));
-    QVERIFY(station_text::remembered() == station_text::Chinese);
+    QVERIFY(station_text::remember(Language::english()));
+    QCOMPARE(station_text::remembered()->code(), QStringLiteral("en"));
+    QVERIFY(station_text::remember(language_of("vi")));
+    QCOMPARE(station_text::remembered()->code(), QStringLiteral("vi"));
     QFile file(slotplan::state_file(QStringLiteral("language")));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("klingon\n") > 0);
     file.close();
@@ -1191,9 +1211,14 @@ void TestStationWindow::the_language_is_kept()
     QVERIFY(languages);
     // big enough for a gloved finger
     QTRY_VERIFY2(languages->height() >= 36, qPrintable(QString::number(languages->height())));
-    Q_EMIT languages->activated(station_text::Chinese);
+    // one entry for each language, by its own name
+    QCOMPARE(languages->count(), Language::codes().size());
+    QVERIFY(languages->findText(QStringLiteral("Tiếng Việt")) >= 0);
+    QVERIFY(languages->findText(QStringLiteral("中文")) >= 0);
+    Q_EMIT languages->activated(languages->findData(QStringLiteral("es")));
     QCOMPARE(chosen.size(), 1);
-    QCOMPARE(ui.window.language(), station_text::Chinese);
+    QCOMPARE(ui.window.language().code(), QStringLiteral("es"));
+    QCOMPARE(ui.window.windowTitle(), QStringLiteral("Estación Tova"));
     if (saved.isNull())
         qunsetenv("XDG_STATE_HOME");
     else
@@ -1389,9 +1414,9 @@ void TestStationWindow::each_box_is_written_with_its_own_label()
     QVERIFY2(notice->text().contains(QStringLiteral("is not a label of this line")),
         qPrintable(notice->text()));
     // the refusal is said again in the language the operator switches to
-    ui.window.set_language(station_text::Chinese);
-    QCOMPARE(notice->text(), station_text::kLabelNotOfLine.in(station_text::Chinese).arg("SN-x1"));
-    ui.window.set_language(station_text::English);
+    ui.window.set_language(language_of("zh"));
+    QCOMPARE(notice->text(), station_text::kLabelNotOfLine.in(language_of("zh")).arg("SN-x1"));
+    ui.window.set_language(Language::english());
     QTest::qWait(300);
     QVERIFY(second->frames().empty());
     QCOMPARE(ui.state(hub.link("2")), State::WaitingForLabel);
@@ -1449,7 +1474,7 @@ void TestStationWindow::a_badge_mid_shift_names_the_boxes_after_it()
     QVERIFY(hub.plug("2"));
     QVERIFY(ui.wait_for(hub.link("2"), State::Done));
     // and in Chinese
-    ui.window.set_language(station_text::Chinese);
+    ui.window.set_language(language_of("zh"));
     QCOMPARE(who->text(), QStringLiteral("操作员：OP-BEN"));
 
     int not_json = 0;
@@ -1534,7 +1559,7 @@ void TestStationWindow::tiles_and_counts_name_each_model_and_its_image()
 
     const auto detail
         = [&](const QString &name) { return ui.tile(hub.link(name))->shown().detail; };
-    const QString erasing = fault_text::step(Step::Erase, fault_text::English);
+    const QString erasing = fault_text::step(Step::Erase, Language::english());
     for (const QString &name : {QStringLiteral("a"), QStringLiteral("b")}) {
         const QString model = QString::fromLatin1(model_of.value(name));
         const bool named = QTest::qWaitFor(

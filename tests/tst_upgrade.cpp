@@ -428,7 +428,7 @@ void TestUpgrade::the_box_chooses_its_image()
     QCOMPARE(report.image_index, -1);
     QCOMPARE(box.frames_with_command(0xE0), 3);
     QCOMPARE(box.frames_with_command(0xF1), 0);
-    const QString said = fault_text::reason(report.failure, fault_text::English);
+    const QString said = fault_text::reason(report.failure, Language::english());
     QVERIFY2(said.contains(QLatin1String(stranger)) && said.contains(QLatin1String("no image")),
         qPrintable(said));
 }

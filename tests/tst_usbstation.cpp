@@ -283,7 +283,7 @@ void TestUsbStation::station_window_tiles_follow_the_slots()
     REQUIRE_ONLY_MOCKED_PORTS(station);
     const UpgradeJob job = small.job();
     Station engine(job);
-    StationWindow window(engine, describe_image(job.image_name, job.image), station_text::English);
+    StationWindow window(engine, describe_image(job.image_name, job.image), Language::english());
     engine.watch([] { return portlist::present({}, {}); });
     window.show();
     const SlotBoard &board = window.slot_board();
@@ -464,7 +464,7 @@ void TestUsbStation::a_restart_writes_nothing_twice()
         log.set_image(describe_image(job.image_name, job.image));
         engine.keep_records(&log);
         StationWindow window(
-            engine, describe_image(job.image_name, job.image), station_text::English);
+            engine, describe_image(job.image_name, job.image), Language::english());
         const shiftlog::Shift shift
             = shiftlog::read(log_path, QDateTime::currentDateTime().addSecs(-3600));
         window.recall(shift.ends);

@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -164,22 +165,36 @@ QString cell(QString text)
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-QString row(const QString &what, const QString &english, const QString &chinese)
+// A row of the table: what, then its words in each language.
+template<typename Words>
+QString row(const QString &what, const std::vector<Language> &languages, Words words)
 {
-    return QStringLiteral("| %1 | %2 | %3 |\n").arg(what, cell(english), cell(chinese));
+    QString line = QStringLiteral("| ") + what + QStringLiteral(" |");
+    for (const Language &language : languages)
+        line += QLatin1Char(' ') + cell(words(language)) + QStringLiteral(" |");
+    return line + QLatin1Char('\n');
 }
 
 QString page()
 {
     using namespace fault_text;
+    std::vector<Language> languages;
+    QString heading = QStringLiteral("| |");
+    QString rule = QStringLiteral("|---|");
+    for (const QString &code : Language::codes()) {
+        languages.push_back(*Language::of_code(code));
+        heading += QLatin1Char(' ') + languages.back().name() + QStringLiteral(" |");
+        rule += QStringLiteral("---|");
+    }
     QString out;
     QTextStream text(&out);
     text << "# Troubleshooting\n\n"
             "Every failure has one code: the `fault` field of a record, `TOVA_FAULT` in the\n"
             "journal, the `fault` label of the metrics. `tovaflash`'s failure line, the tiles and\n"
             "the failure list of `tova-station` and `tova-report` put it in words made from the\n"
-            "code and its facts. Below, each code with an example of its facts: the tile's\n"
-            "words, the step, the reason, what to do, and what to do with the box.\n\n"
+            "code and its facts, in the language of the line. Below, each code with an\n"
+            "example of its facts: the tile's words, the step, the reason, what to do, and what\n"
+            "to do with the box, in each language the programs have.\n\n"
             "A box whose erase had begun and that did not end upgraded is left without working\n"
             "firmware; whatever the code, upgrading it again with the right image repairs it.\n\n"
             "This page is made from the programs' own tables by\n"
@@ -189,17 +204,17 @@ QString page()
         for (int value = int(group.first); value <= int(group.last); ++value) {
             const Failure failure = example(Fault(value));
             text << "\n### `" << code(failure.fault) << "`\n\n"
-                 << QStringLiteral("| | English | 中文 |\n|---|---|---|\n")
-                 << row(QStringLiteral("tile"), headline(failure, English),
-                        headline(failure, Chinese))
-                 << row(QStringLiteral("in step"), step(failure.step, English),
-                        step(failure.step, Chinese))
-                 << row(QStringLiteral("reason"), reason(failure, English),
-                        reason(failure, Chinese))
-                 << row(QStringLiteral("what to do"), hint(failure, English),
-                        hint(failure, Chinese))
-                 << row(QStringLiteral("the box"), action_words(action(failure), English),
-                        action_words(action(failure), Chinese));
+                 << heading << QLatin1Char('\n') << rule << QLatin1Char('\n')
+                 << row(QStringLiteral("tile"), languages,
+                        [&](const Language &l) { return headline(failure, l); })
+                 << row(QStringLiteral("in step"), languages,
+                        [&](const Language &l) { return step(failure.step, l); })
+                 << row(QStringLiteral("reason"), languages,
+                        [&](const Language &l) { return reason(failure, l); })
+                 << row(QStringLiteral("what to do"), languages,
+                        [&](const Language &l) { return hint(failure, l); })
+                 << row(QStringLiteral("the box"), languages,
+                        [&](const Language &l) { return action_words(action(failure), l); });
         }
     }
     return out;

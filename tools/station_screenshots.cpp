@@ -1,5 +1,5 @@
 // Renders the station window with eight virtual boxes in mixed states on a
-// bench of labelled slots, in both languages, at 1920 x 1080 and at
+// bench of labelled slots, in every language, at 1920 x 1080 and at
 // 1366 x 768, into PNG files for the README; then a bench that requires each
 // unit's label, with its operator, a box waiting for its label and a label
 // refused. The upgrades are real: virtual boxes behind links in a folder of
@@ -51,12 +51,10 @@ bool save_shots(StationWindow &window, const QDir &out, const QString &scene,
     bool ok = true;
     for (const QSize size : sizes) {
         window.resize(size);
-        for (const auto language : {station_text::Chinese, station_text::English}) {
-            window.set_language(language);
+        for (const QString &code : Language::codes()) {
+            window.set_language(*Language::of_code(code));
             QTest::qWait(2 * StationWindow::kRefreshMs);
-            QString name = scene
-                + (language == station_text::Chinese ? QStringLiteral("-zh")
-                                                     : QStringLiteral("-en"));
+            QString name = scene + QLatin1Char('-') + code;
             if (size != kLargeShot)
                 name += QStringLiteral("-%1").arg(size.width());
             ok = window.grab().save(out.filePath(name + QStringLiteral(".png"))) && ok;
@@ -94,7 +92,7 @@ bool mixed_bench(const UpgradeJob &job, const QDir &out)
     Station station(job);
     // these boxes stay on the bus at their restart: "OK, unplug" soon
     station.set_restart_settle(kRestartSettleMs);
-    StationWindow window(station, describe_image(job.image_name, job.image), station_text::English);
+    StationWindow window(station, describe_image(job.image_name, job.image), Language::english());
     window.resize(kLargeShot);
     // the bench: two rows of labelled slots, one still empty; the modem is
     // outside it
@@ -184,7 +182,7 @@ bool labelled_bench(const UpgradeJob &job, const QDir &out)
     labels.mode = UnitLabels::Mode::Require;
     labels.pattern = QRegularExpression(QStringLiteral("TV-[0-9]{6}"));
     station.set_label_rules(labels, {});
-    StationWindow window(station, describe_image(job.image_name, job.image), station_text::English);
+    StationWindow window(station, describe_image(job.image_name, job.image), Language::english());
     window.resize(kSmallShot);
     window.set_plan(bench, true);
     ScanReader::Rules scanner;

@@ -167,11 +167,14 @@ int main(int argc, char *argv[])
         station, log, options.metrics, QStringLiteral("tova-station"), &problem);
     if (!problem.isEmpty())
         return unusable(problem);
-    const station_text::Language language = options.language.value_or(
-        station_text::remembered().value_or(station_text::for_locale(QLocale::system().name())));
+    const Language language = options.language.value_or(station_text::remembered().value_or(
+        Language::of_environment(QProcessEnvironment::systemEnvironment())));
+    language.install();
     StationWindow window(station, job.facts, language);
-    QObject::connect(&window, &StationWindow::language_chosen,
-        [](station_text::Language chosen) { station_text::remember(chosen); });
+    QObject::connect(&window, &StationWindow::language_chosen, [](const Language &chosen) {
+        chosen.install();
+        station_text::remember(chosen);
+    });
     QObject::connect(&window, &StationWindow::said,
         [](const QString &line) { std::fprintf(stderr, "tova-station: %s\n", qPrintable(line)); });
     set_up_bench(window, plan, options, metrics.get());

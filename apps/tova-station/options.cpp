@@ -14,7 +14,7 @@ namespace {
 const char *const kDescription
     = "A window for the operator of a production station: upgrades each box as it\n"
       "is plugged in, with a tile for each slot, the counts, the last failures and\n"
-      "a chart of the shift, in Chinese or English.\n"
+      "a chart of the shift, in the language of the line.\n"
       "  tova-station --fast --ports-glob '/dev/serial/by-id/usb-*' --log day.jsonl\n"
       "\n"
       "Without --port or --ports-glob it watches the system's serial ports.\n"
@@ -52,9 +52,11 @@ struct Declared
                        "remembers it."),
         QStringLiteral("FILE")};
     QCommandLineOption language {QStringLiteral("language"),
-        QStringLiteral("The window's language: zh (Simplified Chinese) or en (English). Without "
-                       "it, the one chosen last in the window, else the system's."),
-        QStringLiteral("zh|en")};
+        QStringLiteral("The window's language, by its code: en (English), es (Spanish), vi "
+                       "(Vietnamese), zh (Simplified Chinese), or one a site added. Without it, "
+                       "the one chosen last in the window, else the locale's (LANGUAGE, "
+                       "LC_ALL, LC_MESSAGES, LANG)."),
+        QStringLiteral("CODE")};
     QCommandLineOption upgrade_again {QStringLiteral("upgrade-again"),
         QStringLiteral("Upgrade again a box the --log file has as upgraded in this shift, in the "
                        "same slot, with the same USB serial number; without it, such a box found "
@@ -147,9 +149,10 @@ int read_window_options(
             QStringLiteral("--shift-start '%1': give it as HH:MM, such as 06:00").arg(shift_start));
     if (parser.isSet(declared.language)) {
         const QString code = parser.value(declared.language);
-        options->language = station_text::language_of_code(code);
+        options->language = Language::of_code(code);
         if (!options->language)
-            return usage_error(QStringLiteral("--language '%1': give zh or en").arg(code));
+            return usage_error(QStringLiteral("--language '%1': give one of %2")
+                                   .arg(code, Language::codes().join(QStringLiteral(", "))));
     }
     const int scan_status = read_scan_options(parser, declared, options);
     if (scan_status >= 0)

@@ -16,7 +16,7 @@ struct StationOptions : PortChoice
     QTime shift_start {0, 0}; // local: the counts begin here, read back from the log
     QString slots_file; // --slots: the bench's slots; else the station learns them
     // --language; else the one chosen last in the window, else the locale's
-    std::optional<station_text::Language> language;
+    std::optional<Language> language;
     bool upgrade_again = false; // boxes the shift's log has as upgraded here too
     CfxChoice cfx; // --cfx and its options: the station's messages to the line
     // --labels and the scanner's options: the badges and the units' labels

@@ -15,7 +15,7 @@ QString failure_line(const Result &result)
     line += QStringLiteral("%1 failed: %2.").arg(ended_in(result), reason_of(result));
     if (result.failure.without_firmware)
         line += QStringLiteral(" The box is left without working firmware.");
-    return line + QLatin1Char(' ') + fault_text::hint(result.failure, fault_text::English);
+    return line + QLatin1Char(' ') + fault_text::hint(result.failure, Language::english());
 }
 
 QString totals_line(int upgraded, int failed, int no_box, int stopped)

@@ -95,31 +95,30 @@ std::optional<Fault> fault_of_code(const QString &code)
     return std::nullopt;
 }
 
-QString reason(const Failure &failure, Language language)
+QString reason(const Failure &failure, const Language &language)
 {
     if (!failure.failed())
         return QString();
-    return language == Chinese ? table::chinese(failure).reason : table::english(failure).reason;
+    return table::words(failure, language).reason;
 }
 
-QString hint(const Failure &failure, Language language)
+QString hint(const Failure &failure, const Language &language)
 {
     if (!failure.failed())
         return QString();
-    return language == Chinese ? table::chinese(failure).hint : table::english(failure).hint;
+    return table::words(failure, language).hint;
 }
 
-QString step(Step step, Language language)
+QString step(Step step, const Language &language)
 {
-    return language == Chinese ? table::chinese_step(step) : table::english_step(step);
+    return table::step_words(step, language);
 }
 
-QString headline(const Failure &failure, Language language, Facts facts)
+QString headline(const Failure &failure, const Language &language, Facts facts)
 {
     if (!failure.failed())
         return QString();
-    return language == Chinese ? table::chinese_headline(failure, facts)
-                               : table::english_headline(failure, facts);
+    return table::headline_words(failure, facts, language);
 }
 
 Action action(const Failure &failure)
@@ -180,9 +179,9 @@ bool set_aside(Fault fault)
     return said == Action::SetAside || said == Action::HoldAside;
 }
 
-QString action_words(Action action, Language language)
+QString action_words(Action action, const Language &language)
 {
-    return language == Chinese ? table::chinese_action(action) : table::english_action(action);
+    return table::action_words(action, language);
 }
 
 namespace table {

@@ -1,5 +1,7 @@
 #include "step.h"
 
+#include <QtGlobal>
+
 namespace {
 struct Names
 {
@@ -10,13 +12,13 @@ struct Names
 };
 
 constexpr Names kSteps[] = {
-    {Step::Search, "found", 2, "search"},
-    {Step::Boot, "boot", 4, "boot"},
-    {Step::Info, "info", 6, "info"},
-    {Step::Erase, "erase", 8, "erase"},
-    {Step::Write, "write", 10, "write"},
-    {Step::Check, "check", 97, "check"},
-    {Step::Restart, "ok", 100, "restart"},
+    {Step::Search, "found", 2, QT_TRANSLATE_NOOP("step", "search")},
+    {Step::Boot, "boot", 4, QT_TRANSLATE_NOOP("step", "boot")},
+    {Step::Info, "info", 6, QT_TRANSLATE_NOOP("step", "info")},
+    {Step::Erase, "erase", 8, QT_TRANSLATE_NOOP("step", "erase")},
+    {Step::Write, "write", 10, QT_TRANSLATE_NOOP("step", "write")},
+    {Step::Check, "check", 97, QT_TRANSLATE_NOOP("step", "check")},
+    {Step::Restart, "ok", 100, QT_TRANSLATE_NOOP("step", "restart")},
 };
 
 const Names &names_of(Step step)
@@ -47,6 +49,11 @@ std::optional<Step> step_of_tag(const QString &tag)
 QString step_name(Step step)
 {
     return QString::fromLatin1(names_of(step).name);
+}
+
+const char *step_name_source(Step step)
+{
+    return names_of(step).name;
 }
 
 std::optional<Step> step_of_name(const QString &name)

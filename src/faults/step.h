@@ -18,6 +18,8 @@ std::optional<Step> step_of_tag(const QString &tag);
 
 // "search", "boot" ... "restart": the names in result lines and records.
 QString step_name(Step step);
+// The same, as the source of the step's words in each language (context "step").
+const char *step_name_source(Step step);
 std::optional<Step> step_of_name(const QString &name);
 
 Q_DECLARE_METATYPE(Step)

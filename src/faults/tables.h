@@ -6,9 +6,12 @@
 
 #include <QString>
 
-// One table per language: a reason and a hint for every fault, and a name
-// for every step. Each switch names every code, so a code without words does
-// not build.
+class Language;
+
+// The one table, in English, each text marked for the translators: a reason
+// and a hint for every fault, and a name for every step, in the language
+// asked for. Each switch names every code, so a code without words does not
+// build.
 namespace fault_text::table {
 
 struct Words
@@ -17,15 +20,10 @@ struct Words
     QString hint;
 };
 
-Words english(const Failure &failure);
-QString english_step(Step step);
-QString english_headline(const Failure &failure, Facts facts);
-QString english_action(Action action);
-
-Words chinese(const Failure &failure);
-QString chinese_step(Step step);
-QString chinese_headline(const Failure &failure, Facts facts);
-QString chinese_action(Action action);
+Words words(const Failure &failure, const Language &language);
+QString step_words(Step step, const Language &language);
+QString headline_words(const Failure &failure, Facts facts, const Language &language);
+QString action_words(Action action, const Language &language);
 
 // How the operator's headline sorts the faults, alike in every language.
 enum class Headline {

@@ -317,7 +317,7 @@ QString fault_words(const QString &code, const QString &step)
     Failure failure;
     failure.fault = *fault;
     failure.step = step_of_name(step).value_or(Step::Search);
-    return fault_text::headline(failure, fault_text::English, fault_text::Facts::Without);
+    return fault_text::headline(failure, Language::english(), fault_text::Facts::Without);
 }
 
 QStringList names()

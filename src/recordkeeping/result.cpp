@@ -20,7 +20,7 @@ QString ended_in(const Result &result)
 
 QString reason_of(const Result &result)
 {
-    return fault_text::reason(result.failure, fault_text::English);
+    return fault_text::reason(result.failure, Language::english());
 }
 
 QString result_line(const Result &result)

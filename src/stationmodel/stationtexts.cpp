@@ -14,32 +14,22 @@ namespace {
 
 Language for_locale(const QString &locale_name)
 {
-    return locale_name.startsWith(QLatin1String("zh")) ? Chinese : English;
-}
-
-QString code_of(Language language)
-{
-    return language == Chinese ? QStringLiteral("zh") : QStringLiteral("en");
-}
-
-std::optional<Language> language_of_code(const QString &code)
-{
-    for (const Language language : {Chinese, English}) {
-        if (code == code_of(language))
-            return language;
-    }
-    return std::nullopt;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LANG"), locale_name);
+    return Language::of_environment(environment);
 }
 
 std::optional<Language> remembered()
 {
-    const platform::BoundedRead file = platform::read_regular_file(language_file(), 16);
-    return file.ok ? language_of_code(QString::fromLatin1(file.bytes.trimmed())) : std::nullopt;
+    const platform::BoundedRead file = platform::read_regular_file(language_file(), 64);
+    if (!file.ok)
+        return std::nullopt;
+    return Language::of_code(QString::fromUtf8(file.bytes.trimmed()));
 }
 
-bool remember(Language language)
+bool remember(const Language &language)
 {
-    return slotplan::replace_state_file(language_file(), code_of(language).toLatin1() + '\n');
+    return slotplan::replace_state_file(language_file(), language.code().toUtf8() + '\n');
 }
 
 } // namespace station_text

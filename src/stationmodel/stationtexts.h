@@ -1,124 +1,156 @@
 #pragma once
 
 #include "faulttext.h"
+#include "language.h"
 
 #include <QString>
 
 #include <optional>
 
-// The station window's own catalogue: each text in Simplified Chinese and
-// in English, UTF-8. A failure's words come from its code (fault_text).
+// The station window's own texts, in English, each marked for the
+// translators in the context "station"; their other languages are in
+// translations/. A failure's words come from its code (fault_text). A
+// comment starting "//:" is for the translators: what a text is and what
+// its %1, %2 stand for.
 namespace station_text {
 
-using fault_text::Chinese;
-using fault_text::English;
-using fault_text::Language;
 using fault_text::reason;
 using fault_text::step;
 
 struct Entry
 {
-    const char *texts[2];
+    const char *source;
+    const char *disambiguation;
 
-    QString in(Language language) const { return QString::fromUtf8(texts[language]); }
+    QString in(const Language &language) const
+    {
+        return language.text("station", source, disambiguation);
+    }
 };
 
-// A zh* locale gives Chinese, any other English.
+// A text that says a count, its forms as each language has them: "%n boxes"
+struct CountEntry
+{
+    const char *source;
+    const char *disambiguation;
+
+    QString in(const Language &language, int n) const
+    {
+        return language.text("station", source, disambiguation, n);
+    }
+};
+
+// The language of a locale's name ("vi_VN"): that language where one is
+// present, else English.
 Language for_locale(const QString &locale_name);
-// "zh" or "en", as --language takes it and the station keeps it.
-QString code_of(Language language);
-std::optional<Language> language_of_code(const QString &code);
 // The language chosen last in the window, kept from one start to the next
-// in $XDG_STATE_HOME/tova-station/language; none before any.
+// in $XDG_STATE_HOME/tova-station/language; none before any, or when the
+// language kept is no longer present.
 std::optional<Language> remembered();
-bool remember(Language language);
+bool remember(const Language &language);
 
-inline constexpr Entry kTitle {{"Tova 生产工位", "Tova station"}};
-inline constexpr Entry kLanguage {{"语言", "Language"}};
-inline constexpr Entry kImage {{"固件", "Image"}};
-// %1: how many, one for each model
-inline constexpr Entry kImages {{"固件（%1 种型号）", "Images for %1 models"}};
-// the header's counts: boxes, as the line report counts them
-inline constexpr Entry kBoxes {{"设备", "boxes"}};
-inline constexpr Entry kUpgraded {{"已升级", "upgraded"}};
-// %1: upgraded at the first attempt, %2: after a repair
-inline constexpr Entry kUpgradedSplit {{"首次 %1，修复后 %2", "%1 first time, %2 after repair"}};
-inline constexpr Entry kFailed {{"失败", "failed"}};
-inline constexpr Entry kNoAnswerCount {{"无应答", "no answer"}};
-inline constexpr Entry kStopped {{"已停止", "stopped"}};
-inline constexpr Entry kFirstPassYield {{"直通率", "first-pass yield"}};
-inline constexpr Entry kAttempts {{"尝试", "attempts"}};
-inline constexpr Entry kLastHour {{"近一小时尝试", "attempts last hour"}};
-inline constexpr Entry kFailures {{"最近的失败", "Last failures"}};
-inline constexpr Entry kChart {{"每 10 分钟（近 2 小时）", "Per 10 minutes (last 2 hours)"}};
-inline constexpr Entry kChartOk {{"成功", "ok"}};
-inline constexpr Entry kChartStart {{"-2 小时", "-2 h"}};
-inline constexpr Entry kChartMiddle {{"-1 小时", "-1 h"}};
-inline constexpr Entry kWaitingForBoxes {
-    {"请插入设备（按住存储键）", "Plug in boxes (storage key held)"}};
+inline constexpr Entry kTitle = QT_TRANSLATE_NOOP3("station", "Tova station", "");
+inline constexpr Entry kLanguage = QT_TRANSLATE_NOOP3("station", "Language", "");
+inline constexpr Entry kImage = QT_TRANSLATE_NOOP3("station", "Image", "");
+//: the header: the images the station has, one for each model
+inline constexpr CountEntry kImages = QT_TRANSLATE_N_NOOP3("station", "Images for %n models", "");
+//: the header's counts: boxes, as the line report counts them
+inline constexpr Entry kBoxes = QT_TRANSLATE_NOOP3("station", "boxes", "");
+inline constexpr Entry kUpgraded = QT_TRANSLATE_NOOP3("station", "upgraded", "");
+//: %1: upgraded at the first attempt, %2: after a repair
+inline constexpr Entry kUpgradedSplit
+    = QT_TRANSLATE_NOOP3("station", "%1 first time, %2 after repair", "");
+inline constexpr Entry kFailed = QT_TRANSLATE_NOOP3("station", "failed", "");
+inline constexpr Entry kNoAnswerCount = QT_TRANSLATE_NOOP3("station", "no answer", "");
+inline constexpr Entry kStopped = QT_TRANSLATE_NOOP3("station", "stopped", "");
+inline constexpr Entry kFirstPassYield = QT_TRANSLATE_NOOP3("station", "first-pass yield", "");
+inline constexpr Entry kAttempts = QT_TRANSLATE_NOOP3("station", "attempts", "");
+inline constexpr Entry kLastHour = QT_TRANSLATE_NOOP3("station", "attempts last hour", "");
+inline constexpr Entry kFailures = QT_TRANSLATE_NOOP3("station", "Last failures", "");
+inline constexpr Entry kChart = QT_TRANSLATE_NOOP3("station", "Per 10 minutes (last 2 hours)", "");
+inline constexpr Entry kChartOk = QT_TRANSLATE_NOOP3("station", "ok", "");
+inline constexpr Entry kChartStart = QT_TRANSLATE_NOOP3("station", "-2 h", "");
+inline constexpr Entry kChartMiddle = QT_TRANSLATE_NOOP3("station", "-1 h", "");
+inline constexpr Entry kWaitingForBoxes
+    = QT_TRANSLATE_NOOP3("station", "Plug in boxes (storage key held)", "");
 
-// tile states
-inline constexpr Entry kEmpty {{"空", "empty"}};
-inline constexpr Entry kProbing {{"探测中", "probing"}};
-inline constexpr Entry kDone {{"成功，请拔下", "OK, unplug"}};
-inline constexpr Entry kRestarting {{"正在重启，请勿拔出", "Restarting, leave it in"}};
-inline constexpr Entry kNoAnswer {{"无应答", "No answer"}};
-inline constexpr Entry kHoldStorageKey {
-    {"按住存储键，重新插入", "Hold the storage key and plug it in again"}};
-inline constexpr Entry kNoBox {{"无设备", "no box"}};
-inline constexpr Entry kPlugHere {{"请在此插入设备", "Plug a box here"}};
-// another program holds the port; %1: which ("minicom, pid 4242")
-inline constexpr Entry kHeldBy {{"被 %1 占用", "held by %1"}};
-// %1: when, "10:42"
-inline constexpr Entry kUpgradedAt {{"%1 已升级", "upgraded at %1"}};
-// an empty slot's last box; %1: how it ended, %2: when
-inline constexpr Entry kLast {{"上次：%1 %2", "last: %1 %2"}};
-inline constexpr Entry kLastUpgraded {{"已升级", "upgraded"}};
-// %1: how many attempts failed there in a row (a box tried again counts again)
-inline constexpr Entry kCallTechnician {{"请联系技术员：此槽位已连续失败 %1 次",
-    "Call the technician: this slot failed %1 times in a row"}};
-// %1: the step, %2: the reason
-inline constexpr Entry kFailedIn {{"%1失败：%2", "%1 failed: %2"}};
-inline constexpr Entry kNoFirmware {{"无固件", "No firmware"}};
-// labels required: the box waits for its label
-inline constexpr Entry kWaitingForLabel {{"等待标签", "Waiting for its label"}};
-inline constexpr Entry kScanItsLabel {{"请扫描它的标签", "Scan its label"}};
-// the label a box was given; %1: the label
-inline constexpr Entry kUnitLabel {{"标签 %1", "label %1"}};
-// who is at the station; %1: the name their badge gives
-inline constexpr Entry kOperator {{"操作员：%1", "Operator: %1"}};
-inline constexpr Entry kScanBadge {{"请扫描您的工牌", "Scan your badge"}};
-inline constexpr Entry kTypeBadge {{"或输入工牌号后按回车", "or type it and press Enter"}};
-// a label scanned; %1: the label, %2: a slot (or how many boxes), %3: when
-inline constexpr Entry kLabelNotOfLine {{"%1 不是本产线的标签：请扫描设备上的标签",
-    "%1 is not a label of this line: scan the label on the box"}};
-inline constexpr Entry kLabelUpgradedBefore {
-    {"%1 已于 %3 在槽位 %2 升级：请将此设备放到一边，交给技术员",
-        "%1 was upgraded in slot %2 at %3: set this box aside for the technician"}};
-inline constexpr Entry kLabelOnAnotherBox {{"%1 已用于槽位 %2 的设备：请扫描此设备自己的标签",
-    "%1 is on the box in slot %2: scan this box's own label"}};
-inline constexpr Entry kLabelForNextBox {{"%1：请插入它的设备", "%1: plug in its box"}};
-inline constexpr Entry kChooseTile {{"%2 个设备在等待标签：请点击 %1 所属设备的槽位",
-    "%2 boxes wait for a label: touch the tile %1 is for"}};
+// a tile's state
+inline constexpr Entry kEmpty = QT_TRANSLATE_NOOP3("station", "empty", "");
+inline constexpr Entry kProbing = QT_TRANSLATE_NOOP3("station", "probing", "");
+inline constexpr Entry kDone = QT_TRANSLATE_NOOP3("station", "OK, unplug", "");
+inline constexpr Entry kRestarting = QT_TRANSLATE_NOOP3("station", "Restarting, leave it in", "");
+inline constexpr Entry kNoAnswer = QT_TRANSLATE_NOOP3("station", "No answer", "");
+inline constexpr Entry kHoldStorageKey
+    = QT_TRANSLATE_NOOP3("station", "Hold the storage key and plug it in again", "");
+inline constexpr Entry kNoBox = QT_TRANSLATE_NOOP3("station", "no box", "");
+inline constexpr Entry kPlugHere = QT_TRANSLATE_NOOP3("station", "Plug a box here", "");
+//: another program holds the port; %1: which ("minicom, pid 4242")
+inline constexpr Entry kHeldBy = QT_TRANSLATE_NOOP3("station", "held by %1", "");
+//: %1: when, "10:42"
+inline constexpr Entry kUpgradedAt = QT_TRANSLATE_NOOP3("station", "upgraded at %1", "");
+//: an empty slot's last box; %1: how it ended, %2: when
+inline constexpr Entry kLast = QT_TRANSLATE_NOOP3("station", "last: %1 %2", "");
+inline constexpr Entry kLastUpgraded = QT_TRANSLATE_NOOP3("station", "upgraded", "last box");
+//: a tile's instruction; %n: how many attempts failed there in a row (a box tried again counts
+//: again)
+inline constexpr CountEntry kCallTechnician = QT_TRANSLATE_N_NOOP3(
+    "station", "Call the technician: this slot failed %n times in a row", "");
+//: %1: the step, %2: the reason
+inline constexpr Entry kFailedIn = QT_TRANSLATE_NOOP3("station", "%1 failed: %2", "");
+inline constexpr Entry kNoFirmware = QT_TRANSLATE_NOOP3("station", "No firmware", "");
+//: labels required: the box waits for its label
+inline constexpr Entry kWaitingForLabel
+    = QT_TRANSLATE_NOOP3("station", "Waiting for its label", "");
+inline constexpr Entry kScanItsLabel = QT_TRANSLATE_NOOP3("station", "Scan its label", "");
+//: the label a box was given; %1: the label
+inline constexpr Entry kUnitLabel = QT_TRANSLATE_NOOP3("station", "label %1", "");
+//: who is at the station; %1: the name their badge gives
+inline constexpr Entry kOperator = QT_TRANSLATE_NOOP3("station", "Operator: %1", "");
+inline constexpr Entry kScanBadge = QT_TRANSLATE_NOOP3("station", "Scan your badge", "");
+inline constexpr Entry kTypeBadge = QT_TRANSLATE_NOOP3("station", "or type it and press Enter", "");
+// a label scanned, refused or waiting
+//: %1: the label scanned
+inline constexpr Entry kLabelNotOfLine = QT_TRANSLATE_NOOP3(
+    "station", "%1 is not a label of this line: scan the label on the box", "");
+//: %1: the label, %2: the slot it was upgraded in ("A3"), %3: when ("2027-01-05 10:42")
+inline constexpr Entry kLabelUpgradedBefore = QT_TRANSLATE_NOOP3(
+    "station", "%1 was upgraded in slot %2 at %3: set this box aside for the technician", "");
+//: %1: the label, %2: the slot of the box that has it ("A3")
+inline constexpr Entry kLabelOnAnotherBox
+    = QT_TRANSLATE_NOOP3("station", "%1 is on the box in slot %2: scan this box's own label", "");
+//: a label scanned before its box; %1: the label
+inline constexpr Entry kLabelForNextBox = QT_TRANSLATE_NOOP3("station", "%1: plug in its box", "");
+//: %n: how many boxes wait for a label, %1: the label scanned
+inline constexpr CountEntry kChooseTile
+    = QT_TRANSLATE_N_NOOP3("station", "%n boxes wait for a label: touch the tile %1 is for", "");
 
-// %1: how many
-inline constexpr Entry kFinishing {{"正在完成 %1 个升级", "finishing %1 upgrades"}};
-inline constexpr Entry kFinishingOne {{"正在完成 1 个升级", "finishing 1 upgrade"}};
-inline constexpr Entry kCloseAgain {{"再次关闭将放弃它们", "close again to abandon them"}};
-// every slot of the bench has ended, each group as its tiles say what to
-// do; %1: how many, %2: upgraded
-inline constexpr Entry kSummary {{"%1 个已完成：%2 个成功", "%1 done: %2 OK"}};
-// %1: how many of the group, each part after kSummary and kSummaryAnd
-inline constexpr Entry kSummaryRepair {{"%1 个插回此处修复", "%1 to plug back in here"}};
-inline constexpr Entry kSummaryPlugIn {{"%1 个重新插入", "%1 to plug in again"}};
-inline constexpr Entry kSummarySetAside {{"%1 个放到一边", "%1 set aside"}};
-inline constexpr Entry kSummaryTechnician {{"%1 个请技术员处理", "%1 for the technician"}};
-inline constexpr Entry kSummaryAnd {{"，", ", "}};
-// boxes wait, untouched, for the line's check-in; %1: how many
-inline constexpr Entry kLineSilent {{"产线无响应：%1 个设备在槽位中等待，请勿拔出",
-    "The line does not answer: %1 boxes wait in their slots — leave them in"}};
-inline constexpr Entry kAbandonedTitle {{"升级已放弃", "Upgrades abandoned"}};
-inline constexpr Entry kAbandoned {{"以下设备没有完整的固件，请重新升级：",
-    "These boxes are left without complete firmware; upgrade them again:"}};
+// the banner as the station stops
+//: %n: how many upgrades still run
+inline constexpr CountEntry kFinishing
+    = QT_TRANSLATE_N_NOOP3("station", "finishing %n upgrades", "");
+inline constexpr Entry kCloseAgain
+    = QT_TRANSLATE_NOOP3("station", "close again to abandon them", "");
+//: every slot of the bench has ended; %n: how many boxes, %1: how many of them upgraded.
+//: The groups of what to do with the others follow, joined by ", ".
+inline constexpr CountEntry kSummary = QT_TRANSLATE_N_NOOP3("station", "%n done: %1 OK", "");
+//: a group of the summary; %n: how many boxes
+inline constexpr CountEntry kSummaryRepair
+    = QT_TRANSLATE_N_NOOP3("station", "%n to plug back in here", "");
+//: a group of the summary; %n: how many boxes
+inline constexpr CountEntry kSummaryPlugIn
+    = QT_TRANSLATE_N_NOOP3("station", "%n to plug in again", "");
+//: a group of the summary; %n: how many boxes
+inline constexpr CountEntry kSummarySetAside = QT_TRANSLATE_N_NOOP3("station", "%n set aside", "");
+//: a group of the summary; %n: how many boxes
+inline constexpr CountEntry kSummaryTechnician
+    = QT_TRANSLATE_N_NOOP3("station", "%n for the technician", "");
+//: what joins the summary's groups
+inline constexpr Entry kSummaryAnd = QT_TRANSLATE_NOOP3("station", ", ", "");
+//: boxes wait, untouched, for the line's check-in; %n: how many
+inline constexpr CountEntry kLineSilent = QT_TRANSLATE_N_NOOP3(
+    "station", "The line does not answer: %n boxes wait in their slots — leave them in", "");
+inline constexpr Entry kAbandonedTitle = QT_TRANSLATE_NOOP3("station", "Upgrades abandoned", "");
+inline constexpr Entry kAbandoned = QT_TRANSLATE_NOOP3(
+    "station", "These boxes are left without complete firmware; upgrade them again:", "");
 
 } // namespace station_text

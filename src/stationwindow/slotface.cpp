@@ -46,7 +46,7 @@ bool SlotTile::Face::operator==(const Face &other) const
         && instruction == other.instruction && technical == other.technical;
 }
 
-SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Language language)
+SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, const Language &language)
 {
     Face face;
     face.state = slot.state;
@@ -68,14 +68,14 @@ SlotTile::Face SlotTile::face_of(const SlotBoard::Slot &slot, station_text::Lang
             = face.detail.isEmpty() ? identity : face.detail + QStringLiteral("   ") + identity;
     if (slot.failure.failed())
         face.technical = station_text::kFailedIn.in(language).arg(
-            step(slot.failure.step, language), reason(slot.failure, language));
+            fault_text::step(slot.failure.step, language),
+            fault_text::reason(slot.failure, language));
     instruction_words(slot, language, &face);
     return face;
 }
 
 // The state's symbol, words and detail, as the slot's state has them.
-void SlotTile::state_words(
-    const SlotBoard::Slot &slot, station_text::Language language, Face *face_out)
+void SlotTile::state_words(const SlotBoard::Slot &slot, const Language &language, Face *face_out)
 {
     using namespace station_text;
     Face &face = *face_out;
@@ -148,7 +148,7 @@ QString SlotTile::box_words(const SlotBoard::Slot &slot)
 
 // What the operator is to do with the box, in words.
 void SlotTile::instruction_words(
-    const SlotBoard::Slot &slot, station_text::Language language, Face *face_out)
+    const SlotBoard::Slot &slot, const Language &language, Face *face_out)
 {
     using namespace station_text;
     Face &face = *face_out;
@@ -187,7 +187,7 @@ void SlotTile::instruction_words(
         // a slot whose boxes keep failing is the bench's fault, not theirs
         if (slot.failures_in_a_row >= FailureStreaks::kCallTechnician) {
             face.symbol = QStringLiteral("☎");
-            face.instruction = kCallTechnician.in(language).arg(slot.failures_in_a_row);
+            face.instruction = kCallTechnician.in(language, slot.failures_in_a_row);
         } else {
             face.instruction = fault_text::action_words(Action::CallTechnician, language);
         }
@@ -195,7 +195,7 @@ void SlotTile::instruction_words(
     }
 }
 
-QString SlotTile::last_words(const SlotBoard::Slot &slot, station_text::Language language)
+QString SlotTile::last_words(const SlotBoard::Slot &slot, const Language &language)
 {
     using namespace station_text;
     if (!slot.ended.isValid())

@@ -179,7 +179,8 @@ void SlotTile::paint_name(QPainter &painter, QFont &font, int margin, QRect *inn
     inner->setTop(top.bottom() + margin / 2);
 }
 
-// The state in large words, smaller where they would not fit.
+// The state in large words, smaller where they would not fit; a long cause
+// ("Station cannot keep notes") on two lines rather than cut.
 void SlotTile::paint_headline(QPainter &painter, QFont &font, int margin, QRect *inner)
 {
     font.setPixelSize(headline_pixels());
@@ -187,11 +188,31 @@ void SlotTile::paint_headline(QPainter &painter, QFont &font, int margin, QRect 
     while (font.pixelSize() > least_headline
         && QFontMetrics(font).horizontalAdvance(face.headline) > inner->width())
         font.setPixelSize(font.pixelSize() - 1);
+    int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    int height = QFontMetrics(font).height();
+    painted_headline = face.headline;
+    if (QFontMetrics(font).horizontalAdvance(face.headline) > inner->width()) {
+        const auto wrapped = [&] {
+            return QFontMetrics(font).boundingRect(QRect(0, 0, inner->width(), INT_MAX),
+                Qt::AlignLeft | Qt::TextWordWrap, face.headline);
+        };
+        while (font.pixelSize() > kMinTextPixels
+            && (wrapped().height() > 2 * QFontMetrics(font).height()
+                || wrapped().width() > inner->width()))
+            font.setPixelSize(font.pixelSize() - 1);
+        flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        height = qMin(wrapped().height(), 2 * QFontMetrics(font).height());
+        if (wrapped().width() > inner->width() || wrapped().height() > height) {
+            // no room on two lines either: one line, cut
+            flags = Qt::AlignLeft | Qt::AlignVCenter;
+            height = QFontMetrics(font).height();
+            painted_headline
+                = QFontMetrics(font).elidedText(face.headline, Qt::ElideRight, inner->width());
+        }
+    }
     painter.setFont(font);
-    const int headline_height = QFontMetrics(font).height();
-    const QRect headline(inner->left(), inner->top(), inner->width(), headline_height);
-    painter.drawText(headline, Qt::AlignLeft | Qt::AlignVCenter,
-        painter.fontMetrics().elidedText(face.headline, Qt::ElideRight, headline.width()));
+    const QRect headline(inner->left(), inner->top(), inner->width(), height);
+    painter.drawText(headline, flags, painted_headline);
     inner->setTop(headline.bottom() + margin / 2);
 }
 

@@ -38,13 +38,15 @@ public:
 
     explicit SlotTile(QWidget *parent = nullptr);
 
-    static Face face_of(const SlotBoard::Slot &slot, station_text::Language language);
+    static Face face_of(const SlotBoard::Slot &slot, const Language &language);
     // True when it changed, and a repaint is on its way.
     bool show_face(const Face &next);
     const Face &shown() const { return face; }
     // The instruction as the last paint drew it: cut short (with an
     // ellipsis) only where the tile had no room for it whole.
     const QString &painted_instruction_text() const { return painted_instruction; }
+    // The same of the state's words, set smaller first.
+    const QString &painted_headline_text() const { return painted_headline; }
     // The pixel height of the state's words at the tile's present size.
     int headline_pixels() const;
 
@@ -63,15 +65,15 @@ private:
     void paint_instruction_and_detail(QPainter &painter, QFont &font, int margin, QRect inner);
 
     // The parts of a face: the state's words, the box's, what to do.
-    static void state_words(
-        const SlotBoard::Slot &slot, station_text::Language language, Face *face_out);
+    static void state_words(const SlotBoard::Slot &slot, const Language &language, Face *face_out);
     static QString box_words(const SlotBoard::Slot &slot);
     static void instruction_words(
-        const SlotBoard::Slot &slot, station_text::Language language, Face *face_out);
+        const SlotBoard::Slot &slot, const Language &language, Face *face_out);
 
     // An empty slot's small line: how its last box ended, and when.
-    static QString last_words(const SlotBoard::Slot &slot, station_text::Language language);
+    static QString last_words(const SlotBoard::Slot &slot, const Language &language);
 
     Face face;
     QString painted_instruction;
+    QString painted_headline;
 };

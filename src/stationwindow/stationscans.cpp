@@ -64,7 +64,7 @@ QString StationWindow::scan_words(const ScanTaker::Taken &taken) const
     if (taken.what == What::Held)
         return kLabelForNextBox.in(current).arg(taken.code);
     if (taken.what == What::ChooseTile)
-        return kChooseTile.in(current).arg(taken.code).arg(taken.boxes);
+        return kChooseTile.in(current, taken.boxes).arg(taken.code);
     switch (taken.refusal.why) {
     case Why::Pattern:
         return kLabelNotOfLine.in(current).arg(taken.code);

@@ -63,7 +63,7 @@ QFont header_font()
 } // namespace
 
 StationWindow::StationWindow(
-    Station &station, const ImageFacts &image, station_text::Language language, QWidget *parent)
+    Station &station, const ImageFacts &image, const Language &language, QWidget *parent)
     : QMainWindow(parent)
     , image(image)
     , current(language)
@@ -149,16 +149,26 @@ QWidget *StationWindow::build_side()
         QStringLiteral("QComboBox { min-height: %1px; padding: 0 12px; }"
                        "QComboBox QAbstractItemView::item { min-height: %1px; }")
             .arg(kLanguageItemPixels));
-    // wide enough for the longest name without measuring each: measuring
-    // 中文 would load a CJK font before the window is first drawn
+    // each language present, by the name it gives itself; wide enough for
+    // the longest name without measuring each: measuring 中文 would load a
+    // CJK font before the window is first drawn
     languages->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    languages->setMinimumContentsLength(int(QStringLiteral("English").size()));
-    languages->addItem(QStringLiteral("中文"));
-    languages->addItem(QStringLiteral("English"));
-    languages->setCurrentIndex(current);
+    int longest_name = 0;
+    for (const QString &code : Language::codes()) {
+        const std::optional<Language> present = Language::of_code(code);
+        if (!present)
+            continue;
+        languages->addItem(present->name(), code);
+        longest_name = qMax(longest_name, int(present->name().size()));
+    }
+    languages->setMinimumContentsLength(longest_name);
+    languages->setCurrentIndex(languages->findData(current.code()));
     connect(languages, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        set_language(station_text::Language(index));
-        Q_EMIT language_chosen(current);
+        if (const std::optional<Language> chosen
+            = Language::of_code(languages->itemData(index).toString())) {
+            set_language(*chosen);
+            Q_EMIT language_chosen(current);
+        }
     });
     auto *language_row = new QHBoxLayout;
     language_row->addStretch(1);
@@ -217,13 +227,12 @@ QWidget *StationWindow::build_side()
     return side;
 }
 
-void StationWindow::set_language(station_text::Language language)
+void StationWindow::set_language(const Language &language)
 {
-    if (language == current)
+    if (language.code() == current.code())
         return;
     current = language;
-    if (languages->currentIndex() != language)
-        languages->setCurrentIndex(language);
+    languages->setCurrentIndex(languages->findData(current.code()));
     retranslate();
 }
 
@@ -253,7 +262,7 @@ void StationWindow::retranslate()
                          .arg(pathnames::printable(facts.name), facts.identity, facts.sha256);
         }
         image_label->setText(QStringLiteral("%1:<br>%2")
-                                 .arg(kImages.in(current).arg(catalogue.size()),
+                                 .arg(kImages.in(current, int(catalogue.size())),
                                      shown.join(QStringLiteral("<br>"))));
         image_label->setToolTip(whole.join(QLatin1Char('\n')));
     }
@@ -358,8 +367,8 @@ QString StationWindow::reason_words(const ShiftTally::Failed &failure) const
     if (failure.recorded_reason.isEmpty())
         return reason(failure.failure, current);
     // read back from the log: the record's own words are English, with all
-    // their facts; in Chinese the code's words, where the code is known
-    if (current != English && failure.failure.fault != Fault::Unknown)
+    // their facts; in another language the code's words, where the code is known
+    if (current.code() != Language::english().code() && failure.failure.fault != Fault::Unknown)
         return fault_text::headline(failure.failure, current);
     return failure.recorded_reason;
 }
@@ -367,13 +376,13 @@ QString StationWindow::reason_words(const ShiftTally::Failed &failure) const
 QString StationWindow::summary_words(const SlotBoard::Summary &summary) const
 {
     using namespace station_text;
-    QString words = kSummary.in(current).arg(summary.ended).arg(summary.upgraded);
-    const std::pair<int, const Entry *> groups[]
+    QString words = kSummary.in(current, summary.ended).arg(summary.upgraded);
+    const std::pair<int, const CountEntry *> groups[]
         = {{summary.repair, &kSummaryRepair}, {summary.plug_in_again, &kSummaryPlugIn},
             {summary.set_aside, &kSummarySetAside}, {summary.technician, &kSummaryTechnician}};
     for (const auto &[count, entry] : groups) {
         if (count > 0)
-            words += kSummaryAnd.in(current) + entry->in(current).arg(count);
+            words += kSummaryAnd.in(current) + entry->in(current, count);
     }
     return words;
 }
@@ -391,7 +400,7 @@ void StationWindow::show_banner()
         const int waiting = station.waiting_for_line();
         if (waiting > 0) {
             set_banner_colours(kLineColour);
-            banner->setText(kLineSilent.in(current).arg(waiting));
+            banner->setText(kLineSilent.in(current, waiting));
             banner->show();
             return;
         }
@@ -405,7 +414,7 @@ void StationWindow::show_banner()
     }
     set_banner_colours(kStopColour);
     const int running = station.running();
-    QString text = running == 1 ? kFinishingOne.in(current) : kFinishing.in(current).arg(running);
+    QString text = kFinishing.in(current, running);
     if (station.stop_requests() == 1)
         text += QStringLiteral(" — ") + kCloseAgain.in(current);
     banner->setText(text);

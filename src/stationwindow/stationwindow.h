@@ -22,8 +22,8 @@ class TileGrid;
 class YieldChart;
 
 // The window of a production station: the image, the counts, a tile for
-// each slot, the last failures and a chart of the shift, in Chinese or
-// English. Closing it follows the rules of a station at a terminal: the
+// each slot, the last failures and a chart of the shift, in the language
+// the operator chooses. Closing it follows the rules of a station at a terminal: the
 // first close lets the running upgrades finish, the second abandons them.
 class StationWindow : public QMainWindow
 {
@@ -32,7 +32,7 @@ class StationWindow : public QMainWindow
 public:
     static constexpr int kRefreshMs = 100; // at most ten repaints a second
 
-    StationWindow(Station &station, const ImageFacts &image, station_text::Language language,
+    StationWindow(Station &station, const ImageFacts &image, const Language &language,
         QWidget *parent = nullptr);
     ~StationWindow() override;
 
@@ -55,8 +55,8 @@ public:
     // Before the station starts; without it the window takes no scan.
     void take_scans(const ScanReader::Rules &scanner, const ScanTaker::Rules &rules);
 
-    void set_language(station_text::Language language);
-    station_text::Language language() const { return current; }
+    void set_language(const Language &language);
+    const Language &language() const { return current; }
 
     const SlotBoard &slot_board() const { return board; }
     TileGrid *tile_grid() const { return grid; }
@@ -65,7 +65,7 @@ Q_SIGNALS:
     // A line for standard error: a record not written, a box abandoned.
     void said(const QString &line);
     // The operator chose a language: to be kept for the next start.
-    void language_chosen(station_text::Language language);
+    void language_chosen(const Language &language);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -93,7 +93,7 @@ private:
     QWidget *build_side();
 
     const ImageFacts image;
-    station_text::Language current;
+    Language current;
     SlotBoard board;
     StationView station; // after the board, which it connects to the engine
     QTimer tick;

@@ -12,7 +12,7 @@ TileGrid::TileGrid(const SlotBoard &board, QWidget *parent)
     setMinimumSize(320, 200);
 }
 
-void TileGrid::set_language(station_text::Language next)
+void TileGrid::set_language(const Language &next)
 {
     language = next;
     refresh();

@@ -25,7 +25,7 @@ public:
 
     TileGrid(const SlotBoard &board, QWidget *parent = nullptr);
 
-    void set_language(station_text::Language next);
+    void set_language(const Language &next);
     // Brings every tile up to the board; repaints only those that changed.
     void refresh();
 
@@ -45,7 +45,7 @@ private:
     void relayout();
 
     const SlotBoard &board;
-    station_text::Language language = station_text::English;
+    Language language = Language::english();
     QHash<QString, SlotTile *> tiles; // by slot key
     QStringList large; // in order
     QStringList chips;

@@ -23,7 +23,7 @@ YieldChart::YieldChart(QWidget *parent)
     setMinimumHeight(kLeastHeight);
 }
 
-void YieldChart::set_language(station_text::Language next)
+void YieldChart::set_language(const Language &next)
 {
     language = next;
     update();

@@ -15,7 +15,7 @@ class YieldChart : public QWidget
 public:
     explicit YieldChart(QWidget *parent = nullptr);
 
-    void set_language(station_text::Language next);
+    void set_language(const Language &next);
     // Repaints when the figures differ from those shown.
     void show_figures(const std::array<ShiftTally::Bucket, ShiftTally::kBuckets> &buckets);
 
@@ -35,5 +35,5 @@ protected:
 
 private:
     std::array<ShiftTally::Bucket, ShiftTally::kBuckets> figures {};
-    station_text::Language language = station_text::English;
+    Language language = Language::english();
 };

@@ -1,0 +1,275 @@
+// The languages: each shipped .ts whole and current with the sources, each
+// translation with its source's placeholders, the language the environment
+// asks for, and a language a site adds as a .qm file alone.
+
+#include "language.h"
+#include "toolrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+const QString kTranslations = QStringLiteral(TRANSLATIONS_DIR);
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString disambiguation;
+    QString type; // the translation's: empty when finished
+    QStringList translations; // one, or each plural form
+    bool numerus = false;
+};
+
+QList<Message> messages_of(const QString &ts, QString *problem)
+{
+    QFile file(ts);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = file.errorString();
+        return {};
+    }
+    QList<Message> messages;
+    QString context;
+    Message message;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isEndElement()) {
+            if (xml.name() == QLatin1String("message"))
+                messages << message;
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message();
+            message.context = context;
+            message.numerus
+                = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            message.disambiguation = xml.readElementText();
+        } else if (name == QLatin1String("extracomment")) {
+            xml.skipCurrentElement();
+        } else if (name == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            if (!message.numerus)
+                message.translations << xml.readElementText();
+        } else if (name == QLatin1String("numerusform")) {
+            message.translations << xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        *problem = xml.errorString();
+    return messages;
+}
+
+// "%1", "%2", "%n": each once, whatever their order
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(?:[1-9]|n)"));
+    QStringList found;
+    QRegularExpressionMatchIterator it = placeholder.globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+QStringList shipped_files()
+{
+    return QDir(kTranslations).entryList({QStringLiteral("tova_*.ts")}, QDir::Files, QDir::Name);
+}
+
+QProcessEnvironment environment_of(const QStringList &settings)
+{
+    QProcessEnvironment environment;
+    for (const QString &setting : settings)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    return environment;
+}
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void each_language_is_whole_data();
+    void each_language_is_whole();
+    void each_language_is_current_with_the_sources_data();
+    void each_language_is_current_with_the_sources();
+    void the_environment_chooses_the_language_data();
+    void the_environment_chooses_the_language();
+    void records_speak_english_whatever_the_person_reads();
+    void a_site_adds_a_language_as_a_file();
+};
+
+void TestTranslations::each_language_is_whole_data()
+{
+    QTest::addColumn<QString>("ts");
+    const QStringList files = shipped_files();
+    QVERIFY(files.contains(QStringLiteral("tova_zh.ts")) && files.contains("tova_vi.ts")
+        && files.contains("tova_es.ts") && files.contains("tova_en.ts"));
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << QDir(kTranslations).filePath(file);
+}
+
+// No text unfinished or left from an older source, and each translation
+// says what its source's %1 and %n stand for, every one of them.
+void TestTranslations::each_language_is_whole()
+{
+    QFETCH(QString, ts);
+    QString problem;
+    const QList<Message> messages = messages_of(ts, &problem);
+    QVERIFY2(!messages.isEmpty(), qPrintable(problem));
+    for (const Message &message : messages) {
+        const QString where = message.context + QStringLiteral(": ") + message.source;
+        QVERIFY2(message.type.isEmpty(), qPrintable(message.type + QStringLiteral(" ") + where));
+        for (const QString &translation : message.translations) {
+            QVERIFY2(!translation.isEmpty(), qPrintable(where));
+            QVERIFY2(placeholders(translation) == placeholders(message.source),
+                qPrintable(where + QStringLiteral(" -> ") + translation));
+        }
+    }
+}
+
+void TestTranslations::each_language_is_current_with_the_sources_data()
+{
+    each_language_is_whole_data();
+}
+
+// lupdate over the sources finds every text the .ts has, and no other: a
+// text added, changed or dropped in the code without its .ts fails here
+// (`make update_translations`, then translate).
+void TestTranslations::each_language_is_current_with_the_sources()
+{
+    QFETCH(QString, ts);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QFileInfo(ts).fileName());
+    QVERIFY(QFile::copy(ts, copy));
+    QStringList arguments {"-locations", "none", "-no-obsolete", "-extensions", "cpp,h"};
+    if (ts.endsWith(QLatin1String("_en.ts")))
+        arguments << "-pluralonly";
+    arguments << QStringLiteral(TRANSLATED_SOURCES).split('|') << "-ts" << copy;
+    const ToolRun run = run_tool(QStringLiteral(LUPDATE_PATH), arguments);
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QString problem;
+    const QList<Message> now = messages_of(copy, &problem);
+    const QList<Message> shipped = messages_of(ts, &problem);
+    QVERIFY2(!shipped.isEmpty(), qPrintable(problem));
+    for (const Message &message : now)
+        QVERIFY2(message.type.isEmpty(),
+            qPrintable(
+                QStringLiteral("not translated yet: ") + message.context + ": " + message.source));
+    QCOMPARE(now.size(), shipped.size());
+}
+
+void TestTranslations::the_environment_chooses_the_language_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("LANG vi") << QStringList {"LANG=vi_VN.UTF-8"} << "vi";
+    QTest::newRow("LANG es") << QStringList {"LANG=es_ES.UTF-8"} << "es";
+    QTest::newRow("LANG zh") << QStringList {"LANG=zh_CN.UTF-8"} << "zh";
+    QTest::newRow("LANG C") << QStringList {"LANG=C"} << "en";
+    QTest::newRow("C.UTF-8") << QStringList {"LANG=C.UTF-8"} << "en";
+    QTest::newRow("nothing set") << QStringList() << "en";
+    QTest::newRow("a language not present") << QStringList {"LANG=pt_BR.UTF-8"} << "en";
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList {"LANG=es_ES.UTF-8", "LC_MESSAGES=vi_VN.UTF-8"} << "vi";
+    QTest::newRow("LC_ALL before LC_MESSAGES")
+        << QStringList {"LC_ALL=es_ES.UTF-8", "LC_MESSAGES=vi_VN.UTF-8"} << "es";
+    QTest::newRow("LANGUAGE's first present")
+        << QStringList {"LANGUAGE=fr:es_MX:vi", "LANG=vi_VN.UTF-8"} << "es";
+    QTest::newRow("LANGUAGE none present")
+        << QStringList {"LANGUAGE=fr:de", "LANG=vi_VN.UTF-8"} << "vi";
+    QTest::newRow("LANGUAGE not under C") << QStringList {"LANGUAGE=vi", "LC_ALL=C"} << "en";
+}
+
+void TestTranslations::the_environment_chooses_the_language()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    QCOMPARE(Language::of_environment(environment_of(environment)).code(), language);
+}
+
+// The person's language and English side by side in one program: the
+// records' words never follow the screen's.
+void TestTranslations::records_speak_english_whatever_the_person_reads()
+{
+    const std::optional<Language> vietnamese = Language::of_code(QStringLiteral("vi"));
+    QVERIFY(vietnamese);
+    vietnamese->install();
+    QCOMPARE(Language::english().text("station", "Last failures"), QStringLiteral("Last failures"));
+    QCOMPARE(vietnamese->text("station", "Last failures"), QStringLiteral("Lỗi gần đây"));
+    // Qt's own words follow the installed language too
+    QCOMPARE(
+        QCoreApplication::translate("station", "Last failures"), QStringLiteral("Lỗi gần đây"));
+    Language::english().install();
+    QCOMPARE(
+        QCoreApplication::translate("station", "Last failures"), QStringLiteral("Last failures"));
+    // plural forms, English's own among them
+    QCOMPARE(Language::english().text("station", "finishing %n upgrades", nullptr, 1),
+        QStringLiteral("finishing 1 upgrade"));
+    QCOMPARE(Language::english().text("station", "finishing %n upgrades", nullptr, 3),
+        QStringLiteral("finishing 3 upgrades"));
+    const Language spanish = *Language::of_code(QStringLiteral("es"));
+    QCOMPARE(spanish.text("station", "finishing %n upgrades", nullptr, 1),
+        QStringLiteral("terminando 1 actualización"));
+    QCOMPARE(spanish.text("station", "finishing %n upgrades", nullptr, 2),
+        QStringLiteral("terminando 2 actualizaciones"));
+}
+
+// A site's translator makes tova_fr.qm with Qt Linguist's lrelease and puts
+// it in a tovaupdate/translations folder of the XDG data folders: the
+// programs speak French, with nothing built.
+void TestTranslations::a_site_adds_a_language_as_a_file()
+{
+    QTemporaryDir data;
+    const QString folder = data.filePath(QStringLiteral("tovaupdate/translations"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString ts = data.filePath(QStringLiteral("tova_fr.ts"));
+    QFile file(ts);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context><name>language</name>
+<message><source>English</source><translation>Français</translation></message>
+</context>
+<context><name>station</name>
+<message><source>Last failures</source><translation>Derniers échecs</translation></message>
+</context>
+</TS>
+)");
+    file.close();
+    const ToolRun made = run_tool(QStringLiteral(LRELEASE_PATH),
+        {"-silent", ts, "-qm", QDir(folder).filePath(QStringLiteral("tova_fr.qm"))});
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+
+    const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", data.path().toUtf8());
+    const QStringList codes = Language::codes();
+    const std::optional<Language> french = Language::of_code(QStringLiteral("fr"));
+    qputenv("XDG_DATA_DIRS", saved);
+    QVERIFY2(codes.contains(QStringLiteral("fr")), qPrintable(codes.join(',')));
+    QCOMPARE(codes.first(), QStringLiteral("en"));
+    QVERIFY(french);
+    QCOMPARE(french->name(), QStringLiteral("Français"));
+    QCOMPARE(french->text("station", "Last failures"), QStringLiteral("Derniers échecs"));
+    // what the site did not translate is said in English
+    QCOMPARE(french->text("station", "Scan its label"), QStringLiteral("Scan its label"));
+}
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
