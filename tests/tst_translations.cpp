@@ -112,6 +112,9 @@ private Q_SLOTS:
     void the_environment_chooses_the_language();
     void records_speak_english_whatever_the_person_reads();
     void a_site_adds_a_language_as_a_file();
+    void the_programs_speak_the_language_data();
+    void the_programs_speak_the_language();
+    void the_records_stay_english();
 };
 
 void TestTranslations::each_language_is_whole_data()
@@ -269,6 +272,117 @@ void TestTranslations::a_site_adds_a_language_as_a_file()
     QCOMPARE(french->text("station", "Last failures"), QStringLiteral("Derniers échecs"));
     // what the site did not translate is said in English
     QCOMPARE(french->text("station", "Scan its label"), QStringLiteral("Scan its label"));
+}
+
+void TestTranslations::the_programs_speak_the_language_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("said"); // in what it writes, each of them
+    const QString flash = QStringLiteral(TOVAFLASH_PATH);
+    const QStringList help {"--help"};
+    const QStringList failure {"--port", "/nowhere/ttyTOVA"};
+    QTest::newRow("tovaflash --help, vi")
+        << flash << help << QStringList {"LANG=vi_VN.UTF-8"}
+        << QStringList {"Cách dùng:", "Hiện trợ giúp này.", "Tùy chọn:", "Chỉ dùng DEVICE"};
+    QTest::newRow("tovaflash --help, es")
+        << flash << help << QStringList {"LANG=es_ES.UTF-8"}
+        << QStringList {"Uso:", "Muestra esta ayuda.", "Opciones:", "Usa solo DEVICE"};
+    QTest::newRow("tovaflash --help, C") << flash << help << QStringList {"LANG=C"}
+                                         << QStringList {"Usage:", "Show this help.", "Options:"};
+    QTest::newRow("tovaflash --help --language over LANG")
+        << flash << QStringList {"--help", "--language", "zh"} << QStringList {"LANG=es_ES.UTF-8"}
+        << QStringList {"用法：", "显示本帮助。"};
+    QTest::newRow("a failure line, vi") << flash << failure << QStringList {"LANG=vi_VN.UTF-8"}
+                                        << QStringList {"/nowhere/ttyTOVA: tìm kiếm thất bại: "
+                                                        "không có thiết bị này. Thiết bị còn "
+                                                        "được cắm không?",
+                                               "ans 0"};
+    QTest::newRow("a failure line, es")
+        << flash << failure << QStringList {"LANG=es_ES.UTF-8"}
+        << QStringList {"/nowhere/ttyTOVA: Fallo en búsqueda: no existe el dispositivo. ¿Sigue "
+                        "conectado el equipo?",
+               "ans 0"};
+    QTest::newRow("a failure line, zh, no gap between its sentences")
+        << flash << QStringList {"--language", "zh", "--port", "/nowhere/ttyTOVA"}
+        << QStringList {"LANG=C"}
+        << QStringList {"/nowhere/ttyTOVA: 搜索失败：设备不存在。设备是否仍然连接？"};
+    QTest::newRow("a failure line, C")
+        << flash << failure << QStringList {"LANG=C", "LANGUAGE=vi"}
+        << QStringList {"/nowhere/ttyTOVA: search failed: no such device. Is the box still "
+                        "connected?"};
+    QTest::newRow("a usage error, vi")
+        << flash << QStringList {"--all", "--watch"} << QStringList {"LANG=vi_VN.UTF-8"}
+        << QStringList {"--all và --watch loại trừ nhau", "Hãy thử 'tovaflash --help'."};
+    QTest::newRow("a language not present")
+        << flash << QStringList {"--language", "fr", "--port", "/nowhere/ttyTOVA"}
+        << QStringList {"LANG=C"} << QStringList {"--language 'fr': give one of en, es, vi, zh"};
+    QTest::newRow("tova-report --help, vi")
+        << QStringLiteral(TOVA_REPORT_PATH) << help << QStringList {"LANG=vi_VN.UTF-8"}
+        << QStringList {"Cách dùng:", "Đếm các bản ghi của một hoặc nhiều trạm"};
+}
+
+// Each program's help, a failure line and a usage error as the locale or
+// --language asks; what scripts read (the stage lines) the same in each.
+void TestTranslations::the_programs_speak_the_language()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, said);
+    QProcessEnvironment run_in = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        run_in.remove(QLatin1String(name));
+    const QProcessEnvironment settings = environment_of(environment);
+    for (const QString &name : settings.keys())
+        run_in.insert(name, settings.value(name));
+    const ToolRun run = run_tool_in(run_in, program, arguments);
+    QVERIFY2(run.status >= 0, qPrintable(run.err));
+    const QString all = run.out.join('\n') + '\n' + run.err;
+    for (const QString &words : said)
+        QVERIFY2(all.contains(words), qPrintable(words + QStringLiteral(" not in:\n") + all));
+}
+
+// A failure told in Vietnamese: its record, and the report's CSV of it, in
+// English; the report's text in Spanish as --language asks, in the
+// locale's Vietnamese without it.
+void TestTranslations::the_records_stay_english()
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("day.jsonl"));
+    QProcessEnvironment vietnamese = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        vietnamese.remove(QLatin1String(name));
+    vietnamese.insert(QStringLiteral("LANG"), QStringLiteral("vi_VN.UTF-8"));
+    const ToolRun flash = run_tool_in(vietnamese, QStringLiteral(TOVAFLASH_PATH),
+        {"--port", "/nowhere/ttyTOVA", "--log", log, "--station", "st-1"});
+    QCOMPARE(flash.status, 1);
+    QVERIFY2(flash.err.contains(QStringLiteral("không có thiết bị này")), qPrintable(flash.err));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray record = file.readAll();
+    QVERIFY2(record.contains("\"reason\":\"no such device\""), record.constData());
+    QVERIFY2(record.contains("\"fault\":\"no_such_device\""), record.constData());
+
+    const QString report = QStringLiteral(TOVA_REPORT_PATH);
+    const ToolRun text = run_tool_in(vietnamese, report, {log});
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.out.join('\n').contains(QStringLiteral("1 bản ghi từ")),
+        qPrintable(text.out.join('\n')));
+    QVERIFY2(text.out.join('\n').contains(QStringLiteral("Lỗi, nhiều nhất trước")),
+        qPrintable(text.out.join('\n')));
+    const ToolRun spanish = run_tool_in(vietnamese, report, {"--language", "es", log});
+    QVERIFY2(spanish.out.join('\n').contains(QStringLiteral("1 registro del")),
+        qPrintable(spanish.out.join('\n')));
+    QVERIFY2(spanish.out.join('\n').contains(QStringLiteral("Fallos, los más frecuentes primero")),
+        qPrintable(spanish.out.join('\n')));
+    const ToolRun csv = run_tool_in(vietnamese, report, {"--csv", "--table", "faults", log});
+    QCOMPARE(csv.status, 0);
+    QCOMPARE(
+        csv.out.value(0).trimmed(), QStringLiteral("attempts,what,fault,most in,there,reason"));
+    QVERIFY2(csv.out.value(1).contains(QStringLiteral(",Unplugged,no_such_device,")),
+        qPrintable(csv.out.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor tras &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado tras &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>fault</name>
     <message>
         <source>the test command</source>
@@ -423,6 +458,644 @@
     </message>
 </context>
 <context>
+    <name>options</name>
+    <message>
+        <source>%1: more than %2 bytes, no password</source>
+        <translation>%1: más de %2 bytes, no es una contraseña</translation>
+    </message>
+    <message>
+        <source>Tell the line each box&apos;s upgrade, and the station&apos;s faults, in IPC-CFX messages through the AMQP 1.0 broker at URL (amqp:// or amqps://, its path the exchange or queue). Each message waits in an outbox until the broker has it; the boxes never wait for the broker.</source>
+        <translation>Informa a la línea de la actualización de cada equipo y de los fallos de la estación con mensajes IPC-CFX a través del broker AMQP 1.0 en URL (amqp:// o amqps://, su ruta el exchange o la cola). Cada mensaje espera en una bandeja de salida hasta que el broker lo tiene; los equipos nunca esperan al broker.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s CFX handle (default: its --station name, else the host name).</source>
+        <translation>El handle CFX de la estación (por defecto: su nombre de --station, si no el nombre del equipo anfitrión).</translation>
+    </message>
+    <message>
+        <source>The password of the --cfx URL&apos;s user, in FILE (default: the service&apos;s credential cfx-password). Never on the command line.</source>
+        <translation>La contraseña del usuario de la URL de --cfx, en FILE (por defecto: la credencial cfx-password del servicio). Nunca en la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>amqps: the authority the broker&apos;s certificate must come from, a PEM FILE (default: the system&apos;s).</source>
+        <translation>amqps: la autoridad de la que debe venir el certificado del broker, un FILE PEM (por defecto: las del sistema).</translation>
+    </message>
+    <message>
+        <source>amqps: the station&apos;s own certificate, a PEM FILE, for a broker that asks for one; with --cfx-key.</source>
+        <translation>amqps: el certificado propio de la estación, un FILE PEM, para un broker que lo pida; con --cfx-key.</translation>
+    </message>
+    <message>
+        <source>amqps: the key of --cfx-cert, a PEM FILE.</source>
+        <translation>amqps: la clave de --cfx-cert, un FILE PEM.</translation>
+    </message>
+    <message>
+        <source>Keep the messages in DIR until the broker has them (default: FILE.cfx beside the --log FILE; under the service, its state folder).</source>
+        <translation>Guarda los mensajes en DIR hasta que el broker los tenga (por defecto: FILE.cfx junto al FILE de --log; como servicio, su carpeta de estado).</translation>
+    </message>
+    <message>
+        <source>Send a CFX Heartbeat every SECONDS (1 to 300, default 60).</source>
+        <translation>Envía un Heartbeat CFX cada SECONDS segundos (de 1 a 300, por defecto 60).</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --cfx</source>
+        <translation>--%1 va con --cfx</translation>
+    </message>
+    <message>
+        <source>--cfx: %1</source>
+        <translation>--cfx: %1</translation>
+    </message>
+    <message>
+        <source>--cfx-handle: %1</source>
+        <translation>--cfx-handle: %1</translation>
+    </message>
+    <message>
+        <source>--cfx-cert and --cfx-key go together</source>
+        <translation>--cfx-cert y --cfx-key van juntas</translation>
+    </message>
+    <message>
+        <source>--cfx-ca and --cfx-cert are for an amqps:// broker</source>
+        <translation>--cfx-ca y --cfx-cert son para un broker amqps://</translation>
+    </message>
+    <message>
+        <source>--cfx-heartbeat takes 1 to %1 seconds</source>
+        <translation>--cfx-heartbeat admite de 1 a %1 segundos</translation>
+    </message>
+    <message>
+        <source>--cfx keeps its messages beside the --log FILE: give --log, or --cfx-outbox and a folder</source>
+        <translation>--cfx guarda sus mensajes junto al FILE de --log: indique --log, o --cfx-outbox y una carpeta</translation>
+    </message>
+    <message>
+        <source>--cfx names the user %1: give its password in --cfx-password-file, or as the service&apos;s credential %2</source>
+        <translation>--cfx nombra al usuario %1: dé su contraseña en --cfx-password-file, o como la credencial %2 del servicio</translation>
+    </message>
+    <message>
+        <source>--expect-sha256 &apos;%1&apos;: give the image&apos;s SHA-256 as 64 hex digits, as sha256sum prints it</source>
+        <translation>--expect-sha256 &apos;%1&apos;: dé el SHA-256 de la imagen en 64 dígitos hexadecimales, como lo imprime sha256sum</translation>
+    </message>
+    <message>
+        <source>--%1: give a name of 1 to 64 characters without control characters</source>
+        <translation>--%1: dé un nombre de 1 a 64 caracteres sin caracteres de control</translation>
+    </message>
+    <message>
+        <source>Use only DEVICE (repeatable, in the order given).</source>
+        <translation>Usa solo DEVICE (repetible, en el orden dado).</translation>
+    </message>
+    <message>
+        <source>Use the devices whose paths match PATTERN, sorted, instead of the system&apos;s serial ports (wildcards in the last part of the path only).</source>
+        <translation>Usa los dispositivos cuyas rutas coinciden con PATTERN, ordenados, en lugar de los puertos serie del sistema (comodines solo en la última parte de la ruta).</translation>
+    </message>
+    <message>
+        <source>Write FILE instead of the built-in image: a regular file of at most 1 MiB, read once and checked before any port is opened. Given once for each model, each box gets the image for the identity it reports.</source>
+        <translation>Escribe FILE en lugar de la imagen integrada: un archivo normal de 1 MiB como máximo, leído una vez y comprobado antes de abrir ningún puerto. Dado una vez por modelo, cada equipo recibe la imagen de la identidad que indica.</translation>
+    </message>
+    <message>
+        <source>Write the images FILE lists, one per model, each box the one for the identity it reports: a line per image, its SHA-256 and its path, as sha256sum writes them. Every image is read and checked before any port is opened.</source>
+        <translation>Escribe las imágenes que lista FILE, una por modelo, a cada equipo la de la identidad que indica: una línea por imagen, su SHA-256 y su ruta, como las escribe sha256sum. Todas las imágenes se leen y comprueban antes de abrir ningún puerto.</translation>
+    </message>
+    <message>
+        <source>Start only when the --catalogue carries a valid signature by KEY, a minisign public key, in FILE.minisig beside it.</source>
+        <translation>Arranca solo cuando el --catalogue lleva una firma válida de KEY, una clave pública de minisign, en FILE.minisig a su lado.</translation>
+    </message>
+    <message>
+        <source>Take a --catalogue signed before the newest one this station has used: a deliberate return to older images. Without it, one put back is refused.</source>
+        <translation>Acepta un --catalogue firmado antes del más reciente que ha usado esta estación: una vuelta deliberada a imágenes anteriores. Sin esta opción, uno repuesto se rechaza.</translation>
+    </message>
+    <message>
+        <source>Before each box&apos;s erase, run COMMAND (a program and its arguments, no shell) with the box&apos;s facts as a JSON object on its standard input: status 0 lets the upgrade go on; 1 holds the box untouched, its first line of output the reason; any other (75: the line could not be asked), a crash or no answer leaves the box waiting, and the line is asked again.</source>
+        <translation>Antes del borrado de cada equipo, ejecuta COMMAND (un programa y sus argumentos, sin shell) con los datos del equipo como un objeto JSON en su entrada estándar: el estado 0 deja seguir la actualización; 1 retiene el equipo sin tocarlo, con la primera línea de su salida como motivo; cualquier otro (75: no se pudo preguntar a la línea), un fallo o ninguna respuesta deja el equipo esperando, y se vuelve a preguntar a la línea.</translation>
+    </message>
+    <message>
+        <source>Ask again about a box whose --check-in gives no answer within SECONDS (default 10).</source>
+        <translation>Vuelve a preguntar por un equipo cuyo --check-in no responde en SECONDS segundos (por defecto 10).</translation>
+    </message>
+    <message>
+        <source>End each read as soon as the box&apos;s reply is complete instead of waiting out the 70 ms read window. Safe with a box that answers each command only once it has carried it out.</source>
+        <translation>Termina cada lectura en cuanto la respuesta del equipo está completa en lugar de agotar la ventana de lectura de 70 ms. Seguro con un equipo que responde a cada orden solo cuando la ha cumplido.</translation>
+    </message>
+    <message>
+        <source>Append one JSON record per port tried to FILE.</source>
+        <translation>Añade a FILE un registro JSON por puerto probado.</translation>
+    </message>
+    <message>
+        <source>Use only ports whose USB device has this vendor:product id (repeatable), as --list-ports shows it.</source>
+        <translation>Usa solo los puertos cuyo dispositivo USB tiene este id vendor:product (repetible), como lo muestra --list-ports.</translation>
+    </message>
+    <message>
+        <source>Use only the port whose USB device has this serial number.</source>
+        <translation>Usa solo el puerto cuyo dispositivo USB tiene este número de serie.</translation>
+    </message>
+    <message>
+        <source>Send each record to the systemd journal too.</source>
+        <translation>Envía también cada registro al diario de systemd.</translation>
+    </message>
+    <message>
+        <source>Refuse an image whose SHA-256 is not HEX, before any port is opened.</source>
+        <translation>Rechaza una imagen cuyo SHA-256 no sea HEX, antes de abrir ningún puerto.</translation>
+    </message>
+    <message>
+        <source>Watching: a box without a USB serial number that leaves after its upgrade and comes back to its slot within SECONDS (default 5) is the box just upgraded, restarting, and is not upgraded again. A box swapped faster than that is taken for the same one.</source>
+        <translation>Vigilando: un equipo sin número de serie USB que se va tras su actualización y vuelve a su ranura en SECONDS segundos (por defecto 5) es el equipo recién actualizado que se reinicia, y no se vuelve a actualizar. Un equipo cambiado más rápido se toma por el mismo.</translation>
+    </message>
+    <message>
+        <source>Write the station&apos;s counts to FILE in the Prometheus text format, at most once a second and at the end, for node_exporter&apos;s textfile collector (a FILE ending in .prom in its folder).</source>
+        <translation>Escribe los recuentos de la estación en FILE en el formato de texto de Prometheus, como mucho una vez por segundo y al final, para el recolector textfile de node_exporter (un FILE terminado en .prom en su carpeta).</translation>
+    </message>
+    <message>
+        <source>Note each box in DIR, synced, before its erase begins (default: FILE.notes beside the --log FILE). A box whose station ended while writing it is recorded at the next start.</source>
+        <translation>Anota cada equipo en DIR, sincronizado, antes de que empiece su borrado (por defecto: FILE.notes junto al FILE de --log). Un equipo cuya estación terminó mientras lo escribía se registra en el siguiente arranque.</translation>
+    </message>
+    <message>
+        <source>The name of this station in its records and counts (default: the host name).</source>
+        <translation>El nombre de esta estación en sus registros y recuentos (por defecto: el nombre del equipo anfitrión).</translation>
+    </message>
+    <message>
+        <source>Who is at the station, in each record and in the line&apos;s check-in (default: nobody is named).</source>
+        <translation>Quién está en la estación, en cada registro y en el registro de la línea (por defecto: nadie).</translation>
+    </message>
+    <message>
+        <source>--%1 may be given once</source>
+        <translation>--%1 solo puede darse una vez</translation>
+    </message>
+    <message>
+        <source>--port needs a device</source>
+        <translation>--port necesita un dispositivo</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be read: give --port and --ports-glob as paths from /</source>
+        <translation>no se puede leer la carpeta de trabajo: dé --port y --ports-glob como rutas desde /</translation>
+    </message>
+    <message>
+        <source>--catalogue names the images and their SHA-256: give no --image or --expect-sha256 with it</source>
+        <translation>--catalogue nombra las imágenes y su SHA-256: no dé --image ni --expect-sha256 con él</translation>
+    </message>
+    <message>
+        <source>--check-in needs a command</source>
+        <translation>--check-in necesita una orden</translation>
+    </message>
+    <message>
+        <source>--check-in-timeout takes %1 to %2 seconds</source>
+        <translation>--check-in-timeout admite de %1 a %2 segundos</translation>
+    </message>
+    <message>
+        <source>--trust checks the signature of a --catalogue: give one</source>
+        <translation>--trust comprueba la firma de un --catalogue: dé uno</translation>
+    </message>
+    <message>
+        <source>--allow-older takes an older signed --catalogue: give --trust and its key</source>
+        <translation>--allow-older acepta un --catalogue firmado más antiguo: dé --trust y su clave</translation>
+    </message>
+    <message>
+        <source>--metrics needs a file</source>
+        <translation>--metrics necesita un archivo</translation>
+    </message>
+    <message>
+        <source>--notes needs a folder</source>
+        <translation>--notes necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>--usb-serial needs a serial number</source>
+        <translation>--usb-serial necesita un número de serie</translation>
+    </message>
+    <message>
+        <source>--restart-settle takes 0 to %1 seconds</source>
+        <translation>--restart-settle admite de 0 a %1 segundos</translation>
+    </message>
+    <message>
+        <source>--language &apos;%1&apos;: give one of %2</source>
+        <extracomment>%1: the code given, %2: the codes present (&quot;en, es, vi, zh&quot;)</extracomment>
+        <translation>--language &apos;%1&apos;: dé uno de %2</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>upgraded</source>
+        <translation>actualizados</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallidos</translation>
+    </message>
+    <message>
+        <source>no box</source>
+        <translation>sin equipo</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenidos</translation>
+    </message>
+    <message>
+        <source>yield</source>
+        <translation>rendimiento</translation>
+    </message>
+    <message>
+        <source>boxes</source>
+        <translation>equipos</translation>
+    </message>
+    <message>
+        <source>upgraded first time</source>
+        <translation>actualizados a la primera</translation>
+    </message>
+    <message>
+        <source>after repair</source>
+        <translation>tras reparar</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>first-pass yield</source>
+        <translation>rendimiento a la primera</translation>
+    </message>
+    <message>
+        <source>attempts</source>
+        <translation>intentos</translation>
+    </message>
+    <message>
+        <source>Boxes, by how their last attempt ended</source>
+        <translation>Equipos, según cómo acabó su último intento</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <translation>estación</translation>
+    </message>
+    <message>
+        <source>(line)</source>
+        <translation>(línea)</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Estaciones</translation>
+    </message>
+    <message>
+        <source>last box</source>
+        <translation>último equipo</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Ranuras</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>ranura</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>etiqueta</translation>
+    </message>
+    <message>
+        <source>By hour</source>
+        <translation>Por hora</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>Faults, most first</source>
+        <translation>Fallos, los más frecuentes primero</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>qué</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>fallo</translation>
+    </message>
+    <message>
+        <source>most in</source>
+        <translation>más en</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>allí</translation>
+    </message>
+    <message>
+        <source>reason</source>
+        <translation>motivo</translation>
+    </message>
+    <message>
+        <source>Boxes seen more than once</source>
+        <translation>Equipos vistos más de una vez</translation>
+    </message>
+    <message>
+        <source>usb serial</source>
+        <translation>serie USB</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>veces</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>resultados</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminó</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primero</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>último</translation>
+    </message>
+    <message>
+        <source>(none: same slot)</source>
+        <translation>(ninguno: misma ranura)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>imagen</translation>
+    </message>
+    <message>
+        <source>sha256</source>
+        <translation>sha256</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>Image changes</source>
+        <translation>Cambios de imagen</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>hora</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>image sha256</source>
+        <translation>sha256 de la imagen</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>operario</translation>
+    </message>
+    <message>
+        <source>(nobody named)</source>
+        <translation>(nadie)</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operarios</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>Ningún registro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records from %1 to %2 (local time)</source>
+        <extracomment>the report&apos;s first line; %n: how many records, %1 and %2: the first and last minute</extracomment>
+        <translation>
+            <numerusform>%n registro del %1 al %2 (hora local)</numerusform>
+            <numerusform>%n registros del %1 al %2 (hora local)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, yield %1</source>
+        <translation>, rendimiento %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boxes: %1 upgraded (%2 first time, %3 after repair), %4 failed, %5 no answer; first-pass yield %6</source>
+        <extracomment>%n: how many boxes; %1 upgraded of them, %2 at the first attempt, %3 after a repair, %4 failed, %5 that did not answer, %6 the first-pass yield (&quot;97.5 %&quot;)</extracomment>
+        <translation>
+            <numerusform>%n equipo: %1 actualizados (%2 a la primera, %3 tras reparar), %4 fallidos, %5 sin respuesta; rendimiento a la primera %6</numerusform>
+            <numerusform>%n equipos: %1 actualizados (%2 a la primera, %3 tras reparar), %4 fallidos, %5 sin respuesta; rendimiento a la primera %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records read twice, counted once</source>
+        <translation>
+            <numerusform>%n registro leído dos veces, contado una</numerusform>
+            <numerusform>%n registros leídos dos veces, contados una</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records outside the period left out</source>
+        <translation>
+            <numerusform>%n registro fuera del periodo, no contado</numerusform>
+            <numerusform>%n registros fuera del periodo, no contados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read:</source>
+        <translation>
+            <numerusform>%n línea no se pudo leer:</numerusform>
+            <numerusform>%n líneas no se pudieron leer:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boxes seen more than once: %1 upgraded more than once, %2 never upgraded</source>
+        <extracomment>%n: how many boxes; %1 of them upgraded more than once, %2 never</extracomment>
+        <translation>
+            <numerusform>%n equipo visto más de una vez: %1 actualizado más de una vez, %2 nunca actualizado</numerusform>
+            <numerusform>%n equipos vistos más de una vez: %1 actualizados más de una vez, %2 nunca actualizados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more: --csv --table boxes lists them all</source>
+        <translation>
+            <numerusform>y %n más: --csv --table boxes los lista todos</numerusform>
+            <numerusform>y %n más: --csv --table boxes los lista todos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unit %1</source>
+        <extracomment>the title of a unit&apos;s history; %1: its label or USB serial</extracomment>
+        <translation>Unidad %1</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>Only boxes begun at WHEN or later: a date, or a date and a time, local unless it ends in Z or an offset.</source>
+        <translation>Solo los equipos empezados en WHEN o después: una fecha, o una fecha y hora, local salvo que termine en Z o en un desfase.</translation>
+    </message>
+    <message>
+        <source>Only boxes begun before WHEN.</source>
+        <translation>Solo los equipos empezados antes de WHEN.</translation>
+    </message>
+    <message>
+        <source>Prints one table as CSV, for a spreadsheet.</source>
+        <translation>Imprime una tabla en CSV, para una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>The table --csv prints: %1 (default: slots, a row per station and per slot).</source>
+        <translation>La tabla que imprime --csv: %1 (por defecto: slots, una fila por estación y por ranura).</translation>
+    </message>
+    <message>
+        <source>Prints every attempt at one unit, oldest first: CODE is its label or its USB serial. Status 1 when no record names it.</source>
+        <translation>Imprime cada intento sobre una unidad, el más antiguo primero: CODE es su etiqueta o su número de serie USB. Estado 1 si ningún registro la nombra.</translation>
+    </message>
+    <message>
+        <source>Counts the boxes and the yield of each operator (KEY: operator).</source>
+        <translation>Cuenta los equipos y el rendimiento de cada operario (KEY: operator).</translation>
+    </message>
+    <message>
+        <source>Speak in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English.</source>
+        <translation>Habla en el idioma de CODE: en (inglés), es (español), vi (vietnamita), zh (chino simplificado), o uno que haya añadido el sitio. Sin esta opción, el de la configuración regional (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv sigue en inglés.</translation>
+    </message>
+    <message>
+        <source>Draws the yield by hour and by slot and the faults into FILE, a .png or .svg.</source>
+        <translation>Dibuja el rendimiento por hora y por ranura y los fallos en FILE, un .png o .svg.</translation>
+    </message>
+    <message>
+        <source>Counts the records of one or more stations: upgraded, failed, no box, stopped and the yield per station, per slot and per hour, the faults ranked, the boxes seen more than once and the images used. Reads each FILE (a station&apos;s --log, or journalctl -o json); with none, or -, standard input.</source>
+        <translation>Cuenta los registros de una o más estaciones: actualizados, fallidos, sin equipo, detenidos y el rendimiento por estación, por ranura y por hora, los fallos ordenados, los equipos vistos más de una vez y las imágenes usadas. Lee cada FILE (el --log de una estación, o journalctl -o json); sin ninguno, o con -, la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>Records to read.</source>
+        <translation>Registros que leer.</translation>
+    </message>
+    <message>
+        <source>--%1 %2: not a date or a date and a time</source>
+        <translation>--%1 %2: no es una fecha ni una fecha y hora</translation>
+    </message>
+    <message>
+        <source>--chart %1: %2</source>
+        <translation>--chart %1: %2</translation>
+    </message>
+    <message>
+        <source>--chart %1: the name must end in .png or .svg</source>
+        <translation>--chart %1: el nombre debe terminar en .png o .svg</translation>
+    </message>
+    <message>
+        <source>--unit, --by and --table each ask a question of their own: give one of them</source>
+        <translation>--unit, --by y --table hacen cada uno su propia pregunta: dé solo uno</translation>
+    </message>
+    <message>
+        <source>--unit needs a label or a USB serial of 1 to %1 characters</source>
+        <translation>--unit necesita una etiqueta o un número de serie USB de 1 a %1 caracteres</translation>
+    </message>
+    <message>
+        <source>--by %1: the records are counted by operator</source>
+        <translation>--by %1: los registros se cuentan por operario</translation>
+    </message>
+    <message>
+        <source>--table goes with --csv</source>
+        <translation>--table va con --csv</translation>
+    </message>
+    <message>
+        <source>--table %1: no such table; there are %2</source>
+        <translation>--table %1: no existe esa tabla; hay %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: no existe el archivo</translation>
+    </message>
+    <message>
+        <source>%1: read only in part: %2</source>
+        <translation>%1: leído solo en parte: %2</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>(entrada estándar)</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more lines</source>
+        <translation>
+            <numerusform>y %n línea más</numerusform>
+            <numerusform>y %n líneas más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>: left out of the report</source>
+        <translation>: fuera del informe</translation>
+    </message>
+    <message>
+        <source>%1: the chart was not written: %2</source>
+        <translation>%1: no se escribió el gráfico: %2</translation>
+    </message>
+    <message>
+        <source>no record names the unit %1</source>
+        <translation>ningún registro nombra la unidad %1</translation>
+    </message>
+    <message>
+        <source>Yield by hour</source>
+        <translation>Rendimiento por hora</translation>
+    </message>
+    <message>
+        <source>no box, stopped</source>
+        <translation>sin equipo, detenidos</translation>
+    </message>
+    <message>
+        <source>Yield by slot</source>
+        <translation>Rendimiento por ranura</translation>
+    </message>
+    <message>
+        <source>95 % or more</source>
+        <translation>95 % o más</translation>
+    </message>
+    <message>
+        <source>80 % or more</source>
+        <translation>80 % o más</translation>
+    </message>
+    <message>
+        <source>under 80 %</source>
+        <translation>menos del 80 %</translation>
+    </message>
+    <message>
+        <source>none tried</source>
+        <translation>sin intentos</translation>
+    </message>
+    <message>
+        <source>Yield of the line</source>
+        <translation>Rendimiento de la línea</translation>
+    </message>
+    <message>
+        <source>the PNG could not be made</source>
+        <translation>no se pudo crear el PNG</translation>
+    </message>
+</context>
+<context>
     <name>station</name>
     <message>
         <source>Tova station</source>
@@ -733,6 +1406,247 @@
     <message>
         <source>restart</source>
         <translation>reinicio</translation>
+    </message>
+</context>
+<context>
+    <name>tovaflash</name>
+    <message>
+        <source>%1 failed: %2.</source>
+        <extracomment>a failure for a person; %1: the step (&quot;write&quot;), %2: why</extracomment>
+        <translation>Fallo en %1: %2.</translation>
+    </message>
+    <message>
+        <source>The box is left without working firmware.</source>
+        <translation>El equipo queda sin firmware que funcione.</translation>
+    </message>
+    <message>
+        <source>upgraded %1, failed %2, no box %3, stopped %4</source>
+        <extracomment>the counts as tovaflash ends</extracomment>
+        <translation>actualizados %1, fallidos %2, sin equipo %3, detenidos %4</translation>
+    </message>
+    <message>
+        <source>%1: stopping before any erase; the boxes are unchanged.</source>
+        <extracomment>%1 in each: the signal&apos;s name (&quot;SIGINT&quot;)</extracomment>
+        <translation>%1: se detiene antes de cualquier borrado; los equipos no cambian.</translation>
+    </message>
+    <message>
+        <source>%1: waiting for the upgrade to finish, none erased yet; a second signal stops it before any erase.</source>
+        <translation>%1: esperando a que termine la actualización, aún sin borrar nada; una segunda señal la detiene antes de cualquier borrado.</translation>
+    </message>
+    <message>
+        <source>%1: waiting for the upgrade to finish, as stopping it now would leave the box without working firmware; a second signal abandons it.</source>
+        <translation>%1: esperando a que termine la actualización, porque detenerla ahora dejaría el equipo sin firmware que funcione; una segunda señal la abandona.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: taking no new boxes; waiting for %n upgrades to finish, none erased yet; a second signal stops them before any erase.</source>
+        <extracomment>a station&apos;s boxes; %n: how many upgrades go on</extracomment>
+        <translation>
+            <numerusform>%1: no se aceptan equipos nuevos; esperando a que termine %n actualización, aún sin borrar nada; una segunda señal la detiene antes de cualquier borrado.</numerusform>
+            <numerusform>%1: no se aceptan equipos nuevos; esperando a que terminen %n actualizaciones, aún sin borrar nada; una segunda señal las detiene antes de cualquier borrado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: taking no new boxes; waiting for %n upgrades to finish, as stopping the %2 erased now would leave them without working firmware; a second signal abandons them all.</source>
+        <extracomment>a station&apos;s boxes; %n: how many upgrades go on, %2: how many of them are erased</extracomment>
+        <translation>
+            <numerusform>%1: no se aceptan equipos nuevos; esperando a que termine %n actualización, porque detener ahora los %2 ya borrados los dejaría sin firmware que funcione; una segunda señal las abandona todas.</numerusform>
+            <numerusform>%1: no se aceptan equipos nuevos; esperando a que terminen %n actualizaciones, porque detener ahora los %2 ya borrados los dejaría sin firmware que funcione; una segunda señal las abandona todas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: taking no new boxes; waiting for %n upgrades to finish, as stopping them now would leave the boxes without working firmware; a second signal abandons them.</source>
+        <extracomment>a station&apos;s boxes; %n: how many upgrades go on, all of them erased</extracomment>
+        <translation>
+            <numerusform>%1: no se aceptan equipos nuevos; esperando a que termine %n actualización, porque detenerla ahora dejaría el equipo sin firmware que funcione; una segunda señal la abandona.</numerusform>
+            <numerusform>%1: no se aceptan equipos nuevos; esperando a que terminen %n actualizaciones, porque detenerlas ahora dejaría los equipos sin firmware que funcione; una segunda señal las abandona.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the line answers again</source>
+        <translation>la línea vuelve a responder</translation>
+    </message>
+    <message>
+        <source>the line does not answer (%1); the box waits untouched, and the line is asked again every %2 s</source>
+        <extracomment>%1: why the line&apos;s check-in could not be made, %2: how many seconds between tries</extracomment>
+        <translation>la línea no responde (%1); el equipo espera sin tocarse, y se pregunta de nuevo a la línea cada %2 s</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>ranura %1</translation>
+    </message>
+    <message>
+        <source>running %1, waiting %2, upgraded %3, failed %4, no box %5</source>
+        <extracomment>the live status line of a station at a terminal</extracomment>
+        <translation>en curso %1, esperando %2, actualizados %3, fallidos %4, sin equipo %5</translation>
+    </message>
+    <message>
+        <source>Plug it in again while the station runs to repair it.</source>
+        <translation>Vuelva a conectarlo mientras la estación funciona para repararlo.</translation>
+    </message>
+    <message>
+        <source>Run tovaflash again to repair it.</source>
+        <translation>Ejecute tovaflash de nuevo para repararlo.</translation>
+    </message>
+    <message>
+        <source>abandoned; the box is left without working firmware.</source>
+        <translation>abandonado; el equipo queda sin firmware que funcione.</translation>
+    </message>
+    <message>
+        <source>Writes a firmware image into boxes connected as serial ports.
+
+One box (the default): upgrades the first port that answers like a box and
+prints each stage as &apos;tag value&apos; (on a terminal: one status line). Exits 0
+after &apos;ans 100&apos;, 1 after &apos;ans 0&apos;.
+  tovaflash --port /dev/ttyACM0
+  tovaflash --fast --image TovaApp.bin --log upgrades.jsonl
+
+Every port at once (--all): one line per port as it ends, &apos;DEVICE ok SECONDS&apos;,
+&apos;DEVICE failed STEP: REASON&apos;, &apos;DEVICE no box&apos; or &apos;DEVICE stopped STEP&apos;. Exits 0
+when at least one box answered and each one that answered was upgraded, else 1.
+  tovaflash --all --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log upgrades.jsonl
+
+A station (--watch): upgrades each box as it is plugged in, until SIGINT or
+SIGTERM; a port once tried is left alone until it has gone and come back.
+  tovaflash --watch --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+Exit status 2 is a usage error or an unusable image, 130 a stop by a signal.
+Once an erase has begun, the first SIGINT, SIGTERM or SIGHUP lets the upgrade
+finish; a second one abandons it.</source>
+        <extracomment>tovaflash --help, before its options. Keep the lines below 80 characters and the commands, the &apos;tag value&apos; lines and the exit statuses as they are.</extracomment>
+        <translation>Escribe una imagen de firmware en equipos conectados como puertos serie.
+
+Un equipo (por defecto): actualiza el primer puerto que responde como un equipo e
+imprime cada etapa como &apos;tag value&apos; (en un terminal: una línea de estado). Sale con 0
+tras &apos;ans 100&apos;, con 1 tras &apos;ans 0&apos;.
+  tovaflash --port /dev/ttyACM0
+  tovaflash --fast --image TovaApp.bin --log upgrades.jsonl
+
+Todos los puertos a la vez (--all): una línea por puerto al terminar, &apos;DEVICE ok SECONDS&apos;,
+&apos;DEVICE failed STEP: REASON&apos;, &apos;DEVICE no box&apos; o &apos;DEVICE stopped STEP&apos;. Sale con 0
+si al menos un equipo respondió y cada uno que respondió se actualizó, si no con 1.
+  tovaflash --all --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log upgrades.jsonl
+
+Una estación (--watch): actualiza cada equipo al conectarlo, hasta SIGINT o
+SIGTERM; un puerto ya probado se deja hasta que se va y vuelve.
+  tovaflash --watch --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+El estado de salida 2 es un error de uso o una imagen inutilizable, 130 una parada por señal.
+Una vez empezado un borrado, el primer SIGINT, SIGTERM o SIGHUP deja terminar la
+actualización; un segundo la abandona.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>Upgrade every candidate port at once.</source>
+        <translation>Actualiza todos los puertos candidatos a la vez.</translation>
+    </message>
+    <message>
+        <source>Upgrade each box as it is plugged in, until SIGINT or SIGTERM.</source>
+        <translation>Actualiza cada equipo al conectarlo, hasta SIGINT o SIGTERM.</translation>
+    </message>
+    <message>
+        <source>List the serial ports (or the --ports-glob matches), opening none.</source>
+        <translation>Lista los puertos serie (o las coincidencias de --ports-glob), sin abrir ninguno.</translation>
+    </message>
+    <message>
+        <source>Look at this PC as a station with these options would, opening no port, and tell each thing that would keep it from its boxes, with what to do. Exits 0 when there is none, 1 when there are.</source>
+        <translation>Examina este PC como lo haría una estación con estas opciones, sin abrir ningún puerto, y dice cada cosa que le impediría llegar a sus equipos, con lo que hay que hacer. Sale con 0 si no hay ninguna, con 1 si las hay.</translation>
+    </message>
+    <message>
+        <source>Only ask the box (or with --all each one) what it is: a line per port with its USB facts, the identity it reports and the image it would get (none when no image is for it). Nothing that changes a box is sent; it stays in its loader until it is upgraded or powered again.</source>
+        <translation>Solo pregunta al equipo (o con --all a cada uno) qué es: una línea por puerto con sus datos USB, la identidad que indica y la imagen que recibiría (ninguna si no hay imagen para él). No se envía nada que cambie un equipo; se queda en su cargador hasta que se actualiza o se vuelve a alimentar.</translation>
+    </message>
+    <message>
+        <source>With --identify: a JSON object per port.</source>
+        <translation>Con --identify: un objeto JSON por puerto.</translation>
+    </message>
+    <message>
+        <source>Speak to a person in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, records and the journal stay in English.</source>
+        <translation>Habla a la persona en el idioma de CODE: en (inglés), es (español), vi (vietnamita), zh (chino simplificado), o uno que haya añadido el sitio. Sin esta opción, el de la configuración regional (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Las líneas de etapa y de resultado, los registros y el diario siguen en inglés.</translation>
+    </message>
+    <message>
+        <source>Write the --metrics file of a station that is not running (tova_up 0, no counts) and exit: for a service&apos;s stop, after a station that could not write it itself.</source>
+        <translation>Escribe el archivo de --metrics de una estación que no está en marcha (tova_up 0, sin recuentos) y sale: para la parada de un servicio, tras una estación que no pudo escribirlo ella misma.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--all and --watch exclude each other</source>
+        <translation>--all y --watch se excluyen</translation>
+    </message>
+    <message>
+        <source>--stopped runs no station: not with --all or --watch</source>
+        <translation>--stopped no pone en marcha ninguna estación: no con --all ni --watch</translation>
+    </message>
+    <message>
+        <source>--identify looks at the boxes there are: not with --watch, --stopped, --doctor or --list-ports</source>
+        <translation>--identify mira los equipos que hay: no con --watch, --stopped, --doctor ni --list-ports</translation>
+    </message>
+    <message>
+        <source>--json is for --identify</source>
+        <translation>--json es para --identify</translation>
+    </message>
+    <message>
+        <source>--stopped needs --metrics FILE</source>
+        <translation>--stopped necesita --metrics FILE</translation>
+    </message>
+    <message>
+        <source>--cfx tells the line of a station&apos;s boxes: give --all or --watch</source>
+        <translation>--cfx informa a la línea de los equipos de una estación: dé --all o --watch</translation>
+    </message>
+    <message>
+        <source>the %1 step</source>
+        <extracomment>where an abandoned upgrade stopped; %1: the step (&quot;write&quot;)</extracomment>
+        <translation>la etapa de %1</translation>
+    </message>
+    <message>
+        <source> (block %1 of %2, address 0x%3)</source>
+        <extracomment>%1 of %2: a block and how many the image has, %3: its address in hex</extracomment>
+        <translation> (bloque %1 de %2, dirección 0x%3)</translation>
+    </message>
+    <message>
+        <source>%1 upgraded in %2 s</source>
+        <translation>%1 actualizado en %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>, with %n repeated attempts (is the line noisy?)</source>
+        <translation>
+            <numerusform>, con %n intento repetido (¿hay ruido en la línea?)</numerusform>
+            <numerusform>, con %n intentos repetidos (¿hay ruido en la línea?)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: upgrade stopped before the erase; the box is unchanged.</source>
+        <translation>%1: actualización detenida antes del borrado; el equipo no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>%1: upgrade of %2 abandoned in %3: the box is left without working firmware. Run tovaflash again, with the box connected and its storage key held, to repair it.</source>
+        <translation>%1: actualización de %2 abandonada en %3: el equipo queda sin firmware que funcione. Ejecute tovaflash de nuevo, con el equipo conectado y la tecla de almacenamiento pulsada, para repararlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records were not written</source>
+        <translation>
+            <numerusform>%n registro no se escribió</numerusform>
+            <numerusform>%n registros no se escribieron</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences</comment>
+        <extracomment>one sentence after another, as the language writes them: &quot;%1 %2&quot; in English, &quot;%1%2&quot; in Chinese</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Cách dùng: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Tùy chọn:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Đối số:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[tùy chọn]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Tùy chọn không rõ &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Các tùy chọn không rõ: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Thiếu giá trị sau &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Giá trị không mong đợi sau &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>fault</name>
     <message>
         <source>the test command</source>
@@ -423,6 +458,635 @@
     </message>
 </context>
 <context>
+    <name>options</name>
+    <message>
+        <source>%1: more than %2 bytes, no password</source>
+        <translation>%1: quá %2 byte, không phải mật khẩu</translation>
+    </message>
+    <message>
+        <source>Tell the line each box&apos;s upgrade, and the station&apos;s faults, in IPC-CFX messages through the AMQP 1.0 broker at URL (amqp:// or amqps://, its path the exchange or queue). Each message waits in an outbox until the broker has it; the boxes never wait for the broker.</source>
+        <translation>Báo cho dây chuyền từng lượt nâng cấp thiết bị và các lỗi của trạm bằng thông điệp IPC-CFX qua broker AMQP 1.0 tại URL (amqp:// hoặc amqps://, đường dẫn là exchange hoặc queue). Mỗi thông điệp chờ trong hộp thư đi cho đến khi broker nhận; thiết bị không bao giờ phải chờ broker.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s CFX handle (default: its --station name, else the host name).</source>
+        <translation>CFX handle của trạm (mặc định: tên --station, nếu không thì tên máy).</translation>
+    </message>
+    <message>
+        <source>The password of the --cfx URL&apos;s user, in FILE (default: the service&apos;s credential cfx-password). Never on the command line.</source>
+        <translation>Mật khẩu của người dùng trong URL --cfx, trong FILE (mặc định: thông tin xác thực cfx-password của dịch vụ). Không bao giờ ghi trên dòng lệnh.</translation>
+    </message>
+    <message>
+        <source>amqps: the authority the broker&apos;s certificate must come from, a PEM FILE (default: the system&apos;s).</source>
+        <translation>amqps: cơ quan cấp chứng chỉ mà chứng chỉ của broker phải đến từ, một FILE PEM (mặc định: của hệ thống).</translation>
+    </message>
+    <message>
+        <source>amqps: the station&apos;s own certificate, a PEM FILE, for a broker that asks for one; with --cfx-key.</source>
+        <translation>amqps: chứng chỉ riêng của trạm, một FILE PEM, cho broker yêu cầu; đi cùng --cfx-key.</translation>
+    </message>
+    <message>
+        <source>amqps: the key of --cfx-cert, a PEM FILE.</source>
+        <translation>amqps: khóa của --cfx-cert, một FILE PEM.</translation>
+    </message>
+    <message>
+        <source>Keep the messages in DIR until the broker has them (default: FILE.cfx beside the --log FILE; under the service, its state folder).</source>
+        <translation>Giữ thông điệp trong DIR cho đến khi broker nhận (mặc định: FILE.cfx cạnh FILE của --log; khi chạy là dịch vụ, thư mục trạng thái của nó).</translation>
+    </message>
+    <message>
+        <source>Send a CFX Heartbeat every SECONDS (1 to 300, default 60).</source>
+        <translation>Gửi một CFX Heartbeat mỗi SECONDS giây (1 đến 300, mặc định 60).</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --cfx</source>
+        <translation>--%1 đi cùng --cfx</translation>
+    </message>
+    <message>
+        <source>--cfx: %1</source>
+        <translation>--cfx: %1</translation>
+    </message>
+    <message>
+        <source>--cfx-handle: %1</source>
+        <translation>--cfx-handle: %1</translation>
+    </message>
+    <message>
+        <source>--cfx-cert and --cfx-key go together</source>
+        <translation>--cfx-cert và --cfx-key đi cùng nhau</translation>
+    </message>
+    <message>
+        <source>--cfx-ca and --cfx-cert are for an amqps:// broker</source>
+        <translation>--cfx-ca và --cfx-cert dành cho broker amqps://</translation>
+    </message>
+    <message>
+        <source>--cfx-heartbeat takes 1 to %1 seconds</source>
+        <translation>--cfx-heartbeat nhận từ 1 đến %1 giây</translation>
+    </message>
+    <message>
+        <source>--cfx keeps its messages beside the --log FILE: give --log, or --cfx-outbox and a folder</source>
+        <translation>--cfx giữ thông điệp cạnh FILE của --log: hãy cho --log, hoặc --cfx-outbox và một thư mục</translation>
+    </message>
+    <message>
+        <source>--cfx names the user %1: give its password in --cfx-password-file, or as the service&apos;s credential %2</source>
+        <translation>--cfx nêu người dùng %1: hãy cho mật khẩu trong --cfx-password-file, hoặc làm thông tin xác thực %2 của dịch vụ</translation>
+    </message>
+    <message>
+        <source>--expect-sha256 &apos;%1&apos;: give the image&apos;s SHA-256 as 64 hex digits, as sha256sum prints it</source>
+        <translation>--expect-sha256 &apos;%1&apos;: hãy cho SHA-256 của tệp firmware bằng 64 chữ số hex, như sha256sum in ra</translation>
+    </message>
+    <message>
+        <source>--%1: give a name of 1 to 64 characters without control characters</source>
+        <translation>--%1: hãy cho một tên dài 1 đến 64 ký tự, không có ký tự điều khiển</translation>
+    </message>
+    <message>
+        <source>Use only DEVICE (repeatable, in the order given).</source>
+        <translation>Chỉ dùng DEVICE (có thể lặp lại, theo thứ tự đã cho).</translation>
+    </message>
+    <message>
+        <source>Use the devices whose paths match PATTERN, sorted, instead of the system&apos;s serial ports (wildcards in the last part of the path only).</source>
+        <translation>Dùng các thiết bị có đường dẫn khớp PATTERN, đã sắp xếp, thay cho các cổng nối tiếp của hệ thống (ký tự đại diện chỉ ở phần cuối của đường dẫn).</translation>
+    </message>
+    <message>
+        <source>Write FILE instead of the built-in image: a regular file of at most 1 MiB, read once and checked before any port is opened. Given once for each model, each box gets the image for the identity it reports.</source>
+        <translation>Ghi FILE thay cho firmware có sẵn: một tệp thường tối đa 1 MiB, được đọc một lần và kiểm tra trước khi mở bất kỳ cổng nào. Cho một lần cho mỗi model, mỗi thiết bị nhận firmware ứng với model nó báo.</translation>
+    </message>
+    <message>
+        <source>Write the images FILE lists, one per model, each box the one for the identity it reports: a line per image, its SHA-256 and its path, as sha256sum writes them. Every image is read and checked before any port is opened.</source>
+        <translation>Ghi các firmware mà FILE liệt kê, mỗi model một, mỗi thiết bị nhận firmware ứng với model nó báo: mỗi dòng một firmware, SHA-256 và đường dẫn, như sha256sum ghi. Mọi firmware được đọc và kiểm tra trước khi mở bất kỳ cổng nào.</translation>
+    </message>
+    <message>
+        <source>Start only when the --catalogue carries a valid signature by KEY, a minisign public key, in FILE.minisig beside it.</source>
+        <translation>Chỉ bắt đầu khi --catalogue có chữ ký hợp lệ của KEY, một khóa công khai minisign, trong FILE.minisig bên cạnh.</translation>
+    </message>
+    <message>
+        <source>Take a --catalogue signed before the newest one this station has used: a deliberate return to older images. Without it, one put back is refused.</source>
+        <translation>Nhận một --catalogue được ký trước bản mới nhất mà trạm này đã dùng: cố ý quay lại firmware cũ hơn. Nếu không có, bản bị đặt lại sẽ bị từ chối.</translation>
+    </message>
+    <message>
+        <source>Before each box&apos;s erase, run COMMAND (a program and its arguments, no shell) with the box&apos;s facts as a JSON object on its standard input: status 0 lets the upgrade go on; 1 holds the box untouched, its first line of output the reason; any other (75: the line could not be asked), a crash or no answer leaves the box waiting, and the line is asked again.</source>
+        <translation>Trước khi xóa mỗi thiết bị, chạy COMMAND (một chương trình và các đối số, không qua shell) với thông tin thiết bị là một đối tượng JSON trên đầu vào chuẩn: trạng thái 0 cho phép tiếp tục nâng cấp; 1 giữ thiết bị lại không thay đổi, dòng đầu ra đầu tiên là lý do; trạng thái khác (75: không hỏi được dây chuyền), bị lỗi hoặc không trả lời thì thiết bị chờ và dây chuyền được hỏi lại.</translation>
+    </message>
+    <message>
+        <source>Ask again about a box whose --check-in gives no answer within SECONDS (default 10).</source>
+        <translation>Hỏi lại về thiết bị mà --check-in không trả lời trong SECONDS giây (mặc định 10).</translation>
+    </message>
+    <message>
+        <source>End each read as soon as the box&apos;s reply is complete instead of waiting out the 70 ms read window. Safe with a box that answers each command only once it has carried it out.</source>
+        <translation>Kết thúc mỗi lần đọc ngay khi thiết bị trả lời xong thay vì chờ hết cửa sổ đọc 70 ms. An toàn với thiết bị chỉ trả lời mỗi lệnh sau khi đã thực hiện xong.</translation>
+    </message>
+    <message>
+        <source>Append one JSON record per port tried to FILE.</source>
+        <translation>Ghi thêm một bản ghi JSON cho mỗi cổng đã thử vào FILE.</translation>
+    </message>
+    <message>
+        <source>Use only ports whose USB device has this vendor:product id (repeatable), as --list-ports shows it.</source>
+        <translation>Chỉ dùng các cổng có thiết bị USB mang mã vendor:product này (có thể lặp lại), như --list-ports hiển thị.</translation>
+    </message>
+    <message>
+        <source>Use only the port whose USB device has this serial number.</source>
+        <translation>Chỉ dùng cổng có thiết bị USB mang số sê-ri này.</translation>
+    </message>
+    <message>
+        <source>Send each record to the systemd journal too.</source>
+        <translation>Gửi cả mỗi bản ghi vào nhật ký systemd.</translation>
+    </message>
+    <message>
+        <source>Refuse an image whose SHA-256 is not HEX, before any port is opened.</source>
+        <translation>Từ chối tệp firmware có SHA-256 khác HEX, trước khi mở bất kỳ cổng nào.</translation>
+    </message>
+    <message>
+        <source>Watching: a box without a USB serial number that leaves after its upgrade and comes back to its slot within SECONDS (default 5) is the box just upgraded, restarting, and is not upgraded again. A box swapped faster than that is taken for the same one.</source>
+        <translation>Khi theo dõi: thiết bị không có số sê-ri USB rời đi sau khi nâng cấp và quay lại khe trong SECONDS giây (mặc định 5) là thiết bị vừa nâng cấp đang khởi động lại, không nâng cấp lại. Thiết bị được thay nhanh hơn thế sẽ bị coi là cùng một thiết bị.</translation>
+    </message>
+    <message>
+        <source>Write the station&apos;s counts to FILE in the Prometheus text format, at most once a second and at the end, for node_exporter&apos;s textfile collector (a FILE ending in .prom in its folder).</source>
+        <translation>Ghi số liệu của trạm vào FILE theo định dạng văn bản Prometheus, tối đa mỗi giây một lần và khi kết thúc, cho bộ thu textfile của node_exporter (một FILE đuôi .prom trong thư mục của nó).</translation>
+    </message>
+    <message>
+        <source>Note each box in DIR, synced, before its erase begins (default: FILE.notes beside the --log FILE). A box whose station ended while writing it is recorded at the next start.</source>
+        <translation>Ghi chú mỗi thiết bị vào DIR, đã đồng bộ, trước khi bắt đầu xóa (mặc định: FILE.notes cạnh FILE của --log). Thiết bị mà trạm dừng khi đang ghi sẽ được ghi nhận ở lần khởi động sau.</translation>
+    </message>
+    <message>
+        <source>The name of this station in its records and counts (default: the host name).</source>
+        <translation>Tên của trạm này trong bản ghi và số liệu (mặc định: tên máy).</translation>
+    </message>
+    <message>
+        <source>Who is at the station, in each record and in the line&apos;s check-in (default: nobody is named).</source>
+        <translation>Ai đang ở trạm, trong mỗi bản ghi và trong đăng ký với dây chuyền (mặc định: không nêu ai).</translation>
+    </message>
+    <message>
+        <source>--%1 may be given once</source>
+        <translation>--%1 chỉ được cho một lần</translation>
+    </message>
+    <message>
+        <source>--port needs a device</source>
+        <translation>--port cần một thiết bị</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be read: give --port and --ports-glob as paths from /</source>
+        <translation>không đọc được thư mục làm việc: hãy cho --port và --ports-glob bằng đường dẫn từ /</translation>
+    </message>
+    <message>
+        <source>--catalogue names the images and their SHA-256: give no --image or --expect-sha256 with it</source>
+        <translation>--catalogue đã nêu các firmware và SHA-256: đừng cho --image hay --expect-sha256 cùng với nó</translation>
+    </message>
+    <message>
+        <source>--check-in needs a command</source>
+        <translation>--check-in cần một lệnh</translation>
+    </message>
+    <message>
+        <source>--check-in-timeout takes %1 to %2 seconds</source>
+        <translation>--check-in-timeout nhận từ %1 đến %2 giây</translation>
+    </message>
+    <message>
+        <source>--trust checks the signature of a --catalogue: give one</source>
+        <translation>--trust kiểm tra chữ ký của một --catalogue: hãy cho một cái</translation>
+    </message>
+    <message>
+        <source>--allow-older takes an older signed --catalogue: give --trust and its key</source>
+        <translation>--allow-older nhận một --catalogue đã ký cũ hơn: hãy cho --trust và khóa của nó</translation>
+    </message>
+    <message>
+        <source>--metrics needs a file</source>
+        <translation>--metrics cần một tệp</translation>
+    </message>
+    <message>
+        <source>--notes needs a folder</source>
+        <translation>--notes cần một thư mục</translation>
+    </message>
+    <message>
+        <source>--usb-serial needs a serial number</source>
+        <translation>--usb-serial cần một số sê-ri</translation>
+    </message>
+    <message>
+        <source>--restart-settle takes 0 to %1 seconds</source>
+        <translation>--restart-settle nhận từ 0 đến %1 giây</translation>
+    </message>
+    <message>
+        <source>--language &apos;%1&apos;: give one of %2</source>
+        <extracomment>%1: the code given, %2: the codes present (&quot;en, es, vi, zh&quot;)</extracomment>
+        <translation>--language &apos;%1&apos;: hãy cho một trong %2</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>upgraded</source>
+        <translation>đã nâng cấp</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>thất bại</translation>
+    </message>
+    <message>
+        <source>no box</source>
+        <translation>không có thiết bị</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>đã dừng</translation>
+    </message>
+    <message>
+        <source>yield</source>
+        <translation>tỷ lệ đạt</translation>
+    </message>
+    <message>
+        <source>boxes</source>
+        <translation>thiết bị</translation>
+    </message>
+    <message>
+        <source>upgraded first time</source>
+        <translation>nâng cấp lần đầu</translation>
+    </message>
+    <message>
+        <source>after repair</source>
+        <translation>sau sửa</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>không trả lời</translation>
+    </message>
+    <message>
+        <source>first-pass yield</source>
+        <translation>tỷ lệ đạt lần đầu</translation>
+    </message>
+    <message>
+        <source>attempts</source>
+        <translation>lần thử</translation>
+    </message>
+    <message>
+        <source>Boxes, by how their last attempt ended</source>
+        <translation>Thiết bị, theo kết quả lần thử cuối</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <translation>trạm</translation>
+    </message>
+    <message>
+        <source>(line)</source>
+        <translation>(dây chuyền)</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Trạm</translation>
+    </message>
+    <message>
+        <source>last box</source>
+        <translation>thiết bị cuối</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Khe</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>khe</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>nhãn</translation>
+    </message>
+    <message>
+        <source>By hour</source>
+        <translation>Theo giờ</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>giờ</translation>
+    </message>
+    <message>
+        <source>Faults, most first</source>
+        <translation>Lỗi, nhiều nhất trước</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>nội dung</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>lỗi</translation>
+    </message>
+    <message>
+        <source>most in</source>
+        <translation>nhiều nhất tại</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>số lần tại đó</translation>
+    </message>
+    <message>
+        <source>reason</source>
+        <translation>lý do</translation>
+    </message>
+    <message>
+        <source>Boxes seen more than once</source>
+        <translation>Thiết bị gặp nhiều lần</translation>
+    </message>
+    <message>
+        <source>usb serial</source>
+        <translation>số sê-ri USB</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>số lần</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>các kết quả</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>kết quả</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>đầu tiên</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>cuối cùng</translation>
+    </message>
+    <message>
+        <source>(none: same slot)</source>
+        <translation>(không có: cùng khe)</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>sha256</source>
+        <translation>sha256</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>Image changes</source>
+        <translation>Thay đổi firmware</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>thời gian</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>từ</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>đến</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Bản ghi</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>kết quả</translation>
+    </message>
+    <message>
+        <source>image sha256</source>
+        <translation>sha256 firmware</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>giây</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>người vận hành</translation>
+    </message>
+    <message>
+        <source>(nobody named)</source>
+        <translation>(không nêu ai)</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Người vận hành</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>không có</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>Không có bản ghi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records from %1 to %2 (local time)</source>
+        <extracomment>the report&apos;s first line; %n: how many records, %1 and %2: the first and last minute</extracomment>
+        <translation>
+            <numerusform>%n bản ghi từ %1 đến %2 (giờ địa phương)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, yield %1</source>
+        <translation>, tỷ lệ đạt %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boxes: %1 upgraded (%2 first time, %3 after repair), %4 failed, %5 no answer; first-pass yield %6</source>
+        <extracomment>%n: how many boxes; %1 upgraded of them, %2 at the first attempt, %3 after a repair, %4 failed, %5 that did not answer, %6 the first-pass yield (&quot;97.5 %&quot;)</extracomment>
+        <translation>
+            <numerusform>%n thiết bị: %1 đã nâng cấp (%2 lần đầu, %3 sau sửa), %4 thất bại, %5 không trả lời; tỷ lệ đạt lần đầu %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records read twice, counted once</source>
+        <translation>
+            <numerusform>%n bản ghi được đọc hai lần, chỉ đếm một lần</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records outside the period left out</source>
+        <translation>
+            <numerusform>%n bản ghi ngoài khoảng thời gian bị bỏ qua</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read:</source>
+        <translation>
+            <numerusform>%n dòng không đọc được:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>và %n cái nữa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boxes seen more than once: %1 upgraded more than once, %2 never upgraded</source>
+        <extracomment>%n: how many boxes; %1 of them upgraded more than once, %2 never</extracomment>
+        <translation>
+            <numerusform>%n thiết bị gặp nhiều lần: %1 đã nâng cấp nhiều lần, %2 chưa bao giờ nâng cấp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more: --csv --table boxes lists them all</source>
+        <translation>
+            <numerusform>và %n thiết bị nữa: --csv --table boxes liệt kê tất cả</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unit %1</source>
+        <extracomment>the title of a unit&apos;s history; %1: its label or USB serial</extracomment>
+        <translation>Thiết bị %1</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Hiện trợ giúp này.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Hiện phiên bản.</translation>
+    </message>
+    <message>
+        <source>Only boxes begun at WHEN or later: a date, or a date and a time, local unless it ends in Z or an offset.</source>
+        <translation>Chỉ các thiết bị bắt đầu từ WHEN trở đi: một ngày, hoặc ngày và giờ, theo giờ địa phương trừ khi kết thúc bằng Z hoặc độ lệch múi giờ.</translation>
+    </message>
+    <message>
+        <source>Only boxes begun before WHEN.</source>
+        <translation>Chỉ các thiết bị bắt đầu trước WHEN.</translation>
+    </message>
+    <message>
+        <source>Prints one table as CSV, for a spreadsheet.</source>
+        <translation>In một bảng dạng CSV, cho bảng tính.</translation>
+    </message>
+    <message>
+        <source>The table --csv prints: %1 (default: slots, a row per station and per slot).</source>
+        <translation>Bảng mà --csv in: %1 (mặc định: slots, mỗi trạm và mỗi khe một dòng).</translation>
+    </message>
+    <message>
+        <source>Prints every attempt at one unit, oldest first: CODE is its label or its USB serial. Status 1 when no record names it.</source>
+        <translation>In mọi lần thử trên một thiết bị, cũ nhất trước: CODE là nhãn hoặc số sê-ri USB của nó. Trạng thái 1 khi không bản ghi nào nêu nó.</translation>
+    </message>
+    <message>
+        <source>Counts the boxes and the yield of each operator (KEY: operator).</source>
+        <translation>Đếm số thiết bị và tỷ lệ đạt của mỗi người vận hành (KEY: operator).</translation>
+    </message>
+    <message>
+        <source>Speak in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English.</source>
+        <translation>Nói bằng ngôn ngữ CODE: en (tiếng Anh), es (tiếng Tây Ban Nha), vi (tiếng Việt), zh (tiếng Trung giản thể), hoặc một ngôn ngữ nơi sử dụng đã thêm. Nếu không có, theo ngôn ngữ hệ thống (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv vẫn bằng tiếng Anh.</translation>
+    </message>
+    <message>
+        <source>Draws the yield by hour and by slot and the faults into FILE, a .png or .svg.</source>
+        <translation>Vẽ tỷ lệ đạt theo giờ, theo khe và các lỗi vào FILE, một tệp .png hoặc .svg.</translation>
+    </message>
+    <message>
+        <source>Counts the records of one or more stations: upgraded, failed, no box, stopped and the yield per station, per slot and per hour, the faults ranked, the boxes seen more than once and the images used. Reads each FILE (a station&apos;s --log, or journalctl -o json); with none, or -, standard input.</source>
+        <translation>Đếm các bản ghi của một hoặc nhiều trạm: đã nâng cấp, thất bại, không có thiết bị, đã dừng và tỷ lệ đạt theo trạm, theo khe và theo giờ, các lỗi xếp theo số lần, các thiết bị gặp nhiều lần và các firmware đã dùng. Đọc mỗi FILE (--log của một trạm, hoặc journalctl -o json); không có FILE, hoặc -, thì đọc đầu vào chuẩn.</translation>
+    </message>
+    <message>
+        <source>Records to read.</source>
+        <translation>Các bản ghi cần đọc.</translation>
+    </message>
+    <message>
+        <source>--%1 %2: not a date or a date and a time</source>
+        <translation>--%1 %2: không phải ngày, cũng không phải ngày giờ</translation>
+    </message>
+    <message>
+        <source>--chart %1: %2</source>
+        <translation>--chart %1: %2</translation>
+    </message>
+    <message>
+        <source>--chart %1: the name must end in .png or .svg</source>
+        <translation>--chart %1: tên phải kết thúc bằng .png hoặc .svg</translation>
+    </message>
+    <message>
+        <source>--unit, --by and --table each ask a question of their own: give one of them</source>
+        <translation>--unit, --by và --table mỗi cái hỏi một câu riêng: hãy chỉ cho một</translation>
+    </message>
+    <message>
+        <source>--unit needs a label or a USB serial of 1 to %1 characters</source>
+        <translation>--unit cần một nhãn hoặc số sê-ri USB dài 1 đến %1 ký tự</translation>
+    </message>
+    <message>
+        <source>--by %1: the records are counted by operator</source>
+        <translation>--by %1: bản ghi được đếm theo người vận hành</translation>
+    </message>
+    <message>
+        <source>--table goes with --csv</source>
+        <translation>--table đi cùng --csv</translation>
+    </message>
+    <message>
+        <source>--table %1: no such table; there are %2</source>
+        <translation>--table %1: không có bảng này; có các bảng %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: không có tệp này</translation>
+    </message>
+    <message>
+        <source>%1: read only in part: %2</source>
+        <translation>%1: chỉ đọc được một phần: %2</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>(đầu vào chuẩn)</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>không đọc được %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more lines</source>
+        <translation>
+            <numerusform>và %n dòng nữa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>: left out of the report</source>
+        <translation>: bị bỏ ra khỏi báo cáo</translation>
+    </message>
+    <message>
+        <source>%1: the chart was not written: %2</source>
+        <translation>%1: không ghi được biểu đồ: %2</translation>
+    </message>
+    <message>
+        <source>no record names the unit %1</source>
+        <translation>không bản ghi nào nêu thiết bị %1</translation>
+    </message>
+    <message>
+        <source>Yield by hour</source>
+        <translation>Tỷ lệ đạt theo giờ</translation>
+    </message>
+    <message>
+        <source>no box, stopped</source>
+        <translation>không có thiết bị, đã dừng</translation>
+    </message>
+    <message>
+        <source>Yield by slot</source>
+        <translation>Tỷ lệ đạt theo khe</translation>
+    </message>
+    <message>
+        <source>95 % or more</source>
+        <translation>từ 95 % trở lên</translation>
+    </message>
+    <message>
+        <source>80 % or more</source>
+        <translation>từ 80 % trở lên</translation>
+    </message>
+    <message>
+        <source>under 80 %</source>
+        <translation>dưới 80 %</translation>
+    </message>
+    <message>
+        <source>none tried</source>
+        <translation>chưa thử</translation>
+    </message>
+    <message>
+        <source>Yield of the line</source>
+        <translation>Tỷ lệ đạt của dây chuyền</translation>
+    </message>
+    <message>
+        <source>the PNG could not be made</source>
+        <translation>không tạo được PNG</translation>
+    </message>
+</context>
+<context>
     <name>station</name>
     <message>
         <source>Tova station</source>
@@ -698,7 +1362,7 @@
     <name>step</name>
     <message>
         <source>search</source>
-        <translation>tìm</translation>
+        <translation>tìm kiếm</translation>
     </message>
     <message>
         <source>boot</source>
@@ -723,6 +1387,242 @@
     <message>
         <source>restart</source>
         <translation>khởi động lại</translation>
+    </message>
+</context>
+<context>
+    <name>tovaflash</name>
+    <message>
+        <source>%1 failed: %2.</source>
+        <extracomment>a failure for a person; %1: the step (&quot;write&quot;), %2: why</extracomment>
+        <translation>%1 thất bại: %2.</translation>
+    </message>
+    <message>
+        <source>The box is left without working firmware.</source>
+        <translation>Thiết bị không còn firmware chạy được.</translation>
+    </message>
+    <message>
+        <source>upgraded %1, failed %2, no box %3, stopped %4</source>
+        <extracomment>the counts as tovaflash ends</extracomment>
+        <translation>đã nâng cấp %1, thất bại %2, không có thiết bị %3, đã dừng %4</translation>
+    </message>
+    <message>
+        <source>%1: stopping before any erase; the boxes are unchanged.</source>
+        <extracomment>%1 in each: the signal&apos;s name (&quot;SIGINT&quot;)</extracomment>
+        <translation>%1: dừng trước mọi lần xóa; các thiết bị không thay đổi.</translation>
+    </message>
+    <message>
+        <source>%1: waiting for the upgrade to finish, none erased yet; a second signal stops it before any erase.</source>
+        <translation>%1: đang chờ nâng cấp xong, chưa xóa gì; tín hiệu thứ hai sẽ dừng nó trước khi xóa.</translation>
+    </message>
+    <message>
+        <source>%1: waiting for the upgrade to finish, as stopping it now would leave the box without working firmware; a second signal abandons it.</source>
+        <translation>%1: đang chờ nâng cấp xong, vì dừng lúc này sẽ để thiết bị không có firmware chạy được; tín hiệu thứ hai sẽ bỏ dở nó.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: taking no new boxes; waiting for %n upgrades to finish, none erased yet; a second signal stops them before any erase.</source>
+        <extracomment>a station&apos;s boxes; %n: how many upgrades go on</extracomment>
+        <translation>
+            <numerusform>%1: không nhận thiết bị mới; đang chờ %n lượt nâng cấp xong, chưa xóa gì; tín hiệu thứ hai sẽ dừng chúng trước khi xóa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: taking no new boxes; waiting for %n upgrades to finish, as stopping the %2 erased now would leave them without working firmware; a second signal abandons them all.</source>
+        <extracomment>a station&apos;s boxes; %n: how many upgrades go on, %2: how many of them are erased</extracomment>
+        <translation>
+            <numerusform>%1: không nhận thiết bị mới; đang chờ %n lượt nâng cấp xong, vì dừng %2 thiết bị đã bị xóa lúc này sẽ để chúng không có firmware chạy được; tín hiệu thứ hai sẽ bỏ dở tất cả.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: taking no new boxes; waiting for %n upgrades to finish, as stopping them now would leave the boxes without working firmware; a second signal abandons them.</source>
+        <extracomment>a station&apos;s boxes; %n: how many upgrades go on, all of them erased</extracomment>
+        <translation>
+            <numerusform>%1: không nhận thiết bị mới; đang chờ %n lượt nâng cấp xong, vì dừng lúc này sẽ để các thiết bị không có firmware chạy được; tín hiệu thứ hai sẽ bỏ dở chúng.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the line answers again</source>
+        <translation>dây chuyền đã trả lời lại</translation>
+    </message>
+    <message>
+        <source>the line does not answer (%1); the box waits untouched, and the line is asked again every %2 s</source>
+        <extracomment>%1: why the line&apos;s check-in could not be made, %2: how many seconds between tries</extracomment>
+        <translation>dây chuyền không trả lời (%1); thiết bị chờ, không bị thay đổi, và dây chuyền được hỏi lại mỗi %2 giây</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>khe %1</translation>
+    </message>
+    <message>
+        <source>running %1, waiting %2, upgraded %3, failed %4, no box %5</source>
+        <extracomment>the live status line of a station at a terminal</extracomment>
+        <translation>đang chạy %1, đang chờ %2, đã nâng cấp %3, thất bại %4, không có thiết bị %5</translation>
+    </message>
+    <message>
+        <source>Plug it in again while the station runs to repair it.</source>
+        <translation>Hãy cắm lại khi trạm đang chạy để sửa nó.</translation>
+    </message>
+    <message>
+        <source>Run tovaflash again to repair it.</source>
+        <translation>Hãy chạy lại tovaflash để sửa nó.</translation>
+    </message>
+    <message>
+        <source>abandoned; the box is left without working firmware.</source>
+        <translation>đã bỏ dở; thiết bị không còn firmware chạy được.</translation>
+    </message>
+    <message>
+        <source>Writes a firmware image into boxes connected as serial ports.
+
+One box (the default): upgrades the first port that answers like a box and
+prints each stage as &apos;tag value&apos; (on a terminal: one status line). Exits 0
+after &apos;ans 100&apos;, 1 after &apos;ans 0&apos;.
+  tovaflash --port /dev/ttyACM0
+  tovaflash --fast --image TovaApp.bin --log upgrades.jsonl
+
+Every port at once (--all): one line per port as it ends, &apos;DEVICE ok SECONDS&apos;,
+&apos;DEVICE failed STEP: REASON&apos;, &apos;DEVICE no box&apos; or &apos;DEVICE stopped STEP&apos;. Exits 0
+when at least one box answered and each one that answered was upgraded, else 1.
+  tovaflash --all --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log upgrades.jsonl
+
+A station (--watch): upgrades each box as it is plugged in, until SIGINT or
+SIGTERM; a port once tried is left alone until it has gone and come back.
+  tovaflash --watch --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+Exit status 2 is a usage error or an unusable image, 130 a stop by a signal.
+Once an erase has begun, the first SIGINT, SIGTERM or SIGHUP lets the upgrade
+finish; a second one abandons it.</source>
+        <extracomment>tovaflash --help, before its options. Keep the lines below 80 characters and the commands, the &apos;tag value&apos; lines and the exit statuses as they are.</extracomment>
+        <translation>Ghi firmware vào các thiết bị nối qua cổng nối tiếp.
+
+Một thiết bị (mặc định): nâng cấp cổng đầu tiên trả lời như một thiết bị và
+in mỗi giai đoạn dạng &apos;tag value&apos; (trên terminal: một dòng trạng thái). Thoát 0
+sau &apos;ans 100&apos;, 1 sau &apos;ans 0&apos;.
+  tovaflash --port /dev/ttyACM0
+  tovaflash --fast --image TovaApp.bin --log upgrades.jsonl
+
+Mọi cổng cùng lúc (--all): mỗi cổng một dòng khi xong, &apos;DEVICE ok SECONDS&apos;,
+&apos;DEVICE failed STEP: REASON&apos;, &apos;DEVICE no box&apos; hoặc &apos;DEVICE stopped STEP&apos;. Thoát 0
+khi có ít nhất một thiết bị trả lời và mọi thiết bị trả lời đều đã nâng cấp, nếu không 1.
+  tovaflash --all --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log upgrades.jsonl
+
+Một trạm (--watch): nâng cấp mỗi thiết bị khi được cắm vào, cho đến SIGINT hoặc
+SIGTERM; cổng đã thử được để yên cho đến khi nó rời đi và quay lại.
+  tovaflash --watch --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+Trạng thái thoát 2 là lỗi cách dùng hoặc firmware không dùng được, 130 là dừng bởi tín hiệu.
+Khi đã bắt đầu xóa, SIGINT, SIGTERM hoặc SIGHUP đầu tiên để việc nâng cấp
+hoàn tất; tín hiệu thứ hai bỏ dở nó.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Hãy thử &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Hiện trợ giúp này.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Hiện phiên bản.</translation>
+    </message>
+    <message>
+        <source>Upgrade every candidate port at once.</source>
+        <translation>Nâng cấp mọi cổng ứng viên cùng lúc.</translation>
+    </message>
+    <message>
+        <source>Upgrade each box as it is plugged in, until SIGINT or SIGTERM.</source>
+        <translation>Nâng cấp mỗi thiết bị khi được cắm vào, cho đến SIGINT hoặc SIGTERM.</translation>
+    </message>
+    <message>
+        <source>List the serial ports (or the --ports-glob matches), opening none.</source>
+        <translation>Liệt kê các cổng nối tiếp (hoặc các cổng khớp --ports-glob), không mở cổng nào.</translation>
+    </message>
+    <message>
+        <source>Look at this PC as a station with these options would, opening no port, and tell each thing that would keep it from its boxes, with what to do. Exits 0 when there is none, 1 when there are.</source>
+        <translation>Xem máy tính này như một trạm với các tùy chọn này sẽ thấy, không mở cổng nào, và nêu từng điều sẽ cản trạm làm việc với thiết bị, kèm cách xử lý. Thoát 0 khi không có gì, 1 khi có.</translation>
+    </message>
+    <message>
+        <source>Only ask the box (or with --all each one) what it is: a line per port with its USB facts, the identity it reports and the image it would get (none when no image is for it). Nothing that changes a box is sent; it stays in its loader until it is upgraded or powered again.</source>
+        <translation>Chỉ hỏi thiết bị (hoặc với --all hỏi từng cái) nó là gì: mỗi cổng một dòng với thông tin USB, model nó báo và firmware nó sẽ nhận (không có khi không firmware nào dành cho nó). Không gửi gì làm thay đổi thiết bị; nó ở lại trình nạp cho đến khi được nâng cấp hoặc cấp điện lại.</translation>
+    </message>
+    <message>
+        <source>With --identify: a JSON object per port.</source>
+        <translation>Với --identify: mỗi cổng một đối tượng JSON.</translation>
+    </message>
+    <message>
+        <source>Speak to a person in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, records and the journal stay in English.</source>
+        <translation>Nói với người dùng bằng ngôn ngữ CODE: en (tiếng Anh), es (tiếng Tây Ban Nha), vi (tiếng Việt), zh (tiếng Trung giản thể), hoặc một ngôn ngữ nơi sử dụng đã thêm. Nếu không có, theo ngôn ngữ hệ thống (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Các dòng giai đoạn và kết quả, bản ghi và nhật ký vẫn bằng tiếng Anh.</translation>
+    </message>
+    <message>
+        <source>Write the --metrics file of a station that is not running (tova_up 0, no counts) and exit: for a service&apos;s stop, after a station that could not write it itself.</source>
+        <translation>Ghi tệp --metrics của một trạm không chạy (tova_up 0, không có số liệu) rồi thoát: cho lúc dịch vụ dừng, sau một trạm không tự ghi được.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>đối số không mong đợi &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--all and --watch exclude each other</source>
+        <translation>--all và --watch loại trừ nhau</translation>
+    </message>
+    <message>
+        <source>--stopped runs no station: not with --all or --watch</source>
+        <translation>--stopped không chạy trạm: không dùng với --all hoặc --watch</translation>
+    </message>
+    <message>
+        <source>--identify looks at the boxes there are: not with --watch, --stopped, --doctor or --list-ports</source>
+        <translation>--identify xem các thiết bị đang có: không dùng với --watch, --stopped, --doctor hoặc --list-ports</translation>
+    </message>
+    <message>
+        <source>--json is for --identify</source>
+        <translation>--json dành cho --identify</translation>
+    </message>
+    <message>
+        <source>--stopped needs --metrics FILE</source>
+        <translation>--stopped cần --metrics FILE</translation>
+    </message>
+    <message>
+        <source>--cfx tells the line of a station&apos;s boxes: give --all or --watch</source>
+        <translation>--cfx báo cho dây chuyền về các thiết bị của trạm: hãy cho --all hoặc --watch</translation>
+    </message>
+    <message>
+        <source>the %1 step</source>
+        <extracomment>where an abandoned upgrade stopped; %1: the step (&quot;write&quot;)</extracomment>
+        <translation>bước %1</translation>
+    </message>
+    <message>
+        <source> (block %1 of %2, address 0x%3)</source>
+        <extracomment>%1 of %2: a block and how many the image has, %3: its address in hex</extracomment>
+        <translation> (khối %1/%2, địa chỉ 0x%3)</translation>
+    </message>
+    <message>
+        <source>%1 upgraded in %2 s</source>
+        <translation>%1 đã nâng cấp trong %2 giây</translation>
+    </message>
+    <message numerus="yes">
+        <source>, with %n repeated attempts (is the line noisy?)</source>
+        <translation>
+            <numerusform>, với %n lần thử lại (đường truyền có nhiễu không?)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: upgrade stopped before the erase; the box is unchanged.</source>
+        <translation>%1: việc nâng cấp đã dừng trước khi xóa; thiết bị không thay đổi.</translation>
+    </message>
+    <message>
+        <source>%1: upgrade of %2 abandoned in %3: the box is left without working firmware. Run tovaflash again, with the box connected and its storage key held, to repair it.</source>
+        <translation>%1: việc nâng cấp %2 bị bỏ dở ở %3: thiết bị không còn firmware chạy được. Hãy chạy lại tovaflash, với thiết bị đã cắm và giữ nút lưu trữ, để sửa nó.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records were not written</source>
+        <translation>
+            <numerusform>%n bản ghi không ghi được</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences</comment>
+        <extracomment>one sentence after another, as the language writes them: &quot;%1 %2&quot; in English, &quot;%1%2&quot; in Chinese</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

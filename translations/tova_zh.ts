@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[选项]</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>未知选项：%1。</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; 后缺少值。</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; 后有多余的值。</translation>
+    </message>
+</context>
+<context>
     <name>fault</name>
     <message>
         <source>the test command</source>
@@ -423,6 +458,635 @@
     </message>
 </context>
 <context>
+    <name>options</name>
+    <message>
+        <source>%1: more than %2 bytes, no password</source>
+        <translation>%1：超过 %2 字节，不是密码</translation>
+    </message>
+    <message>
+        <source>Tell the line each box&apos;s upgrade, and the station&apos;s faults, in IPC-CFX messages through the AMQP 1.0 broker at URL (amqp:// or amqps://, its path the exchange or queue). Each message waits in an outbox until the broker has it; the boxes never wait for the broker.</source>
+        <translation>通过 URL 处的 AMQP 1.0 代理（amqp:// 或 amqps://，路径为交换器或队列），以 IPC-CFX 消息向产线报告每台设备的升级和工位的故障。每条消息在发件箱中等待，直到代理收到；设备从不等待代理。</translation>
+    </message>
+    <message>
+        <source>The station&apos;s CFX handle (default: its --station name, else the host name).</source>
+        <translation>工位的 CFX 句柄（默认：其 --station 名称，否则为主机名）。</translation>
+    </message>
+    <message>
+        <source>The password of the --cfx URL&apos;s user, in FILE (default: the service&apos;s credential cfx-password). Never on the command line.</source>
+        <translation>--cfx URL 用户的密码，存放在 FILE 中（默认：服务的凭据 cfx-password）。绝不放在命令行上。</translation>
+    </message>
+    <message>
+        <source>amqps: the authority the broker&apos;s certificate must come from, a PEM FILE (default: the system&apos;s).</source>
+        <translation>amqps：代理证书必须来自的证书机构，PEM 文件 FILE（默认：系统的）。</translation>
+    </message>
+    <message>
+        <source>amqps: the station&apos;s own certificate, a PEM FILE, for a broker that asks for one; with --cfx-key.</source>
+        <translation>amqps：工位自己的证书，PEM 文件 FILE，供要求证书的代理使用；与 --cfx-key 一起。</translation>
+    </message>
+    <message>
+        <source>amqps: the key of --cfx-cert, a PEM FILE.</source>
+        <translation>amqps：--cfx-cert 的私钥，PEM 文件 FILE。</translation>
+    </message>
+    <message>
+        <source>Keep the messages in DIR until the broker has them (default: FILE.cfx beside the --log FILE; under the service, its state folder).</source>
+        <translation>将消息保存在 DIR 中直到代理收到（默认：--log FILE 旁的 FILE.cfx；作为服务运行时为其状态目录）。</translation>
+    </message>
+    <message>
+        <source>Send a CFX Heartbeat every SECONDS (1 to 300, default 60).</source>
+        <translation>每 SECONDS 秒发送一次 CFX Heartbeat（1 到 300，默认 60）。</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --cfx</source>
+        <translation>--%1 须与 --cfx 一起使用</translation>
+    </message>
+    <message>
+        <source>--cfx: %1</source>
+        <translation>--cfx：%1</translation>
+    </message>
+    <message>
+        <source>--cfx-handle: %1</source>
+        <translation>--cfx-handle：%1</translation>
+    </message>
+    <message>
+        <source>--cfx-cert and --cfx-key go together</source>
+        <translation>--cfx-cert 与 --cfx-key 须一起使用</translation>
+    </message>
+    <message>
+        <source>--cfx-ca and --cfx-cert are for an amqps:// broker</source>
+        <translation>--cfx-ca 和 --cfx-cert 用于 amqps:// 代理</translation>
+    </message>
+    <message>
+        <source>--cfx-heartbeat takes 1 to %1 seconds</source>
+        <translation>--cfx-heartbeat 取 1 到 %1 秒</translation>
+    </message>
+    <message>
+        <source>--cfx keeps its messages beside the --log FILE: give --log, or --cfx-outbox and a folder</source>
+        <translation>--cfx 将消息保存在 --log FILE 旁：请给出 --log，或 --cfx-outbox 和一个目录</translation>
+    </message>
+    <message>
+        <source>--cfx names the user %1: give its password in --cfx-password-file, or as the service&apos;s credential %2</source>
+        <translation>--cfx 指定了用户 %1：请在 --cfx-password-file 中给出其密码，或作为服务的凭据 %2</translation>
+    </message>
+    <message>
+        <source>--expect-sha256 &apos;%1&apos;: give the image&apos;s SHA-256 as 64 hex digits, as sha256sum prints it</source>
+        <translation>--expect-sha256 &apos;%1&apos;：请以 64 位十六进制数给出固件的 SHA-256，如 sha256sum 所输出</translation>
+    </message>
+    <message>
+        <source>--%1: give a name of 1 to 64 characters without control characters</source>
+        <translation>--%1：请给出 1 到 64 个字符、不含控制字符的名称</translation>
+    </message>
+    <message>
+        <source>Use only DEVICE (repeatable, in the order given).</source>
+        <translation>只使用 DEVICE（可重复，按给出的顺序）。</translation>
+    </message>
+    <message>
+        <source>Use the devices whose paths match PATTERN, sorted, instead of the system&apos;s serial ports (wildcards in the last part of the path only).</source>
+        <translation>使用路径匹配 PATTERN 的设备（排序后），而不是系统的串口（通配符只能出现在路径的最后一部分）。</translation>
+    </message>
+    <message>
+        <source>Write FILE instead of the built-in image: a regular file of at most 1 MiB, read once and checked before any port is opened. Given once for each model, each box gets the image for the identity it reports.</source>
+        <translation>写入 FILE 而不是内置固件：一个不超过 1 MiB 的普通文件，在打开任何端口之前读取一次并检查。每种型号给出一次，每台设备获得与其报告的型号相符的固件。</translation>
+    </message>
+    <message>
+        <source>Write the images FILE lists, one per model, each box the one for the identity it reports: a line per image, its SHA-256 and its path, as sha256sum writes them. Every image is read and checked before any port is opened.</source>
+        <translation>写入 FILE 列出的固件，每种型号一个，每台设备写入与其报告的型号相符的固件：每行一个固件，包括其 SHA-256 和路径，格式同 sha256sum。在打开任何端口之前读取并检查所有固件。</translation>
+    </message>
+    <message>
+        <source>Start only when the --catalogue carries a valid signature by KEY, a minisign public key, in FILE.minisig beside it.</source>
+        <translation>仅当 --catalogue 带有 KEY（minisign 公钥）的有效签名（在其旁的 FILE.minisig 中）时才启动。</translation>
+    </message>
+    <message>
+        <source>Take a --catalogue signed before the newest one this station has used: a deliberate return to older images. Without it, one put back is refused.</source>
+        <translation>接受早于本工位用过的最新目录签名的 --catalogue：有意回到较旧的固件。没有此选项时，放回的旧目录会被拒绝。</translation>
+    </message>
+    <message>
+        <source>Before each box&apos;s erase, run COMMAND (a program and its arguments, no shell) with the box&apos;s facts as a JSON object on its standard input: status 0 lets the upgrade go on; 1 holds the box untouched, its first line of output the reason; any other (75: the line could not be asked), a crash or no answer leaves the box waiting, and the line is asked again.</source>
+        <translation>在每台设备擦除之前，运行 COMMAND（一个程序及其参数，不经 shell），并将设备信息以 JSON 对象写入其标准输入：状态 0 允许继续升级；1 扣留设备且不改动，其输出的第一行为原因；其他状态（75：无法询问产线）、崩溃或无应答使设备等待，并再次询问产线。</translation>
+    </message>
+    <message>
+        <source>Ask again about a box whose --check-in gives no answer within SECONDS (default 10).</source>
+        <translation>若 --check-in 在 SECONDS 秒内（默认 10）没有答复，则再次询问该设备。</translation>
+    </message>
+    <message>
+        <source>End each read as soon as the box&apos;s reply is complete instead of waiting out the 70 ms read window. Safe with a box that answers each command only once it has carried it out.</source>
+        <translation>设备应答完整后立即结束每次读取，而不是等满 70 ms 的读取窗口。适用于每条命令执行完毕后才应答的设备。</translation>
+    </message>
+    <message>
+        <source>Append one JSON record per port tried to FILE.</source>
+        <translation>每个尝试过的端口向 FILE 追加一条 JSON 记录。</translation>
+    </message>
+    <message>
+        <source>Use only ports whose USB device has this vendor:product id (repeatable), as --list-ports shows it.</source>
+        <translation>只使用 USB 设备具有此 vendor:product ID 的端口（可重复），格式同 --list-ports 所示。</translation>
+    </message>
+    <message>
+        <source>Use only the port whose USB device has this serial number.</source>
+        <translation>只使用 USB 设备具有此序列号的端口。</translation>
+    </message>
+    <message>
+        <source>Send each record to the systemd journal too.</source>
+        <translation>同时将每条记录发送到 systemd 日志。</translation>
+    </message>
+    <message>
+        <source>Refuse an image whose SHA-256 is not HEX, before any port is opened.</source>
+        <translation>在打开任何端口之前，拒绝 SHA-256 不是 HEX 的固件。</translation>
+    </message>
+    <message>
+        <source>Watching: a box without a USB serial number that leaves after its upgrade and comes back to its slot within SECONDS (default 5) is the box just upgraded, restarting, and is not upgraded again. A box swapped faster than that is taken for the same one.</source>
+        <translation>监视时：没有 USB 序列号的设备在升级后离开，并在 SECONDS 秒内（默认 5）回到其槽位，视为刚升级完正在重启的设备，不会再次升级。比这更快换上的设备会被当作同一台。</translation>
+    </message>
+    <message>
+        <source>Write the station&apos;s counts to FILE in the Prometheus text format, at most once a second and at the end, for node_exporter&apos;s textfile collector (a FILE ending in .prom in its folder).</source>
+        <translation>以 Prometheus 文本格式将工位的计数写入 FILE，最多每秒一次并在结束时写入，供 node_exporter 的 textfile 收集器使用（其目录中以 .prom 结尾的 FILE）。</translation>
+    </message>
+    <message>
+        <source>Note each box in DIR, synced, before its erase begins (default: FILE.notes beside the --log FILE). A box whose station ended while writing it is recorded at the next start.</source>
+        <translation>在每台设备擦除开始之前，将其记在 DIR 中并同步到磁盘（默认：--log FILE 旁的 FILE.notes）。工位在写入时中断的设备会在下次启动时记录。</translation>
+    </message>
+    <message>
+        <source>The name of this station in its records and counts (default: the host name).</source>
+        <translation>本工位在记录和计数中的名称（默认：主机名）。</translation>
+    </message>
+    <message>
+        <source>Who is at the station, in each record and in the line&apos;s check-in (default: nobody is named).</source>
+        <translation>工位上的操作员，写入每条记录和产线登记（默认：不指定）。</translation>
+    </message>
+    <message>
+        <source>--%1 may be given once</source>
+        <translation>--%1 只能给出一次</translation>
+    </message>
+    <message>
+        <source>--port needs a device</source>
+        <translation>--port 需要一个设备</translation>
+    </message>
+    <message>
+        <source>the working folder cannot be read: give --port and --ports-glob as paths from /</source>
+        <translation>无法读取工作目录：请以从 / 开始的路径给出 --port 和 --ports-glob</translation>
+    </message>
+    <message>
+        <source>--catalogue names the images and their SHA-256: give no --image or --expect-sha256 with it</source>
+        <translation>--catalogue 已指定固件及其 SHA-256：不要同时给出 --image 或 --expect-sha256</translation>
+    </message>
+    <message>
+        <source>--check-in needs a command</source>
+        <translation>--check-in 需要一个命令</translation>
+    </message>
+    <message>
+        <source>--check-in-timeout takes %1 to %2 seconds</source>
+        <translation>--check-in-timeout 取 %1 到 %2 秒</translation>
+    </message>
+    <message>
+        <source>--trust checks the signature of a --catalogue: give one</source>
+        <translation>--trust 检查 --catalogue 的签名：请给出一个</translation>
+    </message>
+    <message>
+        <source>--allow-older takes an older signed --catalogue: give --trust and its key</source>
+        <translation>--allow-older 接受较旧的已签名 --catalogue：请给出 --trust 及其公钥</translation>
+    </message>
+    <message>
+        <source>--metrics needs a file</source>
+        <translation>--metrics 需要一个文件</translation>
+    </message>
+    <message>
+        <source>--notes needs a folder</source>
+        <translation>--notes 需要一个目录</translation>
+    </message>
+    <message>
+        <source>--usb-serial needs a serial number</source>
+        <translation>--usb-serial 需要一个序列号</translation>
+    </message>
+    <message>
+        <source>--restart-settle takes 0 to %1 seconds</source>
+        <translation>--restart-settle 取 0 到 %1 秒</translation>
+    </message>
+    <message>
+        <source>--language &apos;%1&apos;: give one of %2</source>
+        <extracomment>%1: the code given, %2: the codes present (&quot;en, es, vi, zh&quot;)</extracomment>
+        <translation>--language &apos;%1&apos;：请给出以下之一：%2</translation>
+    </message>
+</context>
+<context>
+    <name>report</name>
+    <message>
+        <source>upgraded</source>
+        <translation>已升级</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>no box</source>
+        <translation>无设备</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>yield</source>
+        <translation>良率</translation>
+    </message>
+    <message>
+        <source>boxes</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>upgraded first time</source>
+        <translation>首次升级</translation>
+    </message>
+    <message>
+        <source>after repair</source>
+        <translation>修复后</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>first-pass yield</source>
+        <translation>直通率</translation>
+    </message>
+    <message>
+        <source>attempts</source>
+        <translation>尝试</translation>
+    </message>
+    <message>
+        <source>Boxes, by how their last attempt ended</source>
+        <translation>设备，按最后一次尝试的结果</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <translation>工位</translation>
+    </message>
+    <message>
+        <source>(line)</source>
+        <translation>（产线）</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>工位</translation>
+    </message>
+    <message>
+        <source>last box</source>
+        <translation>最后一台</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>槽位</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>槽位</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>By hour</source>
+        <translation>按小时</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Faults, most first</source>
+        <translation>故障，按次数从多到少</translation>
+    </message>
+    <message>
+        <source>what</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>fault</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>most in</source>
+        <translation>最多处</translation>
+    </message>
+    <message>
+        <source>there</source>
+        <translation>该处次数</translation>
+    </message>
+    <message>
+        <source>reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>Boxes seen more than once</source>
+        <translation>出现多次的设备</translation>
+    </message>
+    <message>
+        <source>usb serial</source>
+        <translation>USB 序列号</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>各次结果</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>首次</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>最后</translation>
+    </message>
+    <message>
+        <source>(none: same slot)</source>
+        <translation>（无：同一槽位）</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>sha256</source>
+        <translation>sha256</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Image changes</source>
+        <translation>固件更换</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>image sha256</source>
+        <translation>固件 sha256</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>(nobody named)</source>
+        <translation>（未指定）</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>No records</source>
+        <translation>没有记录</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records from %1 to %2 (local time)</source>
+        <extracomment>the report&apos;s first line; %n: how many records, %1 and %2: the first and last minute</extracomment>
+        <translation>
+            <numerusform>%n 条记录，从 %1 到 %2（本地时间）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, yield %1</source>
+        <translation>，良率 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boxes: %1 upgraded (%2 first time, %3 after repair), %4 failed, %5 no answer; first-pass yield %6</source>
+        <extracomment>%n: how many boxes; %1 upgraded of them, %2 at the first attempt, %3 after a repair, %4 failed, %5 that did not answer, %6 the first-pass yield (&quot;97.5 %&quot;)</extracomment>
+        <translation>
+            <numerusform>%n 台设备：%1 台已升级（首次 %2，修复后 %3），%4 台失败，%5 台无应答；直通率 %6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records read twice, counted once</source>
+        <translation>
+            <numerusform>%n 条记录读取了两次，只计一次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records outside the period left out</source>
+        <translation>
+            <numerusform>%n 条记录不在时段内，未计入</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines could not be read:</source>
+        <translation>
+            <numerusform>%n 行无法读取：</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>还有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n boxes seen more than once: %1 upgraded more than once, %2 never upgraded</source>
+        <extracomment>%n: how many boxes; %1 of them upgraded more than once, %2 never</extracomment>
+        <translation>
+            <numerusform>%n 台设备出现多次：%1 台升级过多次，%2 台从未升级</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more: --csv --table boxes lists them all</source>
+        <translation>
+            <numerusform>还有 %n 台：--csv --table boxes 会全部列出</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unit %1</source>
+        <extracomment>the title of a unit&apos;s history; %1: its label or USB serial</extracomment>
+        <translation>设备 %1</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>显示本帮助。</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>Only boxes begun at WHEN or later: a date, or a date and a time, local unless it ends in Z or an offset.</source>
+        <translation>只统计在 WHEN 或之后开始的设备：一个日期，或日期和时间，除非以 Z 或时差结尾，否则为本地时间。</translation>
+    </message>
+    <message>
+        <source>Only boxes begun before WHEN.</source>
+        <translation>只统计在 WHEN 之前开始的设备。</translation>
+    </message>
+    <message>
+        <source>Prints one table as CSV, for a spreadsheet.</source>
+        <translation>以 CSV 输出一张表，供电子表格使用。</translation>
+    </message>
+    <message>
+        <source>The table --csv prints: %1 (default: slots, a row per station and per slot).</source>
+        <translation>--csv 输出的表：%1（默认：slots，每个工位和每个槽位一行）。</translation>
+    </message>
+    <message>
+        <source>Prints every attempt at one unit, oldest first: CODE is its label or its USB serial. Status 1 when no record names it.</source>
+        <translation>输出一台设备的每次尝试，最早的在前：CODE 为其标签或 USB 序列号。没有记录提到它时状态为 1。</translation>
+    </message>
+    <message>
+        <source>Counts the boxes and the yield of each operator (KEY: operator).</source>
+        <translation>统计每位操作员的设备数和良率（KEY：operator）。</translation>
+    </message>
+    <message>
+        <source>Speak in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English.</source>
+        <translation>以 CODE 的语言输出：en（英语）、es（西班牙语）、vi（越南语）、zh（简体中文），或现场添加的语言。没有此选项时，使用区域设置的语言（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）。--csv 仍为英语。</translation>
+    </message>
+    <message>
+        <source>Draws the yield by hour and by slot and the faults into FILE, a .png or .svg.</source>
+        <translation>将按小时和按槽位的良率以及故障绘制到 FILE（.png 或 .svg）。</translation>
+    </message>
+    <message>
+        <source>Counts the records of one or more stations: upgraded, failed, no box, stopped and the yield per station, per slot and per hour, the faults ranked, the boxes seen more than once and the images used. Reads each FILE (a station&apos;s --log, or journalctl -o json); with none, or -, standard input.</source>
+        <translation>统计一个或多个工位的记录：按工位、槽位和小时统计已升级、失败、无设备、已停止和良率，按次数排列故障，列出出现多次的设备和用过的固件。读取每个 FILE（工位的 --log，或 journalctl -o json）；没有 FILE 或为 - 时读取标准输入。</translation>
+    </message>
+    <message>
+        <source>Records to read.</source>
+        <translation>要读取的记录。</translation>
+    </message>
+    <message>
+        <source>--%1 %2: not a date or a date and a time</source>
+        <translation>--%1 %2：不是日期，也不是日期和时间</translation>
+    </message>
+    <message>
+        <source>--chart %1: %2</source>
+        <translation>--chart %1：%2</translation>
+    </message>
+    <message>
+        <source>--chart %1: the name must end in .png or .svg</source>
+        <translation>--chart %1：文件名必须以 .png 或 .svg 结尾</translation>
+    </message>
+    <message>
+        <source>--unit, --by and --table each ask a question of their own: give one of them</source>
+        <translation>--unit、--by 和 --table 各自提出不同的问题：请只给出其中一个</translation>
+    </message>
+    <message>
+        <source>--unit needs a label or a USB serial of 1 to %1 characters</source>
+        <translation>--unit 需要一个 1 到 %1 个字符的标签或 USB 序列号</translation>
+    </message>
+    <message>
+        <source>--by %1: the records are counted by operator</source>
+        <translation>--by %1：记录按操作员统计</translation>
+    </message>
+    <message>
+        <source>--table goes with --csv</source>
+        <translation>--table 须与 --csv 一起使用</translation>
+    </message>
+    <message>
+        <source>--table %1: no such table; there are %2</source>
+        <translation>--table %1：没有此表；可用的表为 %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1：没有此文件</translation>
+    </message>
+    <message>
+        <source>%1: read only in part: %2</source>
+        <translation>%1：只读取了一部分：%2</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>（标准输入）</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more lines</source>
+        <translation>
+            <numerusform>还有 %n 行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>: left out of the report</source>
+        <translation>：未计入报告</translation>
+    </message>
+    <message>
+        <source>%1: the chart was not written: %2</source>
+        <translation>%1：图表未写入：%2</translation>
+    </message>
+    <message>
+        <source>no record names the unit %1</source>
+        <translation>没有记录提到设备 %1</translation>
+    </message>
+    <message>
+        <source>Yield by hour</source>
+        <translation>按小时的良率</translation>
+    </message>
+    <message>
+        <source>no box, stopped</source>
+        <translation>无设备、已停止</translation>
+    </message>
+    <message>
+        <source>Yield by slot</source>
+        <translation>按槽位的良率</translation>
+    </message>
+    <message>
+        <source>95 % or more</source>
+        <translation>95 % 及以上</translation>
+    </message>
+    <message>
+        <source>80 % or more</source>
+        <translation>80 % 及以上</translation>
+    </message>
+    <message>
+        <source>under 80 %</source>
+        <translation>低于 80 %</translation>
+    </message>
+    <message>
+        <source>none tried</source>
+        <translation>未尝试</translation>
+    </message>
+    <message>
+        <source>Yield of the line</source>
+        <translation>产线良率</translation>
+    </message>
+    <message>
+        <source>the PNG could not be made</source>
+        <translation>无法生成 PNG</translation>
+    </message>
+</context>
+<context>
     <name>station</name>
     <message>
         <source>Tova station</source>
@@ -723,6 +1387,242 @@
     <message>
         <source>restart</source>
         <translation>重启</translation>
+    </message>
+</context>
+<context>
+    <name>tovaflash</name>
+    <message>
+        <source>%1 failed: %2.</source>
+        <extracomment>a failure for a person; %1: the step (&quot;write&quot;), %2: why</extracomment>
+        <translation>%1失败：%2。</translation>
+    </message>
+    <message>
+        <source>The box is left without working firmware.</source>
+        <translation>设备已没有可用的固件。</translation>
+    </message>
+    <message>
+        <source>upgraded %1, failed %2, no box %3, stopped %4</source>
+        <extracomment>the counts as tovaflash ends</extracomment>
+        <translation>已升级 %1，失败 %2，无设备 %3，已停止 %4</translation>
+    </message>
+    <message>
+        <source>%1: stopping before any erase; the boxes are unchanged.</source>
+        <extracomment>%1 in each: the signal&apos;s name (&quot;SIGINT&quot;)</extracomment>
+        <translation>%1：在任何擦除之前停止；设备未被改动。</translation>
+    </message>
+    <message>
+        <source>%1: waiting for the upgrade to finish, none erased yet; a second signal stops it before any erase.</source>
+        <translation>%1：等待升级完成，尚未擦除；第二个信号将在擦除前停止它。</translation>
+    </message>
+    <message>
+        <source>%1: waiting for the upgrade to finish, as stopping it now would leave the box without working firmware; a second signal abandons it.</source>
+        <translation>%1：等待升级完成，因为现在停止会使设备没有可用的固件；第二个信号将放弃它。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: taking no new boxes; waiting for %n upgrades to finish, none erased yet; a second signal stops them before any erase.</source>
+        <extracomment>a station&apos;s boxes; %n: how many upgrades go on</extracomment>
+        <translation>
+            <numerusform>%1：不再接收新设备；等待 %n 个升级完成，尚未擦除；第二个信号将在擦除前停止它们。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: taking no new boxes; waiting for %n upgrades to finish, as stopping the %2 erased now would leave them without working firmware; a second signal abandons them all.</source>
+        <extracomment>a station&apos;s boxes; %n: how many upgrades go on, %2: how many of them are erased</extracomment>
+        <translation>
+            <numerusform>%1：不再接收新设备；等待 %n 个升级完成，因为现在停止已擦除的 %2 个会使它们没有可用的固件；第二个信号将放弃全部升级。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: taking no new boxes; waiting for %n upgrades to finish, as stopping them now would leave the boxes without working firmware; a second signal abandons them.</source>
+        <extracomment>a station&apos;s boxes; %n: how many upgrades go on, all of them erased</extracomment>
+        <translation>
+            <numerusform>%1：不再接收新设备；等待 %n 个升级完成，因为现在停止会使设备没有可用的固件；第二个信号将放弃它们。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the line answers again</source>
+        <translation>产线恢复应答</translation>
+    </message>
+    <message>
+        <source>the line does not answer (%1); the box waits untouched, and the line is asked again every %2 s</source>
+        <extracomment>%1: why the line&apos;s check-in could not be made, %2: how many seconds between tries</extracomment>
+        <translation>产线无响应（%1）；设备未被改动地等待，每 %2 秒再次询问产线</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>槽位 %1</translation>
+    </message>
+    <message>
+        <source>running %1, waiting %2, upgraded %3, failed %4, no box %5</source>
+        <extracomment>the live status line of a station at a terminal</extracomment>
+        <translation>运行 %1，等待 %2，已升级 %3，失败 %4，无设备 %5</translation>
+    </message>
+    <message>
+        <source>Plug it in again while the station runs to repair it.</source>
+        <translation>请在工位运行时重新插入以修复。</translation>
+    </message>
+    <message>
+        <source>Run tovaflash again to repair it.</source>
+        <translation>请再次运行 tovaflash 以修复。</translation>
+    </message>
+    <message>
+        <source>abandoned; the box is left without working firmware.</source>
+        <translation>已放弃；设备已没有可用的固件。</translation>
+    </message>
+    <message>
+        <source>Writes a firmware image into boxes connected as serial ports.
+
+One box (the default): upgrades the first port that answers like a box and
+prints each stage as &apos;tag value&apos; (on a terminal: one status line). Exits 0
+after &apos;ans 100&apos;, 1 after &apos;ans 0&apos;.
+  tovaflash --port /dev/ttyACM0
+  tovaflash --fast --image TovaApp.bin --log upgrades.jsonl
+
+Every port at once (--all): one line per port as it ends, &apos;DEVICE ok SECONDS&apos;,
+&apos;DEVICE failed STEP: REASON&apos;, &apos;DEVICE no box&apos; or &apos;DEVICE stopped STEP&apos;. Exits 0
+when at least one box answered and each one that answered was upgraded, else 1.
+  tovaflash --all --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log upgrades.jsonl
+
+A station (--watch): upgrades each box as it is plugged in, until SIGINT or
+SIGTERM; a port once tried is left alone until it has gone and come back.
+  tovaflash --watch --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+Exit status 2 is a usage error or an unusable image, 130 a stop by a signal.
+Once an erase has begun, the first SIGINT, SIGTERM or SIGHUP lets the upgrade
+finish; a second one abandons it.</source>
+        <extracomment>tovaflash --help, before its options. Keep the lines below 80 characters and the commands, the &apos;tag value&apos; lines and the exit statuses as they are.</extracomment>
+        <translation>将固件写入以串口连接的设备。
+
+单台设备（默认）：升级第一个像设备一样应答的端口，
+并以 &apos;tag value&apos; 输出每个阶段（在终端上：一行状态）。
+&apos;ans 100&apos; 后退出状态为 0，&apos;ans 0&apos; 后为 1。
+  tovaflash --port /dev/ttyACM0
+  tovaflash --fast --image TovaApp.bin --log upgrades.jsonl
+
+所有端口同时（--all）：每个端口结束时输出一行：&apos;DEVICE ok SECONDS&apos;、
+&apos;DEVICE failed STEP: REASON&apos;、&apos;DEVICE no box&apos; 或 &apos;DEVICE stopped STEP&apos;。
+至少一台设备应答且每台应答的设备都已升级时退出状态为 0，否则为 1。
+  tovaflash --all --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log upgrades.jsonl
+
+工位（--watch）：每台设备插入后即升级，直到收到 SIGINT 或 SIGTERM；
+尝试过的端口在它离开并重新出现之前不再处理。
+  tovaflash --watch --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+退出状态 2 表示用法错误或固件不可用，130 表示被信号停止。
+擦除开始后，第一个 SIGINT、SIGTERM 或 SIGHUP 让升级完成；
+第二个则放弃升级。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>请尝试 &apos;%1 --help&apos;。</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>显示本帮助。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>Upgrade every candidate port at once.</source>
+        <translation>同时升级所有候选端口。</translation>
+    </message>
+    <message>
+        <source>Upgrade each box as it is plugged in, until SIGINT or SIGTERM.</source>
+        <translation>每台设备插入后即升级，直到收到 SIGINT 或 SIGTERM。</translation>
+    </message>
+    <message>
+        <source>List the serial ports (or the --ports-glob matches), opening none.</source>
+        <translation>列出串口（或 --ports-glob 的匹配项），不打开任何端口。</translation>
+    </message>
+    <message>
+        <source>Look at this PC as a station with these options would, opening no port, and tell each thing that would keep it from its boxes, with what to do. Exits 0 when there is none, 1 when there are.</source>
+        <translation>以带这些选项的工位的眼光检查这台电脑，不打开任何端口，逐一说明会妨碍它升级设备的问题及处理方法。没有问题时退出状态为 0，有问题时为 1。</translation>
+    </message>
+    <message>
+        <source>Only ask the box (or with --all each one) what it is: a line per port with its USB facts, the identity it reports and the image it would get (none when no image is for it). Nothing that changes a box is sent; it stays in its loader until it is upgraded or powered again.</source>
+        <translation>只询问设备（或用 --all 询问每台）是什么：每个端口一行，包括其 USB 信息、它报告的型号以及它将获得的固件（没有适用固件时为无）。不发送任何会改变设备的命令；设备停留在引导程序中，直到被升级或重新上电。</translation>
+    </message>
+    <message>
+        <source>With --identify: a JSON object per port.</source>
+        <translation>与 --identify 一起：每个端口一个 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>Speak to a person in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, records and the journal stay in English.</source>
+        <translation>以 CODE 的语言对人说话：en（英语）、es（西班牙语）、vi（越南语）、zh（简体中文），或现场添加的语言。没有此选项时，使用区域设置的语言（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）。阶段行和结果行、记录和日志仍为英语。</translation>
+    </message>
+    <message>
+        <source>Write the --metrics file of a station that is not running (tova_up 0, no counts) and exit: for a service&apos;s stop, after a station that could not write it itself.</source>
+        <translation>写入未运行工位的 --metrics 文件（tova_up 0，无计数）后退出：用于服务停止时，在工位自己未能写入之后。</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>多余的参数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--all and --watch exclude each other</source>
+        <translation>--all 与 --watch 互斥</translation>
+    </message>
+    <message>
+        <source>--stopped runs no station: not with --all or --watch</source>
+        <translation>--stopped 不运行工位：不能与 --all 或 --watch 一起使用</translation>
+    </message>
+    <message>
+        <source>--identify looks at the boxes there are: not with --watch, --stopped, --doctor or --list-ports</source>
+        <translation>--identify 查看现有的设备：不能与 --watch、--stopped、--doctor 或 --list-ports 一起使用</translation>
+    </message>
+    <message>
+        <source>--json is for --identify</source>
+        <translation>--json 用于 --identify</translation>
+    </message>
+    <message>
+        <source>--stopped needs --metrics FILE</source>
+        <translation>--stopped 需要 --metrics FILE</translation>
+    </message>
+    <message>
+        <source>--cfx tells the line of a station&apos;s boxes: give --all or --watch</source>
+        <translation>--cfx 向产线报告工位的设备：请给出 --all 或 --watch</translation>
+    </message>
+    <message>
+        <source>the %1 step</source>
+        <extracomment>where an abandoned upgrade stopped; %1: the step (&quot;write&quot;)</extracomment>
+        <translation>%1步骤</translation>
+    </message>
+    <message>
+        <source> (block %1 of %2, address 0x%3)</source>
+        <extracomment>%1 of %2: a block and how many the image has, %3: its address in hex</extracomment>
+        <translation>（第 %1/%2 块，地址 0x%3）</translation>
+    </message>
+    <message>
+        <source>%1 upgraded in %2 s</source>
+        <translation>%1 升级完成，用时 %2 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>, with %n repeated attempts (is the line noisy?)</source>
+        <translation>
+            <numerusform>，重试 %n 次（线路是否有干扰？）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: upgrade stopped before the erase; the box is unchanged.</source>
+        <translation>%1：升级在擦除前停止；设备未被改动。</translation>
+    </message>
+    <message>
+        <source>%1: upgrade of %2 abandoned in %3: the box is left without working firmware. Run tovaflash again, with the box connected and its storage key held, to repair it.</source>
+        <translation>%1：%2 的升级在%3中被放弃：设备已没有可用的固件。请在设备连接并按住存储键的情况下再次运行 tovaflash 以修复。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records were not written</source>
+        <translation>
+            <numerusform>%n 条记录未能写入</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences</comment>
+        <extracomment>one sentence after another, as the language writes them: &quot;%1 %2&quot; in English, &quot;%1%2&quot; in Chinese</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 </TS>

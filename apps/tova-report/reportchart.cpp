@@ -6,6 +6,7 @@
 #include "reporttime.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
@@ -16,6 +17,11 @@
 
 namespace report_chart {
 namespace {
+    struct Say
+    {
+        Q_DECLARE_TR_FUNCTIONS(report)
+    };
+
     constexpr int kMargin = 24;
     constexpr int kTitlePixels = 22;
     constexpr int kFigurePixels = 16;
@@ -145,12 +151,10 @@ namespace {
     // right's scale, the yield as a line over them on the left's
     void by_hour(QPainter &painter, const QRect &panel, const LineReport &report)
     {
-        title(painter, panel, QStringLiteral("Yield by hour"));
+        title(painter, panel, Say::tr("Yield by hour"));
         legend(painter, panel,
-            {{kOk.lighter(150), QStringLiteral("upgraded")},
-                {kFailed.lighter(150), QStringLiteral("failed")},
-                {kOther.lighter(150), QStringLiteral("no box, stopped")},
-                {kYieldLine, QStringLiteral("yield")}});
+            {{kOk.lighter(150), Say::tr("upgraded")}, {kFailed.lighter(150), Say::tr("failed")},
+                {kOther.lighter(150), Say::tr("no box, stopped")}, {kYieldLine, Say::tr("yield")}});
         const QRect plot = panel.adjusted(kAxisWidth, kTitleHeight, -kAxisWidth, -kLabelHeight);
         yield_axis(painter, plot);
         const auto hours = report.hours();
@@ -238,10 +242,10 @@ namespace {
     // a bar for each slot, its height and colour its yield, the stations apart
     void by_slot(QPainter &painter, const QRect &panel, const LineReport &report)
     {
-        title(painter, panel, QStringLiteral("Yield by slot"));
+        title(painter, panel, Say::tr("Yield by slot"));
         legend(painter, panel,
-            {{kOk, QStringLiteral("95 % or more")}, {kFair, QStringLiteral("80 % or more")},
-                {kFailed, QStringLiteral("under 80 %")}, {kOther, QStringLiteral("none tried")}});
+            {{kOk, Say::tr("95 % or more")}, {kFair, Say::tr("80 % or more")},
+                {kFailed, Say::tr("under 80 %")}, {kOther, Say::tr("none tried")}});
         const QRect plot
             = panel.adjusted(kAxisWidth, kTitleHeight, 0, -kLabelHeight - kSlotNamesHeight);
         yield_axis(painter, plot);
@@ -273,7 +277,7 @@ namespace {
     // the faults that led, as bars of their counts
     void faults(QPainter &painter, const QRect &panel, const LineReport &report)
     {
-        title(painter, panel, QStringLiteral("Faults, most first"));
+        title(painter, panel, Say::tr("Faults, most first"));
         const QList<LineReport::Fault> &list = report.faults();
         if (list.isEmpty())
             return;
@@ -290,9 +294,10 @@ namespace {
                 = std::count_if(list.cbegin(), list.cbegin() + shown_faults,
                       [&](const LineReport::Fault &other) { return other.words == fault.words; })
                 > 1;
-            const QString name = words_shared
-                ? QStringLiteral("%1 (%2)").arg(fault.words, fault.code)
-                : fault.words;
+            const QString words
+                = report_tables::fault_words(fault.code, fault.step, Language::installed());
+            const QString name
+                = words_shared ? QStringLiteral("%1 (%2)").arg(words, fault.code) : words;
             painter.setPen(Qt::black);
             painter.drawText(QRect(panel.left(), top, label_width - 8, kFaultRow),
                 Qt::AlignRight | Qt::AlignVCenter,
@@ -340,7 +345,7 @@ bool write(const LineReport &report, const QString &path, QString *problem)
         svg.setOutputDevice(&file);
         svg.setSize(area.size());
         svg.setViewBox(area);
-        svg.setTitle(QStringLiteral("Yield of the line"));
+        svg.setTitle(Say::tr("Yield of the line"));
         QPainter painter(&svg);
         draw(painter, area, report);
     } else {
@@ -350,7 +355,7 @@ bool write(const LineReport &report, const QString &path, QString *problem)
             draw(painter, area, report);
         }
         if (!image.save(&file, "PNG")) {
-            *problem = QStringLiteral("the PNG could not be made");
+            *problem = Say::tr("the PNG could not be made");
             return false;
         }
     }

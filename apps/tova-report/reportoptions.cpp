@@ -1,5 +1,6 @@
 #include "reportoptions.h"
 
+#include "languageoption.h"
 #include "pathnames.h"
 #include "platform.h"
 #include "reportchart.h"
@@ -8,50 +9,60 @@
 #include "version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
 namespace {
+struct Say
+{
+    Q_DECLARE_TR_FUNCTIONS(report)
+};
+
 // every option of the command line, declared once
 struct Declared
 {
-    QCommandLineOption help {{"h", "help"}, QStringLiteral("Shows this help.")};
-    QCommandLineOption version {QStringLiteral("version"), QStringLiteral("Shows the version.")};
+    QCommandLineOption help {{"h", "help"}, Say::tr("Shows this help.")};
+    QCommandLineOption version {QStringLiteral("version"), Say::tr("Shows the version.")};
     QCommandLineOption since {QStringLiteral("since"),
-        QStringLiteral("Only boxes begun at WHEN or later: a date, or a date and a time, local "
-                       "unless it ends in Z or an offset."),
+        Say::tr("Only boxes begun at WHEN or later: a date, or a date and a time, local "
+                "unless it ends in Z or an offset."),
         QStringLiteral("WHEN")};
-    QCommandLineOption until {QStringLiteral("until"),
-        QStringLiteral("Only boxes begun before WHEN."), QStringLiteral("WHEN")};
+    QCommandLineOption until {
+        QStringLiteral("until"), Say::tr("Only boxes begun before WHEN."), QStringLiteral("WHEN")};
     QCommandLineOption csv {
-        QStringLiteral("csv"), QStringLiteral("Prints one table as CSV, for a spreadsheet.")};
+        QStringLiteral("csv"), Say::tr("Prints one table as CSV, for a spreadsheet.")};
     QCommandLineOption table {QStringLiteral("table"),
-        QStringLiteral("The table --csv prints: %1 (default: slots, a row per station and per "
-                       "slot).")
+        Say::tr("The table --csv prints: %1 (default: slots, a row per station and per "
+                "slot).")
             .arg(report_tables::names().join(QStringLiteral(", "))),
         QStringLiteral("NAME")};
     QCommandLineOption unit {QStringLiteral("unit"),
-        QStringLiteral("Prints every attempt at one unit, oldest first: CODE is its label or its "
-                       "USB serial. Status 1 when no record names it."),
+        Say::tr("Prints every attempt at one unit, oldest first: CODE is its label or its "
+                "USB serial. Status 1 when no record names it."),
         QStringLiteral("CODE")};
     QCommandLineOption by {QStringLiteral("by"),
-        QStringLiteral("Counts the boxes and the yield of each operator (KEY: operator)."),
+        Say::tr("Counts the boxes and the yield of each operator (KEY: operator)."),
         QStringLiteral("KEY")};
+    QCommandLineOption language = language_option(
+        Say::tr("Speak in the language of CODE: en (English), es (Spanish), vi (Vietnamese), "
+                "zh (Simplified Chinese), or one a site added. Without it, the locale's "
+                "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English."));
     QCommandLineOption chart {QStringLiteral("chart"),
-        QStringLiteral("Draws the yield by hour and by slot and the faults into FILE, a .png or "
-                       ".svg."),
+        Say::tr("Draws the yield by hour and by slot and the faults into FILE, a .png or "
+                ".svg."),
         QStringLiteral("FILE")};
 
     void add_to(QCommandLineParser &parser) const
     {
-        parser.setApplicationDescription(QStringLiteral(
+        parser.setApplicationDescription(Say::tr(
             "Counts the records of one or more stations: upgraded, failed, no box, stopped and "
             "the yield per station, per slot and per hour, the faults ranked, the boxes seen "
             "more than once and the images used. Reads each FILE (a station's --log, or "
             "journalctl -o json); with none, or -, standard input."));
-        parser.addOptions({help, version, since, until, csv, table, unit, by, chart});
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Records to read."),
-            QStringLiteral("[FILE...]"));
+        parser.addOptions({help, version, since, until, csv, table, unit, by, chart, language});
+        parser.addPositionalArgument(
+            QStringLiteral("FILE"), Say::tr("Records to read."), QStringLiteral("[FILE...]"));
     }
 };
 
@@ -60,7 +71,7 @@ bool read_bound(const QCommandLineParser &parser, const QCommandLineOption &opti
     QString *problem)
 {
     if (parser.isSet(option) && !report_time::parse_bound(parser.value(option), ms)) {
-        *problem = QStringLiteral("--%1 %2: not a date or a date and a time")
+        *problem = Say::tr("--%1 %2: not a date or a date and a time")
                        .arg(option.names().first(), parser.value(option));
         return false;
     }
@@ -72,12 +83,12 @@ bool read_bound(const QCommandLineParser &parser, const QCommandLineOption &opti
 bool check_chart(const QString &chart, QString *problem)
 {
     if (QFileInfo::exists(chart) && !QFileInfo(chart).isFile()) {
-        *problem = QStringLiteral("--chart %1: %2")
+        *problem = Say::tr("--chart %1: %2")
                        .arg(pathnames::printable(chart), platform::replace_problem(chart));
         return false;
     }
     if (!report_chart::known_kind(chart)) {
-        *problem = QStringLiteral("--chart %1: the name must end in .png or .svg").arg(chart);
+        *problem = Say::tr("--chart %1: the name must end in .png or .svg").arg(chart);
         return false;
     }
     return true;
@@ -91,21 +102,21 @@ bool read_question(const QCommandLineParser &parser, const Declared &declared,
     for (const QCommandLineOption *question : {&declared.unit, &declared.by, &declared.table})
         asked += int(parser.isSet(*question));
     if (asked > 1) {
-        *problem = QStringLiteral("--unit, --by and --table each ask a question of their own: "
-                                  "give one of them");
+        *problem = Say::tr("--unit, --by and --table each ask a question of their own: "
+                           "give one of them");
         return false;
     }
     if (parser.isSet(declared.unit)) {
         options->unit = parser.value(declared.unit);
         if (options->unit.isEmpty() || options->unit.size() > ReportOptions::kLongestCode) {
-            *problem = QStringLiteral("--unit needs a label or a USB serial of 1 to %1 characters")
+            *problem = Say::tr("--unit needs a label or a USB serial of 1 to %1 characters")
                            .arg(ReportOptions::kLongestCode);
             return false;
         }
     }
     if (parser.isSet(declared.by)) {
         if (parser.value(declared.by) != QLatin1String("operator")) {
-            *problem = QStringLiteral("--by %1: the records are counted by operator")
+            *problem = Say::tr("--by %1: the records are counted by operator")
                            .arg(pathnames::terminal_text(parser.value(declared.by)));
             return false;
         }
@@ -120,11 +131,11 @@ bool read_question(const QCommandLineParser &parser, const Declared &declared,
 bool ReportOptions::check_table(QString *problem) const
 {
     if (!csv) {
-        *problem = QStringLiteral("--table goes with --csv");
+        *problem = Say::tr("--table goes with --csv");
         return false;
     }
     if (!report_tables::names().contains(table)) {
-        *problem = QStringLiteral("--table %1: no such table; there are %2")
+        *problem = Say::tr("--table %1: no such table; there are %2")
                        .arg(table, report_tables::names().join(QStringLiteral(", ")));
         return false;
     }
@@ -148,6 +159,9 @@ ReportOptions::Parsed ReportOptions::parse(const QStringList &arguments, QString
         QTextStream(stdout) << "tova-report " << TOVA_VERSION << '\n';
         return Said;
     }
+    *problem = language_problem(parser, declared.language);
+    if (!problem->isEmpty())
+        return Usage;
     if (!read_bound(parser, declared.since, &since_ms, problem)
         || !read_bound(parser, declared.until, &until_ms, problem))
         return Usage;

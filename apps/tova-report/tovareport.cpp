@@ -3,6 +3,7 @@
 // per station, slot and hour, the faults that lead, the boxes seen more
 // than once and the images used.
 
+#include "language.h"
 #include "linereport.h"
 #include "pathnames.h"
 #include "platform.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QTextStream>
 
 #include <cstdio>
@@ -21,6 +23,11 @@
 #include <vector>
 
 namespace {
+struct Say
+{
+    Q_DECLARE_TR_FUNCTIONS(report)
+};
+
 constexpr int kUsage = 2;
 constexpr int kFailed = 1;
 
@@ -69,7 +76,7 @@ bool read_inputs(
         QString why;
         if (name.endsWith(QLatin1String(".journal")) || name.endsWith(QLatin1String(".journal~"))) {
             if (!QFile::exists(name)) {
-                *problem = QStringLiteral("%1: no such file").arg(pathnames::printable(name));
+                *problem = Say::tr("%1: no such file").arg(pathnames::printable(name));
                 return false;
             }
             if (!reader.read_journal_file(name, &why))
@@ -89,8 +96,8 @@ bool read_inputs(
         input.open(fd, QIODevice::ReadOnly,
             standard ? QFileDevice::DontCloseHandle : QFileDevice::AutoCloseHandle);
         if (!reader.read(input, standard ? QStringLiteral("(standard input)") : name, &why))
-            *left_out << QStringLiteral("%1: read only in part: %2")
-                             .arg(standard ? QStringLiteral("(standard input)")
+            *left_out << Say::tr("%1: read only in part: %2")
+                             .arg(standard ? Say::tr("(standard input)")
                                            : pathnames::printable(name),
                                  why);
     }
@@ -101,6 +108,9 @@ bool read_inputs(
 int main(int argc, char **argv)
 {
     const auto app = application(argc, argv, wants_chart(argc, argv));
+    // what it says, the text report and its help, in the person's language
+    Language::of_arguments(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment())
+        .install();
     ReportOptions options;
     QString problem;
     switch (options.parse(QCoreApplication::arguments(), &problem)) {
@@ -135,28 +145,25 @@ int main(int argc, char **argv)
         out << (options.csv ? report_tables::csv(table) : report_tables::aligned_table(table));
         // the whole report says them among its figures; one table beside it
         for (const QString &line : reader.named())
-            say(QStringLiteral("cannot read %1").arg(pathnames::terminal_text(line)), 0);
+            say(Say::tr("cannot read %1").arg(pathnames::terminal_text(line)), 0);
         if (reader.not_named() > 0)
-            say(QStringLiteral("and %1 more %2")
-                    .arg(reader.not_named())
-                    .arg(QLatin1String(reader.not_named() == 1 ? "line" : "lines")),
-                0);
+            say(Say::tr("and %n more lines", nullptr, int(reader.not_named())), 0);
     } else {
         out << report_tables::text(report, reader);
     }
     out.flush();
     // the report stands, but it is not the whole story: said, and the status shows it
     for (const QString &line : left_out)
-        say(line + QStringLiteral(": left out of the report"), 0);
+        say(line + Say::tr(": left out of the report"), 0);
     for (const QString &line : reader.mismatched())
         say(line, 0);
     if (!options.chart.isEmpty() && !report_chart::write(report, options.chart, &problem))
-        return say(QStringLiteral("%1: the chart was not written: %2")
+        return say(Say::tr("%1: the chart was not written: %2")
                        .arg(pathnames::printable(options.chart), problem),
             kFailed);
     if (!options.unit.isEmpty() && report.rows().isEmpty())
-        return say(QStringLiteral("no record names the unit %1")
-                       .arg(pathnames::terminal_text(options.unit)),
+        return say(
+            Say::tr("no record names the unit %1").arg(pathnames::terminal_text(options.unit)),
             kFailed);
     return left_out.isEmpty() && reader.mismatched().isEmpty() ? 0 : kFailed;
 }

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "exitstatus.h"
+#include "languageoption.h"
 #include "slotplan.h"
 #include "version.h"
 
@@ -147,13 +148,11 @@ int read_window_options(
     if (!options->shift_start.isValid())
         return usage_error(
             QStringLiteral("--shift-start '%1': give it as HH:MM, such as 06:00").arg(shift_start));
-    if (parser.isSet(declared.language)) {
-        const QString code = parser.value(declared.language);
-        options->language = Language::of_code(code);
-        if (!options->language)
-            return usage_error(QStringLiteral("--language '%1': give one of %2")
-                                   .arg(code, Language::codes().join(QStringLiteral(", "))));
-    }
+    const QString language_words = language_problem(parser, declared.language);
+    if (!language_words.isEmpty())
+        return usage_error(language_words);
+    if (parser.isSet(declared.language))
+        options->language = Language::of_code(parser.value(declared.language));
     const int scan_status = read_scan_options(parser, declared, options);
     if (scan_status >= 0)
         return scan_status;

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// What tovaflash tells a person and a script about how a port ended.
+// What tovaflash tells a person about how a port ended, in their language.
 namespace flashreport {
 
 // The line for a person after a failed upgrade: the device, the step, the
@@ -18,9 +18,6 @@ QString totals_line(int upgraded, int failed, int no_box, int stopped);
 // every mode. "the upgrade" for one box, else "N upgrades"; erasing: how
 // many of them have begun their erase, which only those would regret.
 QString going_on_notice(const QString &signal_name, int going_on, int erasing, bool one_box);
-
-// "1 upgrade", "2 upgrades"
-QString count_of(int count, const QString &noun);
 
 // What a person must be told of the records (one not written, a journal
 // that took none), on standard error.

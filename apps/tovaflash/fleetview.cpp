@@ -1,7 +1,9 @@
 #include "fleetview.h"
 
 #include "checkin.h"
+#include "faulttext.h"
 #include "flashreport.h"
+#include "language.h"
 #include "pathnames.h"
 #include "recordlog.h"
 #include "stageoutput.h"
@@ -11,6 +13,11 @@
 
 namespace {
 constexpr int kRedrawMs = 500;
+
+struct Say
+{
+    Q_DECLARE_TR_FUNCTIONS(tovaflash)
+};
 } // namespace
 
 FleetView::FleetView(Station &station, StageOutput &out)
@@ -54,11 +61,15 @@ void FleetView::line_waiting(const QString &device, const QString &why)
     QTextStream &err = error_stream();
     err << "tovaflash: " << pathnames::printable(device);
     if (why.isEmpty())
-        err << ": the line answers again\n";
+        err << ": " << Say::tr("the line answers again") << "\n";
     else
-        err << ": the line does not answer (" << why
-            << "); the box waits untouched, and the line is asked again every "
-            << CheckIn::kAskAgainMs / 1000 << " s\n";
+        //: %1: why the line's check-in could not be made, %2: how many seconds between tries
+        err << ": "
+            << Say::tr("the line does not answer (%1); the box waits untouched, and the line is "
+                       "asked again every %2 s")
+                   .arg(why)
+                   .arg(CheckIn::kAskAgainMs / 1000)
+            << "\n";
     err.flush();
     refresh();
 }
@@ -83,14 +94,16 @@ void FleetView::refresh()
     QList<LiveStatus::Row> rows;
     for (const Progress &now : station.progress())
         rows << LiveStatus::Row {pathnames::printable(now.device),
-            (now.slot.isEmpty() ? QString() : QStringLiteral("  slot ") + now.slot)
+            (now.slot.isEmpty() ? QString()
+                                : QStringLiteral("  ") + Say::tr("slot %1").arg(now.slot))
                 + QStringLiteral("  %1  %2%  %3 s")
-                      .arg(step_name(now.step), -7)
+                      .arg(fault_text::step(now.step, Language::installed()), -7)
                       .arg(now.percent, 3)
                       .arg(now.seconds, 5, 'f', 1)};
     const Station::Counts &counts = station.counts();
     status->show(rows,
-        QStringLiteral("running %1, waiting %2, upgraded %3, failed %4, no box %5")
+        //: the live status line of a station at a terminal
+        Say::tr("running %1, waiting %2, upgraded %3, failed %4, no box %5")
             .arg(station.running())
             .arg(station.waiting())
             .arg(counts.upgraded)
@@ -111,11 +124,12 @@ int FleetView::finish(int exit_status)
     // a watching station upgrades whatever is plugged in: a box is
     // repaired by plugging it in again once the station runs
     const QString repair = station.current_mode() == Station::Mode::Watch
-        ? QStringLiteral("Plug it in again while the station runs to repair it.")
-        : QStringLiteral("Run tovaflash again to repair it.");
+        ? Say::tr("Plug it in again while the station runs to repair it.")
+        : Say::tr("Run tovaflash again to repair it.");
     for (const QString &device : station.abandoned())
-        err << "tovaflash: " << pathnames::printable(device)
-            << ": abandoned; the box is left without working firmware. " << repair << "\n";
+        err << "tovaflash: " << pathnames::printable(device) << ": "
+            << Say::tr("abandoned; the box is left without working firmware.") << ' ' << repair
+            << "\n";
     const Station::Counts &counts = station.counts();
     err << "tovaflash: "
         << flashreport::totals_line(counts.upgraded, counts.failed, counts.no_box, counts.stopped)

@@ -5,34 +5,45 @@
 #include "stageoutput.h"
 #include "version.h"
 
+#include "languageoption.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
-const char *const kDescription
-    = "Writes a firmware image into boxes connected as serial ports.\n"
-      "\n"
-      "One box (the default): upgrades the first port that answers like a box and\n"
-      "prints each stage as 'tag value' (on a terminal: one status line). Exits 0\n"
-      "after 'ans 100', 1 after 'ans 0'.\n"
-      "  tovaflash --port /dev/ttyACM0\n"
-      "  tovaflash --fast --image TovaApp.bin --log upgrades.jsonl\n"
-      "\n"
-      "Every port at once (--all): one line per port as it ends, 'DEVICE ok SECONDS',\n"
-      "'DEVICE failed STEP: REASON', 'DEVICE no box' or 'DEVICE stopped STEP'. Exits 0\n"
-      "when at least one box answered and each one that answered was upgraded, else 1.\n"
-      "  tovaflash --all --ports-glob '/dev/serial/by-id/usb-*' --log upgrades.jsonl\n"
-      "\n"
-      "A station (--watch): upgrades each box as it is plugged in, until SIGINT or\n"
-      "SIGTERM; a port once tried is left alone until it has gone and come back.\n"
-      "  tovaflash --watch --fast --ports-glob '/dev/serial/by-id/usb-*' --log day.jsonl\n"
-      "\n"
-      "Exit status 2 is a usage error or an unusable image, 130 a stop by a signal.\n"
-      "Once an erase has begun, the first SIGINT, SIGTERM or SIGHUP lets the upgrade\n"
-      "finish; a second one abandons it.";
+struct Say
+{
+    Q_DECLARE_TR_FUNCTIONS(tovaflash)
+};
+
+//: tovaflash --help, before its options. Keep the lines below 80 characters and
+//: the commands, the 'tag value' lines and the exit statuses as they are.
+const char *const kDescription = QT_TRANSLATE_NOOP("tovaflash",
+    "Writes a firmware image into boxes connected as serial ports.\n"
+    "\n"
+    "One box (the default): upgrades the first port that answers like a box and\n"
+    "prints each stage as 'tag value' (on a terminal: one status line). Exits 0\n"
+    "after 'ans 100', 1 after 'ans 0'.\n"
+    "  tovaflash --port /dev/ttyACM0\n"
+    "  tovaflash --fast --image TovaApp.bin --log upgrades.jsonl\n"
+    "\n"
+    "Every port at once (--all): one line per port as it ends, 'DEVICE ok SECONDS',\n"
+    "'DEVICE failed STEP: REASON', 'DEVICE no box' or 'DEVICE stopped STEP'. Exits 0\n"
+    "when at least one box answered and each one that answered was upgraded, else 1.\n"
+    "  tovaflash --all --ports-glob '/dev/serial/by-id/usb-*' --log upgrades.jsonl\n"
+    "\n"
+    "A station (--watch): upgrades each box as it is plugged in, until SIGINT or\n"
+    "SIGTERM; a port once tried is left alone until it has gone and come back.\n"
+    "  tovaflash --watch --fast --ports-glob '/dev/serial/by-id/usb-*' --log day.jsonl\n"
+    "\n"
+    "Exit status 2 is a usage error or an unusable image, 130 a stop by a signal.\n"
+    "Once an erase has begun, the first SIGINT, SIGTERM or SIGHUP lets the upgrade\n"
+    "finish; a second one abandons it.");
 
 int usage_error(const QString &message)
 {
-    error_stream() << "tovaflash: " << message << "\nTry 'tovaflash --help'.\n";
+    error_stream() << "tovaflash: " << message << "\n"
+                   << Say::tr("Try '%1 --help'.").arg(QStringLiteral("tovaflash")) << "\n";
     error_stream().flush();
     return exit_status::kUsage;
 }
@@ -41,67 +52,74 @@ struct Parser
 {
     QCommandLineParser parser;
     const QCommandLineOption help {
-        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
+        {QStringLiteral("h"), QStringLiteral("help")}, Say::tr("Show this help.")};
     const QCommandLineOption version {
-        {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version.")};
+        {QStringLiteral("v"), QStringLiteral("version")}, Say::tr("Show the version.")};
     const PortOptions shared;
     const CfxOptions cfx;
     const QCommandLineOption all {
-        QStringLiteral("all"), QStringLiteral("Upgrade every candidate port at once.")};
+        QStringLiteral("all"), Say::tr("Upgrade every candidate port at once.")};
     const QCommandLineOption watch {QStringLiteral("watch"),
-        QStringLiteral("Upgrade each box as it is plugged in, until SIGINT or SIGTERM.")};
+        Say::tr("Upgrade each box as it is plugged in, until SIGINT or SIGTERM.")};
     const QCommandLineOption list {QStringLiteral("list-ports"),
-        QStringLiteral("List the serial ports (or the --ports-glob matches), opening none.")};
+        Say::tr("List the serial ports (or the --ports-glob matches), opening none.")};
     const QCommandLineOption doctor {QStringLiteral("doctor"),
-        QStringLiteral("Look at this PC as a station with these options would, opening no "
-                       "port, and tell each thing that would keep it from its boxes, with what "
-                       "to do. Exits 0 when there is none, 1 when there are.")};
+        Say::tr("Look at this PC as a station with these options would, opening no "
+                "port, and tell each thing that would keep it from its boxes, with what "
+                "to do. Exits 0 when there is none, 1 when there are.")};
     const QCommandLineOption identify {QStringLiteral("identify"),
-        QStringLiteral(
+        Say::tr(
             "Only ask the box (or with --all each one) what it is: a line per port "
             "with its USB facts, the identity it reports and the image it would get "
             "(none when no image is for it). Nothing that changes a box is sent; it stays in its "
             "loader until it is upgraded or powered again.")};
     const QCommandLineOption json {
-        QStringLiteral("json"), QStringLiteral("With --identify: a JSON object per port.")};
+        QStringLiteral("json"), Say::tr("With --identify: a JSON object per port.")};
+    const QCommandLineOption language = language_option(
+        Say::tr("Speak to a person in the language of CODE: en (English), es (Spanish), vi "
+                "(Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the "
+                "locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, "
+                "records and the journal stay in English."));
     const QCommandLineOption stopped {QStringLiteral("stopped"),
-        QStringLiteral("Write the --metrics file of a station that is not running (tova_up 0, "
-                       "no counts) and exit: for a service's stop, after a station that "
-                       "could not write it itself.")};
+        Say::tr("Write the --metrics file of a station that is not running (tova_up 0, "
+                "no counts) and exit: for a service's stop, after a station that "
+                "could not write it itself.")};
 
     Parser()
     {
-        parser.setApplicationDescription(QLatin1String(kDescription));
+        parser.setApplicationDescription(QCoreApplication::translate("tovaflash", kDescription));
         parser.addOptions({help, version});
         parser.addOptions(shared.all());
         parser.addOptions(cfx.all());
-        parser.addOptions({all, watch, list, doctor, identify, json, stopped});
+        parser.addOptions({all, watch, list, doctor, identify, json, language, stopped});
     }
 
     // A usage problem with the options given, or empty.
     QString problem() const
     {
         if (!parser.positionalArguments().isEmpty())
-            return QStringLiteral("unexpected argument '%1'")
-                .arg(parser.positionalArguments().first());
+            return Say::tr("unexpected argument '%1'").arg(parser.positionalArguments().first());
         if (parser.isSet(all) && parser.isSet(watch))
-            return QStringLiteral("--all and --watch exclude each other");
+            return Say::tr("--all and --watch exclude each other");
         if (parser.isSet(stopped) && (parser.isSet(all) || parser.isSet(watch)))
-            return QStringLiteral("--stopped runs no station: not with --all or --watch");
+            return Say::tr("--stopped runs no station: not with --all or --watch");
         if (parser.isSet(identify)
             && (parser.isSet(watch) || parser.isSet(stopped) || parser.isSet(doctor)
                 || parser.isSet(list)))
-            return QStringLiteral("--identify looks at the boxes there are: not with --watch, "
-                                  "--stopped, --doctor or --list-ports");
+            return Say::tr("--identify looks at the boxes there are: not with --watch, "
+                           "--stopped, --doctor or --list-ports");
         if (parser.isSet(json) && !parser.isSet(identify))
-            return QStringLiteral("--json is for --identify");
+            return Say::tr("--json is for --identify");
         if (parser.isSet(stopped) && parser.value(QStringLiteral("metrics")).isEmpty())
-            return QStringLiteral("--stopped needs --metrics FILE");
+            return Say::tr("--stopped needs --metrics FILE");
         if (parser.isSet(QStringLiteral("cfx"))
             && ((!parser.isSet(all) && !parser.isSet(watch) && !parser.isSet(doctor))
                 || parser.isSet(identify)))
-            return QStringLiteral("--cfx tells the line of a station's boxes: give --all or "
-                                  "--watch");
+            return Say::tr("--cfx tells the line of a station's boxes: give --all or "
+                           "--watch");
+        QString language_words = language_problem(parser, language);
+        if (!language_words.isEmpty())
+            return language_words;
         const QString ports = shared.problem(parser);
         return ports.isEmpty() ? cfx.problem(parser) : ports;
     }

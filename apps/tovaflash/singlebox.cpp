@@ -1,7 +1,9 @@
 #include "singlebox.h"
 
 #include "exitstatus.h"
+#include "faulttext.h"
 #include "flashreport.h"
+#include "language.h"
 #include "metrics.h"
 #include "pathnames.h"
 #include "platform.h"
@@ -13,12 +15,19 @@
 
 namespace {
 // "the write step (block 12 of 368, address 0x08004600)", blocks counted from 0
+struct Say
+{
+    Q_DECLARE_TR_FUNCTIONS(tovaflash)
+};
+
 QString where_it_stopped(const Result &result)
 {
     const Failure &where = result.failure;
-    QString text = QStringLiteral("the %1 step").arg(ended_in(result));
+    //: where an abandoned upgrade stopped; %1: the step ("write")
+    QString text = Say::tr("the %1 step").arg(fault_text::step(where.step, Language::installed()));
     if (where.block >= 0)
-        text += QStringLiteral(" (block %1 of %2, address 0x%3)")
+        //: %1 of %2: a block and how many the image has, %3: its address in hex
+        text += Say::tr(" (block %1 of %2, address 0x%3)")
                     .arg(where.block)
                     .arg(where.blocks)
                     .arg(where.address, 8, 16, QLatin1Char('0'));
@@ -75,25 +84,31 @@ private:
         switch (result.outcome) {
         case Outcome::Upgraded:
             if (on_terminal)
-                out.line(
-                    QStringLiteral("%1 upgraded in %2 s%3")
-                        .arg(pathnames::printable(result.device))
-                        .arg(result.seconds, 0, 'f', 1)
-                        .arg(result.retries == 0 ? QString()
-                                                 : QStringLiteral(", with %1 (is the line noisy?)")
-                                                       .arg(flashreport::count_of(result.retries,
-                                                           QStringLiteral("repeated attempt")))));
+                out.line(Say::tr("%1 upgraded in %2 s")
+                             .arg(pathnames::printable(result.device))
+                             .arg(result.seconds, 0, 'f', 1)
+                    + (result.retries == 0
+                            ? QString()
+                            : Say::tr(", with %n repeated attempts (is the line noisy?)", nullptr,
+                                result.retries)));
             break;
         case Outcome::Stopped:
             if (!result.failure.without_firmware && result.failure.step != Step::Restart)
-                err << "tovaflash: " << signal_name << ": upgrade stopped before the erase; "
-                    << "the box is unchanged.\n";
+                err << "tovaflash: "
+                    //: %1: the signal's name ("SIGINT")
+                    << Say::tr("%1: upgrade stopped before the erase; the box is unchanged.")
+                           .arg(signal_name)
+                    << "\n";
             else
-                err << "tovaflash: " << signal_name << ": upgrade of "
-                    << pathnames::printable(result.device) << " abandoned in "
-                    << where_it_stopped(result)
-                    << ": the box is left without working firmware. Run tovaflash again, with "
-                       "the box connected and its storage key held, to repair it.\n";
+                err << "tovaflash: "
+                    //: %1: the signal's name, %2: the port, %3: where it stopped ("the write step
+                    //: (block 3 of 368, address 0x08004180)")
+                    << Say::tr("%1: upgrade of %2 abandoned in %3: the box is left without "
+                               "working firmware. Run tovaflash again, with the box connected "
+                               "and its storage key held, to repair it.")
+                           .arg(signal_name, pathnames::printable(result.device),
+                               where_it_stopped(result))
+                    << "\n";
             break;
         default:
             err << "tovaflash: " << flashreport::failure_line(result) << '\n';

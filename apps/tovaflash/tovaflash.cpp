@@ -10,6 +10,7 @@
 #include "hotplugwatch.h"
 #include "identify.h"
 #include "jobimages.h"
+#include "language.h"
 #include "metrics.h"
 #include "options.h"
 #include "pathnames.h"
@@ -25,9 +26,15 @@
 #include "version.h"
 
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 namespace {
+struct Say
+{
+    Q_DECLARE_TR_FUNCTIONS(tovaflash)
+};
+
 // How long a clean stop waits for the broker to take what is left
 constexpr int kCfxFinishMs = 5000;
 
@@ -165,8 +172,7 @@ int run(const Options &options, bool output_open)
     error_stream().flush();
     if (log.lost() > 0)
         error_stream() << "tovaflash: " << log.file_name() << ": "
-                       << flashreport::count_of(log.lost(), QStringLiteral("record"))
-                       << (log.lost() == 1 ? " was" : " were") << " not written\n";
+                       << Say::tr("%n records were not written", nullptr, int(log.lost())) << "\n";
     error_stream().flush();
     return status;
 }
@@ -182,6 +188,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tovaflash"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOVA_VERSION));
 
+    // what it says to a person, from its help on, in their language
+    Language::of_arguments(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment())
+        .install();
     Options options;
     int status = parse_options(QCoreApplication::arguments(), output_open, &options);
     if (status < 0)

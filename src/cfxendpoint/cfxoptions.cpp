@@ -5,11 +5,17 @@
 #include "portoptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
 
 namespace {
+struct Say
+{
+    Q_DECLARE_TR_FUNCTIONS(options)
+};
+
 constexpr qint64 kMostPasswordBytes = 4096;
 // where the CA certificates of Debian's ca-certificates are, for an amqps
 // broker whose authority is a public one
@@ -20,7 +26,7 @@ bool read_password(const QString &path, QString *password, QString *problem)
     const platform::BoundedRead read = platform::read_regular_file(path, kMostPasswordBytes);
     if (!read.ok) {
         *problem = read.too_large
-            ? QStringLiteral("%1: more than %2 bytes, no password")
+            ? Say::tr("%1: more than %2 bytes, no password")
                   .arg(pathnames::printable(path))
                   .arg(kMostPasswordBytes)
             : QStringLiteral("%1: %2").arg(pathnames::printable(path), read.problem);
@@ -37,36 +43,36 @@ bool read_password(const QString &path, QString *password, QString *problem)
 
 CfxOptions::CfxOptions()
     : url(QStringLiteral("cfx"),
-        QStringLiteral("Tell the line each box's upgrade, and the station's faults, in IPC-CFX "
-                       "messages through the AMQP 1.0 broker at URL (amqp:// or amqps://, its "
-                       "path the exchange or queue). Each message waits in an outbox until "
-                       "the broker has it; the boxes never wait for the broker."),
+        Say::tr("Tell the line each box's upgrade, and the station's faults, in IPC-CFX "
+                "messages through the AMQP 1.0 broker at URL (amqp:// or amqps://, its "
+                "path the exchange or queue). Each message waits in an outbox until "
+                "the broker has it; the boxes never wait for the broker."),
         QStringLiteral("URL"))
     , handle(QStringLiteral("cfx-handle"),
-          QStringLiteral("The station's CFX handle (default: its --station name, else the host "
-                         "name)."),
+          Say::tr("The station's CFX handle (default: its --station name, else the host "
+                  "name)."),
           QStringLiteral("NAME"))
     , password_file(QStringLiteral("cfx-password-file"),
-          QStringLiteral("The password of the --cfx URL's user, in FILE (default: the service's "
-                         "credential cfx-password). Never on the command line."),
+          Say::tr("The password of the --cfx URL's user, in FILE (default: the service's "
+                  "credential cfx-password). Never on the command line."),
           QStringLiteral("FILE"))
     , ca(QStringLiteral("cfx-ca"),
-          QStringLiteral("amqps: the authority the broker's certificate must come from, a PEM "
-                         "FILE (default: the system's)."),
+          Say::tr("amqps: the authority the broker's certificate must come from, a PEM "
+                  "FILE (default: the system's)."),
           QStringLiteral("FILE"))
     , certificate(QStringLiteral("cfx-cert"),
-          QStringLiteral("amqps: the station's own certificate, a PEM FILE, for a broker that "
-                         "asks for one; with --cfx-key."),
+          Say::tr("amqps: the station's own certificate, a PEM FILE, for a broker that "
+                  "asks for one; with --cfx-key."),
           QStringLiteral("FILE"))
-    , key(QStringLiteral("cfx-key"), QStringLiteral("amqps: the key of --cfx-cert, a PEM FILE."),
+    , key(QStringLiteral("cfx-key"), Say::tr("amqps: the key of --cfx-cert, a PEM FILE."),
           QStringLiteral("FILE"))
     , outbox(QStringLiteral("cfx-outbox"),
-          QStringLiteral("Keep the messages in DIR until the broker has them (default: "
-                         "FILE.cfx beside the --log FILE; under the service, its state "
-                         "folder)."),
+          Say::tr("Keep the messages in DIR until the broker has them (default: "
+                  "FILE.cfx beside the --log FILE; under the service, its state "
+                  "folder)."),
           QStringLiteral("DIR"))
     , heartbeat(QStringLiteral("cfx-heartbeat"),
-          QStringLiteral("Send a CFX Heartbeat every SECONDS (1 to 300, default 60)."),
+          Say::tr("Send a CFX Heartbeat every SECONDS (1 to 300, default 60)."),
           QStringLiteral("SECONDS"))
 {
 }
@@ -86,26 +92,25 @@ QString CfxOptions::problem(const QCommandLineParser &parser) const
         for (const QCommandLineOption *with :
             {&handle, &password_file, &ca, &certificate, &key, &outbox, &heartbeat}) {
             if (parser.isSet(*with))
-                return QStringLiteral("--%1 goes with --cfx").arg(with->names().first());
+                return Say::tr("--%1 goes with --cfx").arg(with->names().first());
         }
         return QString();
     }
     QString why;
     const BrokerAddress address = BrokerAddress::parse(parser.value(url), &why);
     if (!why.isEmpty())
-        return QStringLiteral("--cfx: %1").arg(why);
+        return Say::tr("--cfx: %1").arg(why);
     if (parser.isSet(handle) && !CfxEndpoint::handle_problem(parser.value(handle)).isEmpty())
-        return QStringLiteral("--cfx-handle: %1")
-            .arg(CfxEndpoint::handle_problem(parser.value(handle)));
+        return Say::tr("--cfx-handle: %1").arg(CfxEndpoint::handle_problem(parser.value(handle)));
     if (parser.isSet(certificate) != parser.isSet(key))
-        return QStringLiteral("--cfx-cert and --cfx-key go together");
+        return Say::tr("--cfx-cert and --cfx-key go together");
     if (!address.tls && (parser.isSet(ca) || parser.isSet(certificate)))
-        return QStringLiteral("--cfx-ca and --cfx-cert are for an amqps:// broker");
+        return Say::tr("--cfx-ca and --cfx-cert are for an amqps:// broker");
     if (parser.isSet(heartbeat)) {
         bool ok = false;
         const int seconds = parser.value(heartbeat).toInt(&ok);
         if (!ok || seconds < 1 || seconds > kMostHeartbeatS)
-            return QStringLiteral("--cfx-heartbeat takes 1 to %1 seconds").arg(kMostHeartbeatS);
+            return Say::tr("--cfx-heartbeat takes 1 to %1 seconds").arg(kMostHeartbeatS);
     }
     return QString();
 }
@@ -139,8 +144,8 @@ std::optional<CfxEndpoint::Settings> CfxChoice::settings(
         : !log.isEmpty()                ? log + QStringLiteral(".cfx")
                                         : QString();
     if (settings.outbox.isEmpty()) {
-        *problem = QStringLiteral("--cfx keeps its messages beside the --log FILE: give --log, "
-                                  "or --cfx-outbox and a folder");
+        *problem = Say::tr("--cfx keeps its messages beside the --log FILE: give --log, "
+                           "or --cfx-outbox and a folder");
         return std::nullopt;
     }
     const QString credentials = qEnvironmentVariable("CREDENTIALS_DIRECTORY");
@@ -151,8 +156,8 @@ std::optional<CfxEndpoint::Settings> CfxChoice::settings(
         : QFile::exists(credential)               ? credential
                                                   : QString();
     if (!settings.broker.address.user.isEmpty() && from.isEmpty()) {
-        *problem = QStringLiteral("--cfx names the user %1: give its password in "
-                                  "--cfx-password-file, or as the service's credential %2")
+        *problem = Say::tr("--cfx names the user %1: give its password in "
+                           "--cfx-password-file, or as the service's credential %2")
                        .arg(settings.broker.address.user, QLatin1String(CfxOptions::kCredential));
         return std::nullopt;
     }

@@ -191,6 +191,7 @@ bool LineReport::count_fault(const BoxRecord &record, qint32 slot)
         counts.set_aside = fault && fault_text::set_aside(*fault);
         counts.code = record.fault;
         counts.words = report_tables::fault_words(record.fault, record.step);
+        counts.step = record.step;
     }
     if (counts.reason.isEmpty())
         counts.reason = record.reason;
@@ -270,6 +271,7 @@ void LineReport::finish()
         Fault fault;
         fault.code = counts.code;
         fault.words = counts.words;
+        fault.step = counts.step;
         fault.count = counts.count;
         fault.reason = counts.reason;
         for (auto it = counts.by_slot.cbegin(); it != counts.by_slot.cend(); ++it)

@@ -69,6 +69,7 @@ public:
         // its words, as a tile says them: one code may have two, as a
         // line closed while writing is a box unplugged
         QString words;
+        QString step; // of one of its records: the words are the same in any language
         quint64 count = 0;
         QString reason; // one of its records' words
         Place most_at; // the slot that had it most
@@ -171,6 +172,7 @@ private:
         bool set_aside = false; // a box that ended so was to be set aside
         QString code;
         QString words;
+        QString step;
     };
 
     struct Station

@@ -4,6 +4,7 @@
 #include "pathnames.h"
 #include "reporttime.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 
@@ -11,10 +12,16 @@
 
 namespace report_tables {
 namespace {
-    // "1 record", "2 records"
-    QString counted(quint64 count, const char *one, const char *many)
+    struct Say
     {
-        return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+        Q_DECLARE_TR_FUNCTIONS(report)
+    };
+
+    // A table's title or a column's name as marked below: in the person's
+    // language on the terminal, in English in a spreadsheet
+    QString in_language(const QString &english)
+    {
+        return QCoreApplication::translate("report", english.toUtf8().constData());
     }
 
     QString yield_text(double yield, Format format)
@@ -38,7 +45,9 @@ namespace {
             yield_text(tally.yield(), format)};
     }
 
-    const QStringList kCountsHeader {"upgraded", "failed", "no box", "stopped", "yield"};
+    const QStringList kCountsHeader {QT_TRANSLATE_NOOP("report", "upgraded"),
+        QT_TRANSLATE_NOOP("report", "failed"), QT_TRANSLATE_NOOP("report", "no box"),
+        QT_TRANSLATE_NOOP("report", "stopped"), QT_TRANSLATE_NOOP("report", "yield")};
 
     // a row of a station or a slot: what names it, its counts, its last box
     QStringList tally_row(const QStringList &names, const Tally &tally, Format format)
@@ -60,8 +69,11 @@ namespace {
         return image.name + QStringLiteral(" (") + image.sha256.left(12) + QLatin1Char(')');
     }
 
-    const QStringList kBoxesHeader {"boxes", "upgraded first time", "after repair", "failed",
-        "no answer", "first-pass yield", "attempts"};
+    const QStringList kBoxesHeader {QT_TRANSLATE_NOOP("report", "boxes"),
+        QT_TRANSLATE_NOOP("report", "upgraded first time"),
+        QT_TRANSLATE_NOOP("report", "after repair"), QT_TRANSLATE_NOOP("report", "failed"),
+        QT_TRANSLATE_NOOP("report", "no answer"), QT_TRANSLATE_NOOP("report", "first-pass yield"),
+        QT_TRANSLATE_NOOP("report", "attempts")};
 
     QStringList box_figures(const BoxCount::Figures &boxes, Format format)
     {
@@ -73,21 +85,24 @@ namespace {
 
     Table yield(const LineReport &report, Format format)
     {
-        Table t {QStringLiteral("Boxes, by how their last attempt ended"),
-            QStringList {"station"} + kBoxesHeader, {}, QStringLiteral("lrrrrrrr")};
+        Table t {QT_TRANSLATE_NOOP("report", "Boxes, by how their last attempt ended"),
+            QStringList {QT_TRANSLATE_NOOP("report", "station")} + kBoxesHeader, {},
+            QStringLiteral("lrrrrrrr")};
         for (const auto &[host, boxes] : report.station_boxes())
             t.rows.append(QStringList {host_name(host)} + box_figures(boxes, format));
         if (report.station_boxes().size() > 1)
             t.rows.append(
-                QStringList {QStringLiteral("(line)")} + box_figures(report.line_boxes(), format));
+                QStringList {format == Format::Csv ? QStringLiteral("(line)") : Say::tr("(line)")}
+                + box_figures(report.line_boxes(), format));
         return t;
     }
 
     Table stations(const LineReport &report, Format format)
     {
-        Table t {QStringLiteral("Stations"),
-            QStringList {"station"} + kCountsHeader + QStringList {"last box"}, {},
-            QStringLiteral("lrrrrrl")};
+        Table t {QT_TRANSLATE_NOOP("report", "Stations"),
+            QStringList {QT_TRANSLATE_NOOP("report", "station")} + kCountsHeader
+                + QStringList {QT_TRANSLATE_NOOP("report", "last box")},
+            {}, QStringLiteral("lrrrrrl")};
         for (const auto &[host, tally] : report.stations())
             t.rows.append(tally_row({host_name(host)}, tally, format));
         return t;
@@ -97,12 +112,13 @@ namespace {
     {
         // for a spreadsheet, each station's own row among its slots'
         const bool with_stations = format == Format::Csv;
-        Table t {QStringLiteral("Slots"), {}, {},
+        Table t {QT_TRANSLATE_NOOP("report", "Slots"), {}, {},
             with_stations ? QStringLiteral("llllrrrrrl") : QStringLiteral("lllrrrrrl")};
         if (with_stations)
             t.header << QStringLiteral("row");
-        t.header << QStringList {"station", "slot", "label"} + kCountsHeader
-                + QStringList {"last box"};
+        t.header << QStringList {QT_TRANSLATE_NOOP("report", "station"),
+                        QT_TRANSLATE_NOOP("report", "slot"), QT_TRANSLATE_NOOP("report", "label")}
+                + kCountsHeader + QStringList {QT_TRANSLATE_NOOP("report", "last box")};
         const auto stations = report.stations();
         const auto slot_list = report.slot_tallies();
         int next_slot = 0;
@@ -125,7 +141,8 @@ namespace {
 
     Table hours(const LineReport &report, Format format)
     {
-        Table t {QStringLiteral("By hour"), QStringList {"hour"} + kCountsHeader, {},
+        Table t {QT_TRANSLATE_NOOP("report", "By hour"),
+            QStringList {QT_TRANSLATE_NOOP("report", "hour")} + kCountsHeader, {},
             QStringLiteral("lrrrrr")};
         for (const auto &[hour, tally] : report.hours())
             t.rows.append(
@@ -133,13 +150,18 @@ namespace {
         return t;
     }
 
-    Table faults(const LineReport &report, Format)
+    Table faults(const LineReport &report, Format format)
     {
-        Table t {QStringLiteral("Faults, most first"),
-            {"attempts", "what", "fault", "most in", "there", "reason"}, {},
-            QStringLiteral("rlllrl")};
+        Table t {QT_TRANSLATE_NOOP("report", "Faults, most first"),
+            {QT_TRANSLATE_NOOP("report", "attempts"), QT_TRANSLATE_NOOP("report", "what"),
+                QT_TRANSLATE_NOOP("report", "fault"), QT_TRANSLATE_NOOP("report", "most in"),
+                QT_TRANSLATE_NOOP("report", "there"), QT_TRANSLATE_NOOP("report", "reason")},
+            {}, QStringLiteral("rlllrl")};
         for (const LineReport::Fault &fault : report.faults())
-            t.rows.append({QString::number(fault.count), fault.words, fault.code,
+            t.rows.append({QString::number(fault.count),
+                format == Format::Csv ? fault.words
+                                      : fault_words(fault.code, fault.step, Language::installed()),
+                fault.code,
                 host_name(fault.most_at.host) + QLatin1Char(' ')
                     + LineReport::place_text(fault.most_at),
                 QString::number(fault.most_count), fault.reason});
@@ -148,9 +170,12 @@ namespace {
 
     Table boxes(const LineReport &report, Format format)
     {
-        Table t {QStringLiteral("Boxes seen more than once"),
-            {"usb serial", "station", "slot", "times", "results", "ended", "first", "last"}, {},
-            QStringLiteral("lllrllll")};
+        Table t {QT_TRANSLATE_NOOP("report", "Boxes seen more than once"),
+            {QT_TRANSLATE_NOOP("report", "usb serial"), QT_TRANSLATE_NOOP("report", "station"),
+                QT_TRANSLATE_NOOP("report", "slot"), QT_TRANSLATE_NOOP("report", "times"),
+                QT_TRANSLATE_NOOP("report", "results"), QT_TRANSLATE_NOOP("report", "ended"),
+                QT_TRANSLATE_NOOP("report", "first"), QT_TRANSLATE_NOOP("report", "last")},
+            {}, QStringLiteral("lllrllll")};
         int shown = 0;
         for (const LineReport::BoxAgain &box : report.boxes_again()) {
             if (format == Format::Text && ++shown > kBoxesInText)
@@ -158,18 +183,23 @@ namespace {
             QStringList results;
             for (Outcome result : box.results)
                 results << outcome_word(result);
-            t.rows.append(
-                {box.usb_serial.isEmpty() ? QStringLiteral("(none: same slot)") : box.usb_serial,
-                    host_name(box.last_place.host), LineReport::place_text(box.last_place),
-                    QString::number(box.results.size()), results.join(QStringLiteral(", ")),
-                    outcome_word(box.results.last()), when(box.first_ms), when(box.last_ms)});
+            t.rows.append({box.usb_serial.isEmpty()
+                    ? (format == Format::Csv ? QStringLiteral("(none: same slot)")
+                                             : Say::tr("(none: same slot)"))
+                    : box.usb_serial,
+                host_name(box.last_place.host), LineReport::place_text(box.last_place),
+                QString::number(box.results.size()), results.join(QStringLiteral(", ")),
+                outcome_word(box.results.last()), when(box.first_ms), when(box.last_ms)});
         }
         return t;
     }
 
     Table images(const LineReport &report, Format)
     {
-        Table t {QStringLiteral("Images"), {"image", "sha256", "boxes", "first", "last", "model"},
+        Table t {QT_TRANSLATE_NOOP("report", "Images"),
+            {QT_TRANSLATE_NOOP("report", "image"), QT_TRANSLATE_NOOP("report", "sha256"),
+                QT_TRANSLATE_NOOP("report", "boxes"), QT_TRANSLATE_NOOP("report", "first"),
+                QT_TRANSLATE_NOOP("report", "last"), QT_TRANSLATE_NOOP("report", "model")},
             {}, QStringLiteral("llrlll")};
         for (const LineReport::Image &image : report.images())
             t.rows.append({image.name, image.sha256, QString::number(image.boxes),
@@ -179,8 +209,10 @@ namespace {
 
     Table changes(const LineReport &report, Format format)
     {
-        Table t {QStringLiteral("Image changes"), {"time", "station", "from", "to"}, {},
-            QStringLiteral("llll")};
+        Table t {QT_TRANSLATE_NOOP("report", "Image changes"),
+            {QT_TRANSLATE_NOOP("report", "time"), QT_TRANSLATE_NOOP("report", "station"),
+                QT_TRANSLATE_NOOP("report", "from"), QT_TRANSLATE_NOOP("report", "to")},
+            {}, QStringLiteral("llll")};
         for (const LineReport::ImageChange &change : report.image_changes())
             t.rows.append({when(change.time_ms), host_name(change.host),
                 image_name(report, change.from, format), image_name(report, change.to, format)});
@@ -194,9 +226,13 @@ namespace {
 
     Table records(const LineReport &report, Format)
     {
-        Table t {QStringLiteral("Records"),
-            {"time", "station", "slot", "usb serial", "result", "fault", "image sha256", "seconds",
-                "image", "label", "operator"},
+        Table t {QT_TRANSLATE_NOOP("report", "Records"),
+            {QT_TRANSLATE_NOOP("report", "time"), QT_TRANSLATE_NOOP("report", "station"),
+                QT_TRANSLATE_NOOP("report", "slot"), QT_TRANSLATE_NOOP("report", "usb serial"),
+                QT_TRANSLATE_NOOP("report", "result"), QT_TRANSLATE_NOOP("report", "fault"),
+                QT_TRANSLATE_NOOP("report", "image sha256"), QT_TRANSLATE_NOOP("report", "seconds"),
+                QT_TRANSLATE_NOOP("report", "image"), QT_TRANSLATE_NOOP("report", "label"),
+                QT_TRANSLATE_NOOP("report", "operator")},
             {}, QStringLiteral("lllllllrlll")};
         for (const LineReport::Row &row : report.rows())
             t.rows.append({row_time(row), host_name(row.station), row.slot, row.usb_serial,
@@ -209,14 +245,15 @@ namespace {
     {
         if (!name.isEmpty())
             return name;
-        return format == Format::Csv ? QString() : QStringLiteral("(nobody named)");
+        return format == Format::Csv ? QString() : Say::tr("(nobody named)");
     }
 
     Table operators(const LineReport &report, Format format)
     {
-        Table t {QStringLiteral("Operators"),
-            QStringList {"operator"} + kCountsHeader + QStringList {"last box"}, {},
-            QStringLiteral("lrrrrrl")};
+        Table t {QT_TRANSLATE_NOOP("report", "Operators"),
+            QStringList {QT_TRANSLATE_NOOP("report", "operator")} + kCountsHeader
+                + QStringList {QT_TRANSLATE_NOOP("report", "last box")},
+            {}, QStringLiteral("lrrrrrl")};
         for (const auto &[name, tally] : report.operators())
             t.rows.append(tally_row({nobody_named(name, format)}, tally, format));
         return t;
@@ -258,34 +295,57 @@ namespace {
         return table;
     }
 
+    // How many columns of a terminal text takes: Chinese characters and
+    // full-width forms two, combining marks none
+    int columns(const QString &text)
+    {
+        int width = 0;
+        for (const uint code : text.toUcs4()) {
+            const QChar::Category category = QChar::category(code);
+            if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+                continue;
+            const bool wide = (code >= 0x1100 && code <= 0x115F)
+                || (code >= 0x2E80 && code <= 0xA4CF) || (code >= 0xAC00 && code <= 0xD7A3)
+                || (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFE30 && code <= 0xFE4F)
+                || (code >= 0xFF00 && code <= 0xFF60) || (code >= 0xFFE0 && code <= 0xFFE6)
+                || (code >= 0x20000 && code <= 0x3FFFD);
+            width += wide ? 2 : 1;
+        }
+        return width;
+    }
+
     QString aligned(const Table &shown)
     {
         const Table table = for_terminal(shown);
         QVector<int> widths(table.header.size(), 0);
         const auto measure = [&](const QStringList &row) {
             for (int i = 0; i < row.size() && i < widths.size(); ++i)
-                widths[i] = std::max(widths[i], int(row.at(i).size()));
+                widths[i] = std::max(widths[i], columns(row.at(i)));
         };
-        measure(table.header);
+        QStringList header_shown;
+        for (const QString &name : table.header)
+            header_shown << in_language(name);
+        measure(header_shown);
         for (const QStringList &row : table.rows)
             measure(row);
         const auto line = [&](const QStringList &row) {
             QString out = QStringLiteral("  ");
             for (int i = 0; i < row.size(); ++i) {
                 const bool last = i == row.size() - 1;
+                const QString padding(widths[i] - columns(row.at(i)), QLatin1Char(' '));
                 if (i < table.align.size() && table.align.at(i) == QLatin1Char('r'))
-                    out += row.at(i).rightJustified(widths[i]);
+                    out += padding + row.at(i);
                 else
-                    out += last ? row.at(i) : row.at(i).leftJustified(widths[i]);
+                    out += last ? row.at(i) : row.at(i) + padding;
                 if (!last)
                     out += QStringLiteral("  ");
             }
             return out + QLatin1Char('\n');
         };
-        QString out = table.title + QLatin1Char('\n');
+        QString out = in_language(table.title) + QLatin1Char('\n');
         if (table.rows.isEmpty())
-            return out + QStringLiteral("  none\n");
-        out += line(table.header);
+            return out + QStringLiteral("  ") + Say::tr("none") + QLatin1Char('\n');
+        out += line(header_shown);
         for (const QStringList &row : table.rows)
             out += line(row);
         return out;
@@ -309,7 +369,7 @@ namespace {
     }
 } // namespace
 
-QString fault_words(const QString &code, const QString &step)
+QString fault_words(const QString &code, const QString &step, const Language &language)
 {
     const std::optional<Fault> fault = fault_text::fault_of_code(code);
     if (!fault)
@@ -317,7 +377,7 @@ QString fault_words(const QString &code, const QString &step)
     Failure failure;
     failure.fault = *fault;
     failure.step = step_of_name(step).value_or(Step::Search);
-    return fault_text::headline(failure, Language::english(), fault_text::Facts::Without);
+    return fault_text::headline(failure, language, fault_text::Facts::Without);
 }
 
 QStringList names()
@@ -342,37 +402,41 @@ QString text(const LineReport &report, const RecordReader &reader)
 {
     QString out;
     if (report.counted() == 0)
-        out += QStringLiteral("No records");
+        out += Say::tr("No records");
     else
-        out += QStringLiteral("%1 from %2 to %3 (local time)")
-                   .arg(counted(report.counted(), "record", "records"),
-                       report_time::minute_text(report.first_ms()),
+        //: the report's first line; %n: how many records, %1 and %2: the first and last minute
+        out += Say::tr("%n records from %1 to %2 (local time)", nullptr, int(report.counted()))
+                   .arg(report_time::minute_text(report.first_ms()),
                        report_time::minute_text(report.last_ms()));
-    out += QStringLiteral(", yield %1\n").arg(yield_text(report.line().yield(), Format::Text));
+    out += Say::tr(", yield %1").arg(yield_text(report.line().yield(), Format::Text)) + '\n';
     const BoxCount::Figures &boxes = report.line_boxes();
     if (boxes.boxes > 0)
-        out += QStringLiteral("%1: %2 upgraded (%3 first time, %4 after repair), %5 failed, "
-                              "%6 no answer; first-pass yield %7\n")
-                   .arg(counted(boxes.boxes, "box", "boxes"))
+        //: %n: how many boxes; %1 upgraded of them, %2 at the first attempt, %3 after a repair,
+        //: %4 failed, %5 that did not answer, %6 the first-pass yield ("97.5 %")
+        out += Say::tr("%n boxes: %1 upgraded (%2 first time, %3 after repair), %4 failed, "
+                       "%5 no answer; first-pass yield %6",
+                   nullptr, int(boxes.boxes))
                    .arg(boxes.upgraded())
                    .arg(boxes.upgraded_first_time)
                    .arg(boxes.upgraded_after_repair)
                    .arg(boxes.failed)
                    .arg(boxes.no_answer)
-                   .arg(yield_text(boxes.first_pass_yield(), Format::Text));
+                   .arg(yield_text(boxes.first_pass_yield(), Format::Text))
+            + '\n';
     if (report.read_twice() > 0)
-        out += QStringLiteral("%1 read twice, counted once\n")
-                   .arg(counted(report.read_twice(), "record", "records"));
+        out += Say::tr("%n records read twice, counted once", nullptr, int(report.read_twice()))
+            + '\n';
     if (report.outside_period() > 0)
-        out += QStringLiteral("%1 outside the period left out\n")
-                   .arg(counted(report.outside_period(), "record", "records"));
+        out += Say::tr(
+                   "%n records outside the period left out", nullptr, int(report.outside_period()))
+            + '\n';
     if (reader.unreadable() > 0) {
-        out += QStringLiteral("%1 could not be read:\n")
-                   .arg(counted(reader.unreadable(), "line", "lines"));
+        out += Say::tr("%n lines could not be read:", nullptr, int(reader.unreadable())) + '\n';
         for (const QString &line : reader.named())
             out += QStringLiteral("  ") + pathnames::terminal_text(line) + QLatin1Char('\n');
         if (reader.not_named() > 0)
-            out += QStringLiteral("  and %1 more\n").arg(reader.not_named());
+            out += QStringLiteral("  ") + Say::tr("and %n more", nullptr, int(reader.not_named()))
+                + '\n';
     }
     for (const QString &name : names()) {
         // a row a record: for --csv alone; the operators: asked for with --by
@@ -389,24 +453,33 @@ QString text(const LineReport &report, const RecordReader &reader)
                 twice += upgraded > 1;
                 never += upgraded == 0;
             }
-            out += QStringLiteral("  %1 seen more than once: %2 upgraded more than once, "
-                                  "%3 never upgraded\n")
-                       .arg(counted(quint64(report.boxes_again().size()), "box", "boxes"))
-                       .arg(twice)
-                       .arg(never);
+            //: %n: how many boxes; %1 of them upgraded more than once, %2 never
+            out += QStringLiteral("  ")
+                + Say::tr("%n boxes seen more than once: %1 upgraded more than once, %2 never "
+                          "upgraded",
+                    nullptr, int(report.boxes_again().size()))
+                      .arg(twice)
+                      .arg(never)
+                + '\n';
         }
         if (name == QLatin1String("boxes") && report.boxes_again().size() > kBoxesInText)
-            out += QStringLiteral("  and %1 more: --csv --table boxes lists them all\n")
-                       .arg(report.boxes_again().size() - kBoxesInText);
+            out += QStringLiteral("  ")
+                + Say::tr("and %n more: --csv --table boxes lists them all", nullptr,
+                    int(report.boxes_again().size() - kBoxesInText))
+                + '\n';
     }
     return out;
 }
 
 Table unit_history(const LineReport &report, const QString &code, Format format)
 {
-    Table t {QStringLiteral("Unit %1").arg(code),
-        {"time", "station", "slot", "operator", "image", "image sha256", "result", "fault"}, {},
-        QStringLiteral("llllllll")};
+    //: the title of a unit's history; %1: its label or USB serial
+    Table t {(format == Format::Csv ? QStringLiteral("Unit %1") : Say::tr("Unit %1")).arg(code),
+        {QT_TRANSLATE_NOOP("report", "time"), QT_TRANSLATE_NOOP("report", "station"),
+            QT_TRANSLATE_NOOP("report", "slot"), QT_TRANSLATE_NOOP("report", "operator"),
+            QT_TRANSLATE_NOOP("report", "image"), QT_TRANSLATE_NOOP("report", "image sha256"),
+            QT_TRANSLATE_NOOP("report", "result"), QT_TRANSLATE_NOOP("report", "fault")},
+        {}, QStringLiteral("llllllll")};
     for (const LineReport::Row &row : report.rows()) {
         const QString slot = row.slot_label.isEmpty()
             ? row.slot

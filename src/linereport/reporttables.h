@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language.h"
 #include "linereport.h"
 #include "recordreader.h"
 
@@ -19,9 +20,11 @@ struct Table
 
 namespace report_tables {
 // A fault's code, ended in this step (its name, as records have it), in the
-// words a station's tile uses ("Wrong model", "Unplugged while writing"); a
-// code this version does not know stands for itself.
-QString fault_words(const QString &code, const QString &step);
+// words a station's tile uses ("Wrong model", "Unplugged while writing"), in
+// English or the language given; a code this version does not know stands
+// for itself.
+QString fault_words(
+    const QString &code, const QString &step, const Language &language = Language::english());
 // The tables --csv --table can give, by name.
 QStringList names();
 enum class Format { Text, Csv };

@@ -27,6 +27,19 @@ constexpr const char *kNameContext = "language";
 //: ("Tiếng Việt", "Español"): the station's language menu lists it
 constexpr const char *kName = QT_TRANSLATE_NOOP("language", "English");
 
+// Qt's own words in the programs' help and usage errors, translated here
+// too: Qt's own translations lack some of these languages.
+[[maybe_unused]] constexpr const char *kQtWords[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 // The file of each code: the built-in one, else a site's, the first folder first.
 QHash<QString, QString> files()
 {
@@ -136,6 +149,26 @@ Language Language::of_environment(const QProcessEnvironment &environment)
     return present(locale).value_or(english());
 }
 
+Language Language::of_arguments(
+    const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    static const QString option = QStringLiteral("--language");
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        QString code;
+        if (arguments[i] == option && i + 1 < arguments.size())
+            code = arguments[i + 1];
+        else if (arguments[i].startsWith(option + QLatin1Char('=')))
+            code = arguments[i].mid(option.size() + 1);
+        if (code.isEmpty())
+            continue;
+        if (std::optional<Language> chosen = of_code(code))
+            return *chosen;
+    }
+    return of_environment(environment);
+}
+
 QString Language::name() const
 {
     return text(kNameContext, kName);
@@ -154,16 +187,25 @@ QString Language::text(
     return words_for;
 }
 
+namespace {
+// The application's language; its translator lives as long as the program,
+// as the application holds a pointer to it.
+std::mutex installed_guard;
+std::optional<Language> installed_language;
+} // namespace
+
 void Language::install() const
 {
-    // the translator lives as long as the program: the application holds a
-    // pointer to it
-    static std::mutex guard;
-    static std::shared_ptr<QTranslator> installed;
-    const std::lock_guard<std::mutex> lock(guard);
-    if (installed)
-        QCoreApplication::removeTranslator(installed.get());
-    installed = words;
-    if (installed)
-        QCoreApplication::installTranslator(installed.get());
+    const std::lock_guard<std::mutex> lock(installed_guard);
+    if (installed_language && installed_language->words)
+        QCoreApplication::removeTranslator(installed_language->words.get());
+    installed_language = *this;
+    if (words)
+        QCoreApplication::installTranslator(words.get());
+}
+
+Language Language::installed()
+{
+    const std::lock_guard<std::mutex> lock(installed_guard);
+    return installed_language.value_or(english());
 }

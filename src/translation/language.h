@@ -28,6 +28,13 @@ public:
     // wins; not while the locale is C), then LC_ALL, LC_MESSAGES, LANG.
     // "vi_VN.UTF-8" is vi; one not present, or C, is English.
     static Language of_environment(const QProcessEnvironment &environment);
+    // A program's: the one its --language CODE names, where that is present,
+    // else the environment's. Read before the options are, so that their own
+    // help and errors are in it; the options refuse a code not present.
+    static Language of_arguments(
+        const QStringList &arguments, const QProcessEnvironment &environment);
+    // The one install() made the application's; English before any.
+    static Language installed();
     // Where a site's own tova_CODE.qm files are looked for: tovaupdate/translations
     // in each of the XDG data folders (/usr/local/share/tovaupdate/translations).
     static QStringList languages_folders();

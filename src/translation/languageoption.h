@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QString>
+
+class QCommandLineParser;
+
+// --language CODE, for each program that speaks to a person. Language::
+// of_arguments() has read it before the options are parsed; here it is
+// checked, a code not present refused.
+QCommandLineOption language_option(const QString &description);
+// Empty when the code given is present, or none was given; else why not.
+QString language_problem(const QCommandLineParser &parser, const QCommandLineOption &option);
