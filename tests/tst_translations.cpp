@@ -318,6 +318,10 @@ void TestTranslations::the_programs_speak_the_language_data()
     QTest::newRow("a language not present")
         << flash << QStringList {"--language", "fr", "--port", "/nowhere/ttyTOVA"}
         << QStringList {"LANG=C"} << QStringList {"--language 'fr': give one of en, es, vi, zh"};
+    QTest::newRow("tovaflash --doctor, es")
+        << flash << QStringList {"--doctor", "--ports-glob", "/nowhere/tova-*"}
+        << QStringList {"LANG=es_ES.UTF-8"}
+        << QStringList {"problema: ninguna ruta coincide con /nowhere/tova-*", "  solución: "};
     QTest::newRow("tova-report --help, vi")
         << QStringLiteral(TOVA_REPORT_PATH) << help << QStringList {"LANG=vi_VN.UTF-8"}
         << QStringList {"Cách dùng:", "Đếm các bản ghi của một hoặc nhiều trạm"};

@@ -193,5 +193,12 @@
             <numerusform>%n records were not written</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>no problem found: %n ports, each one the station may open</source>
+        <translation>
+            <numerusform>no problem found: %n port, each one the station may open</numerusform>
+            <numerusform>no problem found: %n ports, each one the station may open</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1648,5 +1648,272 @@ actualización; un segundo la abandona.</translation>
         <extracomment>one sentence after another, as the language writes them: &quot;%1 %2&quot; in English, &quot;%1%2&quot; in Chinese</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>%1, group %2</source>
+        <translation>%1, grupo %2</translation>
+    </message>
+    <message>
+        <source> (slot %1%2)</source>
+        <translation> (ranura %1%2)</translation>
+    </message>
+    <message>
+        <source>, usb </source>
+        <translation>, usb </translation>
+    </message>
+    <message>
+        <source>the system lists no serial port</source>
+        <translation>el sistema no lista ningún puerto serie</translation>
+    </message>
+    <message>
+        <source>the system lists </source>
+        <translation>el sistema lista </translation>
+    </message>
+    <message>
+        <source> (driver %1)</source>
+        <translation> (controlador %1)</translation>
+    </message>
+    <message>
+        <source>give the station --ports-glob naming the boxes&apos; ports only, as the service&apos;s &apos;/dev/tovabox/*&apos; with the example udev rule (%1/60-tovaupdate.rules)</source>
+        <translation>dé a la estación un --ports-glob que nombre solo los puertos de los equipos, como el &apos;/dev/tovabox/*&apos; del servicio con la regla udev de ejemplo (%1/60-tovaupdate.rules)</translation>
+    </message>
+    <message>
+        <source>%1 is this PC&apos;s console%2: %3</source>
+        <translation>%1 es la consola de este PC%2: %3</translation>
+    </message>
+    <message>
+        <source>a station with no --ports-glob probes every serial port here, this one too, and its probes reach the console</source>
+        <translation>una estación sin --ports-glob sondea todos los puertos serie de aquí, también este, y sus sondas llegan a la consola</translation>
+    </message>
+    <message>
+        <source>a station&apos;s probes would reach the console</source>
+        <translation>las sondas de una estación llegarían a la consola</translation>
+    </message>
+    <message>
+        <source>; never a console</source>
+        <translation>; nunca una consola</translation>
+    </message>
+    <message>
+        <source>%1 is no USB port%2: a station with no --ports-glob probes every serial port here, this one too, and its probes reach whatever is wired to it</source>
+        <translation>%1 no es un puerto USB%2: una estación sin --ports-glob sondea todos los puertos serie de aquí, también este, y sus sondas llegan a lo que esté conectado a él</translation>
+    </message>
+    <message>
+        <source> (the example udev rule is for the boxes&apos; USB ports)</source>
+        <translation> (la regla udev de ejemplo es para los puertos USB de los equipos)</translation>
+    </message>
+    <message>
+        <source>: udev does not run here, so do it for each box plugged in</source>
+        <translation>: udev no funciona aquí, así que hágalo para cada equipo conectado</translation>
+    </message>
+    <message>
+        <source>the example udev rule (%1/60-tovaupdate.rules, copied to /etc/udev/rules.d/) gives the boxes&apos; ports to %2 with mode 0660; then: udevadm control --reload; udevadm trigger</source>
+        <translation>la regla udev de ejemplo (%1/60-tovaupdate.rules, copiada en /etc/udev/rules.d/) da los puertos de los equipos a %2 con el modo 0660; después: udevadm control --reload; udevadm trigger</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened by the station&apos;s user, in group %2 (mode %3)</source>
+        <translation>el usuario de la estación, del grupo %2, no puede abrir %1 (modo %3)</translation>
+    </message>
+    <message>
+        <source>%1 is held by the station (%2), as it should be</source>
+        <translation>%1 lo tiene la estación (%2), como debe ser</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 lo tiene %2</translation>
+    </message>
+    <message>
+        <source>end that program: a station never takes a port another program holds, and a box shared by two is never upgraded right</source>
+        <translation>termine ese programa: una estación nunca toma un puerto que tiene otro programa, y un equipo compartido por dos nunca se actualiza bien</translation>
+    </message>
+    <message>
+        <source>%1 leads nowhere</source>
+        <translation>%1 no lleva a ningún sitio</translation>
+    </message>
+    <message>
+        <source>plug the box in again; a link to a port that has gone is left by a box unplugged</source>
+        <translation>vuelva a conectar el equipo; un enlace a un puerto que ya no está lo deja un equipo desconectado</translation>
+    </message>
+    <message>
+        <source>%1 is no device</source>
+        <translation>%1 no es un dispositivo</translation>
+    </message>
+    <message>
+        <source>give --port or --ports-glob the boxes&apos; serial ports only</source>
+        <translation>dé a --port o --ports-glob solo los puertos serie de los equipos</translation>
+    </message>
+    <message>
+        <source>the service tovaflash-station could not open %1: %2</source>
+        <translation>el servicio tovaflash-station no podría abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>the service is for the boxes&apos; USB ports under /dev, as its &apos;/dev/tovabox/*&apos;; a port elsewhere is for tovaflash or tova-station run by hand</source>
+        <translation>el servicio es para los puertos USB de los equipos bajo /dev, como su &apos;/dev/tovabox/*&apos;; un puerto en otro sitio es para tovaflash o tova-station ejecutados a mano</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and may probe %1%2: its bytes reach the box</source>
+        <translation>ModemManager está en marcha y puede sondear %1%2: sus bytes llegan al equipo</translation>
+    </message>
+    <message>
+        <source> (usb %1)</source>
+        <translation> (usb %1)</translation>
+    </message>
+    <message>
+        <source>the example udev rule sets ID_MM_DEVICE_IGNORE=1 on the boxes&apos; ids; or: systemctl disable --now ModemManager</source>
+        <translation>la regla udev de ejemplo pone ID_MM_DEVICE_IGNORE=1 a los ids de los equipos; o bien: systemctl disable --now ModemManager</translation>
+    </message>
+    <message>
+        <source>no path matches %1</source>
+        <translation>ninguna ruta coincide con %1</translation>
+    </message>
+    <message>
+        <source>no serial port has the USB id or serial given</source>
+        <translation>ningún puerto serie tiene el id USB o el número de serie dados</translation>
+    </message>
+    <message>
+        <source>no serial port</source>
+        <translation>ningún puerto serie</translation>
+    </message>
+    <message>
+        <source>is a box plugged in and powered? `journalctl -k` tells what the kernel made of it. With the example udev rule (%1/60-tovaupdate.rules in /etc/udev/rules.d/) each box&apos;s port is linked under /dev/tovabox/, which the station&apos;s default glob names</source>
+        <translation>¿hay un equipo conectado y alimentado? `journalctl -k` dice qué hizo el kernel con él. Con la regla udev de ejemplo (%1/60-tovaupdate.rules en /etc/udev/rules.d/) el puerto de cada equipo se enlaza bajo /dev/tovabox/, que nombra el glob por defecto de la estación</translation>
+    </message>
+    <message>
+        <source>fine: </source>
+        <translation>bien: </translation>
+    </message>
+    <message>
+        <source>note: </source>
+        <translation>nota: </translation>
+    </message>
+    <message>
+        <source>problem: </source>
+        <translation>problema: </translation>
+    </message>
+    <message>
+        <source>  fix: </source>
+        <translation>  solución: </translation>
+    </message>
+    <message numerus="yes">
+        <source>no problem found: %n ports, each one the station may open</source>
+        <translation>
+            <numerusform>ningún problema: %n puerto, que la estación puede abrir</numerusform>
+            <numerusform>ningún problema: %n puertos, cada uno de los cuales puede abrir la estación</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>udev does not run on this PC (no %1): nothing links a box&apos;s port under %2, and no udev rule is read</source>
+        <translation>udev no funciona en este PC (no hay %1): nada enlaza el puerto de un equipo bajo %2, y no se lee ninguna regla udev</translation>
+    </message>
+    <message>
+        <source>run the station where udev runs (in a container, with the host&apos;s /dev and /run/udev), or give --ports-glob the kernel&apos;s own names, as &apos;/dev/ttyACM*&apos;</source>
+        <translation>ejecute la estación donde funcione udev (en un contenedor, con el /dev y el /run/udev del anfitrión), o dé a --ports-glob los nombres propios del kernel, como &apos;/dev/ttyACM*&apos;</translation>
+    </message>
+    <message>
+        <source>udev does not run on this PC (no %1): the station hears of no port that comes or goes, and finds each by its scan every %2 s</source>
+        <translation>udev no funciona en este PC (no hay %1): la estación no se entera de ningún puerto que llega o se va, y encuentra cada uno con su exploración cada %2 s</translation>
+    </message>
+    <message>
+        <source>systemd is not this PC&apos;s init (no %1): the service tovaflash-station never starts here, and no systemctl command works; run `tovaflash --watch` from this PC&apos;s own init, or tova-station</source>
+        <translation>systemd no es el init de este PC (no hay %1): el servicio tovaflash-station nunca arranca aquí, y ninguna orden systemctl funciona; ejecute `tovaflash --watch` desde el init propio de este PC, o tova-station</translation>
+    </message>
+    <message>
+        <source>brltty is installed and takes usb %1 for a braille display (%2)</source>
+        <translation>brltty está instalado y toma usb %1 por una línea braille (%2)</translation>
+    </message>
+    <message>
+        <source>apt remove brltty, unless this PC needs it; a box&apos;s port is never left to the station while it is there</source>
+        <translation>apt remove brltty, salvo que este PC lo necesite; mientras esté, el puerto de un equipo nunca queda para la estación</translation>
+    </message>
+    <message>
+        <source>no udev rule makes %1: %2 is watched, and nothing links a box there</source>
+        <translation>ninguna regla udev crea %1: se vigila %2, y nada enlaza allí un equipo</translation>
+    </message>
+    <message>
+        <source>cp %1/60-tovaupdate.rules /etc/udev/rules.d/, put the boxes&apos; vendor and product ids in it, then: udevadm control --reload; udevadm trigger</source>
+        <translation>cp %1/60-tovaupdate.rules /etc/udev/rules.d/, ponga en ella los ids de fabricante y producto de los equipos, después: udevadm control --reload; udevadm trigger</translation>
+    </message>
+    <message>
+        <source>the udev rule (%1) does not name usb %2, the id of a serial port here</source>
+        <translation>la regla udev (%1) no nombra usb %2, el id de un puerto serie de aquí</translation>
+    </message>
+    <message>
+        <source>put the box&apos;s vendor and product ids in the rule, if it is a box, then: udevadm control --reload; udevadm trigger</source>
+        <translation>si es un equipo, ponga sus ids de fabricante y producto en la regla, después: udevadm control --reload; udevadm trigger</translation>
+    </message>
+    <message>
+        <source>the journal uploader cannot read its key %1: it reads it as a member of %2</source>
+        <translation>el cargador del diario no puede leer su clave %1: la lee como miembro de %2</translation>
+    </message>
+    <message>
+        <source>chgrp %1 %2; chmod 0640 %2; and the drop-in %3/journal-upload-service-tovaupdate.conf in /etc/systemd/system/systemd-journal-upload.service.d/</source>
+        <translation>chgrp %1 %2; chmod 0640 %2; y el complemento %3/journal-upload-service-tovaupdate.conf en /etc/systemd/system/systemd-journal-upload.service.d/</translation>
+    </message>
+    <message>
+        <source>%1 leads nowhere: the exporter reports a scrape error, and no counts</source>
+        <translation>%1 no lleva a ningún sitio: el exportador informa de un error de recogida, y sin recuentos</translation>
+    </message>
+    <message>
+        <source>systemctl start tovaflash-station (its stop leaves a file that says it stopped)</source>
+        <translation>systemctl start tovaflash-station (su parada deja un archivo que dice que se detuvo)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>chmod 0644 the file it leads to</source>
+        <translation>chmod 0644 al archivo al que lleva</translation>
+    </message>
+    <message>
+        <source>--cfx: %1</source>
+        <translation>--cfx: %1</translation>
+    </message>
+    <message>
+        <source>the service reads the password as its credential cfx-password (%1/cfx-broker-tovaflash.conf)</source>
+        <translation>el servicio lee la contraseña como su credencial cfx-password (%1/cfx-broker-tovaflash.conf)</translation>
+    </message>
+    <message>
+        <source>the CFX broker %1 does not take the station: %2</source>
+        <translation>el broker CFX %1 no acepta la estación: %2</translation>
+    </message>
+    <message>
+        <source>is the broker up, its address (and the name server&apos;s) allowed by the service&apos;s drop-in (%1/cfx-broker-tovaflash.conf), the user&apos;s password right and the address on the broker there? The boxes go on meanwhile; their messages wait in %2</source>
+        <translation>¿está el broker en marcha, su dirección (y la del servidor de nombres) permitida por el complemento del servicio (%1/cfx-broker-tovaflash.conf), la contraseña del usuario bien y la dirección creada en el broker? Mientras tanto los equipos siguen; sus mensajes esperan en %2</translation>
+    </message>
+    <message>
+        <source>the CFX broker %1 takes the station&apos;s messages, as %2</source>
+        <translation>el broker CFX %1 acepta los mensajes de la estación, como %2</translation>
+    </message>
+    <message>
+        <source>%1 CFX messages wait in %2 for the broker</source>
+        <translation>%1 mensajes CFX esperan al broker en %2</translation>
+    </message>
+    <message>
+        <source>a pseudo-terminal</source>
+        <translation>un pseudoterminal</translation>
+    </message>
+    <message>
+        <source>device %1:%2</source>
+        <translation>dispositivo %1:%2</translation>
+    </message>
+    <message>
+        <source>its /tmp and /var/tmp are its own (%1)</source>
+        <translation>su /tmp y su /var/tmp son propios (%1)</translation>
+    </message>
+    <message>
+        <source>it sees no home folder (%1)</source>
+        <translation>no ve ninguna carpeta personal (%1)</translation>
+    </message>
+    <message>
+        <source>it may open USB serial ports only (%1), and this is %2</source>
+        <translation>solo puede abrir puertos serie USB (%1), y este es %2</translation>
+    </message>
+    <message>
+        <source>no serial port to upgrade</source>
+        <translation>ningún puerto serie que actualizar</translation>
+    </message>
+    <message>
+        <source>no serial ports</source>
+        <translation>ningún puerto serie</translation>
+    </message>
 </context>
 </TS>

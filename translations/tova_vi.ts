@@ -1624,5 +1624,271 @@ hoàn tất; tín hiệu thứ hai bỏ dở nó.</translation>
         <extracomment>one sentence after another, as the language writes them: &quot;%1 %2&quot; in English, &quot;%1%2&quot; in Chinese</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>%1, group %2</source>
+        <translation>%1, nhóm %2</translation>
+    </message>
+    <message>
+        <source> (slot %1%2)</source>
+        <translation> (khe %1%2)</translation>
+    </message>
+    <message>
+        <source>, usb </source>
+        <translation>, usb </translation>
+    </message>
+    <message>
+        <source>the system lists no serial port</source>
+        <translation>hệ thống không liệt kê cổng nối tiếp nào</translation>
+    </message>
+    <message>
+        <source>the system lists </source>
+        <translation>hệ thống liệt kê </translation>
+    </message>
+    <message>
+        <source> (driver %1)</source>
+        <translation> (trình điều khiển %1)</translation>
+    </message>
+    <message>
+        <source>give the station --ports-glob naming the boxes&apos; ports only, as the service&apos;s &apos;/dev/tovabox/*&apos; with the example udev rule (%1/60-tovaupdate.rules)</source>
+        <translation>hãy cho trạm một --ports-glob chỉ nêu các cổng của thiết bị, như &apos;/dev/tovabox/*&apos; của dịch vụ cùng quy tắc udev mẫu (%1/60-tovaupdate.rules)</translation>
+    </message>
+    <message>
+        <source>%1 is this PC&apos;s console%2: %3</source>
+        <translation>%1 là console của máy tính này%2: %3</translation>
+    </message>
+    <message>
+        <source>a station with no --ports-glob probes every serial port here, this one too, and its probes reach the console</source>
+        <translation>trạm không có --ports-glob dò mọi cổng nối tiếp ở đây, cả cổng này, và lệnh dò đến được console</translation>
+    </message>
+    <message>
+        <source>a station&apos;s probes would reach the console</source>
+        <translation>lệnh dò của trạm sẽ đến console</translation>
+    </message>
+    <message>
+        <source>; never a console</source>
+        <translation>; không bao giờ là console</translation>
+    </message>
+    <message>
+        <source>%1 is no USB port%2: a station with no --ports-glob probes every serial port here, this one too, and its probes reach whatever is wired to it</source>
+        <translation>%1 không phải cổng USB%2: trạm không có --ports-glob dò mọi cổng nối tiếp ở đây, cả cổng này, và lệnh dò đến bất cứ thứ gì được nối vào nó</translation>
+    </message>
+    <message>
+        <source> (the example udev rule is for the boxes&apos; USB ports)</source>
+        <translation> (quy tắc udev mẫu dành cho các cổng USB của thiết bị)</translation>
+    </message>
+    <message>
+        <source>: udev does not run here, so do it for each box plugged in</source>
+        <translation>: udev không chạy ở đây, nên hãy làm việc này cho mỗi thiết bị được cắm vào</translation>
+    </message>
+    <message>
+        <source>the example udev rule (%1/60-tovaupdate.rules, copied to /etc/udev/rules.d/) gives the boxes&apos; ports to %2 with mode 0660; then: udevadm control --reload; udevadm trigger</source>
+        <translation>quy tắc udev mẫu (%1/60-tovaupdate.rules, chép vào /etc/udev/rules.d/) giao các cổng của thiết bị cho %2 với chế độ 0660; rồi: udevadm control --reload; udevadm trigger</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened by the station&apos;s user, in group %2 (mode %3)</source>
+        <translation>người dùng của trạm, trong nhóm %2, không mở được %1 (chế độ %3)</translation>
+    </message>
+    <message>
+        <source>%1 is held by the station (%2), as it should be</source>
+        <translation>%1 đang do trạm giữ (%2), đúng như mong đợi</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 đang do %2 giữ</translation>
+    </message>
+    <message>
+        <source>end that program: a station never takes a port another program holds, and a box shared by two is never upgraded right</source>
+        <translation>hãy tắt chương trình đó: trạm không bao giờ lấy cổng mà chương trình khác đang giữ, và thiết bị bị hai bên dùng chung không bao giờ được nâng cấp đúng</translation>
+    </message>
+    <message>
+        <source>%1 leads nowhere</source>
+        <translation>%1 không dẫn tới đâu</translation>
+    </message>
+    <message>
+        <source>plug the box in again; a link to a port that has gone is left by a box unplugged</source>
+        <translation>hãy cắm lại thiết bị; liên kết tới một cổng đã mất là do thiết bị bị rút để lại</translation>
+    </message>
+    <message>
+        <source>%1 is no device</source>
+        <translation>%1 không phải tệp thiết bị</translation>
+    </message>
+    <message>
+        <source>give --port or --ports-glob the boxes&apos; serial ports only</source>
+        <translation>chỉ cho --port hoặc --ports-glob các cổng nối tiếp của thiết bị</translation>
+    </message>
+    <message>
+        <source>the service tovaflash-station could not open %1: %2</source>
+        <translation>dịch vụ tovaflash-station không mở được %1: %2</translation>
+    </message>
+    <message>
+        <source>the service is for the boxes&apos; USB ports under /dev, as its &apos;/dev/tovabox/*&apos;; a port elsewhere is for tovaflash or tova-station run by hand</source>
+        <translation>dịch vụ dành cho các cổng USB của thiết bị dưới /dev, như &apos;/dev/tovabox/*&apos; của nó; cổng ở nơi khác thì dùng tovaflash hoặc tova-station chạy tay</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and may probe %1%2: its bytes reach the box</source>
+        <translation>ModemManager đang chạy và có thể dò %1%2: dữ liệu của nó đến được thiết bị</translation>
+    </message>
+    <message>
+        <source> (usb %1)</source>
+        <translation> (usb %1)</translation>
+    </message>
+    <message>
+        <source>the example udev rule sets ID_MM_DEVICE_IGNORE=1 on the boxes&apos; ids; or: systemctl disable --now ModemManager</source>
+        <translation>quy tắc udev mẫu đặt ID_MM_DEVICE_IGNORE=1 cho mã của thiết bị; hoặc: systemctl disable --now ModemManager</translation>
+    </message>
+    <message>
+        <source>no path matches %1</source>
+        <translation>không có đường dẫn nào khớp %1</translation>
+    </message>
+    <message>
+        <source>no serial port has the USB id or serial given</source>
+        <translation>không có cổng nối tiếp nào mang mã USB hoặc số sê-ri đã cho</translation>
+    </message>
+    <message>
+        <source>no serial port</source>
+        <translation>không có cổng nối tiếp</translation>
+    </message>
+    <message>
+        <source>is a box plugged in and powered? `journalctl -k` tells what the kernel made of it. With the example udev rule (%1/60-tovaupdate.rules in /etc/udev/rules.d/) each box&apos;s port is linked under /dev/tovabox/, which the station&apos;s default glob names</source>
+        <translation>thiết bị đã được cắm và cấp điện chưa? `journalctl -k` cho biết kernel nhận ra nó thế nào. Với quy tắc udev mẫu (%1/60-tovaupdate.rules trong /etc/udev/rules.d/) cổng của mỗi thiết bị được liên kết dưới /dev/tovabox/, nơi glob mặc định của trạm chỉ tới</translation>
+    </message>
+    <message>
+        <source>fine: </source>
+        <translation>ổn: </translation>
+    </message>
+    <message>
+        <source>note: </source>
+        <translation>lưu ý: </translation>
+    </message>
+    <message>
+        <source>problem: </source>
+        <translation>vấn đề: </translation>
+    </message>
+    <message>
+        <source>  fix: </source>
+        <translation>  cách sửa: </translation>
+    </message>
+    <message numerus="yes">
+        <source>no problem found: %n ports, each one the station may open</source>
+        <translation>
+            <numerusform>không thấy vấn đề: %n cổng, trạm đều mở được</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>udev does not run on this PC (no %1): nothing links a box&apos;s port under %2, and no udev rule is read</source>
+        <translation>udev không chạy trên máy này (không có %1): không có gì liên kết cổng của thiết bị dưới %2, và không quy tắc udev nào được đọc</translation>
+    </message>
+    <message>
+        <source>run the station where udev runs (in a container, with the host&apos;s /dev and /run/udev), or give --ports-glob the kernel&apos;s own names, as &apos;/dev/ttyACM*&apos;</source>
+        <translation>hãy chạy trạm ở nơi udev chạy (trong container, với /dev và /run/udev của máy chủ), hoặc cho --ports-glob tên riêng của kernel, như &apos;/dev/ttyACM*&apos;</translation>
+    </message>
+    <message>
+        <source>udev does not run on this PC (no %1): the station hears of no port that comes or goes, and finds each by its scan every %2 s</source>
+        <translation>udev không chạy trên máy này (không có %1): trạm không được báo cổng nào đến hay đi, và tìm từng cổng bằng lần quét mỗi %2 giây</translation>
+    </message>
+    <message>
+        <source>systemd is not this PC&apos;s init (no %1): the service tovaflash-station never starts here, and no systemctl command works; run `tovaflash --watch` from this PC&apos;s own init, or tova-station</source>
+        <translation>systemd không phải init của máy này (không có %1): dịch vụ tovaflash-station không bao giờ khởi động ở đây, và không lệnh systemctl nào dùng được; hãy chạy `tovaflash --watch` từ init của máy này, hoặc tova-station</translation>
+    </message>
+    <message>
+        <source>brltty is installed and takes usb %1 for a braille display (%2)</source>
+        <translation>brltty đã được cài và coi usb %1 là màn hình chữ nổi (%2)</translation>
+    </message>
+    <message>
+        <source>apt remove brltty, unless this PC needs it; a box&apos;s port is never left to the station while it is there</source>
+        <translation>apt remove brltty, trừ khi máy này cần nó; khi nó còn đó, cổng của thiết bị không bao giờ được để lại cho trạm</translation>
+    </message>
+    <message>
+        <source>no udev rule makes %1: %2 is watched, and nothing links a box there</source>
+        <translation>không quy tắc udev nào tạo %1: trạm theo dõi %2, và không có gì liên kết thiết bị vào đó</translation>
+    </message>
+    <message>
+        <source>cp %1/60-tovaupdate.rules /etc/udev/rules.d/, put the boxes&apos; vendor and product ids in it, then: udevadm control --reload; udevadm trigger</source>
+        <translation>cp %1/60-tovaupdate.rules /etc/udev/rules.d/, ghi mã vendor và product của thiết bị vào đó, rồi: udevadm control --reload; udevadm trigger</translation>
+    </message>
+    <message>
+        <source>the udev rule (%1) does not name usb %2, the id of a serial port here</source>
+        <translation>quy tắc udev (%1) không nêu usb %2, mã của một cổng nối tiếp ở đây</translation>
+    </message>
+    <message>
+        <source>put the box&apos;s vendor and product ids in the rule, if it is a box, then: udevadm control --reload; udevadm trigger</source>
+        <translation>nếu đó là thiết bị, hãy ghi mã vendor và product của nó vào quy tắc, rồi: udevadm control --reload; udevadm trigger</translation>
+    </message>
+    <message>
+        <source>the journal uploader cannot read its key %1: it reads it as a member of %2</source>
+        <translation>trình tải nhật ký không đọc được khóa %1: nó đọc với tư cách thành viên của %2</translation>
+    </message>
+    <message>
+        <source>chgrp %1 %2; chmod 0640 %2; and the drop-in %3/journal-upload-service-tovaupdate.conf in /etc/systemd/system/systemd-journal-upload.service.d/</source>
+        <translation>chgrp %1 %2; chmod 0640 %2; và tệp bổ sung %3/journal-upload-service-tovaupdate.conf trong /etc/systemd/system/systemd-journal-upload.service.d/</translation>
+    </message>
+    <message>
+        <source>%1 leads nowhere: the exporter reports a scrape error, and no counts</source>
+        <translation>%1 không dẫn tới đâu: exporter báo lỗi thu thập, và không có số liệu</translation>
+    </message>
+    <message>
+        <source>systemctl start tovaflash-station (its stop leaves a file that says it stopped)</source>
+        <translation>systemctl start tovaflash-station (khi dừng, nó để lại một tệp báo rằng nó đã dừng)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>không đọc được %1</translation>
+    </message>
+    <message>
+        <source>chmod 0644 the file it leads to</source>
+        <translation>chmod 0644 tệp mà nó dẫn tới</translation>
+    </message>
+    <message>
+        <source>--cfx: %1</source>
+        <translation>--cfx: %1</translation>
+    </message>
+    <message>
+        <source>the service reads the password as its credential cfx-password (%1/cfx-broker-tovaflash.conf)</source>
+        <translation>dịch vụ đọc mật khẩu làm thông tin xác thực cfx-password (%1/cfx-broker-tovaflash.conf)</translation>
+    </message>
+    <message>
+        <source>the CFX broker %1 does not take the station: %2</source>
+        <translation>broker CFX %1 không nhận trạm: %2</translation>
+    </message>
+    <message>
+        <source>is the broker up, its address (and the name server&apos;s) allowed by the service&apos;s drop-in (%1/cfx-broker-tovaflash.conf), the user&apos;s password right and the address on the broker there? The boxes go on meanwhile; their messages wait in %2</source>
+        <translation>broker có đang chạy không, địa chỉ của nó (và của máy chủ tên miền) có được tệp bổ sung của dịch vụ (%1/cfx-broker-tovaflash.conf) cho phép không, mật khẩu người dùng có đúng và địa chỉ có trên broker không? Trong lúc đó thiết bị vẫn được nâng cấp; thông điệp của chúng chờ trong %2</translation>
+    </message>
+    <message>
+        <source>the CFX broker %1 takes the station&apos;s messages, as %2</source>
+        <translation>broker CFX %1 nhận thông điệp của trạm, với tư cách %2</translation>
+    </message>
+    <message>
+        <source>%1 CFX messages wait in %2 for the broker</source>
+        <translation>%1 thông điệp CFX đang chờ broker trong %2</translation>
+    </message>
+    <message>
+        <source>a pseudo-terminal</source>
+        <translation>một giả terminal</translation>
+    </message>
+    <message>
+        <source>device %1:%2</source>
+        <translation>thiết bị %1:%2</translation>
+    </message>
+    <message>
+        <source>its /tmp and /var/tmp are its own (%1)</source>
+        <translation>/tmp và /var/tmp của nó là riêng (%1)</translation>
+    </message>
+    <message>
+        <source>it sees no home folder (%1)</source>
+        <translation>nó không thấy thư mục home nào (%1)</translation>
+    </message>
+    <message>
+        <source>it may open USB serial ports only (%1), and this is %2</source>
+        <translation>nó chỉ được mở cổng nối tiếp USB (%1), còn đây là %2</translation>
+    </message>
+    <message>
+        <source>no serial port to upgrade</source>
+        <translation>không có cổng nối tiếp nào để nâng cấp</translation>
+    </message>
+    <message>
+        <source>no serial ports</source>
+        <translation>không có cổng nối tiếp</translation>
+    </message>
 </context>
 </TS>

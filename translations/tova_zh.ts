@@ -1624,5 +1624,271 @@ finish; a second one abandons it.</source>
         <extracomment>one sentence after another, as the language writes them: &quot;%1 %2&quot; in English, &quot;%1%2&quot; in Chinese</extracomment>
         <translation>%1%2</translation>
     </message>
+    <message>
+        <source>%1, group %2</source>
+        <translation>%1，组 %2</translation>
+    </message>
+    <message>
+        <source> (slot %1%2)</source>
+        <translation>（槽位 %1%2）</translation>
+    </message>
+    <message>
+        <source>, usb </source>
+        <translation>，usb </translation>
+    </message>
+    <message>
+        <source>the system lists no serial port</source>
+        <translation>系统没有列出任何串口</translation>
+    </message>
+    <message>
+        <source>the system lists </source>
+        <translation>系统列出：</translation>
+    </message>
+    <message>
+        <source> (driver %1)</source>
+        <translation>（驱动 %1）</translation>
+    </message>
+    <message>
+        <source>give the station --ports-glob naming the boxes&apos; ports only, as the service&apos;s &apos;/dev/tovabox/*&apos; with the example udev rule (%1/60-tovaupdate.rules)</source>
+        <translation>给工位一个只指向设备端口的 --ports-glob，如服务使用的 &apos;/dev/tovabox/*&apos; 配合示例 udev 规则（%1/60-tovaupdate.rules）</translation>
+    </message>
+    <message>
+        <source>%1 is this PC&apos;s console%2: %3</source>
+        <translation>%1 是这台电脑的控制台%2：%3</translation>
+    </message>
+    <message>
+        <source>a station with no --ports-glob probes every serial port here, this one too, and its probes reach the console</source>
+        <translation>没有 --ports-glob 的工位会探测这里的每个串口，包括这个，探测数据会到达控制台</translation>
+    </message>
+    <message>
+        <source>a station&apos;s probes would reach the console</source>
+        <translation>工位的探测数据会到达控制台</translation>
+    </message>
+    <message>
+        <source>; never a console</source>
+        <translation>；绝不要指向控制台</translation>
+    </message>
+    <message>
+        <source>%1 is no USB port%2: a station with no --ports-glob probes every serial port here, this one too, and its probes reach whatever is wired to it</source>
+        <translation>%1 不是 USB 端口%2：没有 --ports-glob 的工位会探测这里的每个串口，包括这个，探测数据会到达接在它上面的任何东西</translation>
+    </message>
+    <message>
+        <source> (the example udev rule is for the boxes&apos; USB ports)</source>
+        <translation>（示例 udev 规则用于设备的 USB 端口）</translation>
+    </message>
+    <message>
+        <source>: udev does not run here, so do it for each box plugged in</source>
+        <translation>：这里没有运行 udev，因此每插入一台设备都要这样做</translation>
+    </message>
+    <message>
+        <source>the example udev rule (%1/60-tovaupdate.rules, copied to /etc/udev/rules.d/) gives the boxes&apos; ports to %2 with mode 0660; then: udevadm control --reload; udevadm trigger</source>
+        <translation>示例 udev 规则（%1/60-tovaupdate.rules，复制到 /etc/udev/rules.d/）将设备的端口以模式 0660 交给 %2；然后：udevadm control --reload; udevadm trigger</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened by the station&apos;s user, in group %2 (mode %3)</source>
+        <translation>%1 无法被工位用户（组 %2）打开（模式 %3）</translation>
+    </message>
+    <message>
+        <source>%1 is held by the station (%2), as it should be</source>
+        <translation>%1 被工位占用（%2），这是正常的</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2</source>
+        <translation>%1 被 %2 占用</translation>
+    </message>
+    <message>
+        <source>end that program: a station never takes a port another program holds, and a box shared by two is never upgraded right</source>
+        <translation>请结束那个程序：工位从不使用其他程序占用的端口，被两个程序共用的设备永远无法正确升级</translation>
+    </message>
+    <message>
+        <source>%1 leads nowhere</source>
+        <translation>%1 指向不存在的位置</translation>
+    </message>
+    <message>
+        <source>plug the box in again; a link to a port that has gone is left by a box unplugged</source>
+        <translation>请重新插入设备；指向已消失端口的链接是拔出的设备留下的</translation>
+    </message>
+    <message>
+        <source>%1 is no device</source>
+        <translation>%1 不是设备文件</translation>
+    </message>
+    <message>
+        <source>give --port or --ports-glob the boxes&apos; serial ports only</source>
+        <translation>--port 或 --ports-glob 只应指向设备的串口</translation>
+    </message>
+    <message>
+        <source>the service tovaflash-station could not open %1: %2</source>
+        <translation>服务 tovaflash-station 无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>the service is for the boxes&apos; USB ports under /dev, as its &apos;/dev/tovabox/*&apos;; a port elsewhere is for tovaflash or tova-station run by hand</source>
+        <translation>该服务用于 /dev 下设备的 USB 端口，如其 &apos;/dev/tovabox/*&apos;；其他位置的端口请手动运行 tovaflash 或 tova-station</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and may probe %1%2: its bytes reach the box</source>
+        <translation>ModemManager 正在运行，可能会探测 %1%2：它的数据会到达设备</translation>
+    </message>
+    <message>
+        <source> (usb %1)</source>
+        <translation>（usb %1）</translation>
+    </message>
+    <message>
+        <source>the example udev rule sets ID_MM_DEVICE_IGNORE=1 on the boxes&apos; ids; or: systemctl disable --now ModemManager</source>
+        <translation>示例 udev 规则会为设备的 ID 设置 ID_MM_DEVICE_IGNORE=1；或者：systemctl disable --now ModemManager</translation>
+    </message>
+    <message>
+        <source>no path matches %1</source>
+        <translation>没有路径匹配 %1</translation>
+    </message>
+    <message>
+        <source>no serial port has the USB id or serial given</source>
+        <translation>没有串口具有给出的 USB ID 或序列号</translation>
+    </message>
+    <message>
+        <source>no serial port</source>
+        <translation>没有串口</translation>
+    </message>
+    <message>
+        <source>is a box plugged in and powered? `journalctl -k` tells what the kernel made of it. With the example udev rule (%1/60-tovaupdate.rules in /etc/udev/rules.d/) each box&apos;s port is linked under /dev/tovabox/, which the station&apos;s default glob names</source>
+        <translation>设备是否已插入并通电？`journalctl -k` 会显示内核如何识别它。使用示例 udev 规则（%1/60-tovaupdate.rules，放在 /etc/udev/rules.d/）后，每台设备的端口都会链接到 /dev/tovabox/ 下，即工位默认 glob 所指的位置</translation>
+    </message>
+    <message>
+        <source>fine: </source>
+        <translation>正常：</translation>
+    </message>
+    <message>
+        <source>note: </source>
+        <translation>注意：</translation>
+    </message>
+    <message>
+        <source>problem: </source>
+        <translation>问题：</translation>
+    </message>
+    <message>
+        <source>  fix: </source>
+        <translation>  处理：</translation>
+    </message>
+    <message numerus="yes">
+        <source>no problem found: %n ports, each one the station may open</source>
+        <translation>
+            <numerusform>未发现问题：%n 个端口，工位都可以打开</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>udev does not run on this PC (no %1): nothing links a box&apos;s port under %2, and no udev rule is read</source>
+        <translation>这台电脑没有运行 udev（没有 %1）：不会有任何东西把设备端口链接到 %2 下，也不会读取任何 udev 规则</translation>
+    </message>
+    <message>
+        <source>run the station where udev runs (in a container, with the host&apos;s /dev and /run/udev), or give --ports-glob the kernel&apos;s own names, as &apos;/dev/ttyACM*&apos;</source>
+        <translation>请在运行 udev 的地方运行工位（在容器中时，使用主机的 /dev 和 /run/udev），或者给 --ports-glob 内核自己的名称，如 &apos;/dev/ttyACM*&apos;</translation>
+    </message>
+    <message>
+        <source>udev does not run on this PC (no %1): the station hears of no port that comes or goes, and finds each by its scan every %2 s</source>
+        <translation>这台电脑没有运行 udev（没有 %1）：工位不会得知端口的出现或消失，只能靠每 %2 秒一次的扫描发现</translation>
+    </message>
+    <message>
+        <source>systemd is not this PC&apos;s init (no %1): the service tovaflash-station never starts here, and no systemctl command works; run `tovaflash --watch` from this PC&apos;s own init, or tova-station</source>
+        <translation>systemd 不是这台电脑的 init（没有 %1）：服务 tovaflash-station 在这里永远不会启动，任何 systemctl 命令都无效；请从这台电脑自己的 init 运行 `tovaflash --watch`，或运行 tova-station</translation>
+    </message>
+    <message>
+        <source>brltty is installed and takes usb %1 for a braille display (%2)</source>
+        <translation>已安装 brltty，它会把 usb %1 当作盲文显示器占用（%2）</translation>
+    </message>
+    <message>
+        <source>apt remove brltty, unless this PC needs it; a box&apos;s port is never left to the station while it is there</source>
+        <translation>apt remove brltty，除非这台电脑需要它；只要它在，设备的端口就不会留给工位</translation>
+    </message>
+    <message>
+        <source>no udev rule makes %1: %2 is watched, and nothing links a box there</source>
+        <translation>没有 udev 规则创建 %1：工位监视 %2，但不会有任何东西把设备链接到那里</translation>
+    </message>
+    <message>
+        <source>cp %1/60-tovaupdate.rules /etc/udev/rules.d/, put the boxes&apos; vendor and product ids in it, then: udevadm control --reload; udevadm trigger</source>
+        <translation>cp %1/60-tovaupdate.rules /etc/udev/rules.d/，填入设备的厂商和产品 ID，然后：udevadm control --reload; udevadm trigger</translation>
+    </message>
+    <message>
+        <source>the udev rule (%1) does not name usb %2, the id of a serial port here</source>
+        <translation>udev 规则（%1）没有列出 usb %2，这是这里一个串口的 ID</translation>
+    </message>
+    <message>
+        <source>put the box&apos;s vendor and product ids in the rule, if it is a box, then: udevadm control --reload; udevadm trigger</source>
+        <translation>如果它是设备，请把它的厂商和产品 ID 填入规则，然后：udevadm control --reload; udevadm trigger</translation>
+    </message>
+    <message>
+        <source>the journal uploader cannot read its key %1: it reads it as a member of %2</source>
+        <translation>日志上传程序无法读取其密钥 %1：它以 %2 组成员的身份读取</translation>
+    </message>
+    <message>
+        <source>chgrp %1 %2; chmod 0640 %2; and the drop-in %3/journal-upload-service-tovaupdate.conf in /etc/systemd/system/systemd-journal-upload.service.d/</source>
+        <translation>chgrp %1 %2; chmod 0640 %2；并把附加配置 %3/journal-upload-service-tovaupdate.conf 放到 /etc/systemd/system/systemd-journal-upload.service.d/</translation>
+    </message>
+    <message>
+        <source>%1 leads nowhere: the exporter reports a scrape error, and no counts</source>
+        <translation>%1 指向不存在的位置：导出程序报告抓取错误，且没有计数</translation>
+    </message>
+    <message>
+        <source>systemctl start tovaflash-station (its stop leaves a file that says it stopped)</source>
+        <translation>systemctl start tovaflash-station（它停止时会留下一个说明已停止的文件）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 无法读取</translation>
+    </message>
+    <message>
+        <source>chmod 0644 the file it leads to</source>
+        <translation>对它指向的文件执行 chmod 0644</translation>
+    </message>
+    <message>
+        <source>--cfx: %1</source>
+        <translation>--cfx：%1</translation>
+    </message>
+    <message>
+        <source>the service reads the password as its credential cfx-password (%1/cfx-broker-tovaflash.conf)</source>
+        <translation>服务以其凭据 cfx-password 读取密码（%1/cfx-broker-tovaflash.conf）</translation>
+    </message>
+    <message>
+        <source>the CFX broker %1 does not take the station: %2</source>
+        <translation>CFX 代理 %1 不接受工位：%2</translation>
+    </message>
+    <message>
+        <source>is the broker up, its address (and the name server&apos;s) allowed by the service&apos;s drop-in (%1/cfx-broker-tovaflash.conf), the user&apos;s password right and the address on the broker there? The boxes go on meanwhile; their messages wait in %2</source>
+        <translation>代理是否在运行？服务的附加配置（%1/cfx-broker-tovaflash.conf）是否允许其地址（以及域名服务器的地址）？用户密码是否正确？代理上是否有该地址？其间设备照常升级；它们的消息在 %2 中等待</translation>
+    </message>
+    <message>
+        <source>the CFX broker %1 takes the station&apos;s messages, as %2</source>
+        <translation>CFX 代理 %1 接受工位的消息，身份为 %2</translation>
+    </message>
+    <message>
+        <source>%1 CFX messages wait in %2 for the broker</source>
+        <translation>%1 条 CFX 消息在 %2 中等待代理</translation>
+    </message>
+    <message>
+        <source>a pseudo-terminal</source>
+        <translation>伪终端</translation>
+    </message>
+    <message>
+        <source>device %1:%2</source>
+        <translation>设备 %1:%2</translation>
+    </message>
+    <message>
+        <source>its /tmp and /var/tmp are its own (%1)</source>
+        <translation>它的 /tmp 和 /var/tmp 是它自己的（%1）</translation>
+    </message>
+    <message>
+        <source>it sees no home folder (%1)</source>
+        <translation>它看不到任何主目录（%1）</translation>
+    </message>
+    <message>
+        <source>it may open USB serial ports only (%1), and this is %2</source>
+        <translation>它只能打开 USB 串口（%1），而这是 %2</translation>
+    </message>
+    <message>
+        <source>no serial port to upgrade</source>
+        <translation>没有可升级的串口</translation>
+    </message>
+    <message>
+        <source>no serial ports</source>
+        <translation>没有串口</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "stageoutput.h"
 #include "usbslot.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,6 +20,11 @@
 
 namespace doctor {
 namespace {
+    struct Say
+    {
+        Q_DECLARE_TR_FUNCTIONS(tovaflash)
+    };
+
     using Kind = Finding::Kind;
     using setup::kExamples;
     using setup::kStationGroup;
@@ -27,7 +33,7 @@ namespace {
     QString owner_and_mode(const struct stat &info)
     {
         const group *owner_group = ::getgrgid(info.st_gid);
-        return QStringLiteral("%1, group %2")
+        return Say::tr("%1, group %2")
             .arg(QString::number(info.st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')),
                 owner_group ? QString::fromLocal8Bit(owner_group->gr_name)
                             : QString::number(info.st_gid));
@@ -49,15 +55,13 @@ namespace {
             const UsbSlot &usb = port.usb;
             QString line = pathnames::printable(port.device);
             if (usb.found())
-                line += QStringLiteral(" (slot %1%2)")
+                line += Say::tr(" (slot %1%2)")
                             .arg(pathnames::printable(usb.slot),
-                                usb.usb_id.isEmpty() ? QString()
-                                                     : QStringLiteral(", usb ") + usb.usb_id);
+                                usb.usb_id.isEmpty() ? QString() : Say::tr(", usb ") + usb.usb_id);
             seen << line;
         }
-        return seen.isEmpty()
-            ? QStringLiteral("the system lists no serial port")
-            : QStringLiteral("the system lists ") + seen.join(QStringLiteral("; "));
+        return seen.isEmpty() ? Say::tr("the system lists no serial port")
+                              : Say::tr("the system lists ") + seen.join(QStringLiteral("; "));
     }
 
     // The station's own programs: the window, and tovaflash watching (the service)
@@ -88,15 +92,15 @@ namespace {
     {
         for (const portlist::SystemPort &port : context.system)
             if (same_node(device, port.device) && !port.driver.isEmpty())
-                return QStringLiteral(" (driver %1)").arg(pathnames::printable(port.driver));
+                return Say::tr(" (driver %1)").arg(pathnames::printable(port.driver));
         return QString();
     }
 
     QString boxes_only_fix()
     {
-        return QStringLiteral("give the station --ports-glob naming the boxes' ports only, as the "
-                              "service's '/dev/tovabox/*' with the example udev rule "
-                              "(%1/60-tovaupdate.rules)")
+        return Say::tr("give the station --ports-glob naming the boxes' ports only, as the "
+                       "service's '/dev/tovabox/*' with the example udev rule "
+                       "(%1/60-tovaupdate.rules)")
             .arg(QLatin1String(kExamples));
     }
 
@@ -109,23 +113,23 @@ namespace {
         const bool console = std::any_of(context.consoles.cbegin(), context.consoles.cend(),
             [&](const QString &terminal) { return same_node(device, terminal); });
         if (console) {
-            findings->append({QStringLiteral("%1 is this PC's console%2: %3")
-                                  .arg(name, driver_text(device, context),
-                                      context.searching
-                                          ? QStringLiteral("a station with no --ports-glob "
-                                                           "probes every serial port here, this "
-                                                           "one too, and its probes reach the "
-                                                           "console")
-                                          : QStringLiteral("a station's probes would reach the "
-                                                           "console")),
-                boxes_only_fix() + QStringLiteral("; never a console")});
+            findings->append(
+                {Say::tr("%1 is this PC's console%2: %3")
+                        .arg(name, driver_text(device, context),
+                            context.searching ? Say::tr("a station with no --ports-glob "
+                                                        "probes every serial port here, this "
+                                                        "one too, and its probes reach the "
+                                                        "console")
+                                              : Say::tr("a station's probes would reach the "
+                                                        "console")),
+                    boxes_only_fix() + Say::tr("; never a console")});
             return true;
         }
         if (usb.found() || !context.searching)
             return false;
-        findings->append({QStringLiteral("%1 is no USB port%2: a station with no --ports-glob "
-                                         "probes every serial port here, this one too, and its "
-                                         "probes reach whatever is wired to it")
+        findings->append({Say::tr("%1 is no USB port%2: a station with no --ports-glob "
+                                  "probes every serial port here, this one too, and its "
+                                  "probes reach whatever is wired to it")
                               .arg(name, driver_text(device, context)),
             boxes_only_fix()});
         return true;
@@ -142,17 +146,16 @@ namespace {
             = QStringLiteral("chgrp %1 %2; chmod 0660 %2").arg(QLatin1String(kStationGroup), name);
         QString fix;
         if (!usb.found())
-            fix = by_hand + QStringLiteral(" (the example udev rule is for the boxes' USB ports)");
+            fix = by_hand + Say::tr(" (the example udev rule is for the boxes' USB ports)");
         else if (!context.udev)
-            fix = by_hand
-                + QStringLiteral(": udev does not run here, so do it for each box plugged in");
+            fix = by_hand + Say::tr(": udev does not run here, so do it for each box plugged in");
         else
-            fix = QStringLiteral("the example udev rule (%1/60-tovaupdate.rules, copied to "
-                                 "/etc/udev/rules.d/) gives the boxes' ports to %2 with mode "
-                                 "0660; then: udevadm control --reload; udevadm trigger")
+            fix = Say::tr("the example udev rule (%1/60-tovaupdate.rules, copied to "
+                          "/etc/udev/rules.d/) gives the boxes' ports to %2 with mode "
+                          "0660; then: udevadm control --reload; udevadm trigger")
                       .arg(QLatin1String(kExamples), QLatin1String(kStationGroup));
         findings->append(
-            {QStringLiteral("%1 cannot be opened by the station's user, in group %2 (mode %3)")
+            {Say::tr("%1 cannot be opened by the station's user, in group %2 (mode %3)")
                     .arg(name, QLatin1String(kStationGroup), owner_and_mode(info)),
                 fix});
     }
@@ -166,14 +169,14 @@ namespace {
         for (const platform::Holder &holder : platform::holders_of(device))
             (is_the_station(holder) ? station : others) << holder.text();
         if (!station.isEmpty())
-            findings->append({QStringLiteral("%1 is held by the station (%2), as it should be")
+            findings->append({Say::tr("%1 is held by the station (%2), as it should be")
                                   .arg(name, station.join(QStringLiteral("; "))),
                 QString(), Kind::Fine});
         if (!others.isEmpty())
             findings->append(
-                {QStringLiteral("%1 is held by %2").arg(name, others.join(QStringLiteral("; "))),
-                    QStringLiteral("end that program: a station never takes a port another program "
-                                   "holds, and a box shared by two is never upgraded right")});
+                {Say::tr("%1 is held by %2").arg(name, others.join(QStringLiteral("; "))),
+                    Say::tr("end that program: a station never takes a port another program "
+                            "holds, and a box shared by two is never upgraded right")});
     }
 
     void look_at_port(const QString &device, const PortContext &context, QList<Finding> *findings)
@@ -183,14 +186,14 @@ namespace {
         {
         };
         if (::stat(pathnames::to_bytes(device).constData(), &info) != 0) {
-            findings->append({QStringLiteral("%1 leads nowhere").arg(name),
-                QStringLiteral("plug the box in again; a link to a port that has gone is left by "
-                               "a box unplugged")});
+            findings->append({Say::tr("%1 leads nowhere").arg(name),
+                Say::tr("plug the box in again; a link to a port that has gone is left by "
+                        "a box unplugged")});
             return;
         }
         if (!S_ISCHR(info.st_mode)) {
-            findings->append({QStringLiteral("%1 is no device").arg(name),
-                QStringLiteral("give --port or --ports-glob the boxes' serial ports only")});
+            findings->append({Say::tr("%1 is no device").arg(name),
+                Say::tr("give --port or --ports-glob the boxes' serial ports only")});
             return;
         }
         const UsbSlot usb = usb_slot_of(device);
@@ -198,21 +201,21 @@ namespace {
             return;
         const QStringList sandbox = service_sandbox::why_not(device);
         if (!sandbox.isEmpty())
-            findings->append({QStringLiteral("the service tovaflash-station could not open %1: %2")
+            findings->append({Say::tr("the service tovaflash-station could not open %1: %2")
                                   .arg(name, sandbox.join(QStringLiteral("; "))),
-                QStringLiteral("the service is for the boxes' USB ports under /dev, as its "
-                               "'/dev/tovabox/*'; a port elsewhere is for tovaflash or "
-                               "tova-station run by hand")});
+                Say::tr("the service is for the boxes' USB ports under /dev, as its "
+                        "'/dev/tovabox/*'; a port elsewhere is for tovaflash or "
+                        "tova-station run by hand")});
         look_at_access(device, info, usb, context, findings);
         look_at_holders(device, findings);
         if (context.modem_manager && usb.found() && !usb.modem_manager_ignores)
             findings->append(
-                {QStringLiteral("ModemManager runs and may probe %1%2: its bytes reach the box")
+                {Say::tr("ModemManager runs and may probe %1%2: its bytes reach the box")
                         .arg(name,
                             usb.usb_id.isEmpty() ? QString()
-                                                 : QStringLiteral(" (usb %1)").arg(usb.usb_id)),
-                    QStringLiteral("the example udev rule sets ID_MM_DEVICE_IGNORE=1 on the "
-                                   "boxes' ids; or: systemctl disable --now ModemManager")});
+                                                 : Say::tr(" (usb %1)").arg(usb.usb_id)),
+                    Say::tr("the example udev rule sets ID_MM_DEVICE_IGNORE=1 on the "
+                            "boxes' ids; or: systemctl disable --now ModemManager")});
     }
 } // namespace
 
@@ -244,14 +247,14 @@ QList<Finding> examine(const Options &options, QStringList *ports)
     setup::look_at_cfx(options, &findings);
     if (ports->isEmpty()) {
         const QString what = !options.glob.isEmpty()
-            ? QStringLiteral("no path matches %1").arg(pathnames::printable(options.glob))
-            : options.usb.active() ? QStringLiteral("no serial port has the USB id or serial given")
-                                   : QStringLiteral("no serial port");
+            ? Say::tr("no path matches %1").arg(pathnames::printable(options.glob))
+            : options.usb.active() ? Say::tr("no serial port has the USB id or serial given")
+                                   : Say::tr("no serial port");
         findings.append({what + QStringLiteral(": ") + system_ports_text(context.system),
-            QStringLiteral("is a box plugged in and powered? `journalctl -k` tells what the kernel "
-                           "made of it. With the example udev rule (%1/60-tovaupdate.rules in "
-                           "/etc/udev/rules.d/) each box's port is linked under /dev/tovabox/, "
-                           "which the station's default glob names")
+            Say::tr("is a box plugged in and powered? `journalctl -k` tells what the kernel "
+                    "made of it. With the example udev rule (%1/60-tovaupdate.rules in "
+                    "/etc/udev/rules.d/) each box's port is linked under /dev/tovabox/, "
+                    "which the station's default glob names")
                 .arg(QLatin1String(kExamples))});
         return findings;
     }
@@ -270,19 +273,17 @@ int run(const Options &options, bool output_open)
     int problems = 0;
     for (const Finding &finding : findings) {
         if (finding.kind != Kind::Problem) {
-            out.line(
-                (finding.kind == Kind::Fine ? QStringLiteral("fine: ") : QStringLiteral("note: "))
+            out.line((finding.kind == Kind::Fine ? Say::tr("fine: ") : Say::tr("note: "))
                 + finding.problem);
             continue;
         }
         ++problems;
-        out.line(QStringLiteral("problem: ") + finding.problem);
-        out.line(QStringLiteral("  fix: ") + finding.fix);
+        out.line(Say::tr("problem: ") + finding.problem);
+        out.line(Say::tr("  fix: ") + finding.fix);
     }
     if (problems == 0)
-        out.line(QStringLiteral("no problem found: %1 port%2, each one the station may open")
-                     .arg(ports.size())
-                     .arg(ports.size() == 1 ? QString() : QStringLiteral("s")));
+        out.line(Say::tr("no problem found: %n ports, each one the station may open", nullptr,
+            int(ports.size())));
     return problems == 0 ? exit_status::kSuccess : exit_status::kFailed;
 }
 

@@ -8,6 +8,7 @@
 #include "pathnames.h"
 #include "timeouts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,11 @@
 
 namespace doctor::setup {
 namespace {
+    struct Say
+    {
+        Q_DECLARE_TR_FUNCTIONS(tovaflash)
+    };
+
     using Kind = Finding::Kind;
     // a broker that has not let the station in by then is not taking it
     constexpr int kBrokerAnswerMs = 10000;
@@ -120,24 +126,23 @@ bool running(const QString &name)
 void look_at_init(const Options &options, bool udev, QList<Finding> *findings)
 {
     if (!udev && options.glob.startsWith(QLatin1String(kRuleFolder)))
-        findings->append({QStringLiteral("udev does not run on this PC (no %1): nothing links "
-                                         "a box's port under %2, and no udev rule is read")
+        findings->append({Say::tr("udev does not run on this PC (no %1): nothing links "
+                                  "a box's port under %2, and no udev rule is read")
                               .arg(QLatin1String(kUdevControl), QLatin1String(kRuleFolder)),
-            QStringLiteral("run the station where udev runs (in a container, with the host's "
-                           "/dev and /run/udev), or give --ports-glob the kernel's own names, "
-                           "as '/dev/ttyACM*'")});
+            Say::tr("run the station where udev runs (in a container, with the host's "
+                    "/dev and /run/udev), or give --ports-glob the kernel's own names, "
+                    "as '/dev/ttyACM*'")});
     else if (!udev)
-        findings->append(
-            {QStringLiteral("udev does not run on this PC (no %1): the station hears of no "
-                            "port that comes or goes, and finds each by its scan every %2 s")
-                    .arg(QLatin1String(kUdevControl))
-                    .arg(timeouts::kSafetyScanMs / 1000),
-                QString(), Kind::Note});
+        findings->append({Say::tr("udev does not run on this PC (no %1): the station hears of no "
+                                  "port that comes or goes, and finds each by its scan every %2 s")
+                              .arg(QLatin1String(kUdevControl))
+                              .arg(timeouts::kSafetyScanMs / 1000),
+            QString(), Kind::Note});
     if (!systemd_runs())
-        findings->append({QStringLiteral("systemd is not this PC's init (no %1): the service "
-                                         "tovaflash-station never starts here, and no "
-                                         "systemctl command works; run `tovaflash --watch` "
-                                         "from this PC's own init, or tova-station")
+        findings->append({Say::tr("systemd is not this PC's init (no %1): the service "
+                                  "tovaflash-station never starts here, and no "
+                                  "systemctl command works; run `tovaflash --watch` "
+                                  "from this PC's own init, or tova-station")
                               .arg(QLatin1String(kSystemdBooted)),
             QString(), Kind::Note});
 }
@@ -150,12 +155,11 @@ void look_at_brltty(const QStringList &usb_ids, QList<Finding> *findings)
         const QByteArray text = text_of(rules);
         for (const QString &id : usb_ids)
             if (rules_name(text, id))
-                findings->append(
-                    {QStringLiteral("brltty is installed and takes usb %1 for a braille "
-                                    "display (%2)")
-                            .arg(id, rules),
-                        QStringLiteral("apt remove brltty, unless this PC needs it; a box's "
-                                       "port is never left to the station while it is there")});
+                findings->append({Say::tr("brltty is installed and takes usb %1 for a braille "
+                                          "display (%2)")
+                                      .arg(id, rules),
+                    Say::tr("apt remove brltty, unless this PC needs it; a box's "
+                            "port is never left to the station while it is there")});
     }
 }
 
@@ -166,12 +170,12 @@ void look_at_udev_rule(
         return;
     const QStringList rule = rules_files(QStringLiteral("*tovaupdate*.rules"));
     if (rule.isEmpty()) {
-        findings->append({QStringLiteral("no udev rule makes %1: %2 is watched, and nothing "
-                                         "links a box there")
+        findings->append({Say::tr("no udev rule makes %1: %2 is watched, and nothing "
+                                  "links a box there")
                               .arg(QLatin1String(kRuleFolder), pathnames::printable(options.glob)),
-            QStringLiteral("cp %1/60-tovaupdate.rules /etc/udev/rules.d/, put the boxes' "
-                           "vendor and product ids in it, then: udevadm control --reload; "
-                           "udevadm trigger")
+            Say::tr("cp %1/60-tovaupdate.rules /etc/udev/rules.d/, put the boxes' "
+                    "vendor and product ids in it, then: udevadm control --reload; "
+                    "udevadm trigger")
                 .arg(QLatin1String(kExamples))});
         return;
     }
@@ -182,11 +186,11 @@ void look_at_udev_rule(
         text += text_of(file);
     for (const QString &id : usb_ids)
         if (!rules_name(text, id))
-            findings->append({QStringLiteral("the udev rule (%1) does not name usb %2, the "
-                                             "id of a serial port here")
+            findings->append({Say::tr("the udev rule (%1) does not name usb %2, the "
+                                      "id of a serial port here")
                                   .arg(rule.join(QStringLiteral(", ")), id),
-                QStringLiteral("put the box's vendor and product ids in the rule, if it is "
-                               "a box, then: udevadm control --reload; udevadm trigger")});
+                Say::tr("put the box's vendor and product ids in the rule, if it is "
+                        "a box, then: udevadm control --reload; udevadm trigger")});
 }
 
 // The uploader's key, as the example drop-ins have it read: by the
@@ -204,12 +208,12 @@ void look_at_upload_key(QList<Finding> *findings)
                 key = QString::fromUtf8(line.trimmed().mid(14)).trimmed();
     if (key.isEmpty() || group_may_read(key, kKeyGroup))
         return;
-    findings->append({QStringLiteral("the journal uploader cannot read its key %1: it reads "
-                                     "it as a member of %2")
+    findings->append({Say::tr("the journal uploader cannot read its key %1: it reads "
+                              "it as a member of %2")
                           .arg(pathnames::printable(key), QLatin1String(kKeyGroup)),
-        QStringLiteral("chgrp %1 %2; chmod 0640 %2; and the drop-in %3/"
-                       "journal-upload-service-tovaupdate.conf in "
-                       "/etc/systemd/system/systemd-journal-upload.service.d/")
+        Say::tr("chgrp %1 %2; chmod 0640 %2; and the drop-in %3/"
+                "journal-upload-service-tovaupdate.conf in "
+                "/etc/systemd/system/systemd-journal-upload.service.d/")
             .arg(QLatin1String(kKeyGroup), pathnames::printable(key), QLatin1String(kExamples))});
 }
 
@@ -221,14 +225,14 @@ void look_at_metrics(QList<Finding> *findings)
         = QStringLiteral("/var/lib/prometheus/node-exporter/tovaflash-station.prom");
     const QFileInfo entry(system_file(in_exporter));
     if (entry.isSymLink() && !entry.exists())
-        findings->append({QStringLiteral("%1 leads nowhere: the exporter reports a scrape "
-                                         "error, and no counts")
+        findings->append({Say::tr("%1 leads nowhere: the exporter reports a scrape "
+                                  "error, and no counts")
                               .arg(in_exporter),
-            QStringLiteral("systemctl start tovaflash-station (its stop leaves a file that "
-                           "says it stopped)")});
+            Say::tr("systemctl start tovaflash-station (its stop leaves a file that "
+                    "says it stopped)")});
     else if (entry.exists() && !entry.isReadable())
-        findings->append({QStringLiteral("%1 cannot be read").arg(in_exporter),
-            QStringLiteral("chmod 0644 the file it leads to")});
+        findings->append({Say::tr("%1 cannot be read").arg(in_exporter),
+            Say::tr("chmod 0644 the file it leads to")});
 }
 
 void look_at_cfx(const Options &options, QList<Finding> *findings)
@@ -239,9 +243,9 @@ void look_at_cfx(const Options &options, QList<Finding> *findings)
     const std::optional<CfxEndpoint::Settings> settings
         = options.cfx.settings(options.station, options.log, &problem);
     if (!settings) {
-        findings->append({QStringLiteral("--cfx: %1").arg(problem),
-            QStringLiteral("the service reads the password as its credential cfx-password (%1/"
-                           "cfx-broker-tovaflash.conf)")
+        findings->append({Say::tr("--cfx: %1").arg(problem),
+            Say::tr("the service reads the password as its credential cfx-password (%1/"
+                    "cfx-broker-tovaflash.conf)")
                 .arg(QLatin1String(kExamples))});
         return;
     }
@@ -249,22 +253,21 @@ void look_at_cfx(const Options &options, QList<Finding> *findings)
     const QString why = broker_problem(settings->broker, kBrokerAnswerMs);
     if (!why.isEmpty())
         findings->append(
-            {QStringLiteral("the CFX broker %1 does not take the station: %2").arg(broker, why),
-                QStringLiteral(
-                    "is the broker up, its address (and the name server's) allowed by the "
-                    "service's drop-in (%1/cfx-broker-tovaflash.conf), the user's password "
-                    "right and the address on the broker there? The boxes go on meanwhile; "
-                    "their messages wait in %2")
+            {Say::tr("the CFX broker %1 does not take the station: %2").arg(broker, why),
+                Say::tr("is the broker up, its address (and the name server's) allowed by the "
+                        "service's drop-in (%1/cfx-broker-tovaflash.conf), the user's password "
+                        "right and the address on the broker there? The boxes go on meanwhile; "
+                        "their messages wait in %2")
                     .arg(QLatin1String(kExamples), pathnames::printable(settings->outbox))});
     else
-        findings->append({QStringLiteral("the CFX broker %1 takes the station's messages, as %2")
+        findings->append({Say::tr("the CFX broker %1 takes the station's messages, as %2")
                               .arg(broker, settings->handle),
             QString(), Kind::Fine});
     // read as files, its lock left to the station that may hold it
     const int waiting
         = QDir(settings->outbox).entryList({QStringLiteral("*.json")}, QDir::Files).size();
     if (waiting > 0)
-        findings->append({QStringLiteral("%1 CFX messages wait in %2 for the broker")
+        findings->append({Say::tr("%1 CFX messages wait in %2 for the broker")
                               .arg(waiting)
                               .arg(pathnames::printable(settings->outbox)),
             QString(), Kind::Note});

@@ -2,6 +2,7 @@
 
 #include "pathnames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -12,6 +13,11 @@
 
 namespace service_sandbox {
 namespace {
+    struct Say
+    {
+        Q_DECLARE_TR_FUNCTIONS(tovaflash)
+    };
+
     // The numbers the cdc_acm and usbserial drivers always register
     // (the kernel's devices.txt): what char-ttyACM and char-ttyUSB allow.
     constexpr unsigned kAcmMajor = 166;
@@ -33,8 +39,8 @@ namespace {
     {
         const unsigned kind = major(number);
         if (kind >= kFirstPtyMajor && kind <= kLastPtyMajor)
-            return QStringLiteral("a pseudo-terminal");
-        return QStringLiteral("device %1:%2").arg(kind).arg(minor(number));
+            return Say::tr("a pseudo-terminal");
+        return Say::tr("device %1:%2").arg(kind).arg(minor(number));
     }
 } // namespace
 
@@ -44,16 +50,15 @@ QStringList why_not(const QString &device)
     const QString target = pathnames::followed(device);
     QStringList why;
     if (under(absolute, kPrivateTmpFolders) || under(target, kPrivateTmpFolders))
-        why << QStringLiteral("its /tmp and /var/tmp are its own (%1)")
-                   .arg(QLatin1String(kPrivateTmp));
+        why << Say::tr("its /tmp and /var/tmp are its own (%1)").arg(QLatin1String(kPrivateTmp));
     if (under(absolute, kHomeFolders) || under(target, kHomeFolders))
-        why << QStringLiteral("it sees no home folder (%1)").arg(QLatin1String(kProtectHome));
+        why << Say::tr("it sees no home folder (%1)").arg(QLatin1String(kProtectHome));
     struct stat info
     {
     };
     if (::stat(pathnames::to_bytes(device).constData(), &info) == 0 && S_ISCHR(info.st_mode)
         && major(info.st_rdev) != kAcmMajor && major(info.st_rdev) != kUsbSerialMajor)
-        why << QStringLiteral("it may open USB serial ports only (%1), and this is %2")
+        why << Say::tr("it may open USB serial ports only (%1), and this is %2")
                    .arg(QLatin1String(kDeviceAllow), device_kind(info.st_rdev));
     return why;
 }

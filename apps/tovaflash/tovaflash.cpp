@@ -94,7 +94,7 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     const QStringList devices
         = options.usb.admitted(portlist::candidates(options.ports, options.glob));
     if (devices.isEmpty())
-        return say_unusable(QStringLiteral("no serial port to upgrade"), exit_status::kFailed);
+        return say_unusable(Say::tr("no serial port to upgrade"), exit_status::kFailed);
     station.start_each(devices);
     const int status = view.run();
     if (cfx)
@@ -120,8 +120,8 @@ int run(const Options &options, bool output_open)
         out.flush();
         // nothing to list is a finding, not a success: a script checks for it
         return say_unusable(options.glob.isEmpty()
-                ? QStringLiteral("no serial ports")
-                : QStringLiteral("no path matches %1").arg(pathnames::printable(options.glob)),
+                ? Say::tr("no serial ports")
+                : Say::tr("no path matches %1").arg(pathnames::printable(options.glob)),
             exit_status::kFailed);
     }
     if (options.mode == Options::Doctor)
@@ -147,8 +147,9 @@ int run(const Options &options, bool output_open)
     if (options.journal)
         log.send_to_journal(QStringLiteral("tovaflash"));
     if (!options.log.isEmpty() && !log.open(options.log, &problem))
-        return say_unusable(
-            problem + QStringLiteral("\nTry 'tovaflash --help'."), exit_status::kUsage);
+        return say_unusable(problem + QLatin1Char('\n')
+                + Say::tr("Try '%1 --help'.").arg(QStringLiteral("tovaflash")),
+            exit_status::kUsage);
     log.set_image(facts);
     log.set_station(options.station);
     job.facts = facts;
