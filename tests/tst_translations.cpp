@@ -322,6 +322,12 @@ void TestTranslations::the_programs_speak_the_language_data()
         << flash << QStringList {"--doctor", "--ports-glob", "/nowhere/tova-*"}
         << QStringList {"LANG=es_ES.UTF-8"}
         << QStringList {"problema: ninguna ruta coincide con /nowhere/tova-*", "  solución: "};
+    QTest::newRow("tova-station --help, es")
+        << QStringLiteral(TOVA_STATION_PATH)
+        << QStringList {"--help", "--ports-glob", "/nowhere/tova-*"}
+        << QStringList {"LANG=es_ES.UTF-8"}
+        << QStringList {
+               "Una ventana para el operario", "Muestra esta ayuda.", "El idioma de la ventana"};
     QTest::newRow("tova-report --help, vi")
         << QStringLiteral(TOVA_REPORT_PATH) << help << QStringList {"LANG=vi_VN.UTF-8"}
         << QStringList {"Cách dùng:", "Đếm các bản ghi của một hoặc nhiều trạm"};

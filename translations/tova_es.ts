@@ -1409,6 +1409,102 @@
     </message>
 </context>
 <context>
+    <name>tova_station</name>
+    <message>
+        <source>A window for the operator of a production station: upgrades each box as it
+is plugged in, with a tile for each slot, the counts, the last failures and
+a chart of the shift, in the language of the line.
+  tova-station --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+Without --port or --ports-glob it watches the system&apos;s serial ports.
+Closing the window while upgrades run lets them finish; closing it again
+abandons them. Exit status 2 is a usage error or an unusable image or log,
+130 an upgrade stopped or abandoned.</source>
+        <extracomment>tova-station --help, before its options. Keep the lines below 80 characters and the command as it is.</extracomment>
+        <translation>Una ventana para el operario de una estación de producción: actualiza cada
+equipo al conectarlo, con una casilla por ranura, los recuentos, los últimos
+fallos y un gráfico del turno, en el idioma de la línea.
+  tova-station --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+Sin --port ni --ports-glob vigila los puertos serie del sistema.
+Cerrar la ventana mientras hay actualizaciones en curso las deja terminar;
+cerrarla otra vez las abandona. El estado de salida 2 es un error de uso o una
+imagen o un registro inutilizables, 130 una actualización detenida o abandonada.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>Open in full screen (F11 switches); else maximised.</source>
+        <translation>Abre a pantalla completa (F11 cambia); si no, maximizada.</translation>
+    </message>
+    <message>
+        <source>The shift began at HH:MM, local time (default 00:00): the counts, the failures and the chart begin there, read back from the --log file at start.</source>
+        <translation>El turno empezó a las HH:MM, hora local (por defecto 00:00): los recuentos, los fallos y el gráfico empiezan ahí, leídos del archivo de --log al arrancar.</translation>
+    </message>
+    <message>
+        <source>The bench&apos;s slots, in the order the operator sees them: a line each, a label, white space and the slot&apos;s USB path as tovaflash --list-ports shows it (or a port&apos;s path); &apos;#&apos; starts a comment, and a line such as &apos;--labels require&apos; is the bench&apos;s own setting. Without it the station lays new slots out in the order they first have a box, and remembers it.</source>
+        <translation>Las ranuras del banco, en el orden en que las ve el operario: una línea cada una, una etiqueta, espacio y la ruta USB de la ranura como la muestra tovaflash --list-ports (o la ruta de un puerto); &apos;#&apos; empieza un comentario, y una línea como &apos;--labels require&apos; es un ajuste del propio banco. Sin esta opción la estación coloca las ranuras nuevas en el orden en que tienen su primer equipo, y lo recuerda.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, by its code: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the one chosen last in the window, else the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>El idioma de la ventana, por su código: en (inglés), es (español), vi (vietnamita), zh (chino simplificado), o uno que haya añadido el sitio. Sin esta opción, el último elegido en la ventana, si no el de la configuración regional (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+    </message>
+    <message>
+        <source>Upgrade again a box the --log file has as upgraded in this shift, in the same slot, with the same USB serial number; without it, such a box found at a restart is shown done and left alone.</source>
+        <translation>Vuelve a actualizar un equipo que el archivo de --log tiene como actualizado en este turno, en la misma ranura, con el mismo número de serie USB; sin esta opción, un equipo así encontrado al reiniciar se muestra hecho y se deja.</translation>
+    </message>
+    <message>
+        <source>The units&apos; labels, scanned at the station: off (the default), ask (a label scanned goes to the box that waits for one) or require (no box is written without its label). A label upgraded here before, or on another box now, is refused.</source>
+        <translation>Las etiquetas de las unidades, escaneadas en la estación: off (por defecto), ask (una etiqueta escaneada va al equipo que espera una) o require (ningún equipo se escribe sin su etiqueta). Una etiqueta ya actualizada aquí, o que está ahora en otro equipo, se rechaza.</translation>
+    </message>
+    <message>
+        <source>A label must match REGEX whole (a regular expression, such as SN-[0-9]{6}); a code that does not is refused.</source>
+        <translation>Una etiqueta debe coincidir entera con REGEX (una expresión regular, como SN-[0-9]{6}); un código que no coincide se rechaza.</translation>
+    </message>
+    <message>
+        <source>An operator&apos;s badge matches REGEX whole, and a badge scanned changes who is at the station. Without it, the first code scanned while nobody is there is the badge; a badge typed in the window changes who is there.</source>
+        <translation>La tarjeta de un operario coincide entera con REGEX, y escanear una tarjeta cambia quién está en la estación. Sin esta opción, el primer código escaneado sin nadie presente es la tarjeta; una tarjeta escrita en la ventana cambia quién está.</translation>
+    </message>
+    <message>
+        <source>What the line&apos;s scanners send before each code, taken off it.</source>
+        <translation>Lo que envían los escáneres de la línea antes de cada código, que se le quita.</translation>
+    </message>
+    <message>
+        <source>What the line&apos;s scanners send after each code, before Enter.</source>
+        <translation>Lo que envían los escáneres de la línea tras cada código, antes de Intro.</translation>
+    </message>
+    <message>
+        <source>--%1: give a regular expression, such as SN-[0-9]{6}</source>
+        <translation>--%1: dé una expresión regular, por ejemplo SN-[0-9]{6}</translation>
+    </message>
+    <message>
+        <source>--labels: give off, ask or require</source>
+        <translation>--labels: dé off, ask o require</translation>
+    </message>
+    <message>
+        <source>--%1: give up to %2 printable characters</source>
+        <translation>--%1: dé como mucho %2 caracteres imprimibles</translation>
+    </message>
+    <message>
+        <source>--shift-start &apos;%1&apos;: give it as HH:MM, such as 06:00</source>
+        <translation>--shift-start &apos;%1&apos;: dé la hora como HH:MM, por ejemplo 06:00</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>tovaflash</name>
     <message>
         <source>%1 failed: %2.</source>

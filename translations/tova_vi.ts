@@ -1390,6 +1390,102 @@
     </message>
 </context>
 <context>
+    <name>tova_station</name>
+    <message>
+        <source>A window for the operator of a production station: upgrades each box as it
+is plugged in, with a tile for each slot, the counts, the last failures and
+a chart of the shift, in the language of the line.
+  tova-station --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+Without --port or --ports-glob it watches the system&apos;s serial ports.
+Closing the window while upgrades run lets them finish; closing it again
+abandons them. Exit status 2 is a usage error or an unusable image or log,
+130 an upgrade stopped or abandoned.</source>
+        <extracomment>tova-station --help, before its options. Keep the lines below 80 characters and the command as it is.</extracomment>
+        <translation>Cửa sổ cho người vận hành một trạm sản xuất: nâng cấp mỗi thiết bị khi được
+cắm vào, mỗi khe một ô, cùng số liệu, các lỗi gần đây và biểu đồ của ca,
+bằng ngôn ngữ của dây chuyền.
+  tova-station --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+Không có --port hay --ports-glob thì nó theo dõi các cổng nối tiếp của hệ thống.
+Đóng cửa sổ khi đang nâng cấp thì để chúng hoàn tất; đóng lần nữa thì
+bỏ dở chúng. Trạng thái thoát 2 là lỗi cách dùng hoặc firmware hay tệp ghi
+không dùng được, 130 là có lượt nâng cấp bị dừng hoặc bỏ dở.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Hãy thử &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Hiện trợ giúp này.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Hiện phiên bản.</translation>
+    </message>
+    <message>
+        <source>Open in full screen (F11 switches); else maximised.</source>
+        <translation>Mở toàn màn hình (F11 để chuyển); nếu không thì phóng to.</translation>
+    </message>
+    <message>
+        <source>The shift began at HH:MM, local time (default 00:00): the counts, the failures and the chart begin there, read back from the --log file at start.</source>
+        <translation>Ca bắt đầu lúc HH:MM, giờ địa phương (mặc định 00:00): số liệu, các lỗi và biểu đồ tính từ đó, được đọc lại từ tệp --log khi khởi động.</translation>
+    </message>
+    <message>
+        <source>The bench&apos;s slots, in the order the operator sees them: a line each, a label, white space and the slot&apos;s USB path as tovaflash --list-ports shows it (or a port&apos;s path); &apos;#&apos; starts a comment, and a line such as &apos;--labels require&apos; is the bench&apos;s own setting. Without it the station lays new slots out in the order they first have a box, and remembers it.</source>
+        <translation>Các khe của bàn, theo thứ tự người vận hành nhìn thấy: mỗi dòng một khe, một nhãn, khoảng trắng và đường dẫn USB của khe như tovaflash --list-ports hiển thị (hoặc đường dẫn một cổng); &apos;#&apos; bắt đầu chú thích, và dòng như &apos;--labels require&apos; là thiết lập riêng của bàn. Nếu không có, trạm xếp các khe mới theo thứ tự chúng có thiết bị lần đầu, và ghi nhớ thứ tự đó.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, by its code: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the one chosen last in the window, else the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>Ngôn ngữ của cửa sổ, theo mã: en (tiếng Anh), es (tiếng Tây Ban Nha), vi (tiếng Việt), zh (tiếng Trung giản thể), hoặc một ngôn ngữ nơi sử dụng đã thêm. Nếu không có, dùng ngôn ngữ chọn lần cuối trong cửa sổ, nếu không thì theo ngôn ngữ hệ thống (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
+    </message>
+    <message>
+        <source>Upgrade again a box the --log file has as upgraded in this shift, in the same slot, with the same USB serial number; without it, such a box found at a restart is shown done and left alone.</source>
+        <translation>Nâng cấp lại thiết bị mà tệp --log ghi là đã nâng cấp trong ca này, ở cùng khe, cùng số sê-ri USB; nếu không có, thiết bị như vậy gặp lại khi khởi động lại được hiện là đã xong và để yên.</translation>
+    </message>
+    <message>
+        <source>The units&apos; labels, scanned at the station: off (the default), ask (a label scanned goes to the box that waits for one) or require (no box is written without its label). A label upgraded here before, or on another box now, is refused.</source>
+        <translation>Nhãn của thiết bị, quét tại trạm: off (mặc định), ask (nhãn được quét sẽ gán cho thiết bị đang chờ nhãn) hoặc require (không ghi thiết bị nào khi chưa có nhãn). Nhãn đã nâng cấp ở đây trước đó, hoặc đang ở thiết bị khác, sẽ bị từ chối.</translation>
+    </message>
+    <message>
+        <source>A label must match REGEX whole (a regular expression, such as SN-[0-9]{6}); a code that does not is refused.</source>
+        <translation>Nhãn phải khớp trọn REGEX (một biểu thức chính quy, như SN-[0-9]{6}); mã không khớp sẽ bị từ chối.</translation>
+    </message>
+    <message>
+        <source>An operator&apos;s badge matches REGEX whole, and a badge scanned changes who is at the station. Without it, the first code scanned while nobody is there is the badge; a badge typed in the window changes who is there.</source>
+        <translation>Thẻ của người vận hành khớp trọn REGEX, và quét thẻ sẽ đổi người đang ở trạm. Nếu không có, mã đầu tiên được quét khi chưa có ai là thẻ; gõ thẻ trong cửa sổ cũng đổi người đang ở trạm.</translation>
+    </message>
+    <message>
+        <source>What the line&apos;s scanners send before each code, taken off it.</source>
+        <translation>Những gì máy quét của dây chuyền gửi trước mỗi mã, sẽ được bỏ đi.</translation>
+    </message>
+    <message>
+        <source>What the line&apos;s scanners send after each code, before Enter.</source>
+        <translation>Những gì máy quét của dây chuyền gửi sau mỗi mã, trước Enter.</translation>
+    </message>
+    <message>
+        <source>--%1: give a regular expression, such as SN-[0-9]{6}</source>
+        <translation>--%1: hãy cho một biểu thức chính quy, như SN-[0-9]{6}</translation>
+    </message>
+    <message>
+        <source>--labels: give off, ask or require</source>
+        <translation>--labels: hãy cho off, ask hoặc require</translation>
+    </message>
+    <message>
+        <source>--%1: give up to %2 printable characters</source>
+        <translation>--%1: hãy cho tối đa %2 ký tự in được</translation>
+    </message>
+    <message>
+        <source>--shift-start &apos;%1&apos;: give it as HH:MM, such as 06:00</source>
+        <translation>--shift-start &apos;%1&apos;: hãy cho dạng HH:MM, như 06:00</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>đối số không mong đợi &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>tovaflash</name>
     <message>
         <source>%1 failed: %2.</source>

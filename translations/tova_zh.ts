@@ -1390,6 +1390,101 @@
     </message>
 </context>
 <context>
+    <name>tova_station</name>
+    <message>
+        <source>A window for the operator of a production station: upgrades each box as it
+is plugged in, with a tile for each slot, the counts, the last failures and
+a chart of the shift, in the language of the line.
+  tova-station --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+Without --port or --ports-glob it watches the system&apos;s serial ports.
+Closing the window while upgrades run lets them finish; closing it again
+abandons them. Exit status 2 is a usage error or an unusable image or log,
+130 an upgrade stopped or abandoned.</source>
+        <extracomment>tova-station --help, before its options. Keep the lines below 80 characters and the command as it is.</extracomment>
+        <translation>生产工位操作员的窗口：每台设备插入后即升级，每个槽位一个方块，
+显示计数、最近的失败和本班的图表，使用产线的语言。
+  tova-station --fast --ports-glob &apos;/dev/serial/by-id/usb-*&apos; --log day.jsonl
+
+没有 --port 或 --ports-glob 时，它监视系统的串口。
+升级进行中关闭窗口会让它们完成；再次关闭则放弃它们。
+退出状态 2 表示用法错误或固件、记录文件不可用，
+130 表示有升级被停止或放弃。</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>请尝试 &apos;%1 --help&apos;。</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>显示本帮助。</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>显示版本。</translation>
+    </message>
+    <message>
+        <source>Open in full screen (F11 switches); else maximised.</source>
+        <translation>以全屏打开（F11 切换）；否则最大化。</translation>
+    </message>
+    <message>
+        <source>The shift began at HH:MM, local time (default 00:00): the counts, the failures and the chart begin there, read back from the --log file at start.</source>
+        <translation>本班开始于 HH:MM，本地时间（默认 00:00）：计数、失败和图表从那时算起，启动时从 --log 文件读回。</translation>
+    </message>
+    <message>
+        <source>The bench&apos;s slots, in the order the operator sees them: a line each, a label, white space and the slot&apos;s USB path as tovaflash --list-ports shows it (or a port&apos;s path); &apos;#&apos; starts a comment, and a line such as &apos;--labels require&apos; is the bench&apos;s own setting. Without it the station lays new slots out in the order they first have a box, and remembers it.</source>
+        <translation>工作台的槽位，按操作员看到的顺序：每行一个，包括标签、空白和 tovaflash --list-ports 所示的槽位 USB 路径（或端口路径）；&apos;#&apos; 开始注释，像 &apos;--labels require&apos; 这样的行是工作台自己的设置。没有此选项时，工位按新槽位首次有设备的顺序排列，并记住这个顺序。</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language, by its code: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the one chosen last in the window, else the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>窗口的语言，以代码表示：en（英语）、es（西班牙语）、vi（越南语）、zh（简体中文），或现场添加的语言。没有此选项时，使用上次在窗口中选择的语言，否则使用区域设置的语言（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）。</translation>
+    </message>
+    <message>
+        <source>Upgrade again a box the --log file has as upgraded in this shift, in the same slot, with the same USB serial number; without it, such a box found at a restart is shown done and left alone.</source>
+        <translation>再次升级 --log 文件中记录为本班已在同一槽位、以同一 USB 序列号升级过的设备；没有此选项时，重启时发现的此类设备显示为已完成，不再处理。</translation>
+    </message>
+    <message>
+        <source>The units&apos; labels, scanned at the station: off (the default), ask (a label scanned goes to the box that waits for one) or require (no box is written without its label). A label upgraded here before, or on another box now, is refused.</source>
+        <translation>在工位扫描的设备标签：off（默认）、ask（扫描的标签交给等待标签的设备）或 require（没有标签的设备不写入）。已在此升级过的标签，或正在另一台设备上的标签，会被拒绝。</translation>
+    </message>
+    <message>
+        <source>A label must match REGEX whole (a regular expression, such as SN-[0-9]{6}); a code that does not is refused.</source>
+        <translation>标签必须整体匹配 REGEX（一个正则表达式，如 SN-[0-9]{6}）；不匹配的代码会被拒绝。</translation>
+    </message>
+    <message>
+        <source>An operator&apos;s badge matches REGEX whole, and a badge scanned changes who is at the station. Without it, the first code scanned while nobody is there is the badge; a badge typed in the window changes who is there.</source>
+        <translation>操作员的工牌须整体匹配 REGEX，扫描工牌即更换工位上的操作员。没有此选项时，无人在岗时扫描的第一个代码即为工牌；在窗口中输入工牌也会更换操作员。</translation>
+    </message>
+    <message>
+        <source>What the line&apos;s scanners send before each code, taken off it.</source>
+        <translation>产线扫描枪在每个代码之前发送的内容，会被去掉。</translation>
+    </message>
+    <message>
+        <source>What the line&apos;s scanners send after each code, before Enter.</source>
+        <translation>产线扫描枪在每个代码之后、回车之前发送的内容。</translation>
+    </message>
+    <message>
+        <source>--%1: give a regular expression, such as SN-[0-9]{6}</source>
+        <translation>--%1：请给出一个正则表达式，如 SN-[0-9]{6}</translation>
+    </message>
+    <message>
+        <source>--labels: give off, ask or require</source>
+        <translation>--labels：请给出 off、ask 或 require</translation>
+    </message>
+    <message>
+        <source>--%1: give up to %2 printable characters</source>
+        <translation>--%1：请给出最多 %2 个可打印字符</translation>
+    </message>
+    <message>
+        <source>--shift-start &apos;%1&apos;: give it as HH:MM, such as 06:00</source>
+        <translation>--shift-start &apos;%1&apos;：请以 HH:MM 给出，如 06:00</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>多余的参数 &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>tovaflash</name>
     <message>
         <source>%1 failed: %2.</source>

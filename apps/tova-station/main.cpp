@@ -20,7 +20,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLocale>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 #include <cstdio>
@@ -139,6 +139,11 @@ int main(int argc, char *argv[])
         // --version and the refusals need no display
         QCoreApplication setup(argc, argv);
         Q_INIT_RESOURCE(background);
+        // its help and usage errors in the person's language; the window's
+        // own may be another, as the operator last chose it
+        Language::of_arguments(
+            QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment())
+            .install();
         const int parsed = parse_station_options(QCoreApplication::arguments(), &options);
         if (parsed >= 0)
             return parsed;
