@@ -2,12 +2,15 @@
 // bench of labelled slots, in every language, at 1920 x 1080 and at
 // 1366 x 768, into PNG files for the README; then a bench that requires each
 // unit's label, with its operator, a box waiting for its label and a label
-// refused. The upgrades are real: virtual boxes behind links in a folder of
-// its own, the scans typed as a scanner types them.
+// refused; then the longest words. The upgrades are real: virtual boxes
+// behind links in a folder of its own, the scans typed as a scanner types
+// them; the longest words are the ends as the station tells them.
 //
 //   QT_QPA_PLATFORM=offscreen station_screenshots OUTDIR
 
 #include "builtinimage.h"
+#include "catalogue.h"
+#include "fault.h"
 #include "helpoption.h"
 #include "recordlog.h"
 #include "slotboard.h"
@@ -219,6 +222,59 @@ bool labelled_bench(const UpgradeJob &job, const QDir &out)
     station.request_stop();
     return ok;
 }
+// The longest words a tile and the header say, in every language: the
+// causes with their actions, a slot's call for the technician, the line
+// that does not answer, and the images of two models. The ends are told to
+// the window as the station tells them, without boxes.
+bool longest_words(const UpgradeJob &job, const QDir &out)
+{
+    UpgradeJob two_models = job;
+    auto catalogue = std::make_shared<firmware::Catalogue>();
+    QByteArray other = job.image;
+    other.replace(QByteArrayLiteral("KalvoTovaV1.7"), QByteArrayLiteral("KalvoTovaM2.0"));
+    QString problem;
+    if (!catalogue->add(QStringLiteral("/srv/tova/images/TovaApp-1.7.bin"), job.image, &problem)
+        || !catalogue->add(QStringLiteral("/srv/tova/images/TovaApp-M2.bin"), other, &problem)) {
+        QTextStream(stderr) << problem << "\n";
+        return false;
+    }
+    two_models.catalogue = catalogue;
+    Station station(two_models);
+    StationWindow window(station, ImageFacts(), Language::english());
+    QList<SlotPlace> bench;
+    for (int i = 0; i < 8; ++i)
+        bench.append({QStringLiteral("A%1").arg(i + 1), QStringLiteral("/dev/tovabox/%1").arg(i)});
+    window.set_plan(bench, true);
+    window.resize(kLargeShot);
+    window.show();
+    const auto end = [&](int slot, Fault fault, Step step, bool without_firmware,
+                         const QString &detail = QString()) {
+        Result result;
+        result.device = bench.at(slot).place;
+        result.outcome = Outcome::Failed;
+        result.start = QDateTime::currentDateTimeUtc();
+        result.failure = failure_of(fault, detail);
+        result.failure.device = result.device;
+        result.failure.step = step;
+        result.failure.without_firmware = without_firmware;
+        result.failure.box_identity = "KalvoTovaV1.6";
+        result.box_identity = "KalvoTovaV1.6";
+        result.box_answered_info = true;
+        Q_EMIT station.port_seen(result.device);
+        Q_EMIT station.finished(result);
+    };
+    end(0, Fault::WrongIdentity, Step::Info, false);
+    end(1, Fault::CheckInRefused, Step::Info, false, QStringLiteral("lot 4711 on hold"));
+    end(2, Fault::BlockRefused, Step::Write, true);
+    end(3, Fault::NoteUnwritten, Step::Info, false, QStringLiteral("No space left on device"));
+    end(4, Fault::LineClosed, Step::Write, true);
+    end(5, Fault::FirmwareNotStarted, Step::Restart, false);
+    for (int box = 0; box < 3; ++box) // the slot failed three boxes in a row
+        end(6, Fault::ChecksumMismatch, Step::Check, false);
+    Q_EMIT station.port_seen(bench.at(7).place);
+    Q_EMIT station.line_waiting(bench.at(7).place, QStringLiteral("mes.line3: connection refused"));
+    return save_shots(window, out, QStringLiteral("station-words"), {kLargeShot, kSmallShot});
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -242,5 +298,5 @@ int main(int argc, char *argv[])
         return 1;
     }
     job.fast_reads = true;
-    return mixed_bench(job, out) && labelled_bench(job, out) ? 0 : 1;
+    return mixed_bench(job, out) && labelled_bench(job, out) && longest_words(job, out) ? 0 : 1;
 }
