@@ -156,6 +156,7 @@ private Q_SLOTS:
     void a_person_typing_is_no_scan();
     void each_box_is_written_with_its_own_label();
     void a_badge_mid_shift_names_the_boxes_after_it();
+    void the_lines_trouble_is_said_in_the_operators_language();
     void tiles_and_counts_name_each_model_and_its_image();
 
 private:
@@ -1516,6 +1517,35 @@ void TestStationWindow::a_badge_mid_shift_names_the_boxes_after_it()
         QStringList({"OperatorActivated OP-ANA", "UnitsProcessed OP-ANA",
             "OperatorDeactivated OP-ANA", "OperatorActivated OP-BEN", "UnitsProcessed OP-BEN",
             "OperatorDeactivated OP-BEN"}));
+}
+
+// A broker that refuses the station: the journal's line in English, the
+// window's notice in the operator's Vietnamese.
+void TestStationWindow::the_lines_trouble_is_said_in_the_operators_language()
+{
+    QTemporaryDir dir;
+    CfxEndpoint::Settings cfx;
+    cfx.handle = QStringLiteral("bench.words");
+    QString problem;
+    cfx.broker.address = BrokerAddress::parse(QStringLiteral("amqp://127.0.0.1:1/line"), &problem);
+    cfx.outbox = dir.filePath(QStringLiteral("outbox"));
+    language_of("vi").install();
+    const std::unique_ptr<CfxEndpoint> endpoint = CfxEndpoint::open(cfx, &problem);
+    QVERIFY2(endpoint, qPrintable(problem));
+    QSignalSpy said(endpoint.get(), &CfxEndpoint::said);
+    Station station(job);
+    endpoint->start(station);
+    const bool heard = said.wait(kRunMs);
+    endpoint->finish(0);
+    Language::english().install();
+    QVERIFY(heard);
+    const QString line = said.first().at(0).toString();
+    const QString shown = said.first().at(1).toString();
+    QVERIFY2(
+        line.startsWith(QStringLiteral("CFX: the broker amqp://127.0.0.1:1")), qPrintable(line));
+    QVERIFY2(shown.startsWith(QStringLiteral("CFX: không kết nối được broker amqp://127.0.0.1:1")),
+        qPrintable(shown));
+    QVERIFY(said.first().at(2).toBool());
 }
 
 QTEST_MAIN(TestStationWindow)

@@ -37,6 +37,47 @@
     </message>
 </context>
 <context>
+    <name>cfx</name>
+    <message>
+        <source>CFX: the station cannot reach its broker %1: %2; its messages wait in %3</source>
+        <extracomment>%1: the broker, %2: why (the broker&apos;s or the system&apos;s words), %3: the outbox&apos;s folder</extracomment>
+        <translation>CFX: la estación no llega a su broker %1: %2; sus mensajes esperan en %3</translation>
+    </message>
+    <message>
+        <source>CFX: the outbox %1 is full (%2 messages, %3 MB, the oldest of %4): new messages are not kept until the broker takes the old ones; the records and the journal go on</source>
+        <extracomment>%1: the outbox&apos;s folder, %2: how many messages, %3: their megabytes, %4: when the oldest was made</extracomment>
+        <translation>CFX: la bandeja de salida %1 está llena (%2 mensajes, %3 MB, el más antiguo del %4): los mensajes nuevos no se guardan hasta que el broker recoja los antiguos; los registros y el diario siguen</translation>
+    </message>
+    <message>
+        <source>CFX: the outbox takes no message: %1; the messages wait in memory, in order, and are written as soon as it has room; the records and the journal go on</source>
+        <extracomment>%1: why the outbox&apos;s folder takes no file (the system&apos;s words)</extracomment>
+        <translation>CFX: la bandeja de salida no admite mensajes: %1; los mensajes esperan en memoria, en orden, y se escriben en cuanto haya sitio; los registros y el diario siguen</translation>
+    </message>
+    <message>
+        <source>CFX: the outbox %1 takes messages again; those that waited in memory are written</source>
+        <translation>CFX: la bandeja de salida %1 vuelve a admitir mensajes; los que esperaban en memoria se escriben</translation>
+    </message>
+    <message>
+        <source>CFX: %1 messages are lost: the outbox %2 had no room for them before the station stopped</source>
+        <extracomment>%1: how many messages, %2: the outbox&apos;s folder</extracomment>
+        <translation>CFX: se pierden %1 mensajes: la bandeja de salida %2 no tenía sitio para ellos antes de que la estación se detuviera</translation>
+    </message>
+    <message>
+        <source>CFX: %1 messages wait in %2 for the broker %3 (%4); they go at the next start</source>
+        <extracomment>%1: how many messages, %2: the outbox&apos;s folder, %3: the broker, %4: why they did not go</extracomment>
+        <translation>CFX: %1 mensajes esperan en %2 al broker %3 (%4); se envían en el próximo arranque</translation>
+    </message>
+    <message>
+        <source>CFX: the broker %1 is reached again</source>
+        <translation>CFX: se vuelve a llegar al broker %1</translation>
+    </message>
+    <message>
+        <source>CFX: the broker %1 cannot be reached: %2; the messages wait in %3, and the boxes go on</source>
+        <extracomment>%1: the broker, %2: why (the broker&apos;s or the system&apos;s words), %3: the outbox&apos;s folder</extracomment>
+        <translation>CFX: no se llega al broker %1: %2; los mensajes esperan en %3, y los equipos siguen</translation>
+    </message>
+</context>
+<context>
     <name>fault</name>
     <message>
         <source>the test command</source>

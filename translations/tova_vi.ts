@@ -37,6 +37,47 @@
     </message>
 </context>
 <context>
+    <name>cfx</name>
+    <message>
+        <source>CFX: the station cannot reach its broker %1: %2; its messages wait in %3</source>
+        <extracomment>%1: the broker, %2: why (the broker&apos;s or the system&apos;s words), %3: the outbox&apos;s folder</extracomment>
+        <translation>CFX: trạm không kết nối được broker %1: %2; thông điệp của nó chờ trong %3</translation>
+    </message>
+    <message>
+        <source>CFX: the outbox %1 is full (%2 messages, %3 MB, the oldest of %4): new messages are not kept until the broker takes the old ones; the records and the journal go on</source>
+        <extracomment>%1: the outbox&apos;s folder, %2: how many messages, %3: their megabytes, %4: when the oldest was made</extracomment>
+        <translation>CFX: hộp thư đi %1 đã đầy (%2 thông điệp, %3 MB, cũ nhất từ %4): thông điệp mới không được giữ cho đến khi broker lấy các thông điệp cũ; bản ghi và nhật ký vẫn tiếp tục</translation>
+    </message>
+    <message>
+        <source>CFX: the outbox takes no message: %1; the messages wait in memory, in order, and are written as soon as it has room; the records and the journal go on</source>
+        <extracomment>%1: why the outbox&apos;s folder takes no file (the system&apos;s words)</extracomment>
+        <translation>CFX: hộp thư đi không nhận thông điệp: %1; các thông điệp chờ trong bộ nhớ, theo thứ tự, và được ghi ngay khi có chỗ; bản ghi và nhật ký vẫn tiếp tục</translation>
+    </message>
+    <message>
+        <source>CFX: the outbox %1 takes messages again; those that waited in memory are written</source>
+        <translation>CFX: hộp thư đi %1 nhận thông điệp trở lại; các thông điệp chờ trong bộ nhớ đã được ghi</translation>
+    </message>
+    <message>
+        <source>CFX: %1 messages are lost: the outbox %2 had no room for them before the station stopped</source>
+        <extracomment>%1: how many messages, %2: the outbox&apos;s folder</extracomment>
+        <translation>CFX: %1 thông điệp bị mất: hộp thư đi %2 không còn chỗ cho chúng trước khi trạm dừng</translation>
+    </message>
+    <message>
+        <source>CFX: %1 messages wait in %2 for the broker %3 (%4); they go at the next start</source>
+        <extracomment>%1: how many messages, %2: the outbox&apos;s folder, %3: the broker, %4: why they did not go</extracomment>
+        <translation>CFX: %1 thông điệp chờ broker %3 trong %2 (%4); chúng sẽ được gửi ở lần khởi động sau</translation>
+    </message>
+    <message>
+        <source>CFX: the broker %1 is reached again</source>
+        <translation>CFX: đã kết nối lại broker %1</translation>
+    </message>
+    <message>
+        <source>CFX: the broker %1 cannot be reached: %2; the messages wait in %3, and the boxes go on</source>
+        <extracomment>%1: the broker, %2: why (the broker&apos;s or the system&apos;s words), %3: the outbox&apos;s folder</extracomment>
+        <translation>CFX: không kết nối được broker %1: %2; các thông điệp chờ trong %3, và thiết bị vẫn được nâng cấp</translation>
+    </message>
+</context>
+<context>
     <name>fault</name>
     <message>
         <source>the test command</source>

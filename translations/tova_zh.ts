@@ -37,6 +37,47 @@
     </message>
 </context>
 <context>
+    <name>cfx</name>
+    <message>
+        <source>CFX: the station cannot reach its broker %1: %2; its messages wait in %3</source>
+        <extracomment>%1: the broker, %2: why (the broker&apos;s or the system&apos;s words), %3: the outbox&apos;s folder</extracomment>
+        <translation>CFX：工位无法连接其代理 %1：%2；消息在 %3 中等待</translation>
+    </message>
+    <message>
+        <source>CFX: the outbox %1 is full (%2 messages, %3 MB, the oldest of %4): new messages are not kept until the broker takes the old ones; the records and the journal go on</source>
+        <extracomment>%1: the outbox&apos;s folder, %2: how many messages, %3: their megabytes, %4: when the oldest was made</extracomment>
+        <translation>CFX：发件箱 %1 已满（%2 条消息，%3 MB，最早的来自 %4）：在代理取走旧消息之前，新消息不会保存；记录和日志照常</translation>
+    </message>
+    <message>
+        <source>CFX: the outbox takes no message: %1; the messages wait in memory, in order, and are written as soon as it has room; the records and the journal go on</source>
+        <extracomment>%1: why the outbox&apos;s folder takes no file (the system&apos;s words)</extracomment>
+        <translation>CFX：发件箱无法写入消息：%1；消息按顺序在内存中等待，一有空间即写入；记录和日志照常</translation>
+    </message>
+    <message>
+        <source>CFX: the outbox %1 takes messages again; those that waited in memory are written</source>
+        <translation>CFX：发件箱 %1 恢复接收消息；在内存中等待的消息已写入</translation>
+    </message>
+    <message>
+        <source>CFX: %1 messages are lost: the outbox %2 had no room for them before the station stopped</source>
+        <extracomment>%1: how many messages, %2: the outbox&apos;s folder</extracomment>
+        <translation>CFX：%1 条消息丢失：工位停止前发件箱 %2 没有空间存放它们</translation>
+    </message>
+    <message>
+        <source>CFX: %1 messages wait in %2 for the broker %3 (%4); they go at the next start</source>
+        <extracomment>%1: how many messages, %2: the outbox&apos;s folder, %3: the broker, %4: why they did not go</extracomment>
+        <translation>CFX：%1 条消息在 %2 中等待代理 %3（%4）；将在下次启动时发送</translation>
+    </message>
+    <message>
+        <source>CFX: the broker %1 is reached again</source>
+        <translation>CFX：已重新连接代理 %1</translation>
+    </message>
+    <message>
+        <source>CFX: the broker %1 cannot be reached: %2; the messages wait in %3, and the boxes go on</source>
+        <extracomment>%1: the broker, %2: why (the broker&apos;s or the system&apos;s words), %3: the outbox&apos;s folder</extracomment>
+        <translation>CFX：无法连接代理 %1：%2；消息在 %3 中等待，设备照常升级</translation>
+    </message>
+</context>
+<context>
     <name>fault</name>
     <message>
         <source>the test command</source>

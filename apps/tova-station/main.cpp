@@ -189,10 +189,10 @@ int main(int argc, char *argv[])
     if (cfx) {
         // what the line's messages meet is said where the operator and the journal see it
         QObject::connect(cfx.get(), &CfxEndpoint::said, &window,
-            [&window, &log](const QString &line, bool error) {
+            [&window, &log](const QString &line, const QString &shown, bool error) {
                 std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
                 log.say_to_journal(line, error ? 3 : 5);
-                window.show_notice(error ? line : QString());
+                window.show_notice(error ? shown : QString());
             });
         cfx->report_in(metrics.get());
         // before the boxes left open are told: each ends its transaction

@@ -45,14 +45,14 @@ int say_unusable(const QString &problem, int status)
     return status;
 }
 
-// What the station's CFX endpoint meets: on standard error, and in the
-// journal where the records go.
+// What the station's CFX endpoint meets: on standard error in the person's
+// language, and in English in the journal where the records go.
 void say_cfx(CfxEndpoint *endpoint, RecordLog &log)
 {
     if (endpoint)
-        QObject::connect(
-            endpoint, &CfxEndpoint::said, endpoint, [&log](const QString &line, bool error) {
-                error_stream() << "tovaflash: " << line << "\n";
+        QObject::connect(endpoint, &CfxEndpoint::said, endpoint,
+            [&log](const QString &line, const QString &shown, bool error) {
+                error_stream() << "tovaflash: " << shown << "\n";
                 error_stream().flush();
                 log.say_to_journal(line, error ? 3 : 5);
             });

@@ -1,5 +1,7 @@
 #include "cfxendpoint.h"
 
+#include "language.h"
+
 #include "checkin.h"
 #include "faulttext.h"
 #include "firmwareimage.h"
@@ -11,6 +13,26 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+
+namespace {
+// A line for a person: in English for standard error and the journal, and
+// in the person's language for the window.
+struct Words
+{
+    QString english;
+    QString shown;
+
+    template<typename... Args> Words arg(const Args &...args) const
+    {
+        return {english.arg(args...), shown.arg(args...)};
+    }
+};
+
+Words words(const char *source)
+{
+    return {Language::english().text("cfx", source), Language::installed().text("cfx", source)};
+}
+} // namespace
 
 namespace {
 constexpr int kHandleMost = 128;
@@ -106,9 +128,13 @@ std::unique_ptr<CfxEndpoint> CfxEndpoint::open(const Settings &settings, QString
                                 .arg(self->settings.broker.address.shown(), status.problem);
         fault.created = QDateTime::fromMSecsSinceEpoch(status.since_ms);
         self->raise_fault(QStringLiteral("broker"), fault);
-        Q_EMIT self->said(QStringLiteral("CFX: %1; its messages wait in %2")
-                              .arg(fault.description, pathnames::printable(self->settings.outbox)),
-            true);
+        //: %1: the broker, %2: why (the broker's or the system's words), %3: the outbox's folder
+        const Words line
+            = words(QT_TRANSLATE_NOOP("cfx",
+                        "CFX: the station cannot reach its broker %1: %2; its messages wait in %3"))
+                  .arg(self->settings.broker.address.shown(), status.problem,
+                      pathnames::printable(self->settings.outbox));
+        Q_EMIT self->said(line.english, line.shown, true);
     });
     return endpoint;
 }
@@ -151,15 +177,19 @@ void CfxEndpoint::put(cfx::Message message, const QJsonObject &body)
     if (put == Outbox::Put::Full && !full_said) {
         full_said = true;
         const Outbox::Depth depth = outbox->depth();
-        Q_EMIT said(QStringLiteral("CFX: the outbox %1 is full (%2 messages, %3 MB, the oldest of "
-                                   "%4): new messages are not kept until the broker takes the "
-                                   "old ones; the records and the journal go on")
-                        .arg(pathnames::printable(settings.outbox))
-                        .arg(depth.messages)
-                        .arg(double(depth.bytes) / 1e6, 0, 'f', 1)
-                        .arg(QDateTime::fromMSecsSinceEpoch(depth.oldest_ms)
-                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
-            true);
+        //: %1: the outbox's folder, %2: how many messages, %3: their megabytes, %4: when the oldest
+        //: was made
+        const Words line = words(
+            QT_TRANSLATE_NOOP("cfx",
+                "CFX: the outbox %1 is full (%2 messages, %3 MB, the oldest of %4): new messages "
+                "are "
+                "not kept until the broker takes the old ones; the records and the journal go on"))
+                               .arg(pathnames::printable(settings.outbox))
+                               .arg(depth.messages)
+                               .arg(QString::number(double(depth.bytes) / 1e6, 'f', 1))
+                               .arg(QDateTime::fromMSecsSinceEpoch(depth.oldest_ms)
+                                        .toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        Q_EMIT said(line.english, line.shown, true);
     }
     if (put == Outbox::Put::Unwritten) {
         // from a box's worker thread too: the timer is this object's
@@ -168,11 +198,14 @@ void CfxEndpoint::put(cfx::Message message, const QJsonObject &body)
     }
     if (put == Outbox::Put::Unwritten && !failing_said) {
         failing_said = true;
-        Q_EMIT said(QStringLiteral("CFX: the outbox takes no message: %1; the messages wait in "
-                                   "memory, in order, and are written as soon as it has room; "
-                                   "the records and the journal go on")
-                        .arg(problem),
-            true);
+        //: %1: why the outbox's folder takes no file (the system's words)
+        const Words line
+            = words(QT_TRANSLATE_NOOP("cfx",
+                        "CFX: the outbox takes no message: %1; the messages wait in memory, in "
+                        "order, and are "
+                        "written as soon as it has room; the records and the journal go on"))
+                  .arg(problem);
+        Q_EMIT said(line.english, line.shown, true);
     }
 }
 
@@ -189,10 +222,11 @@ void CfxEndpoint::write_unwritten()
             return;
         failing_said = false;
     }
-    Q_EMIT said(QStringLiteral("CFX: the outbox %1 takes messages again; those that waited in "
-                               "memory are written")
-                    .arg(pathnames::printable(settings.outbox)),
-        false);
+    const Words line = words(
+        QT_TRANSLATE_NOOP("cfx",
+            "CFX: the outbox %1 takes messages again; those that waited in memory are written"))
+                           .arg(pathnames::printable(settings.outbox));
+    Q_EMIT said(line.english, line.shown, false);
 }
 
 std::function<void(const Result &, const ImageFacts &)> CfxEndpoint::erase_hook()
@@ -240,20 +274,26 @@ void CfxEndpoint::finish(int ms)
     write_unwritten();
     rewrite.stop();
     const int lost = outbox->depth().unwritten;
-    if (lost > 0)
-        Q_EMIT said(QStringLiteral("CFX: %1 messages are lost: the outbox %2 had no room for "
-                                   "them before the station stopped")
-                        .arg(lost)
-                        .arg(pathnames::printable(settings.outbox)),
-            true);
+    if (lost > 0) {
+        //: %1: how many messages, %2: the outbox's folder
+        const Words line = words(
+            QT_TRANSLATE_NOOP("cfx",
+                "CFX: %1 messages are lost: the outbox %2 had no room for them before the station "
+                "stopped"))
+                               .arg(lost)
+                               .arg(pathnames::printable(settings.outbox));
+        Q_EMIT said(line.english, line.shown, true);
+    }
     if (!sender->finish(ms)) {
         const Outbox::Depth depth = outbox->depth();
-        Q_EMIT said(QStringLiteral("CFX: %1 messages wait in %2 for the broker %3 (%4); they go "
-                                   "at the next start")
-                        .arg(depth.messages)
-                        .arg(pathnames::printable(settings.outbox), settings.broker.address.shown(),
-                            sender->status().problem),
-            false);
+        //: %1: how many messages, %2: the outbox's folder, %3: the broker, %4: why they did not go
+        const Words line = words(
+            QT_TRANSLATE_NOOP("cfx",
+                "CFX: %1 messages wait in %2 for the broker %3 (%4); they go at the next start"))
+                               .arg(depth.messages)
+                               .arg(pathnames::printable(settings.outbox),
+                                   settings.broker.address.shown(), sender->status().problem);
+        Q_EMIT said(line.english, line.shown, false);
     }
     sender->stop();
 }
@@ -384,9 +424,10 @@ void CfxEndpoint::sender_changed(const CfxSender::Status &status)
         broker_fault.stop();
         if (active_faults.contains(QStringLiteral("broker"))) {
             clear_fault(QStringLiteral("broker"));
-            Q_EMIT said(QStringLiteral("CFX: the broker %1 is reached again")
-                            .arg(settings.broker.address.shown()),
-                false);
+            const Words line
+                = words(QT_TRANSLATE_NOOP("cfx", "CFX: the broker %1 is reached again"))
+                      .arg(settings.broker.address.shown());
+            Q_EMIT said(line.english, line.shown, false);
         }
         return;
     }
@@ -394,11 +435,13 @@ void CfxEndpoint::sender_changed(const CfxSender::Status &status)
     // station (its login, its certificate, its address): said at once
     if (!reached && !unreached_said && status.problem != CfxSender::kNotYetConnected) {
         unreached_said = true;
-        Q_EMIT said(QStringLiteral("CFX: the broker %1 cannot be reached: %2; the messages wait "
-                                   "in %3, and the boxes go on")
-                        .arg(settings.broker.address.shown(), status.problem,
-                            pathnames::printable(settings.outbox)),
-            true);
+        //: %1: the broker, %2: why (the broker's or the system's words), %3: the outbox's folder
+        const Words line = words(QT_TRANSLATE_NOOP("cfx",
+                                     "CFX: the broker %1 cannot be reached: %2; the messages wait "
+                                     "in %3, and the boxes go on"))
+                               .arg(settings.broker.address.shown(), status.problem,
+                                   pathnames::printable(settings.outbox));
+        Q_EMIT said(line.english, line.shown, true);
     }
     if (!broker_fault.isActive() && !active_faults.contains(QStringLiteral("broker")))
         broker_fault.start();

@@ -72,8 +72,10 @@ public:
 Q_SIGNALS:
     // For a person, once each time it changes: the outbox full or not
     // writable, the broker lost for longer than a fault allows and back.
-    // Error: said at priority err where a journal takes it.
-    void said(const QString &line, bool error);
+    // line: in English, for standard error and the journal; shown: the same
+    // in the person's language. Error: said at priority err where a journal
+    // takes it.
+    void said(const QString &line, const QString &shown, bool error);
     // The outbox or the broker changed: a message put or taken, the
     // broker lost or reached. From any thread.
     void figures_changed();
