@@ -13,6 +13,12 @@ std::optional<UnitLabels::Mode> UnitLabels::mode_of_word(const QString &word)
     return std::nullopt;
 }
 
+bool UnitLabels::matches_whole(const QRegularExpression &pattern, const QString &code)
+{
+    const QRegularExpressionMatch match = pattern.match(code);
+    return match.hasMatch() && match.capturedStart() == 0 && match.capturedLength() == code.size();
+}
+
 UnitLabels::UnitLabels(Rules rules)
     : rules(std::move(rules))
 {
@@ -27,12 +33,9 @@ void UnitLabels::remember(const Result &ended, const QDateTime &when)
 UnitLabels::Refusal UnitLabels::check(const QString &label, const QString &device) const
 {
     Refusal refusal;
-    if (!rules.pattern.pattern().isEmpty()) {
-        const QRegularExpressionMatch match = rules.pattern.match(label);
-        if (!match.hasMatch() || match.capturedLength() != label.size()) {
-            refusal.why = Refusal::Why::Pattern;
-            return refusal;
-        }
+    if (!rules.pattern.pattern().isEmpty() && !matches_whole(rules.pattern, label)) {
+        refusal.why = Refusal::Why::Pattern;
+        return refusal;
     }
     const auto done = upgraded.constFind(label);
     if (done != upgraded.constEnd()) {

@@ -20,6 +20,8 @@ public:
     // waits for one; require: no box is erased without its label
     enum class Mode { Off, Ask, Require };
     static std::optional<Mode> mode_of_word(const QString &word);
+    // Whether code matches pattern whole, as the line's labels and badges must.
+    static bool matches_whole(const QRegularExpression &pattern, const QString &code);
 
     struct Rules
     {

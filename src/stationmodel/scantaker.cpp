@@ -4,12 +4,6 @@
 #include "stationview.h"
 
 namespace {
-bool whole_match(const QRegularExpression &pattern, const QString &code)
-{
-    const QRegularExpressionMatch match = pattern.match(code);
-    return match.hasMatch() && match.capturedStart() == 0 && match.capturedLength() == code.size();
-}
-
 // Whether the box in this slot may be the one a label just scanned is for
 bool waits_for_label(const SlotBoard::Slot &slot, UnitLabels::Mode mode)
 {
@@ -43,7 +37,7 @@ bool ScanTaker::is_badge(const QString &code) const
     if (rules.labels == UnitLabels::Mode::Off)
         return true;
     if (!rules.badge.pattern().isEmpty())
-        return whole_match(rules.badge, code);
+        return UnitLabels::matches_whole(rules.badge, code);
     // nothing tells them apart: the first code while nobody is at the station
     // is who is there, and a code misread later never takes their place
     return station.operator_name().isEmpty();

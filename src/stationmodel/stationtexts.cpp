@@ -12,13 +12,6 @@ namespace {
     }
 } // namespace
 
-Language for_locale(const QString &locale_name)
-{
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("LANG"), locale_name);
-    return Language::of_environment(environment);
-}
-
 std::optional<Language> remembered()
 {
     const platform::BoundedRead file = platform::read_regular_file(language_file(), 64);

@@ -40,9 +40,6 @@ struct CountEntry
     }
 };
 
-// The language of a locale's name ("vi_VN"): that language where one is
-// present, else English.
-Language for_locale(const QString &locale_name);
 // The language chosen last in the window, kept from one start to the next
 // in $XDG_STATE_HOME/tova-station/language; none before any, or when the
 // language kept is no longer present.

@@ -192,19 +192,24 @@ void SlotTile::paint_headline(QPainter &painter, QFont &font, int margin, QRect 
     int height = QFontMetrics(font).height();
     painted_headline = face.headline;
     if (QFontMetrics(font).horizontalAdvance(face.headline) > inner->width()) {
-        const auto wrapped = [&] {
-            return QFontMetrics(font).boundingRect(QRect(0, 0, inner->width(), INT_MAX),
+        // laid out once a size: whether it fits on two lines, and how tall it is
+        QRect wrapped;
+        const auto fits_on_two_lines = [&] {
+            const QFontMetrics metrics(font);
+            wrapped = metrics.boundingRect(QRect(0, 0, inner->width(), INT_MAX),
                 Qt::AlignLeft | Qt::TextWordWrap, face.headline);
+            return wrapped.width() <= inner->width() && wrapped.height() <= 2 * metrics.height();
         };
-        while (font.pixelSize() > kMinTextPixels
-            && (wrapped().height() > 2 * QFontMetrics(font).height()
-                || wrapped().width() > inner->width()))
+        bool fits = fits_on_two_lines();
+        while (!fits && font.pixelSize() > kMinTextPixels) {
             font.setPixelSize(font.pixelSize() - 1);
-        flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-        height = qMin(wrapped().height(), 2 * QFontMetrics(font).height());
-        if (wrapped().width() > inner->width() || wrapped().height() > height) {
+            fits = fits_on_two_lines();
+        }
+        if (fits) {
+            flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+            height = wrapped.height();
+        } else {
             // no room on two lines either: one line, cut
-            flags = Qt::AlignLeft | Qt::AlignVCenter;
             height = QFontMetrics(font).height();
             painted_headline
                 = QFontMetrics(font).elidedText(face.headline, Qt::ElideRight, inner->width());

@@ -158,8 +158,9 @@ QWidget *StationWindow::build_side()
         const std::optional<Language> present = Language::of_code(code);
         if (!present)
             continue;
-        languages->addItem(present->name(), code);
-        longest_name = qMax(longest_name, int(present->name().size()));
+        const QString name = present->name();
+        languages->addItem(name, code);
+        longest_name = qMax(longest_name, int(name.size()));
     }
     languages->setMinimumContentsLength(longest_name);
     languages->setCurrentIndex(languages->findData(current.code()));
