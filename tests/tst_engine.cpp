@@ -66,6 +66,8 @@ private Q_SLOTS:
     void a_box_plugged_after_one_that_settled_is_new_data();
     void a_box_plugged_after_one_that_settled_is_new();
     void a_restart_writes_a_box_again_as_the_same_box();
+    void a_code_matches_a_pattern_whole_data();
+    void a_code_matches_a_pattern_whole();
     void a_label_goes_on_one_box_only_data();
     void a_label_goes_on_one_box_only();
     void no_erase_without_its_label();
@@ -525,6 +527,28 @@ QTEST_GUILESS_MAIN(TestEngine)
 // Searching, every stage message is handed on as the worker sent it; a
 // station of many boxes hands on each step at once and the newest percent
 // of a step now and then, in order, and never one twice.
+void TestEngine::a_code_matches_a_pattern_whole_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("the whole code") << "SN-[0-9]{4}" << "SN-0001" << true;
+    QTest::newRow("more after it") << "SN-[0-9]{4}" << "SN-00012" << false;
+    QTest::newRow("more before it") << "SN-[0-9]{4}" << "XSN-0001" << false;
+    QTest::newRow("the longer of two") << "A|AB" << "AB" << true;
+    QTest::newRow("the shorter of two") << "A|AB" << "A" << true;
+    QTest::newRow("neither of two") << "A|AB" << "ABC" << false;
+    QTest::newRow("a lazy repeat") << "B-.+?" << "B-1234" << true;
+}
+
+void TestEngine::a_code_matches_a_pattern_whole()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, code);
+    QFETCH(bool, matches);
+    QCOMPARE(UnitLabels::matches_whole(QRegularExpression(pattern), code), matches);
+}
+
 void TestEngine::a_label_goes_on_one_box_only_data()
 {
     QTest::addColumn<QString>("label");

@@ -15,8 +15,10 @@ std::optional<UnitLabels::Mode> UnitLabels::mode_of_word(const QString &word)
 
 bool UnitLabels::matches_whole(const QRegularExpression &pattern, const QString &code)
 {
-    const QRegularExpressionMatch match = pattern.match(code);
-    return match.hasMatch() && match.capturedStart() == 0 && match.capturedLength() == code.size();
+    // anchored, so that "A|AB" takes "AB": the first match found is not the only one
+    const QRegularExpression whole(
+        QRegularExpression::anchoredPattern(pattern.pattern()), pattern.patternOptions());
+    return whole.match(code).hasMatch();
 }
 
 UnitLabels::UnitLabels(Rules rules)
