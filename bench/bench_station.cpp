@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     const QString boxsim = boxsim_program(argc, argv);
 
     QByteArray image;
-    QString problem;
+    Phrase problem;
     if (!load_built_in_image(&image, &problem))
         return 1;
     const int blocks = (int(image.size()) + 127) / 128;

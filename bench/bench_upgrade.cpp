@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
 
     QByteArray image;
-    QString problem;
+    Phrase problem;
     if (!load_built_in_image(&image, &problem))
         return 1;
 

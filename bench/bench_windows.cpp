@@ -287,10 +287,10 @@ Cost upgrade_all(const QString &bin, bool window, int baud)
 {
     Cost cost;
     UpgradeJob job;
-    QString problem;
+    Phrase problem;
     job.image_name = QLatin1String(kBuiltInImage);
     if (!load_built_in_image(&job.image, &problem)) {
-        out() << problem << "\n";
+        out() << problem.english() << "\n";
         return cost;
     }
     QTemporaryDir dir;

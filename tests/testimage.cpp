@@ -14,7 +14,7 @@ QByteArray release_image()
 {
     init_resources();
     QByteArray built_in;
-    QString problem;
+    Phrase problem;
     return load_built_in_image(&built_in, &problem) ? built_in : QByteArray();
 }
 

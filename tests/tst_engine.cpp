@@ -532,13 +532,20 @@ void TestEngine::a_code_matches_a_pattern_whole_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("the whole code") << "SN-[0-9]{4}" << "SN-0001" << true;
-    QTest::newRow("more after it") << "SN-[0-9]{4}" << "SN-00012" << false;
-    QTest::newRow("more before it") << "SN-[0-9]{4}" << "XSN-0001" << false;
-    QTest::newRow("the longer of two") << "A|AB" << "AB" << true;
-    QTest::newRow("the shorter of two") << "A|AB" << "A" << true;
-    QTest::newRow("neither of two") << "A|AB" << "ABC" << false;
-    QTest::newRow("a lazy repeat") << "B-.+?" << "B-1234" << true;
+    QTest::newRow("the whole code") << "SN-[0-9]{4}"
+                                    << "SN-0001" << true;
+    QTest::newRow("more after it") << "SN-[0-9]{4}"
+                                   << "SN-00012" << false;
+    QTest::newRow("more before it") << "SN-[0-9]{4}"
+                                    << "XSN-0001" << false;
+    QTest::newRow("the longer of two") << "A|AB"
+                                       << "AB" << true;
+    QTest::newRow("the shorter of two") << "A|AB"
+                                        << "A" << true;
+    QTest::newRow("neither of two") << "A|AB"
+                                    << "ABC" << false;
+    QTest::newRow("a lazy repeat") << "B-.+?"
+                                   << "B-1234" << true;
 }
 
 void TestEngine::a_code_matches_a_pattern_whole()

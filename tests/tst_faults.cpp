@@ -23,7 +23,7 @@ Failure with_facts(Fault fault)
     failure.box_identity = QByteArrayLiteral("SOMEONE-ELSE!");
     failure.image_identity = QByteArrayLiteral("IDENT-0123456");
     failure.reply = QByteArrayLiteral("\xa5\x21\x07");
-    failure.detail = QStringLiteral("DETAIL-TEXT");
+    failure.detail = Phrase::as_is(QStringLiteral("DETAIL-TEXT"));
     failure.count = 7;
     Failure port;
     port.fault = Fault::NoProbeAnswer;

@@ -42,7 +42,7 @@ void TestImage::stand_in_image()
     if (!is_stand_in(raw))
         QSKIP("a release image has replaced the stand-in");
     firmware::PreparedImage prepared;
-    QString problem;
+    Phrase problem;
     QVERIFY(firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem));
     QCOMPARE(firmware::read_u32(raw, 52), 0x0800F254u);
     QCOMPARE(prepared.data.size(), 47080 + 24);
@@ -77,9 +77,9 @@ void TestImage::prepare()
     QFETCH(QByteArray, identity);
 
     firmware::PreparedImage prepared;
-    QString problem;
-    QVERIFY2(
-        firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem), qPrintable(problem));
+    Phrase problem;
+    QVERIFY2(firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem),
+        qPrintable(problem.english()));
     QCOMPARE(prepared.data.size(), raw.size() + padding);
     QCOMPARE(prepared.data.size() % 128, 0);
     QCOMPARE(prepared.data.mid(info_offset, 4), QByteArray(4, char(0xFF)));
@@ -98,7 +98,7 @@ void TestImage::word_sum_covers_markers_and_padding()
     expected.append(QByteArray(127, '\0'));
 
     firmware::PreparedImage prepared;
-    QString problem;
+    Phrase problem;
     QVERIFY(firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem));
     QCOMPARE(firmware::word_sum(prepared.data), sum_of_words(expected));
     QVERIFY(firmware::word_sum(prepared.data) != firmware::word_sum(raw));
@@ -122,7 +122,7 @@ void TestImage::unusable_images()
 {
     QFETCH(QByteArray, raw);
     firmware::PreparedImage prepared;
-    QString problem;
+    Phrase problem;
     QVERIFY(!firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem));
     QVERIFY(!problem.isEmpty());
     QVERIFY(!firmware::release_problem(raw).isEmpty());
@@ -152,7 +152,7 @@ void TestImage::release_check()
 {
     QFETCH(QByteArray, raw);
     QFETCH(bool, usable);
-    const QString problem = firmware::release_problem(raw);
+    const QString problem = firmware::release_problem(raw).english();
     QVERIFY2(problem.isEmpty() == usable, qPrintable(problem));
 }
 
@@ -191,14 +191,14 @@ void TestImage::catalogue_takes_one_image_per_model()
     QFETCH(QByteArray, second);
     QFETCH(QString, refused);
     firmware::Catalogue catalogue;
-    QString problem;
+    Phrase problem;
     const QByteArray first = small_image(1000, 600, QByteArrayLiteral("MODEL-A-00001"));
     QVERIFY(catalogue.add(QStringLiteral("a.bin"), first, &problem));
     const bool taken = catalogue.add(QStringLiteral("b.bin"), second, &problem);
     QCOMPARE(taken, refused.isEmpty());
     QCOMPARE(catalogue.images().size(), taken ? 2 : 1);
     if (!taken) {
-        QVERIFY2(problem.startsWith(refused), qPrintable(problem));
+        QVERIFY2(problem.english().startsWith(refused), qPrintable(problem.english()));
         return;
     }
     QCOMPARE(catalogue.index_of(QByteArrayLiteral("MODEL-A-00001")), 0);

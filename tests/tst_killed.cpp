@@ -23,6 +23,15 @@
 #include <sys/stat.h>
 
 namespace {
+// what a person is told, in English
+QStringList english(const QList<Phrase> &lines)
+{
+    QStringList words;
+    for (const Phrase &line : lines)
+        words << line.english();
+    return words;
+}
+
 constexpr quint8 kErase = 0xF1;
 constexpr quint8 kWrite = 0xF2;
 
@@ -48,7 +57,7 @@ QStringList records_of(const QString &log, int *not_json)
 // record unwritten: its note is left, its lock gone. Returns the note's name.
 QString note_left_by_a_station(const QString &folder, const QString &device)
 {
-    QString problem;
+    Phrase problem;
     const auto station = EraseNotes::open(folder, &problem);
     if (!station)
         return QString();
@@ -317,9 +326,9 @@ void TestKilled::a_note_is_written_only_when_it_can_be_read()
     QFETCH(QDateTime, start);
     QFETCH(bool, written);
     QTemporaryDir dir;
-    QString problem;
+    Phrase problem;
     const auto notes = EraseNotes::open(dir.path(), &problem);
-    QVERIFY2(notes, qPrintable(problem));
+    QVERIFY2(notes, qPrintable(problem.english()));
     Result box;
     box.device = device;
     box.start = start;
@@ -347,11 +356,11 @@ void TestKilled::only_a_stations_own_files_are_touched()
     QVERIFY(half.open(QIODevice::WriteOnly) && half.write("{\"time\":") > 0);
     half.close();
     {
-        QString problem;
+        Phrase problem;
         const auto station = EraseNotes::open(dir.path(), &problem);
-        QVERIFY2(station, qPrintable(problem));
+        QVERIFY2(station, qPrintable(problem.english()));
         QVERIFY(station->left_open().empty());
-        QCOMPARE(station->take_unreadable(), QStringList());
+        QVERIFY(station->take_unreadable().isEmpty());
         station->forget_dead_stations();
     }
     QStringList expected = theirs;
@@ -394,10 +403,10 @@ void TestKilled::a_dead_stations_notes_are_taken_once()
         QVERIFY(lock.open(QIODevice::WriteOnly));
     }
     QVERIFY(QFile::exists(dir.filePath(note)));
-    QString problem;
+    Phrase problem;
     const auto first = EraseNotes::open(dir.path(), &problem);
     const auto second = EraseNotes::open(dir.path(), &problem);
-    QVERIFY2(first && second, qPrintable(problem));
+    QVERIFY2(first && second, qPrintable(problem.english()));
     const std::vector<Result> taken = first->left_open();
     QCOMPARE(int(taken.size()), 1);
     QCOMPARE(taken.front().device, QStringLiteral("/dev/ttyACM4"));
@@ -459,12 +468,12 @@ void TestKilled::what_is_no_note_is_set_aside_once()
     } else if (kind == "a link to a secret") {
         QVERIFY(QFile::link(secret, path));
     }
-    QString problem;
+    Phrase problem;
     for (int start = 1; start <= 2; ++start) {
         const auto station = EraseNotes::open(notes, &problem);
-        QVERIFY2(station, qPrintable(problem));
+        QVERIFY2(station, qPrintable(problem.english()));
         QVERIFY(station->left_open().empty());
-        const QStringList said = station->take_unreadable();
+        const QStringList said = english(station->take_unreadable());
         station->forget_dead_stations();
         if (start == 2) {
             QCOMPARE(said, QStringList()); // said once
@@ -499,13 +508,13 @@ void TestKilled::a_known_result_left_unwritten_is_written_as_it_was()
     box.start = QDateTime::currentDateTimeUtc();
     box.outcome = Outcome::Upgraded;
     box.seconds = 27.5;
-    QString problem;
+    Phrase problem;
     {
         RecordLog log;
         QVERIFY2(log.open(path, &problem) && log.keep_notes(dir.filePath("notes"), &problem),
-            qPrintable(problem));
+            qPrintable(problem.english()));
         box.erase_note = log.notes()->note(box, ImageFacts(), &problem);
-        QVERIFY2(!box.erase_note.isEmpty(), qPrintable(problem));
+        QVERIFY2(!box.erase_note.isEmpty(), qPrintable(problem.english()));
         // a log larger than a file may grow: its record is refused, the note is not
         rlimit was {};
         QVERIFY(::getrlimit(RLIMIT_FSIZE, &was) == 0);
@@ -513,7 +522,7 @@ void TestKilled::a_known_result_left_unwritten_is_written_as_it_was()
         full.rlim_cur = 50000;
         const auto was_signal = std::signal(SIGXFSZ, SIG_IGN);
         QVERIFY(::setrlimit(RLIMIT_FSIZE, &full) == 0);
-        const QStringList said = log.record(box);
+        const QList<Phrase> said = log.record(box);
         ::setrlimit(RLIMIT_FSIZE, &was);
         std::signal(SIGXFSZ, was_signal);
         QCOMPARE(said.size(), 1);
@@ -521,10 +530,10 @@ void TestKilled::a_known_result_left_unwritten_is_written_as_it_was()
     }
     RecordLog next;
     QVERIFY2(next.open(path, &problem) && next.keep_notes(dir.filePath("notes"), &problem),
-        qPrintable(problem));
-    QStringList said;
+        qPrintable(problem.english()));
+    QList<Phrase> said;
     QVERIFY(next.left_open(&said).empty()); // no box without firmware
-    QCOMPARE(said, QStringList());
+    QVERIFY(said.isEmpty());
     next.forget_dead_stations();
     int not_json = 0;
     const QList<QJsonObject> records = records_in(path, &not_json);
@@ -563,17 +572,17 @@ void TestKilled::what_a_note_knows_of_the_erase()
     QFETCH(bool, without_firmware);
     QFETCH(QString, said);
     QTemporaryDir folder;
-    QString problem;
+    Phrase problem;
     {
         const std::shared_ptr<EraseNotes> dying = EraseNotes::open(folder.path(), &problem);
-        QVERIFY2(dying, qPrintable(problem));
+        QVERIFY2(dying, qPrintable(problem.english()));
         Result box;
         box.device = QStringLiteral("/dev/ttyACM7");
         box.start = QDateTime::currentDateTimeUtc();
         ImageFacts image;
         image.name = QStringLiteral("tova.bin");
         const QString path = dying->note(box, image, &problem);
-        QVERIFY2(!path.isEmpty(), qPrintable(problem));
+        QVERIFY2(!path.isEmpty(), qPrintable(problem.english()));
         if (note == "marked")
             dying->mark_erase_sent(path);
         if (note == "before 1.8") {
@@ -588,7 +597,7 @@ void TestKilled::what_a_note_knows_of_the_erase()
         }
     } // the station is gone, its note left
     const std::shared_ptr<EraseNotes> next = EraseNotes::open(folder.path(), &problem);
-    QVERIFY2(next, qPrintable(problem));
+    QVERIFY2(next, qPrintable(problem.english()));
     const std::vector<Result> left = next->left_open();
     QCOMPARE(left.size(), size_t(1));
     QCOMPARE(left.front().failure.fault, Fault::StationDied);

@@ -126,9 +126,9 @@ void TestRecords::records_are_whole_or_absent()
     if (!before.isEmpty())
         write(path, before);
     RecordLog log;
-    QString problem;
-    QVERIFY2(log.open(path, &problem), qPrintable(problem));
-    QVERIFY2(log.append(upgraded("/dev/a"), &problem), qPrintable(problem));
+    Phrase problem;
+    QVERIFY2(log.open(path, &problem), qPrintable(problem.english()));
+    QVERIFY2(log.append(upgraded("/dev/a"), &problem), qPrintable(problem.english()));
     bool second = false;
     if (meanwhile == QLatin1String("rename")) {
         QVERIFY(QFile::rename(path, dir.filePath(QStringLiteral("day-1.jsonl"))));
@@ -181,9 +181,9 @@ void TestRecords::only_a_regular_file_is_a_log()
         path = dir.filePath(QStringLiteral("nowhere/log.jsonl"));
 
     RecordLog log;
-    QString problem;
+    Phrase problem;
     QCOMPARE(log.open(path, &problem), says.isEmpty());
-    QVERIFY2(problem.contains(says), qPrintable(problem));
+    QVERIFY2(problem.english().contains(says), qPrintable(problem.english()));
 }
 
 // The report reads what the station writes, from the file and from the

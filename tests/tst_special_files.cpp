@@ -299,7 +299,7 @@ void TestSpecialFiles::a_short_write_undoes_only_its_own_bytes()
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &small_disk) == 0);
 
     std::atomic<bool> written {true};
-    QString problem;
+    Phrase problem;
     std::thread station([&] { written = platform::append_line(log, ours, &problem); });
     QTest::qWait(300);
     char event[4096];
@@ -315,8 +315,9 @@ void TestSpecialFiles::a_short_write_undoes_only_its_own_bytes()
 
     QCOMPARE(touched, ssize_t(-1)); // nothing written while the other held the log
     QVERIFY(!written);
-    QVERIFY2(problem.contains(QStringLiteral("too large")) || problem.contains("No space"),
-        qPrintable(problem));
+    QVERIFY2(problem.english().contains(QStringLiteral("too large"))
+            || problem.english().contains("No space"),
+        qPrintable(problem.english()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before + theirs);
 }

@@ -1513,7 +1513,7 @@ void TestStation::a_check_in_is_bounded_and_ended_whole()
     [[maybe_unused]] const qint64 peak_before = peak_kib(); // unread under AddressSanitizer
     const CheckIn::Answer answer = check_in.ask(QJsonObject {{"port", "/dev/ttyACM0"}});
     QCOMPARE(int(answer.verdict), verdict);
-    QCOMPARE(answer.reason, reason);
+    QCOMPARE(answer.reason.english(), reason);
 #ifndef __SANITIZE_ADDRESS__
     // AddressSanitizer keeps freed reads in quarantine: a bound it cannot show
     QVERIFY2(peak_kib() - peak_before < qint64(64) * 1024,

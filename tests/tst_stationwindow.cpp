@@ -854,9 +854,9 @@ void TestStationWindow::a_box_left_by_a_killed_station()
     hub.unplug("a");
 
     StationUnderTest ui(hub, job);
-    QString problem;
-    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem));
-    QVERIFY2(ui.log.keep_notes(log + ".notes", &problem), qPrintable(problem));
+    Phrase problem;
+    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem.english()));
+    QVERIFY2(ui.log.keep_notes(log + ".notes", &problem), qPrintable(problem.english()));
     QSignalSpy said(&ui.window, &StationWindow::said);
     ui.station.report_left_open(ui.log.left_open());
     ui.log.forget_dead_stations();
@@ -887,8 +887,8 @@ void TestStationWindow::the_windows_counts_are_the_reports()
     StationUnderTest ui(hub, job);
     const QString log = small.dir.filePath(QStringLiteral("counts.jsonl"));
     QFile::remove(log);
-    QString problem;
-    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem));
+    Phrase problem;
+    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem.english()));
     const BoxCount::Figures &boxes = ui.window.slot_board().shift().boxes();
     QVERIFY(QTest::qWaitFor([&] { return boxes.attempts == 3; }, kRunMs));
     // the failed box, plugged back in its slot and repaired there
@@ -1104,7 +1104,10 @@ void TestStationWindow::every_action_fits_whole()
     for (int box = 0; box < 3; ++box) // the slot failed three boxes
         end(6, Outcome::Failed, Fault::ChecksumMismatch, false);
     Q_EMIT station.port_seen(places.at(7).place);
-    Q_EMIT station.line_waiting(places.at(7).place, QStringLiteral("mes.line3 unreachable"));
+    Q_EMIT station.line_waiting(places.at(7).place,
+        Phrase("checkin", "%1: %2")
+            .arg(Phrase("checkin", "the check-in could not reach the line"))
+            .arg(QStringLiteral("mes.line3 unreachable")));
     QTest::qWait(2 * StationWindow::kRefreshMs);
     window.grab(); // every tile painted at this size
     for (const SlotPlace &place : places) {
@@ -1131,12 +1134,12 @@ void TestStationWindow::the_header_keeps_every_figure()
     UpgradeJob several = job;
     auto catalogue = std::make_shared<firmware::Catalogue>();
     for (const char *identity : {"MODEL-A-00001", "MODEL-B-00002"}) {
-        QString problem;
+        Phrase problem;
         QVERIFY2(
             catalogue->add(
                 QStringLiteral("/srv/tova/images/tova-%1-1.7.bin").arg(QLatin1String(identity)),
                 small_image(1000, 600, identity), &problem),
-            qPrintable(problem));
+            qPrintable(problem.english()));
     }
     several.catalogue = catalogue;
     Station station(several);
@@ -1368,8 +1371,8 @@ void TestStationWindow::each_box_is_written_with_its_own_label()
     QVERIFY(first && second);
     StationUnderTest ui(hub, job);
     const QString log = hub.dir.filePath(QStringLiteral("labels.jsonl"));
-    QString problem;
-    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem));
+    Phrase problem;
+    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem.english()));
     UnitLabels::Rules rules;
     rules.mode = UnitLabels::Mode::Require;
     rules.pattern = QRegularExpression(QStringLiteral("SN-[0-9]+"));
@@ -1457,7 +1460,8 @@ void TestStationWindow::a_badge_mid_shift_names_the_boxes_after_it()
     StationUnderTest ui(hub, told);
     endpoint->start(ui.station);
     const QString log = hub.dir.filePath(QStringLiteral("badges.jsonl"));
-    QVERIFY2(ui.log.open(log, &problem), qPrintable(problem));
+    Phrase log_problem;
+    QVERIFY2(ui.log.open(log, &log_problem), qPrintable(log_problem.english()));
     ScanReader::Rules scanner;
     scanner.longest_gap_ms = 250; // the test's keys on a loaded PC
     ui.window.take_scans(scanner, ScanTaker::Rules());
@@ -1559,10 +1563,10 @@ void TestStationWindow::tiles_and_counts_name_each_model_and_its_image()
     UpgradeJob several = job;
     auto catalogue = std::make_shared<firmware::Catalogue>();
     for (const char *identity : {"MODEL-A-00001", "MODEL-B-00002"}) {
-        QString problem;
+        Phrase problem;
         QVERIFY2(catalogue->add(QStringLiteral("/images/%1.bin").arg(QLatin1String(identity)),
                      small_image(1000, 600, identity), &problem),
-            qPrintable(problem));
+            qPrintable(problem.english()));
     }
     several.catalogue = catalogue;
     several.image_name.clear();

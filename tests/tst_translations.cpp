@@ -2,11 +2,14 @@
 // translation with its source's placeholders, the language the environment
 // asks for, and a language a site adds as a .qm file alone.
 
+#include "checkin.h"
+#include "faulttext.h"
 #include "language.h"
 #include "toolrun.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -115,6 +118,8 @@ private Q_SLOTS:
     void the_programs_speak_the_language_data();
     void the_programs_speak_the_language();
     void the_records_stay_english();
+    void what_the_program_found_is_said_in_each_language_data();
+    void what_the_program_found_is_said_in_each_language();
 };
 
 void TestTranslations::each_language_is_whole_data()
@@ -328,6 +333,28 @@ void TestTranslations::the_programs_speak_the_language_data()
         << QStringList {"LANG=es_ES.UTF-8"}
         << QStringList {
                "Una ventana para el operario", "Muestra esta ayuda.", "El idioma de la ventana"};
+    QTest::newRow("an image that cannot be read, vi")
+        << flash << QStringList {"--image", "/nowhere/image.bin", "--port", "/nowhere/ttyTOVA"}
+        << QStringList {"LANG=vi_VN.UTF-8"}
+        << QStringList {"tovaflash: /nowhere/image.bin: không đọc được: "};
+    QTest::newRow("an image that is a folder, es")
+        << flash << QStringList {"--image", "/", "--port", "/nowhere/ttyTOVA"}
+        << QStringList {"LANG=es_ES.UTF-8"}
+        << QStringList {"tovaflash: /: no se puede leer: es una carpeta, no un archivo normal"};
+    QTest::newRow("a catalogue not there, zh")
+        << flash << QStringList {"--catalogue", "/nowhere/images.sha256", "--port", "/nowhere/x"}
+        << QStringList {"LANG=zh_CN.UTF-8"}
+        << QStringList {"tovaflash: --catalogue /nowhere/images.sha256：没有此文件"};
+    QTest::newRow("a log that is a folder, vi")
+        << flash << QStringList {"--log", "/", "--port", "/nowhere/ttyTOVA"}
+        << QStringList {"LANG=vi_VN.UTF-8"}
+        << QStringList {"tovaflash: /: không mở được tệp bản ghi: là thư mục, không phải tệp "
+                        "thông thường"};
+    QTest::newRow("a bench plan that is a folder, es")
+        << QStringLiteral(TOVA_STATION_PATH)
+        << QStringList {"--slots", "/", "--ports-glob", "/nowhere/tova-*"}
+        << QStringList {"LANG=es_ES.UTF-8"}
+        << QStringList {"--slots /: es una carpeta, no un archivo normal"};
     QTest::newRow("tova-report --help, vi")
         << QStringLiteral(TOVA_REPORT_PATH) << help << QStringList {"LANG=vi_VN.UTF-8"}
         << QStringList {"Cách dùng:", "Đếm các bản ghi của một hoặc nhiều trạm"};
@@ -393,6 +420,48 @@ void TestTranslations::the_records_stay_english()
         csv.out.value(0).trimmed(), QStringLiteral("attempts,what,fault,most in,there,reason"));
     QVERIFY2(csv.out.value(1).contains(QStringLiteral(",Unplugged,no_such_device,")),
         qPrintable(csv.out.join('\n')));
+}
+
+void TestTranslations::what_the_program_found_is_said_in_each_language_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("en") << "en"
+                        << "the check-in could not reach the line: MES down";
+    QTest::newRow("vi") << "vi"
+                        << "việc đăng ký không liên lạc được với dây chuyền: MES down";
+    QTest::newRow("es") << "es"
+                        << "el registro no pudo comunicar con la línea: MES down";
+    QTest::newRow("zh") << "zh"
+                        << "登记无法连接产线：MES down";
+}
+
+// Why the line could not be asked, as the check-in found it, in the
+// operator's words on the tile; the line's own words as it wrote them; the
+// record's reason in English whatever the screen shows.
+void TestTranslations::what_the_program_found_is_said_in_each_language()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString client = dir.filePath(QStringLiteral("mes-client"));
+    QFile script(client);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("echo 'MES down'\nexit 75\n");
+    script.close();
+    CheckIn check_in;
+    check_in.command = QStringList {QStringLiteral("/bin/sh"), client};
+    const CheckIn::Answer answer = check_in.ask(QJsonObject {{"port", "/dev/ttyACM0"}});
+    QCOMPARE(int(answer.verdict), int(CheckIn::Verdict::Unanswered));
+    Failure failure = failure_of(Fault::CheckInUnanswered, answer.reason);
+    failure.step = Step::Erase;
+    const std::optional<Language> language = Language::of_code(code);
+    QVERIFY(language);
+    QVERIFY2(fault_text::reason(failure, *language).contains(said),
+        qPrintable(fault_text::reason(failure, *language)));
+    QVERIFY2(fault_text::reason(failure, Language::english())
+                 .contains(QStringLiteral("the check-in could not reach the line: MES down")),
+        qPrintable(fault_text::reason(failure, Language::english())));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

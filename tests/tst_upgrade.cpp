@@ -394,9 +394,9 @@ void TestUpgrade::the_box_chooses_its_image()
     QList<QByteArray> images;
     for (int i = 0; i < identities.size(); ++i) {
         images << small_image(1000 + 300 * i, 600, identities[i]);
-        QString problem;
+        Phrase problem;
         QVERIFY2(catalogue->add(QStringLiteral("model-%1.bin").arg(i), images.last(), &problem),
-            qPrintable(problem));
+            qPrintable(problem.english()));
     }
     BoxFaults faults;
     const QByteArray stranger = QByteArrayLiteral("MODEL-D-00004");

@@ -459,8 +459,8 @@ void TestUsbStation::a_restart_writes_nothing_twice()
     for (int start = 1; start <= 2; ++start) {
         Station engine(job);
         RecordLog log;
-        QString problem;
-        QVERIFY2(log.open(log_path, &problem), qPrintable(problem));
+        Phrase problem;
+        QVERIFY2(log.open(log_path, &problem), qPrintable(problem.english()));
         log.set_image(describe_image(job.image_name, job.image));
         engine.keep_records(&log);
         StationWindow window(

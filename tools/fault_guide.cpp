@@ -41,17 +41,17 @@ Failure example(Fault fault)
     Failure failure = at(fault, Step::Boot);
     switch (fault) {
     case Fault::Busy:
-        failure.detail = QStringLiteral("minicom, pid 4242");
+        failure.detail = Phrase::as_is(QStringLiteral("minicom, pid 4242"));
         break;
     case Fault::CannotOpen:
-        failure.detail = QStringLiteral("Input/output error");
+        failure.detail = Phrase::as_is(QStringLiteral("Input/output error"));
         break;
     case Fault::CannotLock:
-        failure.detail = QStringLiteral("No locks available");
+        failure.detail = Phrase::as_is(QStringLiteral("No locks available"));
         break;
     case Fault::LockFileNotWritable:
     case Fault::LockFileNotMade:
-        failure.detail = QStringLiteral("/var/lock/LCK..ttyACM0");
+        failure.detail = Phrase::as_is(QStringLiteral("/var/lock/LCK..ttyACM0"));
         break;
     case Fault::LineClosed:
     case Fault::PortStoppedSending:
@@ -101,11 +101,14 @@ Failure example(Fault fault)
         break;
     case Fault::ImageUnreadable:
         failure.step = Step::Info;
-        failure.detail = QStringLiteral("Permission denied");
+        failure.detail = Phrase::as_is(QStringLiteral("Permission denied"));
         break;
     case Fault::ImageUnusable:
         failure.step = Step::Info;
-        failure.detail = QStringLiteral("the info block lies outside the image");
+        failure.detail
+            = Phrase("firmware", "info pointer 0x%1 puts the info block outside the %2-byte image")
+                  .arg(QStringLiteral("0801fff0"))
+                  .arg(10240);
         break;
     case Fault::Stopped:
         failure.step = Step::Info;
@@ -122,19 +125,20 @@ Failure example(Fault fault)
         break;
     case Fault::NoteUnwritten:
         failure.step = Step::Erase;
-        failure.detail = QStringLiteral("No space left on device");
+        failure.detail = Phrase::as_is(QStringLiteral("No space left on device"));
         break;
     case Fault::CheckInRefused:
         failure.step = Step::Erase;
-        failure.detail = QStringLiteral("unit on hold: NCR-1187");
+        failure.detail = Phrase::as_is(QStringLiteral("unit on hold: NCR-1187"));
         break;
     case Fault::FirmwareNotStarted:
         failure.step = Step::Erase;
         break;
     case Fault::CheckInUnanswered:
         failure.step = Step::Erase;
-        failure.detail
-            = QStringLiteral("the check-in could not reach the line: mes.line3 unreachable");
+        failure.detail = Phrase("checkin", "%1: %2")
+                             .arg(Phrase("checkin", "the check-in could not reach the line"))
+                             .arg(QStringLiteral("mes.line3 unreachable"));
         break;
     default:
         break;

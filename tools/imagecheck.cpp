@@ -46,9 +46,9 @@ int main(int argc, char **argv)
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     QByteArray raw;
-    QString problem;
+    Phrase problem;
     if (!firmware::load_image(path, &raw, &problem)) {
-        err << "this image can never upgrade a box: " << problem << "\n";
+        err << "this image can never upgrade a box: " << problem.english() << "\n";
         return 1;
     }
     QTextStream(stdout) << path << ": " << raw.size() << " bytes, usable, version " << version

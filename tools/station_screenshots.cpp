@@ -232,10 +232,10 @@ bool longest_words(const UpgradeJob &job, const QDir &out)
     auto catalogue = std::make_shared<firmware::Catalogue>();
     QByteArray other = job.image;
     other.replace(QByteArrayLiteral("KalvoTovaV1.7"), QByteArrayLiteral("KalvoTovaM2.0"));
-    QString problem;
+    Phrase problem;
     if (!catalogue->add(QStringLiteral("/srv/tova/images/TovaApp-1.7.bin"), job.image, &problem)
         || !catalogue->add(QStringLiteral("/srv/tova/images/TovaApp-M2.bin"), other, &problem)) {
-        QTextStream(stderr) << problem << "\n";
+        QTextStream(stderr) << problem.english() << "\n";
         return false;
     }
     two_models.catalogue = catalogue;
@@ -272,7 +272,10 @@ bool longest_words(const UpgradeJob &job, const QDir &out)
     for (int box = 0; box < 3; ++box) // the slot failed three boxes in a row
         end(6, Fault::ChecksumMismatch, Step::Check, false);
     Q_EMIT station.port_seen(bench.at(7).place);
-    Q_EMIT station.line_waiting(bench.at(7).place, QStringLiteral("mes.line3: connection refused"));
+    Q_EMIT station.line_waiting(bench.at(7).place,
+        Phrase("checkin", "%1: %2")
+            .arg(Phrase("checkin", "the check-in could not reach the line"))
+            .arg(QStringLiteral("mes.line3: connection refused")));
     return save_shots(window, out, QStringLiteral("station-words"), {kLargeShot, kSmallShot});
 }
 } // namespace
@@ -291,10 +294,10 @@ int main(int argc, char *argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     UpgradeJob job;
-    QString problem;
+    Phrase problem;
     job.image_name = QLatin1String(kBuiltInImage);
     if (!load_built_in_image(&job.image, &problem)) {
-        QTextStream(stderr) << problem << "\n";
+        QTextStream(stderr) << problem.english() << "\n";
         return 1;
     }
     job.fast_reads = true;

@@ -78,6 +78,62 @@
     </message>
 </context>
 <context>
+    <name>checkin</name>
+    <message>
+        <source>the check-in cannot run: %1</source>
+        <translation>el registro no puede ejecutarse: %1</translation>
+    </message>
+    <message>
+        <source>the check-in was stopped</source>
+        <translation>el registro se detuvo</translation>
+    </message>
+    <message>
+        <source>the check-in gave no answer within %1 s</source>
+        <translation>el registro no respondió en %1 s</translation>
+    </message>
+    <message>
+        <source>the check-in crashed</source>
+        <translation>el programa de registro se cerró con un fallo</translation>
+    </message>
+    <message>
+        <source>the check-in held it (status %1)</source>
+        <translation>el registro lo retuvo (estado %1)</translation>
+    </message>
+    <message>
+        <source>the check-in could not reach the line</source>
+        <translation>el registro no pudo comunicar con la línea</translation>
+    </message>
+    <message>
+        <source>the check-in failed with status %1</source>
+        <translation>el registro falló con el estado %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>why the line could not be asked, then the first line the line wrote</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>an option, then what went wrong with the file it names</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>--catalogue %1: %2 (--trust %3)</source>
+        <translation>--catalogue %1: %2 (--trust %3)</translation>
+    </message>
+    <message>
+        <source>--catalogue %1: signed %2, before the catalogue this station last used (signed %3 by the same key): one put back is refused; give --allow-older to return to it on purpose</source>
+        <translation>--catalogue %1: firmado el %2, antes que el catálogo que esta estación usó por última vez (firmado el %3 con la misma clave): no se acepta un catálogo anterior; añada --allow-older para volver a él a propósito</translation>
+    </message>
+    <message>
+        <source>--expect-sha256 checks one image, not %1</source>
+        <translation>--expect-sha256 comprueba una sola imagen, no %1</translation>
+    </message>
+</context>
+<context>
     <name>fault</name>
     <message>
         <source>the test command</source>
@@ -491,11 +547,125 @@
     </message>
 </context>
 <context>
+    <name>firmware</name>
+    <message>
+        <source>the built-in image is missing</source>
+        <translation>falta la imagen integrada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both for %3: give one image per model</source>
+        <translation>%1 y %2 son ambas para %3: dé una imagen por modelo</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>%1, line %2: give an image as its SHA-256 and its path, as sha256sum writes them</source>
+        <translation>%1, línea %2: indique cada imagen con su SHA-256 y su ruta, como las escribe sha256sum</translation>
+    </message>
+    <message>
+        <source>%1: names no image</source>
+        <translation>%1: no nombra ninguna imagen</translation>
+    </message>
+    <message>
+        <source>%1: its folder cannot be made</source>
+        <translation>%1: no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>image has %1 bytes, too short to hold the info pointer at offset %2</source>
+        <translation>la imagen tiene %1 bytes, demasiado corta para contener el puntero de información en el desplazamiento %2</translation>
+    </message>
+    <message>
+        <source>info pointer 0x%1 puts the info block outside the %2-byte image</source>
+        <translation>el puntero de información 0x%1 sitúa el bloque de información fuera de la imagen de %2 bytes</translation>
+    </message>
+    <message>
+        <source>initial stack pointer 0x%1 is not in SRAM</source>
+        <translation>el puntero de pila inicial 0x%1 no está en la SRAM</translation>
+    </message>
+    <message>
+        <source>reset handler 0x%1 is not a Thumb address</source>
+        <translation>el manejador de reset 0x%1 no es una dirección Thumb</translation>
+    </message>
+    <message>
+        <source>reset handler 0x%1 lies outside the image linked at 0x%2</source>
+        <translation>el manejador de reset 0x%1 queda fuera de la imagen enlazada en 0x%2</translation>
+    </message>
+    <message>
+        <source>info block markers are already FF FF FF FF</source>
+        <translation>las marcas del bloque de información ya son FF FF FF FF</translation>
+    </message>
+    <message>
+        <source>the image&apos;s SHA-256 is %1, not the expected %2: refused before any port is opened</source>
+        <translation>el SHA-256 de la imagen es %1, no el esperado %2: rechazada antes de abrir ningún puerto</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2 (no box&apos;s flash holds more than 1 MiB)</source>
+        <translation>%1: no se puede leer: %2 (la flash de un equipo no admite más de 1 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>%1: cannot be used: %2</source>
+        <translation>%1: no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>the signature cannot be checked: libsodium did not start</source>
+        <translation>no se puede comprobar la firma: libsodium no arrancó</translation>
+    </message>
+    <message>
+        <source>the key is not a minisign public key</source>
+        <translation>la clave no es una clave pública de minisign</translation>
+    </message>
+    <message>
+        <source>the signature is not a minisign signature</source>
+        <translation>la firma no es una firma de minisign</translation>
+    </message>
+    <message>
+        <source>signed with the key %1, not with the trusted key %2</source>
+        <translation>firmado con la clave %1, no con la clave de confianza %2</translation>
+    </message>
+    <message>
+        <source>the signature&apos;s algorithm is not one minisign makes</source>
+        <translation>el algoritmo de la firma no es uno de los que usa minisign</translation>
+    </message>
+    <message>
+        <source>the signature does not match: the file changed after it was signed, or it was signed by another</source>
+        <translation>la firma no coincide: el archivo cambió después de firmarse, o lo firmó otro</translation>
+    </message>
+    <message>
+        <source>the signature&apos;s trusted comment was changed</source>
+        <translation>el comentario de confianza de la firma se modificó</translation>
+    </message>
+</context>
+<context>
     <name>language</name>
     <message>
         <source>English</source>
         <extracomment>the name of the language you translate into, as its speakers write it (&quot;Tiếng Việt&quot;, &quot;Español&quot;): the station&apos;s language menu lists it</extracomment>
         <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>metrics</name>
+    <message>
+        <source>--metrics %1: %2</source>
+        <translation>--metrics %1: %2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +874,124 @@
         <source>--language &apos;%1&apos;: give one of %2</source>
         <extracomment>%1: the code given, %2: the codes present (&quot;en, es, vi, zh&quot;)</extracomment>
         <translation>--language &apos;%1&apos;: dé uno de %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>is %1, not a regular file</source>
+        <translation>es %1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>another program has held its lock for %1 ms</source>
+        <translation>otro programa tiene su bloqueo desde hace %1 ms</translation>
+    </message>
+    <message>
+        <source>its folder is not a directory</source>
+        <translation>la ruta que lo contiene no es una carpeta</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>cambió mientras se abría</translation>
+    </message>
+    <message>
+        <source>has %1 bytes, more than %2</source>
+        <translation>tiene %1 bytes, más de %2</translation>
+    </message>
+    <message>
+        <source>has more than %1 bytes</source>
+        <translation>tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>is %1, not a file or a pipe</source>
+        <translation>es %1, no un archivo ni una tubería</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>%1: cannot make the folder of erase notes: %2</source>
+        <translation>%1: no se puede crear la carpeta de las notas de borrado: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the folder of erase notes: %2</source>
+        <translation>%1: no se puede abrir la carpeta de las notas de borrado: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot take a lock in the folder of erase notes: %2</source>
+        <translation>%1: no se puede tomar un bloqueo en la carpeta de las notas de borrado: %2</translation>
+    </message>
+    <message>
+        <source>its note could not be read back</source>
+        <translation>su nota no se pudo volver a leer</translation>
+    </message>
+    <message>
+        <source>holds no note a station writes</source>
+        <translation>no contiene una nota de las que escribe una estación</translation>
+    </message>
+    <message>
+        <source>%1: no erase note a station can read: %2; set aside as %3</source>
+        <translation>%1: no es una nota de borrado que una estación pueda leer: %2; apartada como %3</translation>
+    </message>
+    <message>
+        <source>%1: no erase note a station can read: %2; it cannot be set aside: %3</source>
+        <translation>%1: no es una nota de borrado que una estación pueda leer: %2; no se puede apartar: %3</translation>
+    </message>
+    <message>
+        <source>no thread could be started to send to it</source>
+        <translation>no se pudo iniciar un hilo para enviarle</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the log: %2</source>
+        <translation>%1: no se puede abrir el registro: %2</translation>
+    </message>
+    <message>
+        <source>it did not keep up, and %1 were dropped</source>
+        <translation>no dio abasto y se descartaron %1</translation>
+    </message>
+    <message>
+        <source>the last %1 were still waiting for it at the end</source>
+        <translation>los últimos %1 aún esperaban al final</translation>
+    </message>
+    <message>
+        <source>the systemd journal took no record: %1</source>
+        <translation>el diario de systemd no aceptó ningún registro: %1</translation>
+    </message>
+    <message>
+        <source>%1: the record of %2 (%3) was not written: %4</source>
+        <translation>%1: el registro de %2 (%3) no se escribió: %4</translation>
+    </message>
+    <message>
+        <source>the search</source>
+        <translation>la búsqueda</translation>
+    </message>
+    <message>
+        <source>%1: the record of %2 is still not written: %3</source>
+        <translation>%1: el registro de %2 sigue sin escribirse: %3</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1704,38 @@
     <message>
         <source>These boxes are left without complete firmware; upgrade them again:</source>
         <translation>Estos equipos quedan sin firmware completo; vuelva a actualizarlos:</translation>
+    </message>
+    <message>
+        <source>--slots %1: %2</source>
+        <translation>--slots %1: %2</translation>
+    </message>
+    <message>
+        <source>too large for a list of slots</source>
+        <translation>demasiado grande para una lista de ranuras</translation>
+    </message>
+    <message>
+        <source>--slots %1:%2: %3</source>
+        <translation>--slots %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>a bench sets one of %1 and its value, such as &apos;--labels require&apos;</source>
+        <translation>un banco fija uno de %1 y su valor, por ejemplo &apos;--labels require&apos;</translation>
+    </message>
+    <message>
+        <source>give a label and a place, such as &apos;A1 1-1.3&apos;</source>
+        <translation>indique una etiqueta y un lugar, por ejemplo &apos;A1 1-1.3&apos;</translation>
+    </message>
+    <message>
+        <source>the label %1 is given twice</source>
+        <translation>la etiqueta %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the place %1 is given twice</source>
+        <translation>el lugar %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>--slots %1: no slot in it</source>
+        <translation>--slots %1: no contiene ninguna ranura</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,62 @@
     </message>
 </context>
 <context>
+    <name>checkin</name>
+    <message>
+        <source>the check-in cannot run: %1</source>
+        <translation>không chạy được chương trình đăng ký: %1</translation>
+    </message>
+    <message>
+        <source>the check-in was stopped</source>
+        <translation>việc đăng ký đã bị dừng</translation>
+    </message>
+    <message>
+        <source>the check-in gave no answer within %1 s</source>
+        <translation>việc đăng ký không có trả lời trong %1 giây</translation>
+    </message>
+    <message>
+        <source>the check-in crashed</source>
+        <translation>chương trình đăng ký bị lỗi và dừng đột ngột</translation>
+    </message>
+    <message>
+        <source>the check-in held it (status %1)</source>
+        <translation>việc đăng ký giữ thiết bị lại (mã trạng thái %1)</translation>
+    </message>
+    <message>
+        <source>the check-in could not reach the line</source>
+        <translation>việc đăng ký không liên lạc được với dây chuyền</translation>
+    </message>
+    <message>
+        <source>the check-in failed with status %1</source>
+        <translation>việc đăng ký thất bại với mã trạng thái %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>why the line could not be asked, then the first line the line wrote</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>an option, then what went wrong with the file it names</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>--catalogue %1: %2 (--trust %3)</source>
+        <translation>--catalogue %1: %2 (--trust %3)</translation>
+    </message>
+    <message>
+        <source>--catalogue %1: signed %2, before the catalogue this station last used (signed %3 by the same key): one put back is refused; give --allow-older to return to it on purpose</source>
+        <translation>--catalogue %1: ký lúc %2, trước danh mục mà trạm này dùng lần gần nhất (cùng khóa ký lúc %3): không nhận danh mục cũ bị đưa lại; nếu cố ý quay lại danh mục đó, hãy thêm --allow-older</translation>
+    </message>
+    <message>
+        <source>--expect-sha256 checks one image, not %1</source>
+        <translation>--expect-sha256 chỉ kiểm tra một firmware, không phải %1</translation>
+    </message>
+</context>
+<context>
     <name>fault</name>
     <message>
         <source>the test command</source>
@@ -491,11 +547,125 @@
     </message>
 </context>
 <context>
+    <name>firmware</name>
+    <message>
+        <source>the built-in image is missing</source>
+        <translation>thiếu firmware có sẵn trong chương trình</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both for %3: give one image per model</source>
+        <translation>%1 và %2 đều dành cho %3: mỗi model chỉ cho một firmware</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>lớn hơn %1 byte</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>không có tệp này</translation>
+    </message>
+    <message>
+        <source>%1, line %2: give an image as its SHA-256 and its path, as sha256sum writes them</source>
+        <translation>%1, dòng %2: hãy ghi firmware bằng SHA-256 và đường dẫn của nó, như sha256sum ghi</translation>
+    </message>
+    <message>
+        <source>%1: names no image</source>
+        <translation>%1: không liệt kê firmware nào</translation>
+    </message>
+    <message>
+        <source>%1: its folder cannot be made</source>
+        <translation>%1: không tạo được thư mục của nó</translation>
+    </message>
+    <message>
+        <source>image has %1 bytes, too short to hold the info pointer at offset %2</source>
+        <translation>firmware có %1 byte, quá ngắn để chứa con trỏ thông tin ở vị trí %2</translation>
+    </message>
+    <message>
+        <source>info pointer 0x%1 puts the info block outside the %2-byte image</source>
+        <translation>con trỏ thông tin 0x%1 đặt khối thông tin ra ngoài firmware %2 byte</translation>
+    </message>
+    <message>
+        <source>initial stack pointer 0x%1 is not in SRAM</source>
+        <translation>con trỏ ngăn xếp ban đầu 0x%1 không nằm trong SRAM</translation>
+    </message>
+    <message>
+        <source>reset handler 0x%1 is not a Thumb address</source>
+        <translation>trình xử lý reset 0x%1 không phải địa chỉ Thumb</translation>
+    </message>
+    <message>
+        <source>reset handler 0x%1 lies outside the image linked at 0x%2</source>
+        <translation>trình xử lý reset 0x%1 nằm ngoài firmware được liên kết tại 0x%2</translation>
+    </message>
+    <message>
+        <source>info block markers are already FF FF FF FF</source>
+        <translation>dấu của khối thông tin đã là FF FF FF FF</translation>
+    </message>
+    <message>
+        <source>the image&apos;s SHA-256 is %1, not the expected %2: refused before any port is opened</source>
+        <translation>SHA-256 của firmware là %1, không phải %2 như mong đợi: đã từ chối trước khi mở bất kỳ cổng nào</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2 (no box&apos;s flash holds more than 1 MiB)</source>
+        <translation>%1: không đọc được: %2 (bộ nhớ flash của thiết bị chứa tối đa 1 MiB)</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: không đọc được: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: tệp trống</translation>
+    </message>
+    <message>
+        <source>%1: cannot be used: %2</source>
+        <translation>%1: không dùng được: %2</translation>
+    </message>
+    <message>
+        <source>the signature cannot be checked: libsodium did not start</source>
+        <translation>không kiểm tra được chữ ký: libsodium không khởi động được</translation>
+    </message>
+    <message>
+        <source>the key is not a minisign public key</source>
+        <translation>khóa này không phải khóa công khai minisign</translation>
+    </message>
+    <message>
+        <source>the signature is not a minisign signature</source>
+        <translation>chữ ký này không phải chữ ký minisign</translation>
+    </message>
+    <message>
+        <source>signed with the key %1, not with the trusted key %2</source>
+        <translation>được ký bằng khóa %1, không phải bằng khóa tin cậy %2</translation>
+    </message>
+    <message>
+        <source>the signature&apos;s algorithm is not one minisign makes</source>
+        <translation>thuật toán của chữ ký không phải loại minisign tạo ra</translation>
+    </message>
+    <message>
+        <source>the signature does not match: the file changed after it was signed, or it was signed by another</source>
+        <translation>chữ ký không khớp: tệp đã bị thay đổi sau khi ký, hoặc do người khác ký</translation>
+    </message>
+    <message>
+        <source>the signature&apos;s trusted comment was changed</source>
+        <translation>ghi chú tin cậy của chữ ký đã bị thay đổi</translation>
+    </message>
+</context>
+<context>
     <name>language</name>
     <message>
         <source>English</source>
         <extracomment>the name of the language you translate into, as its speakers write it (&quot;Tiếng Việt&quot;, &quot;Español&quot;): the station&apos;s language menu lists it</extracomment>
         <translation>Tiếng Việt</translation>
+    </message>
+</context>
+<context>
+    <name>metrics</name>
+    <message>
+        <source>--metrics %1: %2</source>
+        <translation>--metrics %1: %2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +874,124 @@
         <source>--language &apos;%1&apos;: give one of %2</source>
         <extracomment>%1: the code given, %2: the codes present (&quot;en, es, vi, zh&quot;)</extracomment>
         <translation>--language &apos;%1&apos;: hãy cho một trong %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>is %1, not a regular file</source>
+        <translation>là %1, không phải tệp thông thường</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>không phải tệp thông thường</translation>
+    </message>
+    <message>
+        <source>another program has held its lock for %1 ms</source>
+        <translation>một chương trình khác đã giữ khóa của nó %1 ms</translation>
+    </message>
+    <message>
+        <source>its folder is not a directory</source>
+        <translation>đường dẫn chứa nó không phải thư mục</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>đã bị thay đổi trong lúc mở</translation>
+    </message>
+    <message>
+        <source>has %1 bytes, more than %2</source>
+        <translation>có %1 byte, nhiều hơn %2</translation>
+    </message>
+    <message>
+        <source>has more than %1 bytes</source>
+        <translation>có nhiều hơn %1 byte</translation>
+    </message>
+    <message>
+        <source>is a symbolic link</source>
+        <translation>là liên kết tượng trưng</translation>
+    </message>
+    <message>
+        <source>is %1, not a file or a pipe</source>
+        <translation>là %1, không phải tệp hay đường ống</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>thư mục</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>tệp thiết bị</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>socket</translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>%1: cannot make the folder of erase notes: %2</source>
+        <translation>%1: không tạo được thư mục ghi chú xóa: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the folder of erase notes: %2</source>
+        <translation>%1: không mở được thư mục ghi chú xóa: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot take a lock in the folder of erase notes: %2</source>
+        <translation>%1: không lấy được khóa trong thư mục ghi chú xóa: %2</translation>
+    </message>
+    <message>
+        <source>its note could not be read back</source>
+        <translation>không đọc lại được ghi chú xóa của nó</translation>
+    </message>
+    <message>
+        <source>holds no note a station writes</source>
+        <translation>không chứa ghi chú nào do trạm ghi</translation>
+    </message>
+    <message>
+        <source>%1: no erase note a station can read: %2; set aside as %3</source>
+        <translation>%1: không phải ghi chú xóa mà trạm đọc được: %2; đã để riêng thành %3</translation>
+    </message>
+    <message>
+        <source>%1: no erase note a station can read: %2; it cannot be set aside: %3</source>
+        <translation>%1: không phải ghi chú xóa mà trạm đọc được: %2; không để riêng được: %3</translation>
+    </message>
+    <message>
+        <source>no thread could be started to send to it</source>
+        <translation>không khởi động được luồng để gửi vào đó</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the log: %2</source>
+        <translation>%1: không mở được tệp bản ghi: %2</translation>
+    </message>
+    <message>
+        <source>it did not keep up, and %1 were dropped</source>
+        <translation>nó không theo kịp, và %1 bản ghi đã bị bỏ</translation>
+    </message>
+    <message>
+        <source>the last %1 were still waiting for it at the end</source>
+        <translation>%1 bản ghi cuối vẫn còn chờ lúc kết thúc</translation>
+    </message>
+    <message>
+        <source>the systemd journal took no record: %1</source>
+        <translation>nhật ký systemd không nhận bản ghi nào: %1</translation>
+    </message>
+    <message>
+        <source>%1: the record of %2 (%3) was not written: %4</source>
+        <translation>%1: bản ghi của %2 (%3) chưa được ghi: %4</translation>
+    </message>
+    <message>
+        <source>the search</source>
+        <translation>việc tìm kiếm</translation>
+    </message>
+    <message>
+        <source>%1: the record of %2 is still not written: %3</source>
+        <translation>%1: bản ghi của %2 vẫn chưa được ghi: %3</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1685,38 @@
     <message>
         <source>These boxes are left without complete firmware; upgrade them again:</source>
         <translation>Các thiết bị này chưa có firmware hoàn chỉnh; hãy nâng cấp lại:</translation>
+    </message>
+    <message>
+        <source>--slots %1: %2</source>
+        <translation>--slots %1: %2</translation>
+    </message>
+    <message>
+        <source>too large for a list of slots</source>
+        <translation>quá lớn đối với một danh sách khe</translation>
+    </message>
+    <message>
+        <source>--slots %1:%2: %3</source>
+        <translation>--slots %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>a bench sets one of %1 and its value, such as &apos;--labels require&apos;</source>
+        <translation>một dòng cài đặt của bàn gồm một trong %1 và giá trị của nó, ví dụ &apos;--labels require&apos;</translation>
+    </message>
+    <message>
+        <source>give a label and a place, such as &apos;A1 1-1.3&apos;</source>
+        <translation>hãy cho một nhãn và một vị trí, ví dụ &apos;A1 1-1.3&apos;</translation>
+    </message>
+    <message>
+        <source>the label %1 is given twice</source>
+        <translation>nhãn %1 xuất hiện hai lần</translation>
+    </message>
+    <message>
+        <source>the place %1 is given twice</source>
+        <translation>vị trí %1 xuất hiện hai lần</translation>
+    </message>
+    <message>
+        <source>--slots %1: no slot in it</source>
+        <translation>--slots %1: không có khe nào</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,62 @@
     </message>
 </context>
 <context>
+    <name>checkin</name>
+    <message>
+        <source>the check-in cannot run: %1</source>
+        <translation>登记程序无法运行：%1</translation>
+    </message>
+    <message>
+        <source>the check-in was stopped</source>
+        <translation>登记被中止</translation>
+    </message>
+    <message>
+        <source>the check-in gave no answer within %1 s</source>
+        <translation>登记在 %1 秒内没有应答</translation>
+    </message>
+    <message>
+        <source>the check-in crashed</source>
+        <translation>登记程序崩溃</translation>
+    </message>
+    <message>
+        <source>the check-in held it (status %1)</source>
+        <translation>登记将其扣留（状态 %1）</translation>
+    </message>
+    <message>
+        <source>the check-in could not reach the line</source>
+        <translation>登记无法连接产线</translation>
+    </message>
+    <message>
+        <source>the check-in failed with status %1</source>
+        <translation>登记失败，状态 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>why the line could not be asked, then the first line the line wrote</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>an option, then what went wrong with the file it names</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>--catalogue %1: %2 (--trust %3)</source>
+        <translation>--catalogue %1：%2（--trust %3）</translation>
+    </message>
+    <message>
+        <source>--catalogue %1: signed %2, before the catalogue this station last used (signed %3 by the same key): one put back is refused; give --allow-older to return to it on purpose</source>
+        <translation>--catalogue %1：签名于 %2，早于本工位上次使用的固件清单（同一密钥签名于 %3）：拒绝退回旧清单；如确要退回，请加 --allow-older</translation>
+    </message>
+    <message>
+        <source>--expect-sha256 checks one image, not %1</source>
+        <translation>--expect-sha256 只能核对一个固件，而不是 %1 个</translation>
+    </message>
+</context>
+<context>
     <name>fault</name>
     <message>
         <source>the test command</source>
@@ -491,11 +547,125 @@
     </message>
 </context>
 <context>
+    <name>firmware</name>
+    <message>
+        <source>the built-in image is missing</source>
+        <translation>内置固件缺失</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both for %3: give one image per model</source>
+        <translation>%1 和 %2 都是 %3 的固件：每种型号只能给一个固件</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>大于 %1 字节</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>没有此文件</translation>
+    </message>
+    <message>
+        <source>%1, line %2: give an image as its SHA-256 and its path, as sha256sum writes them</source>
+        <translation>%1，第 %2 行：请按 sha256sum 的格式给出固件的 SHA-256 和路径</translation>
+    </message>
+    <message>
+        <source>%1: names no image</source>
+        <translation>%1：未列出任何固件</translation>
+    </message>
+    <message>
+        <source>%1: its folder cannot be made</source>
+        <translation>%1：无法建立其目录</translation>
+    </message>
+    <message>
+        <source>image has %1 bytes, too short to hold the info pointer at offset %2</source>
+        <translation>固件只有 %1 字节，太短，容不下偏移 %2 处的信息指针</translation>
+    </message>
+    <message>
+        <source>info pointer 0x%1 puts the info block outside the %2-byte image</source>
+        <translation>信息指针 0x%1 指向 %2 字节固件之外的信息块</translation>
+    </message>
+    <message>
+        <source>initial stack pointer 0x%1 is not in SRAM</source>
+        <translation>初始栈指针 0x%1 不在 SRAM 中</translation>
+    </message>
+    <message>
+        <source>reset handler 0x%1 is not a Thumb address</source>
+        <translation>复位处理程序 0x%1 不是 Thumb 地址</translation>
+    </message>
+    <message>
+        <source>reset handler 0x%1 lies outside the image linked at 0x%2</source>
+        <translation>复位处理程序 0x%1 位于链接在 0x%2 的固件之外</translation>
+    </message>
+    <message>
+        <source>info block markers are already FF FF FF FF</source>
+        <translation>信息块标记已是 FF FF FF FF</translation>
+    </message>
+    <message>
+        <source>the image&apos;s SHA-256 is %1, not the expected %2: refused before any port is opened</source>
+        <translation>固件的 SHA-256 是 %1，不是预期的 %2：在打开任何端口之前已拒绝</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2 (no box&apos;s flash holds more than 1 MiB)</source>
+        <translation>%1：无法读取：%2（设备的闪存最多容纳 1 MiB）</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1：无法读取：%2</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1：文件为空</translation>
+    </message>
+    <message>
+        <source>%1: cannot be used: %2</source>
+        <translation>%1：无法使用：%2</translation>
+    </message>
+    <message>
+        <source>the signature cannot be checked: libsodium did not start</source>
+        <translation>无法核对签名：libsodium 未能启动</translation>
+    </message>
+    <message>
+        <source>the key is not a minisign public key</source>
+        <translation>该密钥不是 minisign 公钥</translation>
+    </message>
+    <message>
+        <source>the signature is not a minisign signature</source>
+        <translation>该签名不是 minisign 签名</translation>
+    </message>
+    <message>
+        <source>signed with the key %1, not with the trusted key %2</source>
+        <translation>由密钥 %1 签名，而不是受信任的密钥 %2</translation>
+    </message>
+    <message>
+        <source>the signature&apos;s algorithm is not one minisign makes</source>
+        <translation>签名的算法不是 minisign 所用的算法</translation>
+    </message>
+    <message>
+        <source>the signature does not match: the file changed after it was signed, or it was signed by another</source>
+        <translation>签名不符：文件在签名后被改动过，或由他人签名</translation>
+    </message>
+    <message>
+        <source>the signature&apos;s trusted comment was changed</source>
+        <translation>签名的受信任注释被改动过</translation>
+    </message>
+</context>
+<context>
     <name>language</name>
     <message>
         <source>English</source>
         <extracomment>the name of the language you translate into, as its speakers write it (&quot;Tiếng Việt&quot;, &quot;Español&quot;): the station&apos;s language menu lists it</extracomment>
         <translation>中文</translation>
+    </message>
+</context>
+<context>
+    <name>metrics</name>
+    <message>
+        <source>--metrics %1: %2</source>
+        <translation>--metrics %1：%2</translation>
     </message>
 </context>
 <context>
@@ -704,6 +874,124 @@
         <source>--language &apos;%1&apos;: give one of %2</source>
         <extracomment>%1: the code given, %2: the codes present (&quot;en, es, vi, zh&quot;)</extracomment>
         <translation>--language &apos;%1&apos;：请给出以下之一：%2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>is %1, not a regular file</source>
+        <translation>是%1，不是普通文件</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>another program has held its lock for %1 ms</source>
+        <translation>另一个程序已占用其锁 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>its folder is not a directory</source>
+        <translation>其上级路径不是目录</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>打开时已被改动</translation>
+    </message>
+    <message>
+        <source>has %1 bytes, more than %2</source>
+        <translation>有 %1 字节，超过 %2</translation>
+    </message>
+    <message>
+        <source>has more than %1 bytes</source>
+        <translation>超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>is a symbolic link</source>
+        <translation>是符号链接</translation>
+    </message>
+    <message>
+        <source>is %1, not a file or a pipe</source>
+        <translation>是%1，不是文件或管道</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备文件</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>%1: cannot make the folder of erase notes: %2</source>
+        <translation>%1：无法建立擦除记录目录：%2</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the folder of erase notes: %2</source>
+        <translation>%1：无法打开擦除记录目录：%2</translation>
+    </message>
+    <message>
+        <source>%1: cannot take a lock in the folder of erase notes: %2</source>
+        <translation>%1：无法在擦除记录目录中加锁：%2</translation>
+    </message>
+    <message>
+        <source>its note could not be read back</source>
+        <translation>其擦除记录无法读回</translation>
+    </message>
+    <message>
+        <source>holds no note a station writes</source>
+        <translation>不是工位写的擦除记录</translation>
+    </message>
+    <message>
+        <source>%1: no erase note a station can read: %2; set aside as %3</source>
+        <translation>%1：不是工位能读的擦除记录：%2；已移到一旁，改名为 %3</translation>
+    </message>
+    <message>
+        <source>%1: no erase note a station can read: %2; it cannot be set aside: %3</source>
+        <translation>%1：不是工位能读的擦除记录：%2；无法移到一旁：%3</translation>
+    </message>
+    <message>
+        <source>no thread could be started to send to it</source>
+        <translation>无法启动向其发送的线程</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the log: %2</source>
+        <translation>%1：无法打开记录文件：%2</translation>
+    </message>
+    <message>
+        <source>it did not keep up, and %1 were dropped</source>
+        <translation>它跟不上，丢弃了 %1 条</translation>
+    </message>
+    <message>
+        <source>the last %1 were still waiting for it at the end</source>
+        <translation>结束时最后 %1 条仍在等待</translation>
+    </message>
+    <message>
+        <source>the systemd journal took no record: %1</source>
+        <translation>systemd 日志未收下记录：%1</translation>
+    </message>
+    <message>
+        <source>%1: the record of %2 (%3) was not written: %4</source>
+        <translation>%1：%2 的记录（%3）未写入：%4</translation>
+    </message>
+    <message>
+        <source>the search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>%1: the record of %2 is still not written: %3</source>
+        <translation>%1：%2 的记录仍未写入：%3</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1685,38 @@
     <message>
         <source>These boxes are left without complete firmware; upgrade them again:</source>
         <translation>以下设备没有完整的固件，请重新升级：</translation>
+    </message>
+    <message>
+        <source>--slots %1: %2</source>
+        <translation>--slots %1：%2</translation>
+    </message>
+    <message>
+        <source>too large for a list of slots</source>
+        <translation>作为槽位清单太大</translation>
+    </message>
+    <message>
+        <source>--slots %1:%2: %3</source>
+        <translation>--slots %1:%2：%3</translation>
+    </message>
+    <message>
+        <source>a bench sets one of %1 and its value, such as &apos;--labels require&apos;</source>
+        <translation>工作台的设置是 %1 之一及其值，例如 &apos;--labels require&apos;</translation>
+    </message>
+    <message>
+        <source>give a label and a place, such as &apos;A1 1-1.3&apos;</source>
+        <translation>请给出标签和位置，例如 &apos;A1 1-1.3&apos;</translation>
+    </message>
+    <message>
+        <source>the label %1 is given twice</source>
+        <translation>标签 %1 出现了两次</translation>
+    </message>
+    <message>
+        <source>the place %1 is given twice</source>
+        <translation>位置 %1 出现了两次</translation>
+    </message>
+    <message>
+        <source>--slots %1: no slot in it</source>
+        <translation>--slots %1：其中没有槽位</translation>
     </message>
 </context>
 <context>

@@ -299,11 +299,11 @@ int main(int argc, char *argv[])
         return 0;
     }
     QByteArray image;
-    QString problem;
+    Phrase problem;
     if (options.parser.isSet(options.image)
             ? !firmware::load_image(options.parser.value(options.image), &image, &problem)
             : !load_built_in_image(&image, &problem))
-        return usage_error(problem);
+        return usage_error(problem.english());
     BoxFaults faults;
     LineModel line;
     for (const QString &found :

@@ -100,9 +100,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TOVA_VERSION));
 
     QByteArray image;
-    QString problem;
+    Phrase problem;
     if (!load_built_in_image(&image, &problem)) {
-        QTextStream(stderr) << "tova-demo: " << problem << "\n";
+        QTextStream(stderr) << "tova-demo: " << problem.english() << "\n";
         return 1;
     }
     // a true 38400-baud line and a box that takes a moment for each command

@@ -1,5 +1,6 @@
 #include "reportchart.h"
 
+#include "language.h"
 #include "pathnames.h"
 #include "platform.h"
 #include "reporttables.h"
@@ -360,6 +361,10 @@ bool write(const LineReport &report, const QString &path, QString *problem)
         }
     }
     // whole or not at all, and never over anything but a regular file
-    return platform::replace_file(path, file.data(), 0644, problem);
+    Phrase why;
+    if (platform::replace_file(path, file.data(), 0644, &why))
+        return true;
+    *problem = why.in(Language::installed());
+    return false;
 }
 } // namespace report_chart

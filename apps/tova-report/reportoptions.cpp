@@ -1,5 +1,6 @@
 #include "reportoptions.h"
 
+#include "language.h"
 #include "languageoption.h"
 #include "pathnames.h"
 #include "platform.h"
@@ -84,7 +85,8 @@ bool check_chart(const QString &chart, QString *problem)
 {
     if (QFileInfo::exists(chart) && !QFileInfo(chart).isFile()) {
         *problem = Say::tr("--chart %1: %2")
-                       .arg(pathnames::printable(chart), platform::replace_problem(chart));
+                       .arg(pathnames::printable(chart),
+                           platform::replace_problem(chart).in(Language::installed()));
         return false;
     }
     if (!report_chart::known_kind(chart)) {

@@ -83,7 +83,9 @@ bool read_inputs(
                 *left_out << QStringLiteral("%1: %2").arg(pathnames::printable(name), why);
             continue;
         }
-        const int fd = standard ? 0 : platform::open_stream(name, &why);
+        Phrase not_opened;
+        const int fd = standard ? 0 : platform::open_stream(name, &not_opened);
+        why = not_opened.in(Language::installed());
         if (fd < 0) {
             // a file that is not there is a mistake in the command; a device is passed over
             if (!QFile::exists(name)) {

@@ -35,18 +35,24 @@ int unusable(const QString &problem)
     return exit_status::kUsage;
 }
 
+// before the window: in the language the environment or --language asks for
+int unusable(const Phrase &problem)
+{
+    return unusable(problem.in(Language::installed()));
+}
+
 // The job, the log and the bench's slots, checked before any port is
 // touched; or the problem.
-QString prepare(
+Phrase prepare(
     const StationOptions &options, UpgradeJob *job, RecordLog *log, QList<SlotPlace> *plan)
 {
-    QString slots_problem;
+    Phrase slots_problem;
     if (!options.slots_file.isEmpty() && !slotplan::read(options.slots_file, plan, &slots_problem))
         return slots_problem;
     for (const SlotPlace &slot : *plan)
         job->slot_labels.name(slot.place, slot.label);
     job->fast_reads = options.fast;
-    QString problem;
+    Phrase problem;
     if (!load_job_images(options, job, &problem))
         return problem;
     set_check_in(options, job);
@@ -61,7 +67,7 @@ QString prepare(
     if (!log->keep_notes(options.notes_folder(), &problem))
         return problem;
     job->notes = log->notes();
-    return QString();
+    return Phrase();
 }
 // The bench's slots, from the plan given or as remembered, each counted
 // from 0 before its first box.
@@ -88,10 +94,11 @@ void take_up_the_shift(
     Station &station, StationWindow &window, RecordLog &log, const StationOptions &options)
 {
     // the notes' unwritten records are written now, before the shift is read back
-    QStringList notes_said;
+    // to standard error, which the journal reads: in English, as the window's other lines
+    QList<Phrase> notes_said;
     const std::vector<Result> left_open = log.left_open(&notes_said);
-    for (const QString &line : notes_said)
-        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
+    for (const Phrase &line : notes_said)
+        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line.english()));
     const bool labels = options.scans.labels != UnitLabels::Mode::Off;
     const QDateTime began = shiftlog::began(options.shift_start, QDateTime::currentDateTime());
     shiftlog::Shift read;
@@ -147,7 +154,7 @@ int main(int argc, char *argv[])
         const int parsed = parse_station_options(QCoreApplication::arguments(), &options);
         if (parsed >= 0)
             return parsed;
-        const QString problem = prepare(options, &job, &log, &plan);
+        const Phrase problem = prepare(options, &job, &log, &plan);
         if (!problem.isEmpty())
             return unusable(problem);
     }
@@ -167,7 +174,7 @@ int main(int argc, char *argv[])
     // SIGINT, SIGTERM and SIGHUP are taken before the counts say it runs;
     // they close the window, by the same rules
     StopSignals stop_signals;
-    QString problem;
+    Phrase problem;
     const auto metrics = MetricsFile::open(
         station, log, options.metrics, QStringLiteral("tova-station"), &problem);
     if (!problem.isEmpty())
@@ -213,7 +220,7 @@ int main(int argc, char *argv[])
     QApplication::exec();
     if (cfx)
         cfx->finish(kCfxFinishMs);
-    for (const QString &line : log.finish())
-        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line));
+    for (const Phrase &line : log.finish())
+        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line.english()));
     return station.exit_status();
 }

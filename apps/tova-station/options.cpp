@@ -208,9 +208,9 @@ int parse_station_options(const QStringList &arguments, StationOptions *options)
     if (parser.isSet(declared.slots_file)) {
         QList<SlotPlace> places;
         QStringList settings;
-        QString problem;
+        Phrase problem;
         if (!slotplan::read(parser.value(declared.slots_file), &places, &problem, &settings))
-            return usage_error(problem);
+            return usage_error(problem.in(Language::installed()));
         if (!settings.isEmpty()) {
             const QStringList merged = arguments.mid(0, 1) + settings + arguments.mid(1);
             QCommandLineParser with_plan;

@@ -80,9 +80,9 @@ QString going_on_notice(const QString &signal_name, int going_on, int erasing, b
         .arg(signal_name);
 }
 
-void say_record_trouble(const QString &line)
+void say_record_trouble(const Phrase &line)
 {
-    error_stream() << "tovaflash: " << line << "\n" << Qt::flush;
+    error_stream() << "tovaflash: " << line.in(Language::installed()) << "\n" << Qt::flush;
 }
 
 QString progress_bar(int percent, int width)

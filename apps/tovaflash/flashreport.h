@@ -21,7 +21,7 @@ QString going_on_notice(const QString &signal_name, int going_on, int erasing, b
 
 // What a person must be told of the records (one not written, a journal
 // that took none), on standard error.
-void say_record_trouble(const QString &line);
+void say_record_trouble(const Phrase &line);
 
 // "[#########           ]  45%"
 QString progress_bar(int percent, int width = 40);

@@ -55,7 +55,7 @@ void FleetView::ended(const Result &result)
     refresh();
 }
 
-void FleetView::line_waiting(const QString &device, const QString &why)
+void FleetView::line_waiting(const QString &device, const Phrase &why)
 {
     clear_status();
     QTextStream &err = error_stream();
@@ -67,7 +67,7 @@ void FleetView::line_waiting(const QString &device, const QString &why)
         err << ": "
             << Say::tr("the line does not answer (%1); the box waits untouched, and the line is "
                        "asked again every %2 s")
-                   .arg(why)
+                   .arg(why.in(Language::installed()))
                    .arg(CheckIn::kAskAgainMs / 1000)
             << "\n";
     err.flush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "livestatus.h"
+#include "phrase.h"
 #include "platform.h"
 
 #include <QObject>
@@ -28,7 +29,7 @@ public:
 
 private:
     void ended(const Result &result);
-    void line_waiting(const QString &device, const QString &why);
+    void line_waiting(const QString &device, const Phrase &why);
     void stop_signal_received(int signal_number);
     void refresh();
     void clear_status();

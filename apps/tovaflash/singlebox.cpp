@@ -152,17 +152,17 @@ int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &port
     station.keep_records(&log);
     // its stop signals are taken before the counts say it runs
     SingleBoxView view(station, out);
-    QString problem;
+    Phrase problem;
     const auto metrics
         = MetricsFile::open(station, log, metrics_path, QStringLiteral("tovaflash"), &problem);
     if (!problem.isEmpty()) {
-        error_stream() << "tovaflash: " << problem << "\n";
+        error_stream() << "tovaflash: " << problem.in(Language::installed()) << "\n";
         return exit_status::kUsage;
     }
-    QStringList notes_said;
+    QList<Phrase> notes_said;
     station.report_left_open(log.left_open(&notes_said));
-    for (const QString &line : notes_said)
-        error_stream() << "tovaflash: " << line << "\n";
+    for (const Phrase &line : notes_said)
+        error_stream() << "tovaflash: " << line.in(Language::installed()) << "\n";
     log.forget_dead_stations();
     station.start_search(ports);
     QCoreApplication::exec();

@@ -45,6 +45,17 @@ int say_unusable(const QString &problem, int status)
     return status;
 }
 
+int say_unusable(const Phrase &problem, int status)
+{
+    return say_unusable(problem.in(Language::installed()), status);
+}
+
+void say_each(const QList<Phrase> &lines)
+{
+    for (const Phrase &line : lines)
+        error_stream() << "tovaflash: " << line.in(Language::installed()) << "\n";
+}
+
 // What the station's CFX endpoint meets: on standard error in the person's
 // language, and in English in the journal where the records go.
 void say_cfx(CfxEndpoint *endpoint, RecordLog &log)
@@ -65,20 +76,19 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     station.keep_records(&log);
     // its stop signals are taken before the counts say it runs
     FleetView view(station, out);
-    QString problem;
+    Phrase problem;
     const auto metrics
         = MetricsFile::open(station, log, options.metrics, QStringLiteral("tovaflash"), &problem);
     if (!problem.isEmpty())
         return say_unusable(problem, exit_status::kUsage);
     if (cfx)
         cfx->report_in(metrics.get());
-    QStringList notes_said;
+    QList<Phrase> notes_said;
     // before the boxes left open are told: each ends its transaction
     if (cfx)
         cfx->start(station);
     station.report_left_open(log.left_open(&notes_said));
-    for (const QString &line : notes_said)
-        error_stream() << "tovaflash: " << line << "\n";
+    say_each(notes_said);
     log.forget_dead_stations();
     if (options.mode == Options::Watch) {
         ServiceNotifier service(station);
@@ -126,12 +136,13 @@ int run(const Options &options, bool output_open)
     }
     if (options.mode == Options::Doctor)
         return doctor::run(options, output_open);
-    QString problem;
+    Phrase problem;
     if (options.mode == Options::Stopped)
         return MetricsFile::write_stopped(options.metrics, &problem)
             ? exit_status::kSuccess
-            : say_unusable(QStringLiteral("--metrics %1: %2")
-                               .arg(pathnames::printable(options.metrics), problem),
+            : say_unusable(Phrase("metrics", QT_TRANSLATE_NOOP("metrics", "--metrics %1: %2"))
+                               .arg(pathnames::printable(options.metrics))
+                               .arg(problem),
                 exit_status::kFailed);
     UpgradeJob job;
     job.fast_reads = options.fast;
@@ -147,7 +158,7 @@ int run(const Options &options, bool output_open)
     if (options.journal)
         log.send_to_journal(QStringLiteral("tovaflash"));
     if (!options.log.isEmpty() && !log.open(options.log, &problem))
-        return say_unusable(problem + QLatin1Char('\n')
+        return say_unusable(problem.in(Language::installed()) + QLatin1Char('\n')
                 + Say::tr("Try '%1 --help'.").arg(QStringLiteral("tovaflash")),
             exit_status::kUsage);
     log.set_image(facts);
@@ -156,10 +167,11 @@ int run(const Options &options, bool output_open)
     if (!log.keep_notes(options.notes_folder(), &problem))
         return say_unusable(problem, exit_status::kUsage);
     job.notes = log.notes();
+    QString cfx_problem;
     const std::unique_ptr<CfxEndpoint> cfx
-        = options.cfx.open(options.station, options.log, &problem);
+        = options.cfx.open(options.station, options.log, &cfx_problem);
     if (options.cfx.active() && !cfx)
-        return say_unusable(problem, exit_status::kUsage);
+        return say_unusable(cfx_problem, exit_status::kUsage);
     say_cfx(cfx.get(), log);
     if (cfx)
         job.erase_starting = cfx->erase_hook();
@@ -168,8 +180,7 @@ int run(const Options &options, bool output_open)
     const int status = options.mode == Options::OneBox
         ? run_one_box(job, options, out, log)
         : run_fleet(job, options, out, log, cfx.get());
-    for (const QString &line : log.finish())
-        error_stream() << "tovaflash: " << line << "\n";
+    say_each(log.finish());
     error_stream().flush();
     if (log.lost() > 0)
         error_stream() << "tovaflash: " << log.file_name() << ": "

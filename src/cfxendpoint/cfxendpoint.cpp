@@ -307,7 +307,8 @@ void CfxEndpoint::box_ended(const Result &result)
         if (box.transaction.isNull()) {
             if (box.failure.fault == Fault::CheckInRefused)
                 put(cfx::Message::ValidateUnitsResponse,
-                    cfx::units_refused(unit_of(box), CheckIn::kHeldStatus, box.failure.detail));
+                    cfx::units_refused(
+                        unit_of(box), CheckIn::kHeldStatus, box.failure.detail.english()));
             continue;
         }
         ImageFacts image = box.image;

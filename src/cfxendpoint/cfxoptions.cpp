@@ -1,5 +1,6 @@
 #include "cfxoptions.h"
 
+#include "language.h"
 #include "pathnames.h"
 #include "platform.h"
 #include "portoptions.h"
@@ -25,11 +26,11 @@ bool read_password(const QString &path, QString *password, QString *problem)
 {
     const platform::BoundedRead read = platform::read_regular_file(path, kMostPasswordBytes);
     if (!read.ok) {
-        *problem = read.too_large
-            ? Say::tr("%1: more than %2 bytes, no password")
-                  .arg(pathnames::printable(path))
-                  .arg(kMostPasswordBytes)
-            : QStringLiteral("%1: %2").arg(pathnames::printable(path), read.problem);
+        *problem = read.too_large ? Say::tr("%1: more than %2 bytes, no password")
+                                        .arg(pathnames::printable(path))
+                                        .arg(kMostPasswordBytes)
+                                  : QStringLiteral("%1: %2").arg(pathnames::printable(path),
+                                      read.problem.in(Language::installed()));
         return false;
     }
     // a file ends with a line end that is no part of the password

@@ -24,9 +24,14 @@ QString first_line(const QByteArray &output)
     return pathnames::printable(line.trimmed()).left(kReasonChars);
 }
 
-CheckIn::Answer unanswered(const QString &why)
+CheckIn::Answer unanswered(const Phrase &why)
 {
     return {CheckIn::Verdict::Unanswered, why};
+}
+
+Phrase said(const char *source)
+{
+    return Phrase("checkin", source);
 }
 
 // The command in a process group of its own, which is ended whole: what it
@@ -67,7 +72,8 @@ CheckIn::Answer CheckIn::ask(const QJsonObject &box, const std::function<bool()>
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start();
     if (!process.waitForStarted(timeout_ms))
-        return unanswered(QStringLiteral("the check-in cannot run: %1").arg(process.errorString()));
+        return unanswered(said(QT_TRANSLATE_NOOP("checkin", "the check-in cannot run: %1"))
+                              .arg(process.errorString()));
     process.take_group();
     process.write(QJsonDocument(box).toJson(QJsonDocument::Compact) + '\n');
     process.closeWriteChannel();
@@ -85,23 +91,30 @@ CheckIn::Answer CheckIn::ask(const QJsonObject &box, const std::function<bool()>
     if (process.state() != QProcess::NotRunning) {
         process.end_group();
         process.waitForFinished(kKillWaitMs);
-        return unanswered(stopped ? QStringLiteral("the check-in was stopped")
-                                  : QStringLiteral("the check-in gave no answer within %1 s")
-                                        .arg(double(timeout_ms) / 1000.0));
+        return unanswered(stopped
+                ? said(QT_TRANSLATE_NOOP("checkin", "the check-in was stopped"))
+                : said(QT_TRANSLATE_NOOP("checkin", "the check-in gave no answer within %1 s"))
+                      .arg(double(timeout_ms) / 1000.0));
     }
     process.keep_output();
     process.end_group();
     if (process.exitStatus() != QProcess::NormalExit)
-        return unanswered(QStringLiteral("the check-in crashed"));
+        return unanswered(said(QT_TRANSLATE_NOOP("checkin", "the check-in crashed")));
     const int status = process.exitCode();
     if (status == 0)
-        return {Verdict::Go, QString()};
-    const QString said = first_line(process.kept);
+        return {Verdict::Go, Phrase()};
+    // the line's own words, as it wrote them
+    const QString its_words = first_line(process.kept);
     if (status == kHeldStatus)
         return {Verdict::Held,
-            said.isEmpty() ? QStringLiteral("the check-in held it (status %1)").arg(status) : said};
-    const QString why = status == kCannotAskStatus
-        ? QStringLiteral("the check-in could not reach the line")
-        : QStringLiteral("the check-in failed with status %1").arg(status);
-    return unanswered(said.isEmpty() ? why : QStringLiteral("%1: %2").arg(why, said));
+            its_words.isEmpty()
+                ? said(QT_TRANSLATE_NOOP("checkin", "the check-in held it (status %1)")).arg(status)
+                : Phrase::as_is(its_words)};
+    const Phrase why = status == kCannotAskStatus
+        ? said(QT_TRANSLATE_NOOP("checkin", "the check-in could not reach the line"))
+        : said(QT_TRANSLATE_NOOP("checkin", "the check-in failed with status %1")).arg(status);
+    return unanswered(its_words.isEmpty()
+            ? why
+            //: why the line could not be asked, then the first line the line wrote
+            : said(QT_TRANSLATE_NOOP("checkin", "%1: %2")).arg(why).arg(its_words));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "phrase.h"
 #include "timeouts.h"
 
 #include <QJsonObject>
@@ -32,7 +33,7 @@ struct CheckIn
         Verdict verdict = Verdict::Unanswered;
         // held: the command's first line of output, else its status;
         // unanswered: what kept the line from answering
-        QString reason;
+        Phrase reason;
     };
 
     bool active() const { return !command.isEmpty(); }

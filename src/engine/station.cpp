@@ -15,6 +15,7 @@ Station::Station(const UpgradeJob &job, QObject *parent)
 {
     qRegisterMetaType<Result>();
     qRegisterMetaType<Progress>();
+    qRegisterMetaType<Phrase>();
     connect(&scan, &QTimer::timeout, this, &Station::rescan_ports);
 }
 
@@ -124,7 +125,7 @@ void Station::launch(const std::optional<QStringList> &ports)
         [this, raw](const QByteArray &box_identity, const ImageFacts &image) {
             Q_EMIT identified(raw->device(), box_identity, image);
         });
-    connect(raw, &UpgradeRun::line_waiting, this, [this, raw](const QString &why) {
+    connect(raw, &UpgradeRun::line_waiting, this, [this, raw](const Phrase &why) {
         if (why.isEmpty() ? line_waits.remove(raw) == 0 : line_waits.contains(raw))
             return;
         if (!why.isEmpty())
@@ -260,7 +261,7 @@ void Station::announce(Result result)
     // the record first: whoever hears of the end may rely on it being kept
     if (records) {
         for (const Result &port : ports_of(result)) {
-            for (const QString &line : records->record(port))
+            for (const Phrase &line : records->record(port))
                 Q_EMIT record_trouble(line);
         }
     }

@@ -176,7 +176,7 @@ Q_SIGNALS:
     void identified(const QString &device, const QByteArray &box_identity, const ImageFacts &image);
     // What a person must be told of the records: one that was not
     // written, a journal that took none. Sent before the end it is about.
-    void record_trouble(const QString &line);
+    void record_trouble(const Phrase &line);
     // Each upgrade as it ends, its records kept. A search that passed over ports carries
     // their results; when it found no box on several ports, its own result
     // has no device.
@@ -195,7 +195,7 @@ Q_SIGNALS:
     // The line's check-in about the box on this port could not be made, why:
     // the box waits in its slot, untouched, and the line is asked again.
     // Empty: the line answered. A box that ends meanwhile ends as usual.
-    void line_waiting(const QString &device, const QString &why);
+    void line_waiting(const QString &device, const Phrase &why);
     // Watching, labels required: the box on this port waits, untouched, for
     // its label (give_label).
     void label_wanted(const QString &device);

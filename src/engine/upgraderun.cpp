@@ -74,7 +74,7 @@ UpgradeRun::UpgradeRun(const UpgradeJob &job, const std::optional<QStringList> &
         }
         box.transaction = QUuid::createUuid();
         if (notes) {
-            QString why;
+            Phrase why;
             erase_note = notes->note(box, image, &why);
             if (erase_note.isEmpty()) {
                 *refused = failure_of(Fault::NoteUnwritten, why);
@@ -195,7 +195,7 @@ bool UpgradeRun::ask_the_line(const CheckIn &check_in, const QJsonObject &facts,
     for (;;) {
         const CheckIn::Answer answer = check_in.ask(facts, stop);
         if (answer.verdict != CheckIn::Verdict::Unanswered && waited)
-            Q_EMIT line_waiting(QString());
+            Q_EMIT line_waiting(Phrase());
         switch (answer.verdict) {
         case CheckIn::Verdict::Go:
             return true;

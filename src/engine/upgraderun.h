@@ -79,7 +79,7 @@ Q_SIGNALS:
     // The line's check-in could not be made, why: the box waits, untouched,
     // and is asked about again. Empty: the line has answered. Sent from the
     // worker's thread.
-    void line_waiting(const QString &why);
+    void line_waiting(const Phrase &why);
 
 private:
     Result result() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "phrase.h"
 #include "step.h"
 
 #include <QByteArray>
@@ -75,7 +76,7 @@ struct Failure
     QByteArray box_identity;
     QByteArray image_identity;
     QByteArray reply;
-    QString detail;
+    Phrase detail; // the system's or the line's words as they came, or the program's own
     int count = 0;
     bool without_firmware = false; // its erase began and it did not end upgraded
     std::vector<Failure> ports;
@@ -83,13 +84,19 @@ struct Failure
     bool failed() const { return fault != Fault::None; }
 };
 
-// A fault with the system's or Qt's words, its other facts yet to be added.
-inline Failure failure_of(Fault fault, const QString &detail = QString())
+// A fault with its detail, its other facts yet to be added.
+inline Failure failure_of(Fault fault, const Phrase &detail = Phrase())
 {
     Failure failure;
     failure.fault = fault;
     failure.detail = detail;
     return failure;
+}
+
+// A fault with the system's or Qt's words.
+inline Failure failure_of(Fault fault, const QString &system_words)
+{
+    return failure_of(fault, Phrase::as_is(system_words));
 }
 
 Q_DECLARE_METATYPE(Failure)

@@ -111,7 +111,7 @@ Words words(const Failure &f, const Language &l)
         return {say(l, QT_TRANSLATE_NOOP("fault", "in use by another program (busy)"))
                 + (f.detail.isEmpty()
                         ? QString()
-                        : say(l, QT_TRANSLATE_NOOP("fault", ": held by %1")).arg(f.detail)),
+                        : say(l, QT_TRANSLATE_NOOP("fault", ": held by %1")).arg(f.detail.in(l))),
             say(l, QT_TRANSLATE_NOOP("fault", "See which program holds it with 'fuser -v %1'."))
                 .arg(pathnames::printable(f.device))};
     case Fault::NoPermission:
@@ -123,7 +123,7 @@ Words words(const Failure &f, const Language &l)
                     "Add the user to the dialout group (usermod -aG dialout USER) and "
                     "log in again."))};
     case Fault::CannotOpen:
-        return {say(l, QT_TRANSLATE_NOOP("fault", "cannot be opened: %1")).arg(f.detail),
+        return {say(l, QT_TRANSLATE_NOOP("fault", "cannot be opened: %1")).arg(f.detail.in(l)),
             box_hint(f, l)};
     case Fault::NoWorkingFolder:
         return {
@@ -136,7 +136,7 @@ Words words(const Failure &f, const Language &l)
                         "fault", "cannot be opened: neither its name nor its device's is UTF-8")),
             say(l, QT_TRANSLATE_NOOP("fault", "Open the port by a link whose name is UTF-8."))};
     case Fault::CannotLock:
-        return {say(l, QT_TRANSLATE_NOOP("fault", "cannot be locked: %1")).arg(f.detail),
+        return {say(l, QT_TRANSLATE_NOOP("fault", "cannot be locked: %1")).arg(f.detail.in(l)),
             box_hint(f, l)};
     case Fault::NoLockFolder:
         return {say(l, QT_TRANSLATE_NOOP("fault", "no folder for its lock file may be written")),
@@ -147,11 +147,12 @@ Words words(const Failure &f, const Language &l)
                 QT_TRANSLATE_NOOP(
                     "fault", "Open the port by a shorter name, such as a link of its own."))};
     case Fault::LockFileNotWritable:
-        return {
-            say(l, QT_TRANSLATE_NOOP("fault", "its lock file %1 may not be written")).arg(f.detail),
+        return {say(l, QT_TRANSLATE_NOOP("fault", "its lock file %1 may not be written"))
+                    .arg(f.detail.in(l)),
             lock_folder_hint(l)};
     case Fault::LockFileNotMade:
-        return {say(l, QT_TRANSLATE_NOOP("fault", "its lock file %1 cannot be made")).arg(f.detail),
+        return {say(l, QT_TRANSLATE_NOOP("fault", "its lock file %1 cannot be made"))
+                    .arg(f.detail.in(l)),
             lock_folder_hint(l)};
     case Fault::LineClosed:
         return {say(l, QT_TRANSLATE_NOOP("fault", "the line closed (hang-up)")) + at_block(f, l)
@@ -160,7 +161,7 @@ Words words(const Failure &f, const Language &l)
                         : say(l,
                             QT_TRANSLATE_NOOP(
                                 "fault", "; another program had opened the port meanwhile: %1"))
-                              .arg(f.detail)),
+                              .arg(f.detail.in(l))),
             cable_hint(l)};
     case Fault::PortStoppedSending:
         return {say(l, QT_TRANSLATE_NOOP("fault", "the port stopped sending")) + at_block(f, l),
@@ -229,10 +230,12 @@ Words words(const Failure &f, const Language &l)
                     "The image was written and checked; reconnect the box to start the "
                     "new firmware."))};
     case Fault::ImageUnreadable:
-        return {say(l, QT_TRANSLATE_NOOP("fault", "the image cannot be read: %1")).arg(f.detail),
+        return {
+            say(l, QT_TRANSLATE_NOOP("fault", "the image cannot be read: %1")).arg(f.detail.in(l)),
             say(l, QT_TRANSLATE_NOOP("fault", "Check the image file."))};
     case Fault::ImageUnusable:
-        return {say(l, QT_TRANSLATE_NOOP("fault", "the image cannot be used: %1")).arg(f.detail),
+        return {
+            say(l, QT_TRANSLATE_NOOP("fault", "the image cannot be used: %1")).arg(f.detail.in(l)),
             say(l, QT_TRANSLATE_NOOP("fault", "Check the image file."))};
     case Fault::Stopped:
         return {say(l, QT_TRANSLATE_NOOP("fault", "stopped on request")), box_hint(f, l)};
@@ -272,7 +275,7 @@ Words words(const Failure &f, const Language &l)
         return {say(l,
                     QT_TRANSLATE_NOOP(
                         "fault", "the line's check-in refused this box (%1); the box is untouched"))
-                    .arg(f.detail),
+                    .arg(f.detail.in(l)),
             say(l,
                 QT_TRANSLATE_NOOP(
                     "fault", "Set the box aside and ask the line's lead why it is on hold."))};
@@ -289,7 +292,7 @@ Words words(const Failure &f, const Language &l)
         return {say(l,
                     QT_TRANSLATE_NOOP("fault",
                         "the line's check-in could not be made (%1); the box is untouched"))
-                    .arg(f.detail),
+                    .arg(f.detail.in(l)),
             say(l,
                 QT_TRANSLATE_NOOP("fault",
                     "Leave the box in its slot: the station asks the line again every few "
@@ -300,7 +303,7 @@ Words words(const Failure &f, const Language &l)
                     QT_TRANSLATE_NOOP("fault",
                         "the erase could not be noted before it began (%1); the box is "
                         "untouched"))
-                    .arg(f.detail),
+                    .arg(f.detail.in(l)),
             say(l,
                 QT_TRANSLATE_NOOP("fault",
                     "Free space in the folder of the station's erase notes, or let the "
@@ -364,7 +367,7 @@ QString headline_words(const Failure &f, Facts facts, const Language &l)
     case Headline::CheckInRefused:
         return facts == Facts::Without
             ? say(l, QT_TRANSLATE_NOOP("fault", "Refused by the line"))
-            : say(l, QT_TRANSLATE_NOOP("fault", "Refused by the line: %1")).arg(f.detail);
+            : say(l, QT_TRANSLATE_NOOP("fault", "Refused by the line: %1")).arg(f.detail.in(l));
     case Headline::FirmwareNotStarted:
         return say(l, QT_TRANSLATE_NOOP("fault", "New firmware did not start"));
     case Headline::LineNotAnswering:

@@ -4,11 +4,18 @@
 
 const char *const kBuiltInImage = ":/bg/TovaApp.bin";
 
-bool load_built_in_image(QByteArray *image, QString *problem)
+namespace {
+Phrase said(const char *source)
+{
+    return Phrase("firmware", source);
+}
+} // namespace
+
+bool load_built_in_image(QByteArray *image, Phrase *problem)
 {
     QFile file {QLatin1String(kBuiltInImage)};
     if (!file.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("the built-in image is missing");
+        *problem = said(QT_TRANSLATE_NOOP("firmware", "the built-in image is missing"));
         return false;
     }
     *image = file.readAll();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phrase.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,4 +10,4 @@
 extern const char *const kBuiltInImage;
 
 // Reads the built-in image; false, with why, when the resource is missing.
-bool load_built_in_image(QByteArray *image, QString *problem);
+bool load_built_in_image(QByteArray *image, Phrase *problem);

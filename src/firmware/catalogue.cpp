@@ -2,18 +2,28 @@
 
 namespace firmware {
 
-bool Catalogue::add(const QString &name, const QByteArray &raw, QString *problem)
+namespace {
+    Phrase said(const char *source)
+    {
+        return Phrase("firmware", source);
+    }
+} // namespace
+
+bool Catalogue::add(const QString &name, const QByteArray &raw, Phrase *problem)
 {
     CatalogueImage image;
-    QString why;
+    Phrase why;
     if (!prepare(raw, kAppAddress, &image.prepared, &why)) {
-        *problem = QStringLiteral("%1: %2").arg(name, why);
+        *problem = said(QT_TRANSLATE_NOOP("firmware", "%1: %2")).arg(name).arg(why);
         return false;
     }
     const int other = index_of(image.prepared.identity);
     if (other >= 0) {
-        *problem = QStringLiteral("%1 and %2 are both for %3: give one image per model")
-                       .arg(entries[other].name, name, identity_text(image.prepared.identity));
+        *problem = said(
+            QT_TRANSLATE_NOOP("firmware", "%1 and %2 are both for %3: give one image per model"))
+                       .arg(entries[other].name)
+                       .arg(name)
+                       .arg(identity_text(image.prepared.identity));
         return false;
     }
     image.name = name;

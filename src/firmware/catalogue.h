@@ -1,6 +1,7 @@
 #pragma once
 
 #include "firmwareimage.h"
+#include "phrase.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,7 +25,7 @@ public:
     // Prepares raw and adds it. False, with a one-line reason naming both
     // images, when it cannot be prepared or another image is for the same
     // identity already.
-    bool add(const QString &name, const QByteArray &raw, QString *problem);
+    bool add(const QString &name, const QByteArray &raw, Phrase *problem);
 
     // Where the image for this identity is in images(), or -1.
     int index_of(const QByteArray &identity) const;

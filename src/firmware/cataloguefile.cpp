@@ -14,25 +14,34 @@ namespace cataloguefile {
 namespace {
     // no list of images, signature or key is anywhere near this long
     constexpr qint64 kMaxBytes = qint64(64) * 1024;
+
+    Phrase said(const char *source)
+    {
+        return Phrase("firmware", source);
+    }
 } // namespace
 
-bool read_small_file(const QString &path, QByteArray *bytes, QString *problem)
+bool read_small_file(const QString &path, QByteArray *bytes, Phrase *problem)
 {
     const QString shown = pathnames::printable(path);
     // a FIFO, a device or a folder is refused as what it is, unopened
     platform::BoundedRead file = platform::read_regular_file(path, kMaxBytes);
     if (!file.ok) {
-        *problem = QStringLiteral("%1: %2").arg(shown,
-            file.too_large                 ? QStringLiteral("larger than %1 bytes").arg(kMaxBytes)
-                : !QFileInfo::exists(path) ? QStringLiteral("no such file")
-                                           : file.problem);
+        *problem
+            = said(QT_TRANSLATE_NOOP("firmware", "%1: %2"))
+                  .arg(shown)
+                  .arg(file.too_large ? said(QT_TRANSLATE_NOOP("firmware", "larger than %1 bytes"))
+                                            .arg(kMaxBytes)
+                          : !QFileInfo::exists(path)
+                          ? said(QT_TRANSLATE_NOOP("firmware", "no such file"))
+                          : file.problem);
         return false;
     }
     *bytes = std::move(file.bytes);
     return true;
 }
 
-bool parse(const QString &path, const QByteArray &bytes, QList<Entry> *entries, QString *problem)
+bool parse(const QString &path, const QByteArray &bytes, QList<Entry> *entries, Phrase *problem)
 {
     const QString shown = pathnames::printable(path);
     const QString folder = QFileInfo(path).absolutePath();
@@ -50,8 +59,9 @@ bool parse(const QString &path, const QByteArray &bytes, QList<Entry> *entries, 
         // "HASH  name" or "HASH *name", as sha256sum writes them
         if (!hex || line.size() < kHexDigits + 3 || line[kHexDigits] != ' '
             || (line[kHexDigits + 1] != ' ' && line[kHexDigits + 1] != '*')) {
-            *problem = QStringLiteral("%1, line %2: give an image as its SHA-256 and its path, "
-                                      "as sha256sum writes them")
+            *problem = said(QT_TRANSLATE_NOOP("firmware",
+                                "%1, line %2: give an image as its SHA-256 and its path, "
+                                "as sha256sum writes them"))
                            .arg(shown)
                            .arg(i + 1);
             return false;
@@ -62,7 +72,7 @@ bool parse(const QString &path, const QByteArray &bytes, QList<Entry> *entries, 
         entries->append({file, QString::fromLatin1(hash).toLower()});
     }
     if (entries->isEmpty()) {
-        *problem = QStringLiteral("%1: names no image").arg(shown);
+        *problem = said(QT_TRANSLATE_NOOP("firmware", "%1: names no image")).arg(shown);
         return false;
     }
     return true;

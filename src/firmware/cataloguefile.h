@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phrase.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,10 +22,10 @@ struct Entry
 
 // Reads a small file whole, once: the list, its signature, a key. False,
 // with a one-line reason naming the file, when it cannot.
-bool read_small_file(const QString &path, QByteArray *bytes, QString *problem);
+bool read_small_file(const QString &path, QByteArray *bytes, Phrase *problem);
 // The images the list at path names, from its bytes as read. False, with
 // a one-line reason naming the file and the line, for a line not of that
 // form, or a list that names none.
-bool parse(const QString &path, const QByteArray &bytes, QList<Entry> *entries, QString *problem);
+bool parse(const QString &path, const QByteArray &bytes, QList<Entry> *entries, Phrase *problem);
 
 } // namespace cataloguefile

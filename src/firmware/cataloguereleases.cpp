@@ -18,6 +18,11 @@
 
 namespace catalogue_releases {
 namespace {
+    Phrase said(const char *source)
+    {
+        return Phrase("firmware", source);
+    }
+
     constexpr char kFileName[] = "catalogue-releases";
     constexpr qint64 kMaxBytes = qint64(64) * 1024;
 
@@ -55,19 +60,21 @@ qint64 newest_used(const QString &key_id)
     return read_all().value(key_id, -1);
 }
 
-bool note_used(const QString &key_id, qint64 signed_at, QString *problem)
+bool note_used(const QString &key_id, qint64 signed_at, Phrase *problem)
 {
     const QString path = state_file();
     if (!QDir().mkpath(QFileInfo(path).path())) {
-        *problem = QStringLiteral("%1: its folder cannot be made").arg(pathnames::printable(path));
+        *problem = said(QT_TRANSLATE_NOOP("firmware", "%1: its folder cannot be made"))
+                       .arg(pathnames::printable(path));
         return false;
     }
     // stations that start together: one at a time, each keeping the newest
     const int lock = ::open(pathnames::to_bytes(path + QStringLiteral(".lock")).constData(),
         O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
-        *problem = QStringLiteral("%1: %2").arg(
-            pathnames::printable(path), platform::system_error(errno));
+        *problem = said(QT_TRANSLATE_NOOP("firmware", "%1: %2"))
+                       .arg(pathnames::printable(path))
+                       .arg(platform::system_error(errno));
         if (lock >= 0)
             ::close(lock);
         return false;
@@ -83,7 +90,9 @@ bool note_used(const QString &key_id, qint64 signed_at, QString *problem)
         written
             = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
         if (!written)
-            *problem = QStringLiteral("%1: %2").arg(pathnames::printable(path), file.errorString());
+            *problem = said(QT_TRANSLATE_NOOP("firmware", "%1: %2"))
+                           .arg(pathnames::printable(path))
+                           .arg(file.errorString());
     }
     ::close(lock);
     return written;

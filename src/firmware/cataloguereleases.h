@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phrase.h"
+
 #include <QString>
 
 // The newest signed catalogue a station has used, by the key that signed
@@ -17,6 +19,6 @@ qint64 newest_used(const QString &key_id);
 
 // Remembers that one signed by KEY_ID at SIGNED_AT was used, keeping the
 // newest. False, with why, when the state folder cannot be written.
-bool note_used(const QString &key_id, qint64 signed_at, QString *problem);
+bool note_used(const QString &key_id, qint64 signed_at, Phrase *problem);
 
 } // namespace catalogue_releases

@@ -10,6 +10,17 @@ namespace firmware {
 namespace {
     constexpr quint32 kSramBase = 0x20000000;
     constexpr quint32 kSramLimit = 0x20100000;
+
+    Phrase said(const char *source)
+    {
+        return Phrase("firmware", source);
+    }
+
+    // 0x0800F000 is said 0800f000, after its 0x
+    QString hex32(quint32 value)
+    {
+        return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0'));
+    }
 } // namespace
 
 QString identity_text(const QByteArray &bytes)
@@ -52,11 +63,12 @@ quint32 word_sum(const QByteArray &data)
     return sum;
 }
 
-bool prepare(const QByteArray &raw, quint32 app_address, PreparedImage *out, QString *problem)
+bool prepare(const QByteArray &raw, quint32 app_address, PreparedImage *out, Phrase *problem)
 {
     if (raw.size() < kInfoPointerOffset + 4) {
-        *problem = QStringLiteral("image has %1 bytes, too short to hold the info pointer at "
-                                  "offset %2")
+        *problem = said(QT_TRANSLATE_NOOP("firmware",
+                            "image has %1 bytes, too short to hold the info pointer at "
+                            "offset %2"))
                        .arg(raw.size())
                        .arg(kInfoPointerOffset);
         return false;
@@ -65,8 +77,9 @@ bool prepare(const QByteArray &raw, quint32 app_address, PreparedImage *out, QSt
     // unsigned arithmetic: a pointer below the application address wraps far outside
     const quint64 offset = quint32(pointer - app_address);
     if (offset + kMarkerSize + kIdentitySize > quint64(raw.size())) {
-        *problem = QStringLiteral("info pointer 0x%1 puts the info block outside the %2-byte image")
-                       .arg(pointer, 8, 16, QLatin1Char('0'))
+        *problem = said(QT_TRANSLATE_NOOP("firmware",
+                            "info pointer 0x%1 puts the info block outside the %2-byte image"))
+                       .arg(hex32(pointer))
                        .arg(raw.size());
         return false;
     }
@@ -81,29 +94,30 @@ bool prepare(const QByteArray &raw, quint32 app_address, PreparedImage *out, QSt
     return true;
 }
 
-QString release_problem(const QByteArray &raw, quint32 app_address)
+Phrase release_problem(const QByteArray &raw, quint32 app_address)
 {
     PreparedImage prepared;
-    QString problem;
+    Phrase problem;
     if (!prepare(raw, app_address, &prepared, &problem))
         return problem;
     const quint32 stack = read_u32(raw, 0);
     if (stack < kSramBase || stack > kSramLimit)
-        return QStringLiteral("initial stack pointer 0x%1 is not in SRAM")
-            .arg(stack, 8, 16, QLatin1Char('0'));
+        return said(QT_TRANSLATE_NOOP("firmware", "initial stack pointer 0x%1 is not in SRAM"))
+            .arg(hex32(stack));
     const quint32 reset = read_u32(raw, 4);
     if ((reset & 1) == 0)
-        return QStringLiteral("reset handler 0x%1 is not a Thumb address")
-            .arg(reset, 8, 16, QLatin1Char('0'));
+        return said(QT_TRANSLATE_NOOP("firmware", "reset handler 0x%1 is not a Thumb address"))
+            .arg(hex32(reset));
     if (reset - 1 < app_address || reset - 1 >= app_address + quint32(raw.size()))
-        return QStringLiteral("reset handler 0x%1 lies outside the image linked at 0x%2")
-            .arg(reset, 8, 16, QLatin1Char('0'))
-            .arg(app_address, 8, 16, QLatin1Char('0'));
+        return said(QT_TRANSLATE_NOOP(
+                        "firmware", "reset handler 0x%1 lies outside the image linked at 0x%2"))
+            .arg(hex32(reset))
+            .arg(hex32(app_address));
     // markers already erased: a prepared image, not the release build output
     const int info = int(read_u32(raw, kInfoPointerOffset) - app_address);
     if (raw.mid(info, kMarkerSize) == QByteArray(kMarkerSize, char(0xFF)))
-        return QStringLiteral("info block markers are already FF FF FF FF");
-    return QString();
+        return said(QT_TRANSLATE_NOOP("firmware", "info block markers are already FF FF FF FF"));
+    return Phrase();
 }
 
 QString sha256_hex(const QByteArray &raw)
@@ -111,36 +125,43 @@ QString sha256_hex(const QByteArray &raw)
     return QString::fromLatin1(QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex());
 }
 
-QString image_hash_problem(const QString &actual, const QString &expected)
+Phrase image_hash_problem(const QString &actual, const QString &expected)
 {
-    return QStringLiteral("the image's SHA-256 is %1, not the expected %2: refused before any "
-                          "port is opened")
-        .arg(actual, expected);
+    return said(QT_TRANSLATE_NOOP("firmware",
+                    "the image's SHA-256 is %1, not the expected %2: refused before any "
+                    "port is opened"))
+        .arg(actual)
+        .arg(expected);
 }
 
 bool load_image(
-    const QString &path, QByteArray *raw, QString *problem, const QString &expected_sha256)
+    const QString &path, QByteArray *raw, Phrase *problem, const QString &expected_sha256)
 {
     platform::BoundedRead read = platform::read_regular_file(path, kMaxImageBytes);
     if (!read.ok) {
-        *problem = QStringLiteral("%1: cannot read: %2").arg(path, read.problem);
-        if (read.too_large)
-            *problem += QStringLiteral(" (no box's flash holds more than 1 MiB)");
+        *problem = read.too_large ? said(QT_TRANSLATE_NOOP(
+                       "firmware", "%1: cannot read: %2 (no box's flash holds more than 1 MiB)"))
+                                  : said(QT_TRANSLATE_NOOP("firmware", "%1: cannot read: %2"));
+        *problem = problem->arg(pathnames::printable(path)).arg(read.problem);
         return false;
     }
     if (read.bytes.isEmpty()) {
-        *problem = QStringLiteral("%1: the file is empty").arg(path);
+        *problem = said(QT_TRANSLATE_NOOP("firmware", "%1: the file is empty"))
+                       .arg(pathnames::printable(path));
         return false;
     }
     const QString sha256 = sha256_hex(read.bytes);
     if (!expected_sha256.isEmpty() && sha256 != expected_sha256) {
-        *problem = QStringLiteral("%1: %2").arg(
-            pathnames::printable(path), image_hash_problem(sha256, expected_sha256));
+        *problem = said(QT_TRANSLATE_NOOP("firmware", "%1: %2"))
+                       .arg(pathnames::printable(path))
+                       .arg(image_hash_problem(sha256, expected_sha256));
         return false;
     }
-    const QString unusable = release_problem(read.bytes);
+    const Phrase unusable = release_problem(read.bytes);
     if (!unusable.isEmpty()) {
-        *problem = QStringLiteral("%1: cannot be used: %2").arg(path, unusable);
+        *problem = said(QT_TRANSLATE_NOOP("firmware", "%1: cannot be used: %2"))
+                       .arg(pathnames::printable(path))
+                       .arg(unusable);
         return false;
     }
     *raw = read.bytes;

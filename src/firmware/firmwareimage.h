@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phrase.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,7 +28,7 @@ struct PreparedImage
 // Prepares a raw image for the box. Returns false, with a one-line reason,
 // for an image too short to hold the info pointer or whose info block does
 // not lie inside it.
-bool prepare(const QByteArray &raw, quint32 app_address, PreparedImage *out, QString *problem);
+bool prepare(const QByteArray &raw, quint32 app_address, PreparedImage *out, Phrase *problem);
 
 // Sum of the data read as little-endian 32-bit words, modulo 2^32.
 quint32 word_sum(const QByteArray &data);
@@ -34,18 +36,18 @@ quint32 word_sum(const QByteArray &data);
 // Everything that would keep a release image from ever upgrading a box:
 // what prepare() rejects, plus a vector table that cannot start at the
 // application address. Empty when the image is usable.
-QString release_problem(const QByteArray &raw, quint32 app_address = kAppAddress);
+Phrase release_problem(const QByteArray &raw, quint32 app_address = kAppAddress);
 
 // An image's SHA-256, as records and catalogues write it: lower-case hex.
 QString sha256_hex(const QByteArray &raw);
 // Why an image whose SHA-256 is not the one expected is refused, naming both.
-QString image_hash_problem(const QString &actual, const QString &expected);
+Phrase image_hash_problem(const QString &actual, const QString &expected);
 
 // Reads an image file once and checks it with release_problem(): the file
 // must be a regular file of 1 to kMaxImageBytes bytes. Given an expected
 // SHA-256, the file must have it, checked before anything is made of what
 // it holds. Returns false with a one-line reason that names the file.
-bool load_image(const QString &path, QByteArray *raw, QString *problem,
+bool load_image(const QString &path, QByteArray *raw, Phrase *problem,
     const QString &expected_sha256 = QString());
 
 // Identity bytes as text: printable ones as they are, a backslash as \\,

@@ -15,6 +15,11 @@ namespace {
     constexpr int kSignatureSize = crypto_sign_BYTES;
     const QByteArray kTrustedPrefix = QByteArrayLiteral("trusted comment: ");
 
+    Phrase said(const char *source)
+    {
+        return Phrase("firmware", source);
+    }
+
     // The lines that are not comments of a minisign file, and its trusted
     // comment: the base64 lines decoded.
     struct Parts
@@ -93,23 +98,24 @@ namespace {
 } // namespace
 
 bool verify(const QByteArray &data, const QByteArray &signature_file,
-    const QByteArray &public_key_file, QString *problem)
+    const QByteArray &public_key_file, Phrase *problem)
 {
     Signed vouched;
     return verify(data, signature_file, public_key_file, &vouched, problem);
 }
 
 bool verify(const QByteArray &data, const QByteArray &signature_file,
-    const QByteArray &public_key_file, Signed *vouched, QString *problem)
+    const QByteArray &public_key_file, Signed *vouched, Phrase *problem)
 {
     if (sodium_init() < 0) {
-        *problem = QStringLiteral("the signature cannot be checked: libsodium did not start");
+        *problem = said(QT_TRANSLATE_NOOP(
+            "firmware", "the signature cannot be checked: libsodium did not start"));
         return false;
     }
     const Parts key = parts_of(public_key_file);
     if (key.blobs.size() != 1 || key.blobs[0].size() != kAlgorithmSize + kKeyIdSize + kPublicKeySize
         || !key.blobs[0].startsWith("Ed")) {
-        *problem = QStringLiteral("the key is not a minisign public key");
+        *problem = said(QT_TRANSLATE_NOOP("firmware", "the key is not a minisign public key"));
         return false;
     }
     const QByteArray key_id = key.blobs[0].mid(kAlgorithmSize, kKeyIdSize);
@@ -119,29 +125,34 @@ bool verify(const QByteArray &data, const QByteArray &signature_file,
     if (signature.blobs.size() != 2 || !signature.has_trusted
         || signature.blobs[0].size() != kAlgorithmSize + kKeyIdSize + kSignatureSize
         || signature.blobs[1].size() != kSignatureSize) {
-        *problem = QStringLiteral("the signature is not a minisign signature");
+        *problem = said(QT_TRANSLATE_NOOP("firmware", "the signature is not a minisign signature"));
         return false;
     }
     const QByteArray algorithm = signature.blobs[0].left(kAlgorithmSize);
     const QByteArray signed_with = signature.blobs[0].mid(kAlgorithmSize, kKeyIdSize);
     const QByteArray sig = signature.blobs[0].mid(kAlgorithmSize + kKeyIdSize);
     if (signed_with != key_id) {
-        *problem = QStringLiteral("signed with the key %1, not with the trusted key %2")
-                       .arg(key_id_text(signed_with), key_id_text(key_id));
+        *problem = said(
+            QT_TRANSLATE_NOOP("firmware", "signed with the key %1, not with the trusted key %2"))
+                       .arg(key_id_text(signed_with))
+                       .arg(key_id_text(key_id));
         return false;
     }
     const std::optional<QByteArray> message = signed_message(algorithm, data);
     if (!message) {
-        *problem = QStringLiteral("the signature's algorithm is not one minisign makes");
+        *problem = said(
+            QT_TRANSLATE_NOOP("firmware", "the signature's algorithm is not one minisign makes"));
         return false;
     }
     if (!signed_by(sig, *message, public_key)) {
-        *problem = QStringLiteral("the signature does not match: the file changed after it was "
-                                  "signed, or it was signed by another");
+        *problem = said(QT_TRANSLATE_NOOP("firmware",
+            "the signature does not match: the file changed after it was "
+            "signed, or it was signed by another"));
         return false;
     }
     if (!signed_by(signature.blobs[1], sig + signature.trusted_comment, public_key)) {
-        *problem = QStringLiteral("the signature's trusted comment was changed");
+        *problem
+            = said(QT_TRANSLATE_NOOP("firmware", "the signature's trusted comment was changed"));
         return false;
     }
     vouched->key_id = key_id_text(key_id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phrase.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace minisignature {
 // and the key in base64) and of a .minisig file. True when data is what the
 // key's owner signed; else false with a one-line reason.
 bool verify(const QByteArray &data, const QByteArray &signature_file,
-    const QByteArray &public_key_file, QString *problem);
+    const QByteArray &public_key_file, Phrase *problem);
 
 // What a valid signature vouches for beside the data.
 struct Signed
@@ -26,6 +28,6 @@ struct Signed
 
 // The same check, and what the signature vouches for in *vouched.
 bool verify(const QByteArray &data, const QByteArray &signature_file,
-    const QByteArray &public_key_file, Signed *vouched, QString *problem);
+    const QByteArray &public_key_file, Signed *vouched, Phrase *problem);
 
 } // namespace minisignature

@@ -24,7 +24,7 @@ bool MySerial::app_info()
         image_bytes = file.readAll();
     }
     firmware::PreparedImage prepared;
-    QString problem;
+    Phrase problem;
     if (!firmware::prepare(*image_bytes, app_address, &prepared, &problem))
         return fail(failure_of(Fault::ImageUnusable, problem));
     prog_data = prepared.data;

@@ -192,7 +192,8 @@ void SerialLine::fail()
         port->error() == QSerialPort::TimeoutError ? Fault::PortStoppedSending : Fault::LineClosed);
     // a program that opened the port meanwhile may be what took the line
     if (holders_looked_for && why.fault == Fault::LineClosed && opened_device.exists())
-        why.detail = platform::programs_holding_device(opened_device).join(QLatin1String("; "));
+        why.detail = Phrase::as_is(
+            platform::programs_holding_device(opened_device).join(QLatin1String("; ")));
 }
 
 PortHold SerialLine::hold() const

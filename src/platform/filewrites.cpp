@@ -15,23 +15,24 @@
 
 namespace platform {
 
-QString append_problem(const QString &path)
+Phrase append_problem(const QString &path)
 {
     struct stat info
     {
     };
     if (::stat(pathnames::to_bytes(path).constData(), &info) == 0)
         return S_ISREG(info.st_mode)
-            ? QString()
-            : QStringLiteral("is %1, not a regular file").arg(kind_of(info.st_mode));
+            ? Phrase()
+            : said(QT_TRANSLATE_NOOP("platform", "is %1, not a regular file"))
+                  .arg(kind_of(info.st_mode));
     if (errno != ENOENT)
-        return system_error(errno);
+        return system_words(errno);
     const int fd = ::open(pathnames::to_bytes(path).constData(),
         O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0)
-        return system_error(errno);
+        return system_words(errno);
     ::close(fd);
-    return QString();
+    return Phrase();
 }
 
 namespace {
@@ -70,12 +71,12 @@ namespace {
     }
 } // namespace
 
-bool append_line(const QString &path, const QByteArray &line, QString *problem)
+bool append_line(const QString &path, const QByteArray &line, Phrase *problem)
 {
     const int fd = ::open(pathnames::to_bytes(path).constData(),
         O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
-        *problem = system_error(errno);
+        *problem = system_words(errno);
         return false;
     }
     struct stat info
@@ -83,19 +84,21 @@ bool append_line(const QString &path, const QByteArray &line, QString *problem)
     };
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     if (!ok)
-        *problem = QStringLiteral("not a regular file");
+        *problem = said(QT_TRANSLATE_NOOP("platform", "not a regular file"));
     if (ok && !lock_for_append(fd)) {
-        *problem = QStringLiteral("another program has held its lock for %1 ms").arg(kAppendLockMs);
+        *problem
+            = said(QT_TRANSLATE_NOOP("platform", "another program has held its lock for %1 ms"))
+                  .arg(kAppendLockMs);
         ok = false;
     }
     // the size once no other station can write: what a short write goes back to
     if (ok && ::fstat(fd, &info) != 0) {
-        *problem = system_error(errno);
+        *problem = system_words(errno);
         ok = false;
     }
     const QByteArray bytes = ok && !ends_a_line(fd, info.st_size) ? '\n' + line : line;
     if (ok && !(write_whole(fd, bytes) && ::fsync(fd) == 0)) {
-        *problem = system_error(errno);
+        *problem = system_words(errno);
         // whole or absent: the next record must not be glued to half of this one
         (void)!::ftruncate(fd, info.st_size);
         ok = false;
@@ -107,7 +110,7 @@ bool append_line(const QString &path, const QByteArray &line, QString *problem)
 namespace {
     // The file a path names once its links are followed; empty, with why,
     // when that is no regular file or the folder it would be in is missing.
-    QByteArray replaced_path(const QString &path, QString *problem)
+    QByteArray replaced_path(const QString &path, Phrase *problem)
     {
         QByteArray name = pathnames::to_bytes(path);
         struct stat info
@@ -116,7 +119,7 @@ namespace {
         for (int links = 0; links < 8; ++links) {
             if (::lstat(name.constData(), &info) != 0) {
                 if (errno != ENOENT) {
-                    *problem = system_error(errno);
+                    *problem = system_words(errno);
                     return QByteArray();
                 }
                 // made new: its folder must be one
@@ -125,11 +128,11 @@ namespace {
                     : slash == 0                    ? QByteArray("/")
                                                     : name.left(slash);
                 if (::stat(folder.constData(), &info) != 0) {
-                    *problem = system_error(errno);
+                    *problem = system_words(errno);
                     return QByteArray();
                 }
                 if (!S_ISDIR(info.st_mode)) {
-                    *problem = QStringLiteral("its folder is not a directory");
+                    *problem = said(QT_TRANSLATE_NOOP("platform", "its folder is not a directory"));
                     return QByteArray();
                 }
                 return name;
@@ -137,7 +140,8 @@ namespace {
             if (S_ISREG(info.st_mode))
                 return name;
             if (!S_ISLNK(info.st_mode)) {
-                *problem = QStringLiteral("is %1, not a regular file").arg(kind_of(info.st_mode));
+                *problem = said(QT_TRANSLATE_NOOP("platform", "is %1, not a regular file"))
+                               .arg(kind_of(info.st_mode));
                 return QByteArray();
             }
             // the file the link leads to is the one replaced, the link stays
@@ -145,7 +149,7 @@ namespace {
             const ssize_t length
                 = ::readlink(name.constData(), target.data(), size_t(target.size()));
             if (length < 0) {
-                *problem = system_error(errno);
+                *problem = system_words(errno);
                 return QByteArray();
             }
             target.truncate(int(length));
@@ -153,19 +157,19 @@ namespace {
                 target = name.left(name.lastIndexOf('/') + 1) + target;
             name = target;
         }
-        *problem = system_error(ELOOP);
+        *problem = system_words(ELOOP);
         return QByteArray();
     }
 } // namespace
 
-QString replace_problem(const QString &path)
+Phrase replace_problem(const QString &path)
 {
-    QString problem;
+    Phrase problem;
     replaced_path(path, &problem);
     return problem;
 }
 
-bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QString *problem)
+bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, Phrase *problem)
 {
     const QByteArray name = replaced_path(path, problem);
     if (name.isEmpty())
@@ -174,7 +178,7 @@ bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QSt
     QByteArray temporary = name.left(slash + 1) + '.' + name.mid(slash + 1) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        *problem = system_error(errno);
+        *problem = system_words(errno);
         return false;
     }
     int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
@@ -190,14 +194,15 @@ bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QSt
     {
     };
     if (error == 0 && ::lstat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        *problem = QStringLiteral("is %1, not a regular file").arg(kind_of(info.st_mode));
+        *problem = said(QT_TRANSLATE_NOOP("platform", "is %1, not a regular file"))
+                       .arg(kind_of(info.st_mode));
         ::unlink(temporary.constData());
         return false;
     }
     if (error == 0 && ::rename(temporary.constData(), name.constData()) != 0)
         error = errno;
     if (error != 0) {
-        *problem = system_error(error);
+        *problem = system_words(error);
         ::unlink(temporary.constData());
         return false;
     }

@@ -35,13 +35,14 @@ namespace {
         };
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
-            result.problem = QStringLiteral("changed while it was opened");
+            result.problem = said(QT_TRANSLATE_NOOP("platform", "changed while it was opened"));
             return result;
         }
         if (opened.st_size > max_bytes) {
             ::close(fd);
-            result.problem
-                = QStringLiteral("has %1 bytes, more than %2").arg(opened.st_size).arg(max_bytes);
+            result.problem = said(QT_TRANSLATE_NOOP("platform", "has %1 bytes, more than %2"))
+                                 .arg(qint64(opened.st_size))
+                                 .arg(max_bytes);
             result.too_large = true;
             return result;
         }
@@ -56,7 +57,7 @@ namespace {
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
-                result.problem = system_error(errno);
+                result.problem = system_words(errno);
                 ::close(fd);
                 result.bytes.clear();
                 return result;
@@ -66,7 +67,8 @@ namespace {
         ::close(fd);
         result.bytes.truncate(int(done));
         if (done > max_bytes) {
-            result.problem = QStringLiteral("has more than %1 bytes").arg(max_bytes);
+            result.problem
+                = said(QT_TRANSLATE_NOOP("platform", "has more than %1 bytes")).arg(max_bytes);
             result.too_large = true;
             result.bytes.clear();
             return result;
@@ -85,16 +87,17 @@ BoundedRead read_regular_file(const QString &path, qint64 max_bytes)
     {
     };
     if (::stat(name.constData(), &before) != 0) {
-        result.problem = system_error(errno);
+        result.problem = system_words(errno);
         return result;
     }
     if (!S_ISREG(before.st_mode)) {
-        result.problem = QStringLiteral("is %1, not a regular file").arg(kind_of(before.st_mode));
+        result.problem = said(QT_TRANSLATE_NOOP("platform", "is %1, not a regular file"))
+                             .arg(kind_of(before.st_mode));
         return result;
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.problem = system_error(errno);
+        result.problem = system_words(errno);
         return result;
     }
     return read_opened(fd, max_bytes);
@@ -107,25 +110,26 @@ BoundedRead read_own_file(int dir_fd, const QByteArray &name, qint64 max_bytes)
     {
     };
     if (::fstatat(dir_fd, name.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0) {
-        result.problem = system_error(errno);
+        result.problem = system_words(errno);
         return result;
     }
     if (!S_ISREG(before.st_mode)) {
         result.problem = S_ISLNK(before.st_mode)
-            ? QStringLiteral("is a symbolic link")
-            : QStringLiteral("is %1, not a regular file").arg(kind_of(before.st_mode));
+            ? said(QT_TRANSLATE_NOOP("platform", "is a symbolic link"))
+            : said(QT_TRANSLATE_NOOP("platform", "is %1, not a regular file"))
+                  .arg(kind_of(before.st_mode));
         return result;
     }
     const int fd = ::openat(
         dir_fd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.problem = system_error(errno);
+        result.problem = system_words(errno);
         return result;
     }
     return read_opened(fd, max_bytes);
 }
 
-int open_stream(const QString &path, QString *problem)
+int open_stream(const QString &path, Phrase *problem)
 {
     const QByteArray name = pathnames::to_bytes(path);
     struct stat info
@@ -133,21 +137,22 @@ int open_stream(const QString &path, QString *problem)
     };
     const auto stream = [](mode_t mode) { return S_ISREG(mode) || S_ISFIFO(mode); };
     if (::stat(name.constData(), &info) != 0) {
-        *problem = system_error(errno);
+        *problem = system_words(errno);
         return -1;
     }
     if (!stream(info.st_mode)) {
-        *problem = QStringLiteral("is %1, not a file or a pipe").arg(kind_of(info.st_mode));
+        *problem = said(QT_TRANSLATE_NOOP("platform", "is %1, not a file or a pipe"))
+                       .arg(kind_of(info.st_mode));
         return -1;
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        *problem = system_error(errno);
+        *problem = system_words(errno);
         return -1;
     }
     if (::fstat(fd, &info) != 0 || !stream(info.st_mode)) {
         ::close(fd);
-        *problem = QStringLiteral("changed while it was opened");
+        *problem = said(QT_TRANSLATE_NOOP("platform", "changed while it was opened"));
         return -1;
     }
     return fd;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phrase.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -17,7 +19,7 @@ namespace platform {
 struct BoundedRead
 {
     bool ok = false; // a regular file, no larger than the bound, read whole
-    QString problem; // why not, in a few words
+    Phrase problem; // why not, in a few words
     bool too_large = false;
     QByteArray bytes;
 };
@@ -32,7 +34,7 @@ BoundedRead read_own_file(int dir_fd, const QByteArray &name, qint64 max_bytes);
 // Opens a regular file, a pipe or a FIFO for reading and returns its
 // descriptor; a device, a directory or a socket is refused before it is
 // opened (a serial port opened has effects of its own). -1, with why.
-int open_stream(const QString &path, QString *problem);
+int open_stream(const QString &path, Phrase *problem);
 
 // Standard input, output and error that were closed at start are opened on
 // the null device, so no port or file opened later takes their place.
@@ -55,7 +57,7 @@ bool write_all(int fd, const QByteArray &bytes);
 // Why path cannot take appended lines: it is not a regular file (a FIFO, a
 // device, a directory), or none can be created there. Empty when it can.
 // Opens nothing that could block.
-QString append_problem(const QString &path);
+Phrase append_problem(const QString &path);
 
 // Appends line to the regular file at path, opened anew (so a file renamed
 // or deleted meanwhile is created again), in one write, and syncs it. Whole
@@ -63,20 +65,20 @@ QString append_problem(const QString &path);
 // line end gets one first. False, with the reason, when it was not written.
 // Stations that share a log take turns through its lock (flock), each
 // waiting at most kAppendLockMs.
-bool append_line(const QString &path, const QByteArray &line, QString *problem);
+bool append_line(const QString &path, const QByteArray &line, Phrase *problem);
 inline constexpr int kAppendLockMs = 2000;
 
 // Why the file at path cannot be replaced whole by replace_file(): it is
 // not a regular file (a device, a FIFO, a socket, a directory, or a link to
 // one), or its folder cannot be used. Empty when it can. Opens nothing.
-QString replace_problem(const QString &path);
+Phrase replace_problem(const QString &path);
 
 // Replaces the regular file at path (or the one a link there leads to) by
 // bytes: written to a new file in the same folder, synced, then renamed over
 // it, so that a reader sees the old file or the new one, whole. Anything
 // that is not a regular file is never replaced. False, with why, leaving
 // the old file as it was.
-bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, QString *problem);
+bool replace_file(const QString &path, const QByteArray &bytes, mode_t mode, Phrase *problem);
 
 // Raises the limit on open files to the most the system allows this process.
 void raise_open_file_limit();

@@ -10,17 +10,17 @@ QString system_error(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString kind_of(mode_t mode)
+Phrase kind_of(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a directory");
+        return said(QT_TRANSLATE_NOOP("platform", "a directory"));
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return said(QT_TRANSLATE_NOOP("platform", "a FIFO"));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return said(QT_TRANSLATE_NOOP("platform", "a device"));
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+        return said(QT_TRANSLATE_NOOP("platform", "a socket"));
+    return said(QT_TRANSLATE_NOOP("platform", "not a regular file"));
 }
 
 } // namespace platform

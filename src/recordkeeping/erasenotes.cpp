@@ -22,6 +22,11 @@
 #include <unistd.h>
 
 namespace {
+Phrase said(const char *source)
+{
+    return Phrase("records", source);
+}
+
 // Names and serials are bytes: kept as hex, so they come back byte for byte.
 QString bytes_hex(const QString &name)
 {
@@ -163,20 +168,24 @@ int take_dead_lock(int dir_fd, const QByteArray &lock_name)
 
 } // namespace
 
-std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, QString *problem)
+std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, Phrase *problem)
 {
     const QByteArray path = pathnames::to_bytes(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        *problem = QStringLiteral("%1: cannot make the folder of erase notes: %2")
-                       .arg(pathnames::printable(folder), platform::system_error(errno));
+        *problem
+            = said(QT_TRANSLATE_NOOP("records", "%1: cannot make the folder of erase notes: %2"))
+                  .arg(pathnames::printable(folder))
+                  .arg(platform::system_error(errno));
         return nullptr;
     }
     std::shared_ptr<EraseNotes> notes(new EraseNotes);
     notes->dir = folder;
     notes->dir_fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (notes->dir_fd < 0) {
-        *problem = QStringLiteral("%1: cannot open the folder of erase notes: %2")
-                       .arg(pathnames::printable(folder), platform::system_error(errno));
+        *problem
+            = said(QT_TRANSLATE_NOOP("records", "%1: cannot open the folder of erase notes: %2"))
+                  .arg(pathnames::printable(folder))
+                  .arg(platform::system_error(errno));
         return nullptr;
     }
     // one name for each station, even for two a process opens in one millisecond
@@ -196,8 +205,10 @@ std::shared_ptr<EraseNotes> EraseNotes::open(const QString &folder, QString *pro
     if (notes->lock_fd < 0 || ::flock(notes->lock_fd, LOCK_EX | LOCK_NB) != 0
         || ::renameat(notes->dir_fd, unnamed.constData(), notes->dir_fd, lock_name.constData())
             != 0) {
-        *problem = QStringLiteral("%1: cannot take a lock in the folder of erase notes: %2")
-                       .arg(pathnames::printable(folder), platform::system_error(errno));
+        *problem = said(
+            QT_TRANSLATE_NOOP("records", "%1: cannot take a lock in the folder of erase notes: %2"))
+                       .arg(pathnames::printable(folder))
+                       .arg(platform::system_error(errno));
         ::unlinkat(notes->dir_fd, unnamed.constData(), 0);
         return nullptr;
     }
@@ -221,13 +232,13 @@ EraseNotes::~EraseNotes()
         ::close(dir_fd);
 }
 
-QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *problem)
+QString EraseNotes::note(const Result &box, const ImageFacts &image, Phrase *problem)
 {
     // a note the next start could not read would forget the box
     const QByteArray text = note_text(box, image);
     Result read_back;
     if (!result_of_note(text, &read_back)) {
-        *problem = QStringLiteral("its note could not be read back");
+        *problem = said(QT_TRANSLATE_NOOP("records", "its note could not be read back"));
         return QString();
     }
     const QString name = QStringLiteral("%1.%2").arg(session).arg(next_note.fetch_add(1));
@@ -236,18 +247,18 @@ QString EraseNotes::note(const Result &box, const ImageFacts &image, QString *pr
     const int fd = ::openat(
         dir_fd, temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        *problem = platform::system_error(errno);
+        *problem = platform::system_words(errno);
         return QString();
     }
     // whole on disk before it counts: only a whole note is ever renamed into place
     bool ok = platform::write_all(fd, text) && ::fsync(fd) == 0;
     if (!ok)
-        *problem = platform::system_error(errno);
+        *problem = platform::system_words(errno);
     ::close(fd);
     if (ok
         && (::renameat(dir_fd, temporary.constData(), dir_fd, final_name.constData()) != 0
             || ::fsync(dir_fd) != 0)) {
-        *problem = platform::system_error(errno);
+        *problem = platform::system_words(errno);
         ok = false;
     }
     if (!ok) {
@@ -354,9 +365,9 @@ std::vector<Result> EraseNotes::left_open()
             constexpr qint64 kMostNoteBytes = qint64(64) << 10;
             const platform::BoundedRead note
                 = platform::read_own_file(dir_fd, name, kMostNoteBytes);
-            QString why = note.problem;
+            Phrase why = note.problem;
             if (note.ok && !result_of_note(note.bytes, &box))
-                why = QStringLiteral("holds no note a station writes");
+                why = said(QT_TRANSLATE_NOOP("records", "holds no note a station writes"));
             if (!why.isEmpty()) {
                 set_aside(name, why);
                 continue;
@@ -370,18 +381,24 @@ std::vector<Result> EraseNotes::left_open()
     return boxes;
 }
 
-void EraseNotes::set_aside(const QByteArray &name, const QString &why)
+void EraseNotes::set_aside(const QByteArray &name, const Phrase &why)
 {
     // renamed out of the station's names: said once, never read again
     const QByteArray aside = name + kUnreadableSuffix;
     const QString path = pathnames::printable(dir + QLatin1Char('/') + QString::fromLatin1(name));
     if (::renameat(dir_fd, name.constData(), dir_fd, aside.constData()) == 0)
-        unreadable << QStringLiteral("%1: no erase note a station can read: %2; set aside as %3")
-                          .arg(path, why, QString::fromLatin1(aside));
+        unreadable << said(QT_TRANSLATE_NOOP("records",
+                               "%1: no erase note a station can read: %2; set aside as %3"))
+                          .arg(path)
+                          .arg(why)
+                          .arg(QString::fromLatin1(aside));
     else
-        unreadable << QStringLiteral("%1: no erase note a station can read: %2; it cannot be set "
-                                     "aside: %3")
-                          .arg(path, why, platform::system_error(errno));
+        unreadable << said(
+            QT_TRANSLATE_NOOP(
+                "records", "%1: no erase note a station can read: %2; it cannot be set aside: %3"))
+                          .arg(path)
+                          .arg(why)
+                          .arg(platform::system_error(errno));
 }
 
 void EraseNotes::forget_dead_stations()

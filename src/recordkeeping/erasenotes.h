@@ -1,5 +1,6 @@
 #pragma once
 
+#include "phrase.h"
 #include "result.h"
 
 #include <QString>
@@ -23,14 +24,14 @@ class EraseNotes
 public:
     // Opens the folder, made when missing, and takes this process's lock in
     // it; none, with why, when that cannot be done.
-    static std::shared_ptr<EraseNotes> open(const QString &folder, QString *problem);
+    static std::shared_ptr<EraseNotes> open(const QString &folder, Phrase *problem);
     ~EraseNotes();
     EraseNotes(const EraseNotes &) = delete;
     EraseNotes &operator=(const EraseNotes &) = delete;
 
     // Any thread: writes and syncs the note of this box, whose erase is
     // about to begin. Its path, or empty with why it could not be written.
-    QString note(const Result &box, const ImageFacts &image, QString *problem);
+    QString note(const Result &box, const ImageFacts &image, Phrase *problem);
     // Any thread: the box's first erase command has been written. Marked
     // after the note, so that a later start knows the erase began; a note
     // without its mark says the box may be untouched.
@@ -53,7 +54,7 @@ public:
     // What left_open() found that is no note it can read, a line each:
     // each such file is renamed aside, ending in kUnreadableSuffix, and
     // named once. Taken, the list is empty.
-    QStringList take_unreadable() { return std::exchange(unreadable, {}); }
+    QList<Phrase> take_unreadable() { return std::exchange(unreadable, {}); }
 
     QString folder() const { return dir; }
 
@@ -64,7 +65,7 @@ public:
 
 private:
     EraseNotes() = default;
-    void set_aside(const QByteArray &name, const QString &why);
+    void set_aside(const QByteArray &name, const Phrase &why);
 
     QString dir;
     int dir_fd = -1;
@@ -73,5 +74,5 @@ private:
     std::atomic<int> next_note {0};
     // dead stations by name, with their locks taken while their notes are recorded
     std::vector<std::pair<QString, int>> dead;
-    QStringList unreadable;
+    QList<Phrase> unreadable;
 };

@@ -18,14 +18,14 @@
 
 namespace journal {
 
-bool send(const QVector<QByteArray> &fields, QString *problem)
+bool send(const QVector<QByteArray> &fields, Phrase *problem)
 {
     QVector<iovec> parts;
     for (const QByteArray &bytes : fields)
         parts.append({const_cast<char *>(bytes.constData()), size_t(bytes.size())});
     const int sent = sd_journal_sendv(parts.data(), int(parts.size()));
     if (sent < 0) {
-        *problem = platform::system_error(-sent);
+        *problem = platform::system_words(-sent);
         return false;
     }
     return true;
@@ -55,7 +55,7 @@ struct JournalQueue::Shared
             waiting.pop_front();
             sending = true;
             lock.unlock();
-            QString why;
+            Phrase why;
             const bool sent = journal::send(fields, &why);
             lock.lock();
             sending = false;
@@ -72,7 +72,7 @@ struct JournalQueue::Shared
     std::deque<QVector<QByteArray>> waiting;
     bool sending = false;
     bool quit = false;
-    QString last_problem;
+    Phrase last_problem;
     int dropped = 0;
 };
 
@@ -108,7 +108,8 @@ bool JournalQueue::post(QVector<QByteArray> fields)
             } catch (const std::system_error &) {
                 // never sent from here: the journal could hold up the caller
                 start_failed = true;
-                shared->last_problem = QStringLiteral("no thread could be started to send to it");
+                shared->last_problem = Phrase("records",
+                    QT_TRANSLATE_NOOP("records", "no thread could be started to send to it"));
             }
         }
         if (start_failed || int(shared->waiting.size()) >= shared->capacity) {
@@ -129,7 +130,7 @@ int JournalQueue::drain(int ms)
     return int(shared->waiting.size()) + (shared->sending ? 1 : 0);
 }
 
-QString JournalQueue::problem() const
+Phrase JournalQueue::problem() const
 {
     std::lock_guard<std::mutex> lock(shared->mutex);
     return shared->last_problem;

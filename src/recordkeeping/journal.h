@@ -1,6 +1,8 @@
 #pragma once
 
+#include "phrase.h"
 #include <QByteArray>
+
 #include <QString>
 #include <QVector>
 
@@ -14,7 +16,7 @@ namespace journal {
 
 // Sends one entry, waiting as long as the journal makes it wait; false,
 // with why, when no journal took it.
-bool send(const QVector<QByteArray> &fields, QString *problem);
+bool send(const QVector<QByteArray> &fields, Phrase *problem);
 
 } // namespace journal
 
@@ -38,7 +40,7 @@ public:
     // how many still wait.
     int drain(int ms);
     // Why the journal took the last entry it refused, or empty.
-    QString problem() const;
+    Phrase problem() const;
     int dropped() const;
 
 private:

@@ -14,13 +14,20 @@
 #include <QJsonDocument>
 #include <QSysInfo>
 
+namespace {
+Phrase said(const char *source)
+{
+    return Phrase("records", source);
+}
+} // namespace
+
 ImageFacts describe_image(const QString &name, const QByteArray &bytes)
 {
     ImageFacts facts;
     facts.name = name;
     facts.sha256 = firmware::sha256_hex(bytes);
     firmware::PreparedImage prepared;
-    QString problem;
+    Phrase problem;
     if (firmware::prepare(bytes, firmware::kAppAddress, &prepared, &problem))
         facts.identity = firmware::identity_text(prepared.identity);
     return facts;
@@ -46,11 +53,13 @@ void RecordLog::add_sink(std::function<void(const Record &)> sink)
     sinks.push_back(std::make_unique<CallSink>(std::move(sink)));
 }
 
-bool RecordLog::open(const QString &log_path, QString *problem)
+bool RecordLog::open(const QString &log_path, Phrase *problem)
 {
-    const QString why = platform::append_problem(log_path);
+    const Phrase why = platform::append_problem(log_path);
     if (!why.isEmpty()) {
-        *problem = QStringLiteral("%1: cannot open the log: %2").arg(log_path, why);
+        *problem = said(QT_TRANSLATE_NOOP("records", "%1: cannot open the log: %2"))
+                       .arg(pathnames::printable(log_path))
+                       .arg(why);
         return false;
     }
     path = log_path;
@@ -131,48 +140,54 @@ BoxCount::Attempt box_attempt_of(const Result &result)
     return attempt;
 }
 
-QString RecordLog::journal_problem(int still_waiting)
+Phrase RecordLog::journal_problem(int still_waiting)
 {
     if (!journal || journal_trouble_said)
-        return QString();
-    QString why = journal->problem();
+        return Phrase();
+    Phrase why = journal->problem();
     if (why.isEmpty() && journal->dropped() > 0)
-        why = QStringLiteral("it did not keep up, and %1 were dropped").arg(journal->dropped());
+        why = said(QT_TRANSLATE_NOOP("records", "it did not keep up, and %1 were dropped"))
+                  .arg(journal->dropped());
     if (why.isEmpty() && still_waiting > 0)
-        why = QStringLiteral("the last %1 were still waiting for it at the end").arg(still_waiting);
+        why = said(QT_TRANSLATE_NOOP("records", "the last %1 were still waiting for it at the end"))
+                  .arg(still_waiting);
     if (why.isEmpty())
-        return QString();
+        return Phrase();
     journal_trouble_said = true;
-    return QStringLiteral("the systemd journal took no record: %1").arg(why);
+    return said(QT_TRANSLATE_NOOP("records", "the systemd journal took no record: %1")).arg(why);
 }
 
-QStringList RecordLog::record(const Result &result)
+QList<Phrase> RecordLog::record(const Result &result)
 {
-    QString problem;
+    Phrase problem;
     const bool written = append(result, &problem);
-    QStringList said;
+    QList<Phrase> trouble;
+    // the result's word is the records' own: "failed", as the log writes it
     if (!written)
-        said << QStringLiteral("%1: the record of %2 (%3) was not written: %4")
-                    .arg(path,
-                        result.device.isEmpty() ? QStringLiteral("the search")
-                                                : pathnames::printable(result.device),
-                        outcome_word(result.outcome), problem);
-    const QString journal_said = journal_problem();
+        trouble << said(
+            QT_TRANSLATE_NOOP("records", "%1: the record of %2 (%3) was not written: %4"))
+                       .arg(pathnames::printable(path))
+                       .arg(result.device.isEmpty()
+                               ? said(QT_TRANSLATE_NOOP("records", "the search"))
+                               : Phrase::as_is(pathnames::printable(result.device)))
+                       .arg(outcome_word(result.outcome))
+                       .arg(problem);
+    const Phrase journal_said = journal_problem();
     if (!journal_said.isEmpty())
-        said << journal_said;
-    return said;
+        trouble << journal_said;
+    return trouble;
 }
 
-QStringList RecordLog::finish()
+QList<Phrase> RecordLog::finish()
 {
     if (!journal)
-        return QStringList();
+        return {};
     const int still_waiting = journal->drain(kJournalDrainMs);
-    const QString said = journal_problem(still_waiting);
-    return said.isEmpty() ? QStringList() : QStringList {said};
+    const Phrase trouble = journal_problem(still_waiting);
+    return trouble.isEmpty() ? QList<Phrase>() : QList<Phrase> {trouble};
 }
 
-bool RecordLog::append(const Result &result, QString *problem)
+bool RecordLog::append(const Result &result, Phrase *problem)
 {
     const Record made = record_of(result, image, station);
     // the file first: the journal may stall, the file is the proof
@@ -220,7 +235,7 @@ bool log_holds(const QString &path, const Result &box)
 }
 } // namespace
 
-bool RecordLog::keep_notes(const QString &folder, QString *problem)
+bool RecordLog::keep_notes(const QString &folder, Phrase *problem)
 {
     if (folder.isEmpty())
         return true;
@@ -241,7 +256,7 @@ void RecordLog::say_to_journal(const QString &line, int priority)
             "SYSLOG_IDENTIFIER=" + journal_identifier.toUtf8()});
 }
 
-std::vector<Result> RecordLog::left_open(QStringList *said)
+std::vector<Result> RecordLog::left_open(QList<Phrase> *trouble)
 {
     std::vector<Result> boxes;
     if (!erase_notes)
@@ -254,17 +269,20 @@ std::vector<Result> RecordLog::left_open(QStringList *said)
         }
         // its record is in the log, or is written now as its station made it:
         // the journal and the counts had it then
-        QString why;
+        Phrase why;
         if (recorded || path.isEmpty() || platform::append_line(path, box.unwritten_record, &why))
             erase_notes->close(box.erase_note);
-        else if (said)
-            *said << QStringLiteral("%1: the record of %2 is still not written: %3")
-                         .arg(pathnames::printable(path), pathnames::printable(box.device), why);
+        else if (trouble)
+            *trouble << said(
+                QT_TRANSLATE_NOOP("records", "%1: the record of %2 is still not written: %3"))
+                            .arg(pathnames::printable(path))
+                            .arg(pathnames::printable(box.device))
+                            .arg(why);
     }
-    for (const QString &line : erase_notes->take_unreadable()) {
-        if (said)
-            *said << line;
-        say_to_journal(line, 3);
+    for (const Phrase &line : erase_notes->take_unreadable()) {
+        if (trouble)
+            *trouble << line;
+        say_to_journal(line.english(), 3);
     }
     return boxes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "phrase.h"
 #include "timeouts.h"
 
 #include "boxcount.h"
@@ -51,7 +52,7 @@ public:
 
     // False, with the reason, when path is no regular file and none can be
     // created there (a FIFO, a device or a directory is refused).
-    bool open(const QString &path, QString *problem);
+    bool open(const QString &path, Phrase *problem);
     void set_image(const ImageFacts &facts) { image = facts; }
     // --station: the name each record gives; the host name without it
     void set_station(const QString &name) { station = name; }
@@ -62,14 +63,14 @@ public:
 
     // The notes of each box's erase: a record written closes its box's note.
     // Opens the folder of notes; none given, none kept. False, with why.
-    bool keep_notes(const QString &folder, QString *problem);
+    bool keep_notes(const QString &folder, Phrase *problem);
     const std::shared_ptr<EraseNotes> &notes() const { return erase_notes; }
     // The boxes that earlier stations left while writing them and that the
     // log does not hold yet, each to be recorded once; a note whose record
     // the log holds already (the station died between the two) is closed here.
     // A file there that is no note it can read is set aside, and said in
-    // *said and in the journal at priority err.
-    std::vector<Result> left_open(QStringList *said = nullptr);
+    // *trouble and in the journal at priority err.
+    std::vector<Result> left_open(QList<Phrase> *trouble = nullptr);
     // Once those are recorded: the stations that left them are forgotten.
     void forget_dead_stations();
 
@@ -85,14 +86,14 @@ public:
 
     // True when the record was written, or no log was asked for. A record
     // the journal did not take does not count here.
-    bool append(const Result &result, QString *problem);
+    bool append(const Result &result, Phrase *problem);
     // Appends the record, and returns what a person must be told of it: the
     // record when it was not written, and, the first time, why the journal
     // took none. Empty when all went well.
-    QStringList record(const Result &result);
+    QList<Phrase> record(const Result &result);
     // At the end: waits a moment for the journal to take what is on its way,
     // and returns what a person must still be told of it.
-    QStringList finish();
+    QList<Phrase> finish();
     // Records that could not be written.
     int lost() const { return lost_records; }
 
@@ -101,7 +102,7 @@ public:
 
 private:
     // Why the journal took no record, once, the first time; then empty.
-    QString journal_problem(int still_waiting = 0);
+    Phrase journal_problem(int still_waiting = 0);
 
     QString path;
     ImageFacts image;

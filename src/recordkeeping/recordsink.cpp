@@ -10,7 +10,7 @@ LogFileSink::LogFileSink(const QString &path)
 {
 }
 
-bool LogFileSink::take(const Record &record, QString *problem)
+bool LogFileSink::take(const Record &record, Phrase *problem)
 {
     return platform::append_line(path, schema::json_line(record), problem);
 }
@@ -21,7 +21,7 @@ JournalSink::JournalSink(JournalQueue &queue, const QString &identifier)
 {
 }
 
-bool JournalSink::take(const Record &record, QString *)
+bool JournalSink::take(const Record &record, Phrase *)
 {
     queue.post(schema::journal_entry(record, identifier));
     return true;
@@ -32,7 +32,7 @@ CallSink::CallSink(std::function<void(const Record &)> call)
 {
 }
 
-bool CallSink::take(const Record &record, QString *)
+bool CallSink::take(const Record &record, Phrase *)
 {
     call(record);
     return true;

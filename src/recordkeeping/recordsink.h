@@ -1,5 +1,6 @@
 #pragma once
 
+#include "phrase.h"
 #include "record.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ class RecordSink
 public:
     virtual ~RecordSink() = default;
     // Keeps the record; false, with why, when it could not.
-    virtual bool take(const Record &record, QString *problem) = 0;
+    virtual bool take(const Record &record, Phrase *problem) = 0;
 };
 
 // The --log file: the record as one JSON line, appended whole and synced.
@@ -24,7 +25,7 @@ class LogFileSink final : public RecordSink
 {
 public:
     explicit LogFileSink(const QString &path);
-    bool take(const Record &record, QString *problem) override;
+    bool take(const Record &record, Phrase *problem) override;
 
 private:
     QString path;
@@ -37,7 +38,7 @@ class JournalSink final : public RecordSink
 {
 public:
     JournalSink(JournalQueue &queue, const QString &identifier);
-    bool take(const Record &record, QString *problem) override;
+    bool take(const Record &record, Phrase *problem) override;
 
 private:
     JournalQueue &queue;
@@ -49,7 +50,7 @@ class CallSink final : public RecordSink
 {
 public:
     explicit CallSink(std::function<void(const Record &)> call);
-    bool take(const Record &record, QString *problem) override;
+    bool take(const Record &record, Phrase *problem) override;
 
 private:
     std::function<void(const Record &)> call;

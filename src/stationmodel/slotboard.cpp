@@ -219,7 +219,7 @@ void SlotBoard::labelled(const QString &device, const QString &label)
     Q_EMIT changed(index);
 }
 
-void SlotBoard::line_waiting(const QString &device, const QString &why)
+void SlotBoard::line_waiting(const QString &device, const Phrase &why)
 {
     const int index = index_of(device);
     if (index < 0)

@@ -101,7 +101,7 @@ public:
     void finished(const Result &result);
     // The line's check-in about the box on `device` could not be made, why;
     // empty: the line has answered.
-    void line_waiting(const QString &device, const QString &why);
+    void line_waiting(const QString &device, const Phrase &why);
     // Labels required: the box on device waits for its label.
     void label_wanted(const QString &device);
     // The box on device was given this label: its tile shows it.

@@ -12,6 +12,10 @@
 namespace slotplan {
 
 namespace {
+    Phrase said(const char *source)
+    {
+        return Phrase("station", source);
+    }
     constexpr qint64 kMostBytes = 1 << 20; // a bench has tens of slots, not thousands
 } // namespace
 
@@ -23,15 +27,16 @@ const QStringList &setting_names()
     return names;
 }
 
-bool read(const QString &path, QList<SlotPlace> *places, QString *problem, QStringList *settings)
+bool read(const QString &path, QList<SlotPlace> *places, Phrase *problem, QStringList *settings)
 {
     // a device or a FIFO is refused before it is opened, a file too large unread
     const platform::BoundedRead file = platform::read_regular_file(path, kMostBytes);
     if (!file.ok) {
-        *problem = QStringLiteral("--slots %1: %2")
-                       .arg(pathnames::printable(path),
-                           file.too_large ? QStringLiteral("too large for a list of slots")
-                                          : file.problem);
+        *problem = said(QT_TRANSLATE_NOOP("station", "--slots %1: %2"))
+                       .arg(pathnames::printable(path))
+                       .arg(file.too_large
+                               ? said(QT_TRANSLATE_NOOP("station", "too large for a list of slots"))
+                               : file.problem);
         return false;
     }
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -48,32 +53,39 @@ bool read(const QString &path, QList<SlotPlace> *places, QString *problem, QStri
         const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
         if (words.isEmpty())
             continue;
-        const auto refuse = [&](const QString &why) {
-            *problem = QStringLiteral("--slots %1:%2: %3").arg(path).arg(number).arg(why);
+        const auto refuse = [&](const Phrase &why) {
+            *problem = said(QT_TRANSLATE_NOOP("station", "--slots %1:%2: %3"))
+                           .arg(pathnames::printable(path))
+                           .arg(number)
+                           .arg(why);
             return false;
         };
         if (words[0].startsWith(QLatin1String("--"))) {
             if (!setting_names().contains(words[0]) || words.size() != 2)
-                return refuse(QStringLiteral("a bench sets one of %1 and its value, such as "
-                                             "'--labels require'")
+                return refuse(said(QT_TRANSLATE_NOOP("station",
+                                       "a bench sets one of %1 and its value, such as "
+                                       "'--labels require'"))
                                   .arg(setting_names().join(QStringLiteral(", "))));
             if (settings)
                 *settings << words;
             continue;
         }
         if (words.size() != 2)
-            return refuse(QStringLiteral("give a label and a place, such as 'A1 1-1.3'"));
-        if (labels.contains(words[0]))
-            return refuse(QStringLiteral("the label %1 is given twice").arg(words[0]));
-        if (seen.contains(words[1]))
             return refuse(
-                QStringLiteral("the place %1 is given twice").arg(pathnames::printable(words[1])));
+                said(QT_TRANSLATE_NOOP("station", "give a label and a place, such as 'A1 1-1.3'")));
+        if (labels.contains(words[0]))
+            return refuse(
+                said(QT_TRANSLATE_NOOP("station", "the label %1 is given twice")).arg(words[0]));
+        if (seen.contains(words[1]))
+            return refuse(said(QT_TRANSLATE_NOOP("station", "the place %1 is given twice"))
+                              .arg(pathnames::printable(words[1])));
         labels.insert(words[0]);
         seen.insert(words[1]);
         places->append({words[0], words[1]});
     }
     if (places->isEmpty()) {
-        *problem = QStringLiteral("--slots %1: no slot in it").arg(path);
+        *problem = said(QT_TRANSLATE_NOOP("station", "--slots %1: no slot in it"))
+                       .arg(pathnames::printable(path));
         return false;
     }
     return true;
@@ -107,7 +119,7 @@ QList<SlotPlace> remembered(const QString &path)
 
 bool replace_state_file(const QString &path, const QByteArray &bytes)
 {
-    QString problem;
+    Phrase problem;
     return QDir().mkpath(QFileInfo(path).path())
         && platform::replace_file(path, bytes, 0644, &problem);
 }

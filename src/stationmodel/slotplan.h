@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phrase.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,7 @@ namespace slotplan {
 // settings, an option of tova-station and its value ("--labels require"),
 // given in *settings as words. False, with the line at fault, when it cannot
 // be used.
-bool read(const QString &path, QList<SlotPlace> *places, QString *problem,
+bool read(const QString &path, QList<SlotPlace> *places, Phrase *problem,
     QStringList *settings = nullptr);
 // The options a bench plan may set.
 const QStringList &setting_names();

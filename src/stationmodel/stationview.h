@@ -43,7 +43,7 @@ public:
 
 Q_SIGNALS:
     // A record that could not be written, for where a person sees it.
-    void record_trouble(const QString &line);
+    void record_trouble(const Phrase &line);
     void finished(const Result &result);
     void done();
     // A new box on this port.

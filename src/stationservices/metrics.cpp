@@ -93,14 +93,14 @@ MetricsFile::MetricsFile(const Station &station, RecordLog &log, const QString &
     pending.setSingleShot(true);
     pending.setInterval(kLeastGapMs);
     connect(&pending, &QTimer::timeout, this, [this] {
-        QString problem;
+        Phrase problem;
         if (write(&problem))
             return;
         // said once; the last whole file stays, and the next second tries again
         if (!trouble_said) {
             trouble_said = true;
             qWarning("%s: the counts were not written, the last ones stay: %s",
-                qPrintable(pathnames::printable(this->path)), qPrintable(problem));
+                qPrintable(pathnames::printable(this->path)), qPrintable(problem.english()));
         }
         pending.start();
     });
@@ -129,11 +129,11 @@ MetricsFile::~MetricsFile()
     // time it ended (node_exporter's way for batch jobs)
     const bool batch = station.current_mode() == Station::Mode::Each
         || station.current_mode() == Station::Mode::Search;
-    QString problem;
+    Phrase problem;
     if (!(batch ? platform::replace_file(path, finished_text(), 0644, &problem)
                 : write_stopped(path, &problem)))
         qWarning("%s: the ended station's file was not written: %s",
-            qPrintable(pathnames::printable(path)), qPrintable(problem));
+            qPrintable(pathnames::printable(path)), qPrintable(problem.english()));
 }
 
 QByteArray MetricsFile::finished_text() const
@@ -146,17 +146,19 @@ QByteArray MetricsFile::finished_text() const
 }
 
 std::unique_ptr<MetricsFile> MetricsFile::open(const Station &station, RecordLog &log,
-    const QString &path, const QString &program, QString *problem)
+    const QString &path, const QString &program, Phrase *problem)
 {
     if (path.isEmpty())
         return nullptr;
     // a device, a FIFO or a folder is never replaced
-    QString why = platform::replace_problem(path);
+    Phrase why = platform::replace_problem(path);
     auto metrics = std::make_unique<MetricsFile>(station, log, path, program);
     if (why.isEmpty())
         metrics->write(&why);
     if (!why.isEmpty()) {
-        *problem = QStringLiteral("--metrics %1: %2").arg(pathnames::printable(path), why);
+        *problem = Phrase("metrics", QT_TRANSLATE_NOOP("metrics", "--metrics %1: %2"))
+                       .arg(pathnames::printable(path))
+                       .arg(why);
         return nullptr;
     }
     return metrics;
@@ -169,7 +171,7 @@ QByteArray MetricsFile::stopped_text()
     return out;
 }
 
-bool MetricsFile::write_stopped(const QString &path, QString *problem)
+bool MetricsFile::write_stopped(const QString &path, Phrase *problem)
 {
     return platform::replace_file(path, stopped_text(), 0644, problem);
 }
@@ -310,13 +312,13 @@ void MetricsFile::write_counts(QByteArray &out) const
                 it.value().last == Outcome(outcome) ? 1 : 0);
 }
 
-bool MetricsFile::write(QString *problem)
+bool MetricsFile::write(Phrase *problem)
 {
     pending.stop();
     // readable by the exporter, which runs as a user of its own, whatever
     // the service's umask: counts are no secret. The collector reads *.prom
     // only: the file being written, a dot file of its own, is not one.
-    QString why;
+    Phrase why;
     if (platform::replace_file(path, text(), 0644, &why)) {
         wrote = true;
         return true;

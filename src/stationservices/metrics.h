@@ -47,17 +47,17 @@ public:
     // The file of a front end, written once at once; none when no path is
     // given, or, with why, when it cannot be written.
     static std::unique_ptr<MetricsFile> open(const Station &station, RecordLog &log,
-        const QString &path, const QString &program, QString *problem);
+        const QString &path, const QString &program, Phrase *problem);
     // What a station that is not running leaves: tova_up 0 and nothing that
     // counts. Written by the service's stop when the station could not.
     static QByteArray stopped_text();
-    static bool write_stopped(const QString &path, QString *problem);
+    static bool write_stopped(const QString &path, Phrase *problem);
 
     // A slot the station knows before it has a box: its counts start at 0
     // now. label: the bench plan's name for it, when it has one.
     void add_slot(const QString &slot, const QString &label = QString());
     // Writes the file now; false, with why, when it cannot be written.
-    bool write(QString *problem = nullptr);
+    bool write(Phrase *problem = nullptr);
     // Counts one port that ended; the file follows within a second.
     void count(const Record &record);
     // Figures of the station's own from another part of it (its messages to

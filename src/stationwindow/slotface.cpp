@@ -114,7 +114,8 @@ void SlotTile::state_words(const SlotBoard::Slot &slot, const Language &language
     case SlotBoard::State::PortBusy:
         face.headline = fault_text::headline(slot.failure, language, fault_text::Facts::Without);
         if (!slot.failure.detail.isEmpty())
-            face.detail = kHeldBy.in(language).arg(pathnames::printable(slot.failure.detail));
+            face.detail
+                = kHeldBy.in(language).arg(pathnames::printable(slot.failure.detail.in(language)));
         break;
     case SlotBoard::State::NoAnswer:
         face.headline = kNoAnswer.in(language);

@@ -97,7 +97,9 @@ StationWindow::StationWindow(
         [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 
     // the records are a station's proof: a lost one is said where it can be
-    connect(&this->station, &StationView::record_trouble, this, &StationWindow::said);
+    // to standard error, which the journal reads: in English
+    connect(&this->station, &StationView::record_trouble, this,
+        [this](const Phrase &line) { Q_EMIT said(line.english()); });
     connect(&this->station, &StationView::finished, this, &StationWindow::ended);
     connect(&this->station, &StationView::done, this, &StationWindow::station_done,
         Qt::QueuedConnection);
