@@ -410,16 +410,16 @@ void TestCfx::a_broker_url_is_read()
     QFETCH(QString, user);
     QFETCH(QString, target);
     QFETCH(QString, problem);
-    QString why;
+    Phrase why;
     const BrokerAddress address = BrokerAddress::parse(url, &why);
     if (connection.isEmpty()) {
         QVERIFY(address.host.isEmpty());
-        QVERIFY2(why.contains(problem), qPrintable(why));
+        QVERIFY2(why.english().contains(problem), qPrintable(why.english()));
         // the password is never said back
-        QVERIFY2(!why.contains(QStringLiteral("secret")), qPrintable(why));
+        QVERIFY2(!why.english().contains(QStringLiteral("secret")), qPrintable(why.english()));
         return;
     }
-    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(why.isEmpty(), qPrintable(why.english()));
     QCOMPARE(address.connection_url(), connection);
     QCOMPARE(address.user, user);
     QCOMPARE(address.target, target);
@@ -429,10 +429,10 @@ void TestCfx::the_outbox_keeps_its_order_across_a_restart()
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("day.jsonl.cfx"));
-    QString problem;
+    Phrase problem;
     {
         auto outbox = Outbox::open(folder, {}, &problem);
-        QVERIFY2(outbox, qPrintable(problem));
+        QVERIFY2(outbox, qPrintable(problem.english()));
         for (const char *message : {"one", "two", "three"})
             QCOMPARE(outbox->put(message, &problem), Outbox::Put::Written);
         const auto first = outbox->first();
@@ -444,7 +444,7 @@ void TestCfx::the_outbox_keeps_its_order_across_a_restart()
     }
     // the station stopped with two not yet accepted: its next start has them, in order
     auto outbox = Outbox::open(folder, {}, &problem);
-    QVERIFY2(outbox, qPrintable(problem));
+    QVERIFY2(outbox, qPrintable(problem.english()));
     QCOMPARE(outbox->depth().messages, 2);
     QCOMPARE(outbox->put("four", &problem), Outbox::Put::Written);
     QList<QByteArray> sent;
@@ -462,17 +462,18 @@ void TestCfx::the_outbox_keeps_its_order_across_a_restart()
 void TestCfx::one_station_at_a_time_sends_from_an_outbox()
 {
     QTemporaryDir dir;
-    QString problem;
+    Phrase problem;
     const auto first = Outbox::open(dir.path(), {}, &problem);
-    QVERIFY2(first, qPrintable(problem));
+    QVERIFY2(first, qPrintable(problem.english()));
     QVERIFY(!Outbox::open(dir.path(), {}, &problem));
-    QVERIFY2(problem.contains(QStringLiteral("another station")), qPrintable(problem));
+    QVERIFY2(problem.english().contains(QStringLiteral("another station")),
+        qPrintable(problem.english()));
 }
 
 void TestCfx::what_a_killed_station_half_wrote_is_not_sent()
 {
     QTemporaryDir dir;
-    QString problem;
+    Phrase problem;
     {
         auto outbox = Outbox::open(dir.path(), {}, &problem);
         QCOMPARE(outbox->put("whole", &problem), Outbox::Put::Written);
@@ -487,7 +488,7 @@ void TestCfx::what_a_killed_station_half_wrote_is_not_sent()
     other.close();
 
     auto outbox = Outbox::open(dir.path(), {}, &problem);
-    QVERIFY2(outbox, qPrintable(problem));
+    QVERIFY2(outbox, qPrintable(problem.english()));
     QCOMPARE(outbox->depth().messages, 1);
     QVERIFY(!torn.exists());
     QVERIFY(other.exists());
@@ -501,7 +502,7 @@ void TestCfx::what_a_killed_station_half_wrote_is_not_sent()
 void TestCfx::a_message_that_cannot_be_read_is_set_aside()
 {
     QTemporaryDir dir;
-    QString problem;
+    Phrase problem;
     auto outbox = Outbox::open(dir.path(), {}, &problem);
     QCOMPARE(outbox->put("a message cut short by a disk", &problem), Outbox::Put::Written);
     QCOMPARE(outbox->put("the next", &problem), Outbox::Put::Written);
@@ -521,9 +522,9 @@ void TestCfx::a_message_that_cannot_be_read_is_set_aside()
 void TestCfx::puts_from_many_threads_keep_their_order()
 {
     QTemporaryDir dir;
-    QString problem;
+    Phrase problem;
     const auto outbox = Outbox::open(dir.path(), {}, &problem);
-    QVERIFY2(outbox, qPrintable(problem));
+    QVERIFY2(outbox, qPrintable(problem.english()));
     constexpr int kThreads = 8;
     constexpr int kEach = 40;
     std::atomic<bool> putting {true};
@@ -544,7 +545,7 @@ void TestCfx::puts_from_many_threads_keep_their_order()
     workers.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t)
         workers.emplace_back([&] {
-            QString why;
+            Phrase why;
             for (int i = 0; i < kEach; ++i)
                 outbox->put("a box's message", &why);
         });
@@ -576,7 +577,7 @@ void TestCfx::the_outbox_refuses_past_its_bound()
     QFETCH(int, first_written_s_ago);
     QFETCH(bool, refused);
     QTemporaryDir dir;
-    QString problem;
+    Phrase problem;
     const QByteArray sixty(60, 'x');
     {
         auto outbox = Outbox::open(dir.path(), {}, &problem);
@@ -590,7 +591,7 @@ void TestCfx::the_outbox_refuses_past_its_bound()
     QVERIFY(::utimensat(AT_FDCWD, first.constData(), times, 0) == 0);
 
     auto outbox = Outbox::open(dir.path(), {max_bytes, max_age_ms}, &problem);
-    QVERIFY2(outbox, qPrintable(problem));
+    QVERIFY2(outbox, qPrintable(problem.english()));
     QCOMPARE(outbox->put(sixty, &problem) == Outbox::Put::Full, refused);
     QCOMPARE(outbox->refused(), refused ? 1 : 0);
     QCOMPARE(outbox->depth().messages, refused ? 1 : 2);
@@ -626,11 +627,11 @@ private:
 void TestCfx::a_full_disk_keeps_messages_in_memory_in_order()
 {
     QTemporaryDir dir;
-    QString problem;
+    Phrase problem;
     Outbox::Limits limits;
     limits.max_unwritten_bytes = 100;
     auto outbox = Outbox::open(dir.path(), limits, &problem);
-    QVERIFY2(outbox, qPrintable(problem));
+    QVERIFY2(outbox, qPrintable(problem.english()));
     QCOMPARE(outbox->put("first", &problem), Outbox::Put::Written);
     const QByteArray second(40, '2');
     const QByteArray third(40, '3');
@@ -638,7 +639,8 @@ void TestCfx::a_full_disk_keeps_messages_in_memory_in_order()
         const FileSizeLimit full(8);
         QVERIFY(full.set);
         QCOMPARE(outbox->put(second, &problem), Outbox::Put::Unwritten);
-        QVERIFY2(problem.contains(QLatin1String("00000000000000000002.json")), qPrintable(problem));
+        QVERIFY2(problem.english().contains(QLatin1String("00000000000000000002.json")),
+            qPrintable(problem.english()));
         QCOMPARE(outbox->put(third, &problem), Outbox::Put::Unwritten);
         // more than may wait in memory: not kept, and counted
         QCOMPARE(outbox->put(QByteArray(40, '4'), &problem), Outbox::Put::Full);

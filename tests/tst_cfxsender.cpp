@@ -229,8 +229,8 @@ void TestCfxSender::initTestCase()
 {
     QVERIFY(dir.isValid());
     broker = std::make_unique<Broker>(dir.filePath(QStringLiteral("broker")));
-    QString problem;
-    QVERIFY2(broker->start(&problem), qPrintable(problem));
+    QString said_by_broker; // the test broker's own words
+    QVERIFY2(broker->start(&said_by_broker), qPrintable(said_by_broker));
 }
 
 void TestCfxSender::cleanupTestCase()
@@ -242,7 +242,7 @@ void TestCfxSender::cleanupTestCase()
 BrokerSettings TestCfxSender::settings_for(const QString &address) const
 {
     BrokerSettings settings;
-    QString problem;
+    Phrase problem;
     settings.address = BrokerAddress::parse(broker->url(address), &problem);
     settings.password = broker->password();
     return settings;
@@ -250,9 +250,9 @@ BrokerSettings TestCfxSender::settings_for(const QString &address) const
 
 void TestCfxSender::every_message_reaches_the_line_in_order()
 {
-    QString problem;
+    Phrase problem;
     auto outbox = Outbox::open(dir.filePath(QStringLiteral("in-order")), {}, &problem);
-    QVERIFY2(outbox, qPrintable(problem));
+    QVERIFY2(outbox, qPrintable(problem.english()));
     QStringList made;
     for (int n = 1; n <= 5; ++n) {
         const QByteArray json = envelope(n);
@@ -262,7 +262,7 @@ void TestCfxSender::every_message_reaches_the_line_in_order()
     const QString address = QStringLiteral("/queue/in-order");
     CfxSender sender(*outbox, settings_for(address), {});
     sender.start();
-    QVERIFY2(sender.finish(kBrokerMs), qPrintable(sender.status().problem));
+    QVERIFY2(sender.finish(kBrokerMs), qPrintable(sender.status().problem.english()));
     QCOMPARE(outbox->depth().messages, 0);
     QCOMPARE(sender.status().accepted, 5);
 
@@ -286,10 +286,12 @@ void TestCfxSender::every_message_reaches_the_line_in_order()
 
 void TestCfxSender::a_broker_away_loses_nothing()
 {
-    QString problem;
+    Phrase problem;
+    QString said_by_broker; // the test broker's own words
     auto outbox = Outbox::open(dir.filePath(QStringLiteral("away")), {}, &problem);
-    QVERIFY2(outbox, qPrintable(problem));
-    QVERIFY2(broker->declare_queue(QStringLiteral("away"), &problem), qPrintable(problem));
+    QVERIFY2(outbox, qPrintable(problem.english()));
+    QVERIFY2(
+        broker->declare_queue(QStringLiteral("away"), &said_by_broker), qPrintable(said_by_broker));
     // a queue the line made: the address names it, and declares nothing
     const QString address = QStringLiteral("/amq/queue/away");
     CfxSender sender(*outbox, settings_for(address), {});
@@ -301,9 +303,9 @@ void TestCfxSender::a_broker_away_loses_nothing()
         return outbox->put(json, &problem) == Outbox::Put::Written;
     };
     QVERIFY(put(1));
-    QVERIFY2(sender.finish(kBrokerMs), qPrintable(sender.status().problem));
+    QVERIFY2(sender.finish(kBrokerMs), qPrintable(sender.status().problem.english()));
 
-    QVERIFY2(broker->stop_app(&problem), qPrintable(problem));
+    QVERIFY2(broker->stop_app(&said_by_broker), qPrintable(said_by_broker));
     QTRY_VERIFY_WITH_TIMEOUT(!sender.status().connected, kBrokerMs);
     for (int n = 2; n <= 4; ++n)
         QVERIFY(put(n));
@@ -312,8 +314,8 @@ void TestCfxSender::a_broker_away_loses_nothing()
     QCOMPARE(outbox->depth().messages, 3);
     QVERIFY(!sender.status().problem.isEmpty());
 
-    QVERIFY2(broker->start_app(&problem), qPrintable(problem));
-    QVERIFY2(sender.finish(kBrokerMs), qPrintable(sender.status().problem));
+    QVERIFY2(broker->start_app(&said_by_broker), qPrintable(said_by_broker));
+    QVERIFY2(sender.finish(kBrokerMs), qPrintable(sender.status().problem.english()));
     QVERIFY(sender.status().connected);
     CfxReceiver line(broker->url(address), broker->password());
     QVERIFY2(line.wait_for(4, kBrokerMs),
@@ -323,19 +325,19 @@ void TestCfxSender::a_broker_away_loses_nothing()
 
 void TestCfxSender::a_refused_login_is_said_and_waited_out()
 {
-    QString problem;
+    Phrase problem;
     auto outbox = Outbox::open(dir.filePath(QStringLiteral("refused")), {}, &problem);
-    QVERIFY2(outbox, qPrintable(problem));
+    QVERIFY2(outbox, qPrintable(problem.english()));
     QVERIFY(outbox->put(envelope(1), &problem) == Outbox::Put::Written);
     BrokerSettings wrong = settings_for(QStringLiteral("/queue/refused"));
     wrong.password = QStringLiteral("not the password");
     CfxSender sender(*outbox, wrong, {});
     sender.start();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        sender.status().problem != QLatin1String(CfxSender::kNotYetConnected), kBrokerMs);
+    QTRY_VERIFY_WITH_TIMEOUT(sender.status().problem != CfxSender::not_yet_connected(), kBrokerMs);
     QVERIFY(!sender.status().connected);
-    QVERIFY2(sender.status().problem.contains(QStringLiteral("auth"), Qt::CaseInsensitive),
-        qPrintable(sender.status().problem));
+    QVERIFY2(
+        sender.status().problem.english().contains(QStringLiteral("auth"), Qt::CaseInsensitive),
+        qPrintable(sender.status().problem.english()));
     QCOMPARE(outbox->depth().messages, 1);
 }
 
@@ -344,8 +346,9 @@ void TestCfxSender::a_station_tells_the_line_each_box()
     Hub hub(small.bytes);
     QVERIFY(hub.plug_mixed({QStringLiteral("a")}, QStringLiteral("b"), QStringLiteral("c")));
     // the line's queue, there before the station and after it
-    QString problem;
-    QVERIFY2(broker->declare_queue(QStringLiteral("station"), &problem), qPrintable(problem));
+    QString said_by_broker; // the test broker's own words
+    QVERIFY2(broker->declare_queue(QStringLiteral("station"), &said_by_broker),
+        qPrintable(said_by_broker));
     const QString address = QStringLiteral("/amq/queue/station");
     QTemporaryDir logs;
     const QString log = logs.filePath(QStringLiteral("day.jsonl"));
@@ -451,8 +454,9 @@ void TestCfxSender::a_killed_stations_box_ends_its_transaction()
 void TestCfxSender::a_failing_slot_is_a_fault_until_it_upgrades()
 {
     Hub hub(small.bytes);
-    QString problem;
-    QVERIFY2(broker->declare_queue(QStringLiteral("slot"), &problem), qPrintable(problem));
+    QString said_by_broker; // the test broker's own words
+    QVERIFY2(
+        broker->declare_queue(QStringLiteral("slot"), &said_by_broker), qPrintable(said_by_broker));
     const QString address = QStringLiteral("/amq/queue/slot");
     CfxReceiver line(broker->url(address), broker->password());
     QTemporaryDir logs;
@@ -520,8 +524,9 @@ void TestCfxSender::a_failing_slot_is_a_fault_until_it_upgrades()
 void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
 {
     Hub hub(small.bytes);
-    QString problem;
-    QVERIFY2(broker->declare_queue(QStringLiteral("wave"), &problem), qPrintable(problem));
+    QString said_by_broker; // the test broker's own words
+    QVERIFY2(
+        broker->declare_queue(QStringLiteral("wave"), &said_by_broker), qPrintable(said_by_broker));
     const QString address = QStringLiteral("/amq/queue/wave");
     QTemporaryDir logs;
     // the line holds the box in slot r
@@ -556,7 +561,7 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
             + station_arguments(*broker, address));
     // the broker goes while the boxes erase
     QVERIFY(line.wait_for(2, kBrokerMs));
-    QVERIFY2(broker->stop_app(&problem), qPrintable(problem));
+    QVERIFY2(broker->stop_app(&said_by_broker), qPrintable(said_by_broker));
     // every box ends meanwhile: the station never waits for the broker
     QVERIFY2(QTest::qWaitFor(
                  [&] {
@@ -566,7 +571,7 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
                  kBrokerMs),
         station.out.constData());
     QTest::qWait(20000);
-    QVERIFY2(broker->start_app(&problem), qPrintable(problem));
+    QVERIFY2(broker->start_app(&said_by_broker), qPrintable(said_by_broker));
     QVERIFY2(
         QTest::qWaitFor(
             [&] { return names_of(line.messages()).count("CFX.Production.WorkCompleted") == 12; },
@@ -621,8 +626,9 @@ void TestCfxSender::a_wave_with_the_broker_away_loses_nothing()
 void TestCfxSender::a_station_killed_mid_wave_loses_nothing()
 {
     Hub hub(small.bytes);
-    QString problem;
-    QVERIFY2(broker->declare_queue(QStringLiteral("killed-wave"), &problem), qPrintable(problem));
+    QString said_by_broker; // the test broker's own words
+    QVERIFY2(broker->declare_queue(QStringLiteral("killed-wave"), &said_by_broker),
+        qPrintable(said_by_broker));
     const QString address = QStringLiteral("/amq/queue/killed-wave");
     BoxFaults slow;
     slow.erase_delay_ms = 20000; // still erasing when the station is killed
@@ -699,8 +705,9 @@ void TestCfxSender::a_full_outbox_holds_up_no_box_and_loses_nothing()
     if (::geteuid() != 0)
         QSKIP("mounting the outbox's own small disk needs root");
     Hub hub(small.bytes);
-    QString problem;
-    QVERIFY2(broker->declare_queue(QStringLiteral("full"), &problem), qPrintable(problem));
+    QString said_by_broker; // the test broker's own words
+    QVERIFY2(
+        broker->declare_queue(QStringLiteral("full"), &said_by_broker), qPrintable(said_by_broker));
     const QString address = QStringLiteral("/amq/queue/full");
     QStringList boxes;
     for (int n = 0; n < 8; ++n) {
@@ -711,7 +718,7 @@ void TestCfxSender::a_full_outbox_holds_up_no_box_and_loses_nothing()
     const QString outbox = logs.filePath(QStringLiteral("outbox"));
     QVERIFY(QDir().mkpath(outbox));
     CfxReceiver line(broker->url(address), broker->password());
-    QVERIFY2(broker->stop_app(&problem), qPrintable(problem));
+    QVERIFY2(broker->stop_app(&said_by_broker), qPrintable(said_by_broker));
     // a disk of ten pages, in the station's own mount namespace: gone with it
     Watched station;
     station.process.start(QStringLiteral("unshare"),
@@ -724,7 +731,7 @@ void TestCfxSender::a_full_outbox_holds_up_no_box_and_loses_nothing()
     // every box upgraded though the outbox takes nothing more
     QVERIFY2(station.wait_for(" ok ", false, 8), station.out.constData());
     QVERIFY2(station.wait_for("the outbox takes no message", true), station.err.constData());
-    QVERIFY2(broker->start_app(&problem), qPrintable(problem));
+    QVERIFY2(broker->start_app(&said_by_broker), qPrintable(said_by_broker));
     QVERIFY2(
         QTest::qWaitFor(
             [&] { return names_of(line.messages()).count("CFX.Production.WorkCompleted") == 8; },
@@ -767,18 +774,19 @@ void TestCfxSender::amqps_checks_both_sides()
     QFETCH(QString, authority);
     QFETCH(bool, own_certificate);
     QFETCH(bool, taken);
-    QString problem;
-    QVERIFY2(start_tls_broker(&problem), qPrintable(problem));
+    Phrase problem;
+    QString said_by_broker; // the test broker's own words
+    QVERIFY2(start_tls_broker(&said_by_broker), qPrintable(said_by_broker));
     BrokerSettings settings;
     settings.address = BrokerAddress::parse(tls->tls_url(QStringLiteral("/queue/tls")), &problem);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem.english()));
     settings.password = tls->password();
     settings.ca_file = pki.filePath(authority + QStringLiteral(".pem"));
     if (own_certificate) {
         settings.certificate_file = pki.filePath(QStringLiteral("station-7.pem"));
         settings.key_file = pki.filePath(QStringLiteral("station-7.key"));
     }
-    const QString why = broker_problem(settings, kBrokerMs);
+    const QString why = broker_problem(settings, kBrokerMs).english();
     QVERIFY2(why.isEmpty() == taken, qPrintable(why));
 }
 
@@ -817,7 +825,7 @@ void TestCfxSender::a_refusing_broker_holds_up_no_box()
 {
     QFETCH(bool, over_tls);
     QFETCH(QString, cause);
-    QString problem;
+    QString said_by_broker; // the test broker's own words
     Hub hub(small.bytes);
     QVERIFY(hub.plug(QStringLiteral("a")));
     QVERIFY(hub.plug(QStringLiteral("b")));
@@ -825,7 +833,7 @@ void TestCfxSender::a_refusing_broker_holds_up_no_box()
     const QString log = logs.filePath(QStringLiteral("day.jsonl"));
     QStringList cfx;
     if (over_tls) {
-        QVERIFY2(start_tls_broker(&problem), qPrintable(problem));
+        QVERIFY2(start_tls_broker(&said_by_broker), qPrintable(said_by_broker));
         cfx = QStringList {"--cfx", tls->tls_url(QStringLiteral("/queue/refusing")),
             "--cfx-password-file", tls->password_file(), "--cfx-ca",
             pki.filePath(QStringLiteral("other-ca.pem")), "--cfx-cert",
@@ -867,8 +875,9 @@ void TestCfxSender::the_station_window_tells_the_line_each_box()
     QVERIFY(hub.plug(QStringLiteral("a")));
     QTemporaryDir logs;
     const QString log = logs.filePath(QStringLiteral("day.jsonl"));
-    QString problem;
-    QVERIFY2(broker->declare_queue(QStringLiteral("window"), &problem), qPrintable(problem));
+    QString said_by_broker; // the test broker's own words
+    QVERIFY2(broker->declare_queue(QStringLiteral("window"), &said_by_broker),
+        qPrintable(said_by_broker));
     const QString address = QStringLiteral("/amq/queue/window");
     CfxReceiver line(broker->url(address), broker->password());
     Watched station;
@@ -984,7 +993,7 @@ void TestCfxSender::the_doctor_asks_the_broker()
     // a port nobody listens on
     if (no_broker)
         arguments[1].replace(QStringLiteral(":%1/").arg(broker->port()), QStringLiteral(":1/"));
-    QString problem;
+    Phrase problem;
     const QString shown = BrokerAddress::parse(arguments[1], &problem).shown();
     Watched doctor;
     doctor.process.start(QStringLiteral(TOVAFLASH_PATH),

@@ -1449,12 +1449,12 @@ void TestStationWindow::a_badge_mid_shift_names_the_boxes_after_it()
     Hub hub(small.bytes);
     CfxEndpoint::Settings cfx;
     cfx.handle = QStringLiteral("bench.badges");
-    QString problem;
+    Phrase problem;
     // nothing listens on port 1: every message stays in the outbox, in order
     cfx.broker.address = BrokerAddress::parse(QStringLiteral("amqp://127.0.0.1:1/line"), &problem);
     cfx.outbox = hub.dir.filePath(QStringLiteral("outbox"));
     const std::unique_ptr<CfxEndpoint> endpoint = CfxEndpoint::open(cfx, &problem);
-    QVERIFY2(endpoint, qPrintable(problem));
+    QVERIFY2(endpoint, qPrintable(problem.english()));
     UpgradeJob told = job;
     told.erase_starting = endpoint->erase_hook();
     StationUnderTest ui(hub, told);
@@ -1530,12 +1530,12 @@ void TestStationWindow::the_lines_trouble_is_said_in_the_operators_language()
     QTemporaryDir dir;
     CfxEndpoint::Settings cfx;
     cfx.handle = QStringLiteral("bench.words");
-    QString problem;
+    Phrase problem;
     cfx.broker.address = BrokerAddress::parse(QStringLiteral("amqp://127.0.0.1:1/line"), &problem);
     cfx.outbox = dir.filePath(QStringLiteral("outbox"));
     language_of("vi").install();
     const std::unique_ptr<CfxEndpoint> endpoint = CfxEndpoint::open(cfx, &problem);
-    QVERIFY2(endpoint, qPrintable(problem));
+    QVERIFY2(endpoint, qPrintable(problem.english()));
     QSignalSpy said(endpoint.get(), &CfxEndpoint::said);
     Station station(job);
     endpoint->start(station);

@@ -5,6 +5,7 @@
 #include "checkin.h"
 #include "faulttext.h"
 #include "language.h"
+#include "phrase.h"
 #include "toolrun.h"
 
 #include <QDir>
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void the_programs_speak_the_language_data();
     void the_programs_speak_the_language();
     void the_records_stay_english();
+    void a_phrase_puts_its_facts_in_once_data();
+    void a_phrase_puts_its_facts_in_once();
     void what_the_program_found_is_said_in_each_language_data();
     void what_the_program_found_is_said_in_each_language();
 };
@@ -420,6 +423,36 @@ void TestTranslations::the_records_stay_english()
         csv.out.value(0).trimmed(), QStringLiteral("attempts,what,fault,most in,there,reason"));
     QVERIFY2(csv.out.value(1).contains(QStringLiteral(",Unplugged,no_such_device,")),
         qPrintable(csv.out.join('\n')));
+}
+
+void TestTranslations::a_phrase_puts_its_facts_in_once_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("facts");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("in their places") << "%2 before %1" << QStringList {"a", "b"} << "b before a";
+    QTest::newRow("a fact that holds a placeholder")
+        << "%1: %2" << QStringList {"/srv/50%2", "no"} << "/srv/50%2: no";
+    QTest::newRow("a percent sign of its own") << "%1% done" << QStringList {"40"} << "40% done";
+    QTest::newRow("a fact missing") << "%1 of %2" << QStringList {"3"} << "3 of %2";
+    QTest::newRow("the tenth fact")
+        << "%1%10" << QStringList {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"} << "aj";
+    QTest::newRow("%1 then a digit, with one fact") << "%10" << QStringList {"a"} << "a0";
+}
+
+// The facts go into the words once, each where its number says: a path or
+// a program's words that hold "%2" are said as they are.
+void TestTranslations::a_phrase_puts_its_facts_in_once()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, facts);
+    QFETCH(QString, said);
+    const QByteArray source_bytes = source.toUtf8();
+    Phrase phrase("tests", source_bytes.constData());
+    for (const QString &fact : facts)
+        phrase = phrase.arg(fact);
+    QCOMPARE(phrase.english(), said);
+    QCOMPARE(Phrase::as_is(source).arg(QStringLiteral("x")).english(), source);
 }
 
 void TestTranslations::what_the_program_found_is_said_in_each_language_data()

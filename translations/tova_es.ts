@@ -76,6 +76,66 @@
         <extracomment>%1: the broker, %2: why (the broker&apos;s or the system&apos;s words), %3: the outbox&apos;s folder</extracomment>
         <translation>CFX: no se llega al broker %1: %2; los mensajes esperan en %3, y los equipos siguen</translation>
     </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: another station sends from this outbox (it holds %2)</source>
+        <translation>%1: otra estación envía desde esta bandeja de salida (tiene %2)</translation>
+    </message>
+    <message>
+        <source>%1/%2: %3</source>
+        <translation>%1/%2: %3</translation>
+    </message>
+    <message>
+        <source>a URL of %1 characters is none: at most %2</source>
+        <translation>una URL de %1 caracteres no es válida: como mucho %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no amqp:// or amqps:// URL</source>
+        <translation>&apos;%1&apos; no es una URL amqp:// ni amqps://</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds a password, which any user of this PC can read in its command line: give it in --cfx-password-file, or as the service&apos;s credential cfx-password</source>
+        <translation>&apos;%1&apos; contiene una contraseña, que cualquier usuario de este PC puede leer en su línea de órdenes: désela en --cfx-password-file, o como la credencial cfx-password del servicio</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no broker</source>
+        <translation>&apos;%1&apos; no nombra ningún broker</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no address on the broker: give it as the URL&apos;s path, such as amqp://broker/exchange/cfx</source>
+        <translation>&apos;%1&apos; no nombra ninguna dirección en el broker: désela como la ruta de la URL, por ejemplo amqp://broker/exchange/cfx</translation>
+    </message>
+    <message>
+        <source>the broker refused message %1, set aside</source>
+        <translation>el broker rechazó el mensaje %1, apartado</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>la conexión se cerró</translation>
+    </message>
+    <message>
+        <source>the broker cannot be reached</source>
+        <translation>no se puede comunicar con el broker</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>sin respuesta en %1 s</translation>
+    </message>
+    <message>
+        <source>not yet connected</source>
+        <translation>aún sin conectar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no CFX handle: give up to %2 letters, digits, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;, such as Kalvo.TovaStation.line3-7</source>
+        <translation>&apos;%1&apos; no es un identificador CFX: dé hasta %2 letras, dígitos, &apos;.&apos;, &apos;-&apos; y &apos;_&apos;, por ejemplo Kalvo.TovaStation.line3-7</translation>
+    </message>
 </context>
 <context>
     <name>checkin</name>

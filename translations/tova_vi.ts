@@ -76,6 +76,66 @@
         <extracomment>%1: the broker, %2: why (the broker&apos;s or the system&apos;s words), %3: the outbox&apos;s folder</extracomment>
         <translation>CFX: không kết nối được broker %1: %2; các thông điệp chờ trong %3, và thiết bị vẫn được nâng cấp</translation>
     </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: không tạo được thư mục</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: another station sends from this outbox (it holds %2)</source>
+        <translation>%1: một trạm khác đang gửi từ hộp thư đi này (nó giữ %2)</translation>
+    </message>
+    <message>
+        <source>%1/%2: %3</source>
+        <translation>%1/%2: %3</translation>
+    </message>
+    <message>
+        <source>a URL of %1 characters is none: at most %2</source>
+        <translation>một URL dài %1 ký tự không phải URL hợp lệ: tối đa %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no amqp:// or amqps:// URL</source>
+        <translation>&apos;%1&apos; không phải URL amqp:// hay amqps://</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds a password, which any user of this PC can read in its command line: give it in --cfx-password-file, or as the service&apos;s credential cfx-password</source>
+        <translation>&apos;%1&apos; chứa mật khẩu, mà mọi người dùng máy này đều đọc được trong dòng lệnh: hãy cho nó trong --cfx-password-file, hoặc làm thông tin xác thực cfx-password của dịch vụ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no broker</source>
+        <translation>&apos;%1&apos; không nêu broker nào</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no address on the broker: give it as the URL&apos;s path, such as amqp://broker/exchange/cfx</source>
+        <translation>&apos;%1&apos; không nêu địa chỉ nào trên broker: hãy cho nó làm đường dẫn của URL, ví dụ amqp://broker/exchange/cfx</translation>
+    </message>
+    <message>
+        <source>the broker refused message %1, set aside</source>
+        <translation>broker từ chối thông điệp %1, đã để riêng</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>kết nối đã đóng</translation>
+    </message>
+    <message>
+        <source>the broker cannot be reached</source>
+        <translation>không liên lạc được với broker</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>không có trả lời trong %1 giây</translation>
+    </message>
+    <message>
+        <source>not yet connected</source>
+        <translation>chưa kết nối</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no CFX handle: give up to %2 letters, digits, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;, such as Kalvo.TovaStation.line3-7</source>
+        <translation>&apos;%1&apos; không phải tên CFX hợp lệ: hãy cho tối đa %2 chữ cái, chữ số, &apos;.&apos;, &apos;-&apos; và &apos;_&apos;, ví dụ Kalvo.TovaStation.line3-7</translation>
+    </message>
 </context>
 <context>
     <name>checkin</name>

@@ -76,6 +76,66 @@
         <extracomment>%1: the broker, %2: why (the broker&apos;s or the system&apos;s words), %3: the outbox&apos;s folder</extracomment>
         <translation>CFX：无法连接代理 %1：%2；消息在 %3 中等待，设备照常升级</translation>
     </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1：无法建立该目录</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: another station sends from this outbox (it holds %2)</source>
+        <translation>%1：另一个工位正在从该发件箱发送（它占用着 %2）</translation>
+    </message>
+    <message>
+        <source>%1/%2: %3</source>
+        <translation>%1/%2：%3</translation>
+    </message>
+    <message>
+        <source>a URL of %1 characters is none: at most %2</source>
+        <translation>%1 个字符的 URL 不是有效的 URL：最多 %2 个</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no amqp:// or amqps:// URL</source>
+        <translation>&apos;%1&apos; 不是 amqp:// 或 amqps:// URL</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds a password, which any user of this PC can read in its command line: give it in --cfx-password-file, or as the service&apos;s credential cfx-password</source>
+        <translation>&apos;%1&apos; 含有密码，本电脑的任何用户都能从命令行中看到：请通过 --cfx-password-file 给出，或作为服务的凭据 cfx-password</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no broker</source>
+        <translation>&apos;%1&apos; 没有指明代理</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no address on the broker: give it as the URL&apos;s path, such as amqp://broker/exchange/cfx</source>
+        <translation>&apos;%1&apos; 没有指明代理上的地址：请作为 URL 的路径给出，例如 amqp://broker/exchange/cfx</translation>
+    </message>
+    <message>
+        <source>the broker refused message %1, set aside</source>
+        <translation>代理拒收第 %1 条消息，已移到一旁</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>连接已关闭</translation>
+    </message>
+    <message>
+        <source>the broker cannot be reached</source>
+        <translation>无法连接代理</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>%1 秒内没有应答</translation>
+    </message>
+    <message>
+        <source>not yet connected</source>
+        <translation>尚未连接</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no CFX handle: give up to %2 letters, digits, &apos;.&apos;, &apos;-&apos; and &apos;_&apos;, such as Kalvo.TovaStation.line3-7</source>
+        <translation>&apos;%1&apos; 不是 CFX 句柄：请给出最多 %2 个字母、数字、&apos;.&apos;、&apos;-&apos; 和 &apos;_&apos;，例如 Kalvo.TovaStation.line3-7</translation>
+    </message>
 </context>
 <context>
     <name>checkin</name>

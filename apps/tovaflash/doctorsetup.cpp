@@ -5,6 +5,7 @@
 #include "doctorsetup.h"
 
 #include "cfxsender.h"
+#include "language.h"
 #include "pathnames.h"
 #include "timeouts.h"
 
@@ -250,7 +251,7 @@ void look_at_cfx(const Options &options, QList<Finding> *findings)
         return;
     }
     const QString broker = settings->broker.address.shown();
-    const QString why = broker_problem(settings->broker, kBrokerAnswerMs);
+    const QString why = broker_problem(settings->broker, kBrokerAnswerMs).in(Language::installed());
     if (!why.isEmpty())
         findings->append(
             {Say::tr("the CFX broker %1 does not take the station: %2").arg(broker, why),

@@ -52,14 +52,19 @@ std::int64_t now_ms()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
+
+Phrase said(const char *source)
+{
+    return Phrase("cfx", source);
+}
 } // namespace
 
-std::unique_ptr<Outbox> Outbox::open(const QString &folder, Limits limits, QString *problem)
+std::unique_ptr<Outbox> Outbox::open(const QString &folder, Limits limits, Phrase *problem)
 {
     const QByteArray path = pathnames::to_bytes(folder);
     if (!QDir().mkpath(folder)) {
-        *problem
-            = QStringLiteral("%1: the folder cannot be made").arg(pathnames::printable(folder));
+        *problem = said(QT_TRANSLATE_NOOP("cfx", "%1: the folder cannot be made"))
+                       .arg(pathnames::printable(folder));
         return nullptr;
     }
     std::unique_ptr<Outbox> box(new Outbox);
@@ -67,25 +72,30 @@ std::unique_ptr<Outbox> Outbox::open(const QString &folder, Limits limits, QStri
     box->limits = limits;
     box->dir_fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (box->dir_fd < 0) {
-        *problem = QStringLiteral("%1: %2").arg(
-            pathnames::printable(folder), platform::system_error(errno));
+        *problem = said(QT_TRANSLATE_NOOP("cfx", "%1: %2"))
+                       .arg(pathnames::printable(folder))
+                       .arg(platform::system_error(errno));
         return nullptr;
     }
     box->lock_fd = ::openat(box->dir_fd, kLockName, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (box->lock_fd < 0 || ::flock(box->lock_fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         *problem = error == EWOULDBLOCK
-            ? QStringLiteral("%1: another station sends from this outbox (it holds %2)")
-                  .arg(pathnames::printable(folder), QLatin1String(kLockName))
-            : QStringLiteral("%1/%2: %3")
-                  .arg(pathnames::printable(folder), QLatin1String(kLockName),
-                      platform::system_error(error));
+            ? said(QT_TRANSLATE_NOOP(
+                       "cfx", "%1: another station sends from this outbox (it holds %2)"))
+                  .arg(pathnames::printable(folder))
+                  .arg(QLatin1String(kLockName))
+            : said(QT_TRANSLATE_NOOP("cfx", "%1/%2: %3"))
+                  .arg(pathnames::printable(folder))
+                  .arg(QLatin1String(kLockName))
+                  .arg(platform::system_error(error));
         return nullptr;
     }
     DIR *listing = ::fdopendir(::dup(box->dir_fd));
     if (listing == nullptr) {
-        *problem = QStringLiteral("%1: %2").arg(
-            pathnames::printable(folder), platform::system_error(errno));
+        *problem = said(QT_TRANSLATE_NOOP("cfx", "%1: %2"))
+                       .arg(pathnames::printable(folder))
+                       .arg(platform::system_error(errno));
         return nullptr;
     }
     while (const dirent *entry = ::readdir(listing)) {
@@ -128,7 +138,7 @@ bool Outbox::at_bound(std::int64_t more_bytes, std::int64_t now) const
     return !entries.empty() && now - entries.front().written_ms > limits.max_age_ms;
 }
 
-Outbox::Put Outbox::put(const QByteArray &message, QString *problem)
+Outbox::Put Outbox::put(const QByteArray &message, Phrase *problem)
 {
     const std::lock_guard<std::mutex> one_at_a_time(put_lock);
     const std::int64_t now = now_ms();
@@ -153,13 +163,13 @@ Outbox::Put Outbox::put(const QByteArray &message, QString *problem)
     return Put::Unwritten;
 }
 
-bool Outbox::write_unwritten(QString *problem)
+bool Outbox::write_unwritten(Phrase *problem)
 {
     const std::lock_guard<std::mutex> one_at_a_time(put_lock);
     return write_waiting(problem);
 }
 
-bool Outbox::write_waiting(QString *problem)
+bool Outbox::write_waiting(Phrase *problem)
 {
     while (!unwritten.empty()) {
         const Unwritten &next = unwritten.front();
@@ -172,7 +182,7 @@ bool Outbox::write_waiting(QString *problem)
     return true;
 }
 
-bool Outbox::write(const QByteArray &message, std::int64_t made_ms, QString *problem)
+bool Outbox::write(const QByteArray &message, std::int64_t made_ms, Phrase *problem)
 {
     std::uint64_t number = 0;
     {
@@ -198,9 +208,10 @@ bool Outbox::write(const QByteArray &message, std::int64_t made_ms, QString *pro
     if (error != 0) {
         ::unlinkat(dir_fd, temporary.constData(), 0);
         ::unlinkat(dir_fd, name.constData(), 0);
-        *problem = QStringLiteral("%1/%2: %3")
-                       .arg(pathnames::printable(dir), QString::fromLatin1(name),
-                           platform::system_error(error));
+        *problem = said(QT_TRANSLATE_NOOP("cfx", "%1/%2: %3"))
+                       .arg(pathnames::printable(dir))
+                       .arg(QString::fromLatin1(name))
+                       .arg(platform::system_error(error));
         return false;
     }
     const std::lock_guard<std::mutex> held(lock);

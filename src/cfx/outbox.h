@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phrase.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -35,7 +37,7 @@ public:
 
     // Opens the folder, made when missing, takes its lock and reads what a
     // station before left in it; none, with why, when that cannot be done.
-    static std::unique_ptr<Outbox> open(const QString &folder, Limits limits, QString *problem);
+    static std::unique_ptr<Outbox> open(const QString &folder, Limits limits, Phrase *problem);
     ~Outbox();
     Outbox(const Outbox &) = delete;
     Outbox &operator=(const Outbox &) = delete;
@@ -46,10 +48,10 @@ public:
     // memory, in its place in the order, and is written by the next put or
     // write_unwritten() that finds room. Full: at a bound, or too much
     // already waiting in memory; the message is not kept.
-    Put put(const QByteArray &message, QString *problem);
+    Put put(const QByteArray &message, Phrase *problem);
     // Writes what waits in memory, in order, until the folder refuses again;
     // true when nothing waits any more. *problem: why it still waits.
-    bool write_unwritten(QString *problem);
+    bool write_unwritten(Phrase *problem);
 
     struct Message
     {
@@ -88,9 +90,9 @@ private:
     Outbox() = default;
     bool at_bound(std::int64_t more_bytes, std::int64_t now_ms) const;
     // Under put_lock: the message as the next file, or why not.
-    bool write(const QByteArray &message, std::int64_t made_ms, QString *problem);
+    bool write(const QByteArray &message, std::int64_t made_ms, Phrase *problem);
     // Under put_lock: what waits in memory, in order; true when none is left.
-    bool write_waiting(QString *problem);
+    bool write_waiting(Phrase *problem);
     // Takes the message out of the order, its file renamed with suffix.
     void set_aside(std::uint64_t number, const char *suffix);
 

@@ -17,20 +17,15 @@
 namespace {
 // A line for a person: in English for standard error and the journal, and
 // in the person's language for the window.
-struct Words
+Phrase words(const char *source)
 {
-    QString english;
-    QString shown;
+    return Phrase("cfx", source);
+}
 
-    template<typename... Args> Words arg(const Args &...args) const
-    {
-        return {english.arg(args...), shown.arg(args...)};
-    }
-};
-
-Words words(const char *source)
+// in English for the journal, in the program's language for the person
+void tell(CfxEndpoint *endpoint, const Phrase &line, bool error)
 {
-    return {Language::english().text("cfx", source), Language::installed().text("cfx", source)};
+    Q_EMIT endpoint->said(line.english(), line.in(Language::installed()), error);
 }
 } // namespace
 
@@ -100,7 +95,7 @@ CfxEndpoint::~CfxEndpoint()
         sender->stop();
 }
 
-std::unique_ptr<CfxEndpoint> CfxEndpoint::open(const Settings &settings, QString *problem)
+std::unique_ptr<CfxEndpoint> CfxEndpoint::open(const Settings &settings, Phrase *problem)
 {
     std::unique_ptr<CfxEndpoint> endpoint(new CfxEndpoint(settings));
     endpoint->outbox = Outbox::open(settings.outbox, settings.limits, problem);
@@ -124,17 +119,19 @@ std::unique_ptr<CfxEndpoint> CfxEndpoint::open(const Settings &settings, QString
         fault.cause = cfx::FaultCause::SoftwareFailure;
         fault.severity = cfx::FaultSeverity::Warning;
         fault.code = QStringLiteral("broker-unreachable");
-        fault.description = QStringLiteral("the station cannot reach its broker %1: %2")
-                                .arg(self->settings.broker.address.shown(), status.problem);
+        fault.description
+            = QStringLiteral("the station cannot reach its broker %1: %2")
+                  .arg(self->settings.broker.address.shown(), status.problem.english());
         fault.created = QDateTime::fromMSecsSinceEpoch(status.since_ms);
         self->raise_fault(QStringLiteral("broker"), fault);
         //: %1: the broker, %2: why (the broker's or the system's words), %3: the outbox's folder
-        const Words line
+        const Phrase line
             = words(QT_TRANSLATE_NOOP("cfx",
                         "CFX: the station cannot reach its broker %1: %2; its messages wait in %3"))
-                  .arg(self->settings.broker.address.shown(), status.problem,
-                      pathnames::printable(self->settings.outbox));
-        Q_EMIT self->said(line.english, line.shown, true);
+                  .arg(self->settings.broker.address.shown())
+                  .arg(status.problem)
+                  .arg(pathnames::printable(self->settings.outbox));
+        tell(self, line, true);
     });
     return endpoint;
 }
@@ -150,10 +147,12 @@ QString CfxEndpoint::handle_problem(const QString &handle)
 {
     static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
     if (handle.size() > kHandleMost || !allowed.match(handle).hasMatch())
-        return QStringLiteral("'%1' is no CFX handle: give up to %2 letters, digits, '.', '-' "
-                              "and '_', such as Kalvo.TovaStation.line3-7")
+        return words(QT_TRANSLATE_NOOP("cfx",
+                         "'%1' is no CFX handle: give up to %2 letters, digits, '.', '-' and '_', "
+                         "such as Kalvo.TovaStation.line3-7"))
             .arg(BrokerAddress::said_back(handle))
-            .arg(kHandleMost);
+            .arg(kHandleMost)
+            .in(Language::installed());
     return QString();
 }
 
@@ -165,7 +164,7 @@ void CfxEndpoint::put(cfx::Message message, const QJsonObject &body)
     envelope.time = QDateTime::currentDateTime();
     envelope.source = settings.handle;
     envelope.body = body;
-    QString problem;
+    Phrase problem;
     const Outbox::Put put = outbox->put(cfx::envelope_json(envelope), &problem);
     Q_EMIT figures_changed();
     const std::lock_guard<std::mutex> held(put_lock);
@@ -179,17 +178,17 @@ void CfxEndpoint::put(cfx::Message message, const QJsonObject &body)
         const Outbox::Depth depth = outbox->depth();
         //: %1: the outbox's folder, %2: how many messages, %3: their megabytes, %4: when the oldest
         //: was made
-        const Words line = words(
+        const Phrase line = words(
             QT_TRANSLATE_NOOP("cfx",
                 "CFX: the outbox %1 is full (%2 messages, %3 MB, the oldest of %4): new messages "
                 "are "
                 "not kept until the broker takes the old ones; the records and the journal go on"))
-                               .arg(pathnames::printable(settings.outbox))
-                               .arg(depth.messages)
-                               .arg(QString::number(double(depth.bytes) / 1e6, 'f', 1))
-                               .arg(QDateTime::fromMSecsSinceEpoch(depth.oldest_ms)
-                                        .toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-        Q_EMIT said(line.english, line.shown, true);
+                                .arg(pathnames::printable(settings.outbox))
+                                .arg(depth.messages)
+                                .arg(QString::number(double(depth.bytes) / 1e6, 'f', 1))
+                                .arg(QDateTime::fromMSecsSinceEpoch(depth.oldest_ms)
+                                         .toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        tell(this, line, true);
     }
     if (put == Outbox::Put::Unwritten) {
         // from a box's worker thread too: the timer is this object's
@@ -199,19 +198,19 @@ void CfxEndpoint::put(cfx::Message message, const QJsonObject &body)
     if (put == Outbox::Put::Unwritten && !failing_said) {
         failing_said = true;
         //: %1: why the outbox's folder takes no file (the system's words)
-        const Words line
+        const Phrase line
             = words(QT_TRANSLATE_NOOP("cfx",
                         "CFX: the outbox takes no message: %1; the messages wait in memory, in "
                         "order, and are "
                         "written as soon as it has room; the records and the journal go on"))
                   .arg(problem);
-        Q_EMIT said(line.english, line.shown, true);
+        tell(this, line, true);
     }
 }
 
 void CfxEndpoint::write_unwritten()
 {
-    QString problem;
+    Phrase problem;
     if (!outbox->write_unwritten(&problem))
         return;
     rewrite.stop();
@@ -222,11 +221,11 @@ void CfxEndpoint::write_unwritten()
             return;
         failing_said = false;
     }
-    const Words line = words(
+    const Phrase line = words(
         QT_TRANSLATE_NOOP("cfx",
             "CFX: the outbox %1 takes messages again; those that waited in memory are written"))
-                           .arg(pathnames::printable(settings.outbox));
-    Q_EMIT said(line.english, line.shown, false);
+                            .arg(pathnames::printable(settings.outbox));
+    tell(this, line, false);
 }
 
 std::function<void(const Result &, const ImageFacts &)> CfxEndpoint::erase_hook()
@@ -276,24 +275,25 @@ void CfxEndpoint::finish(int ms)
     const int lost = outbox->depth().unwritten;
     if (lost > 0) {
         //: %1: how many messages, %2: the outbox's folder
-        const Words line = words(
+        const Phrase line = words(
             QT_TRANSLATE_NOOP("cfx",
                 "CFX: %1 messages are lost: the outbox %2 had no room for them before the station "
                 "stopped"))
-                               .arg(lost)
-                               .arg(pathnames::printable(settings.outbox));
-        Q_EMIT said(line.english, line.shown, true);
+                                .arg(lost)
+                                .arg(pathnames::printable(settings.outbox));
+        tell(this, line, true);
     }
     if (!sender->finish(ms)) {
         const Outbox::Depth depth = outbox->depth();
         //: %1: how many messages, %2: the outbox's folder, %3: the broker, %4: why they did not go
-        const Words line = words(
+        const Phrase line = words(
             QT_TRANSLATE_NOOP("cfx",
                 "CFX: %1 messages wait in %2 for the broker %3 (%4); they go at the next start"))
-                               .arg(depth.messages)
-                               .arg(pathnames::printable(settings.outbox),
-                                   settings.broker.address.shown(), sender->status().problem);
-        Q_EMIT said(line.english, line.shown, false);
+                                .arg(depth.messages)
+                                .arg(pathnames::printable(settings.outbox))
+                                .arg(settings.broker.address.shown())
+                                .arg(sender->status().problem);
+        tell(this, line, false);
     }
     sender->stop();
 }
@@ -425,24 +425,25 @@ void CfxEndpoint::sender_changed(const CfxSender::Status &status)
         broker_fault.stop();
         if (active_faults.contains(QStringLiteral("broker"))) {
             clear_fault(QStringLiteral("broker"));
-            const Words line
+            const Phrase line
                 = words(QT_TRANSLATE_NOOP("cfx", "CFX: the broker %1 is reached again"))
                       .arg(settings.broker.address.shown());
-            Q_EMIT said(line.english, line.shown, false);
+            tell(this, line, false);
         }
         return;
     }
     // a broker that is never reached is most often one that refuses this
     // station (its login, its certificate, its address): said at once
-    if (!reached && !unreached_said && status.problem != CfxSender::kNotYetConnected) {
+    if (!reached && !unreached_said && status.problem != CfxSender::not_yet_connected()) {
         unreached_said = true;
         //: %1: the broker, %2: why (the broker's or the system's words), %3: the outbox's folder
-        const Words line = words(QT_TRANSLATE_NOOP("cfx",
-                                     "CFX: the broker %1 cannot be reached: %2; the messages wait "
-                                     "in %3, and the boxes go on"))
-                               .arg(settings.broker.address.shown(), status.problem,
-                                   pathnames::printable(settings.outbox));
-        Q_EMIT said(line.english, line.shown, true);
+        const Phrase line = words(QT_TRANSLATE_NOOP("cfx",
+                                      "CFX: the broker %1 cannot be reached: %2; the messages wait "
+                                      "in %3, and the boxes go on"))
+                                .arg(settings.broker.address.shown())
+                                .arg(status.problem)
+                                .arg(pathnames::printable(settings.outbox));
+        tell(this, line, true);
     }
     if (!broker_fault.isActive() && !active_faults.contains(QStringLiteral("broker")))
         broker_fault.start();

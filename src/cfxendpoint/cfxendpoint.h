@@ -40,7 +40,7 @@ public:
     };
 
     // Opens the outbox; none, with why, when it cannot be.
-    static std::unique_ptr<CfxEndpoint> open(const Settings &settings, QString *problem);
+    static std::unique_ptr<CfxEndpoint> open(const Settings &settings, Phrase *problem);
     ~CfxEndpoint() override;
 
     // For UpgradeJob::erase_starting: puts the box's WorkStarted in the

@@ -97,10 +97,10 @@ QString CfxOptions::problem(const QCommandLineParser &parser) const
         }
         return QString();
     }
-    QString why;
+    Phrase why;
     const BrokerAddress address = BrokerAddress::parse(parser.value(url), &why);
     if (!why.isEmpty())
-        return Say::tr("--cfx: %1").arg(why);
+        return Say::tr("--cfx: %1").arg(why.in(Language::installed()));
     if (parser.isSet(handle) && !CfxEndpoint::handle_problem(parser.value(handle)).isEmpty())
         return Say::tr("--cfx-handle: %1").arg(CfxEndpoint::handle_problem(parser.value(handle)));
     if (parser.isSet(certificate) != parser.isSet(key))
@@ -133,9 +133,12 @@ std::optional<CfxEndpoint::Settings> CfxChoice::settings(
     const QString &station, const QString &log, QString *problem) const
 {
     CfxEndpoint::Settings settings;
-    settings.broker.address = BrokerAddress::parse(url, problem);
-    if (!problem->isEmpty())
+    Phrase why;
+    settings.broker.address = BrokerAddress::parse(url, &why);
+    if (!why.isEmpty()) {
+        *problem = why.in(Language::installed());
         return std::nullopt;
+    }
     const QString name = station.isEmpty() ? QSysInfo::machineHostName() : station;
     settings.handle = handle.isEmpty() ? CfxEndpoint::handle_of(name) : handle;
     const QString state = qEnvironmentVariable("STATE_DIRECTORY").section(QLatin1Char(':'), 0, 0);
@@ -179,5 +182,11 @@ std::unique_ptr<CfxEndpoint> CfxChoice::open(
     if (!active())
         return nullptr;
     const std::optional<CfxEndpoint::Settings> made = settings(station, log, problem);
-    return made ? CfxEndpoint::open(*made, problem) : nullptr;
+    if (!made)
+        return nullptr;
+    Phrase why;
+    std::unique_ptr<CfxEndpoint> endpoint = CfxEndpoint::open(*made, &why);
+    if (!endpoint)
+        *problem = why.in(Language::installed());
+    return endpoint;
 }

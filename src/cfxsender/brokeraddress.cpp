@@ -4,6 +4,13 @@
 
 #include <QUrl>
 
+namespace {
+Phrase said(const char *source)
+{
+    return Phrase("cfx", source);
+}
+} // namespace
+
 QString BrokerAddress::connection_url() const
 {
     const QString bracketed
@@ -31,12 +38,12 @@ QString BrokerAddress::said_back(const QString &value)
     return shown.size() > kMostShown ? shown.left(kMostShown) + QStringLiteral("…") : shown;
 }
 
-BrokerAddress BrokerAddress::parse(const QString &text, QString *problem)
+BrokerAddress BrokerAddress::parse(const QString &text, Phrase *problem)
 {
     // no broker's URL is longer; a longer one is no URL a person wrote
     constexpr int kMostUrl = 2048;
     if (text.size() > kMostUrl) {
-        *problem = QStringLiteral("a URL of %1 characters is none: at most %2")
+        *problem = said(QT_TRANSLATE_NOOP("cfx", "a URL of %1 characters is none: at most %2"))
                        .arg(text.size())
                        .arg(kMostUrl);
         return {};
@@ -45,13 +52,15 @@ BrokerAddress BrokerAddress::parse(const QString &text, QString *problem)
     BrokerAddress address;
     const QString scheme = url.scheme();
     if (!url.isValid() || (scheme != QLatin1String("amqp") && scheme != QLatin1String("amqps"))) {
-        *problem = QStringLiteral("'%1' is no amqp:// or amqps:// URL").arg(said_back(text));
+        *problem = said(QT_TRANSLATE_NOOP("cfx", "'%1' is no amqp:// or amqps:// URL"))
+                       .arg(said_back(text));
         return {};
     }
     if (!url.password().isEmpty()) {
-        *problem = QStringLiteral("'%1' holds a password, which any user of this PC can read in "
-                                  "its command line: give it in --cfx-password-file, or as the "
-                                  "service's credential cfx-password")
+        *problem = said(QT_TRANSLATE_NOOP("cfx",
+                            "'%1' holds a password, which any user of this PC can read in "
+                            "its command line: give it in --cfx-password-file, or as the "
+                            "service's credential cfx-password"))
                        .arg(said_back(url.adjusted(QUrl::RemovePassword).toString()));
         return {};
     }
@@ -61,12 +70,13 @@ BrokerAddress BrokerAddress::parse(const QString &text, QString *problem)
     address.user = url.userName();
     address.target = url.path(QUrl::FullyDecoded).mid(1);
     if (address.host.isEmpty()) {
-        *problem = QStringLiteral("'%1' names no broker").arg(said_back(text));
+        *problem = said(QT_TRANSLATE_NOOP("cfx", "'%1' names no broker")).arg(said_back(text));
         return {};
     }
     if (address.target.isEmpty() || !url.query().isEmpty() || !url.fragment().isEmpty()) {
-        *problem = QStringLiteral("'%1' names no address on the broker: give it as the URL's "
-                                  "path, such as amqp://broker/exchange/cfx")
+        *problem = said(QT_TRANSLATE_NOOP("cfx",
+                            "'%1' names no address on the broker: give it as the URL's "
+                            "path, such as amqp://broker/exchange/cfx"))
                        .arg(said_back(text));
         return {};
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phrase.h"
+
 #include <QString>
 
 // Where a station's CFX messages go: an AMQP 1.0 broker and the address on
@@ -22,7 +24,7 @@ struct BrokerAddress
 
     // Empty with *problem when url is not one. The problem shows the text
     // as a person can read it: control characters as \xNN, a long one cut.
-    static BrokerAddress parse(const QString &text, QString *problem);
+    static BrokerAddress parse(const QString &text, Phrase *problem);
     // A value given on a command line, as an error says it back.
     static QString said_back(const QString &value);
 };

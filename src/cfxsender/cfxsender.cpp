@@ -103,12 +103,14 @@ proton::connection_options options_for(const BrokerSettings &settings)
     return options;
 }
 
-QString words_of(const proton::error_condition &error)
+// the broker's or the library's own words, as they came
+Phrase words_of(const proton::error_condition &error)
 {
     if (error.empty())
-        return QString();
+        return Phrase();
     const QString description = QString::fromStdString(error.description());
-    return description.isEmpty() ? QString::fromStdString(error.name()) : description;
+    return Phrase::as_is(
+        description.isEmpty() ? QString::fromStdString(error.name()) : description);
 }
 } // namespace
 
@@ -155,7 +157,7 @@ public:
         last_sent = 0;
         update([](Status &status) {
             status.connected = true;
-            status.problem.clear();
+            status.problem = Phrase();
             status.since_ms = now_ms();
         });
         send_more();
@@ -185,7 +187,9 @@ public:
         outbox.reject(number);
         update([number](Status &status) {
             ++status.rejected;
-            status.problem = QStringLiteral("the broker refused message %1, set aside").arg(number);
+            status.problem = Phrase(
+                "cfx", QT_TRANSLATE_NOOP("cfx", "the broker refused message %1, set aside"))
+                                 .arg(qint64(number));
         });
         send_more();
     }
@@ -205,7 +209,7 @@ public:
     {
         give_up(words_of(failed.error()));
     }
-    void on_sender_close(proton::sender &) override { give_up(QString()); }
+    void on_sender_close(proton::sender &) override { give_up(Phrase()); }
     void on_transport_error(proton::transport &failed) override { lost(words_of(failed.error())); }
 
     // every other error (a session's, the container's own shutdown): the
@@ -218,7 +222,7 @@ public:
         connection = proton::connection();
         in_flight.clear();
         if (is_connected())
-            lost(QStringLiteral("the connection closed"));
+            lost(Phrase("cfx", QT_TRANSLATE_NOOP("cfx", "the connection closed")));
         if (!stopping)
             container.schedule(proton::duration(retry_ms), [this] { connect(); });
         retry_ms = std::min(retry_ms * 2, kLastRetryMs);
@@ -294,7 +298,7 @@ private:
         return current.connected;
     }
 
-    void give_up(const QString &why)
+    void give_up(const Phrase &why)
     {
         if (!why.isEmpty() || is_connected())
             lost(why);
@@ -302,13 +306,15 @@ private:
             connection.close();
     }
 
-    void lost(const QString &why)
+    void lost(const Phrase &why)
     {
         update([why](Status &status) {
             if (status.connected || status.since_ms == 0)
                 status.since_ms = now_ms();
             status.connected = false;
-            status.problem = why.isEmpty() ? QStringLiteral("the broker cannot be reached") : why;
+            status.problem = why.isEmpty()
+                ? Phrase("cfx", QT_TRANSLATE_NOOP("cfx", "the broker cannot be reached"))
+                : why;
         });
     }
 
@@ -350,7 +356,7 @@ public:
     }
     void on_sender_open(proton::sender &sender) override
     {
-        answered(QString());
+        answered(Phrase());
         sender.connection().close();
     }
     void on_sender_error(proton::sender &failed) override { answered(words_of(failed.error())); }
@@ -365,7 +371,7 @@ public:
     }
     void on_error(const proton::error_condition &error) override { answered(words_of(error)); }
 
-    std::optional<QString> wait(int ms)
+    std::optional<Phrase> wait(int ms)
     {
         std::unique_lock<std::mutex> held(lock);
         done.wait_for(held, std::chrono::milliseconds(ms), [this] { return result.has_value(); });
@@ -373,7 +379,7 @@ public:
     }
 
 private:
-    void answered(const QString &why)
+    void answered(const Phrase &why)
     {
         const std::lock_guard<std::mutex> held(lock);
         if (!result)
@@ -384,20 +390,20 @@ private:
     const BrokerSettings settings;
     std::mutex lock;
     std::condition_variable done;
-    std::optional<QString> result;
+    std::optional<Phrase> result;
 };
 } // namespace
 
-QString broker_problem(const BrokerSettings &settings, int ms)
+Phrase broker_problem(const BrokerSettings &settings, int ms)
 {
     Probe probe(settings);
     proton::container container(probe);
     std::thread thread([&container] { container.run(); });
-    const std::optional<QString> answer = probe.wait(ms);
+    const std::optional<Phrase> answer = probe.wait(ms);
     container.stop();
     thread.join();
     if (!answer)
-        return QStringLiteral("no answer within %1 s").arg(ms / 1000);
+        return Phrase("cfx", QT_TRANSLATE_NOOP("cfx", "no answer within %1 s")).arg(ms / 1000);
     return *answer;
 }
 
@@ -418,7 +424,7 @@ void CfxSender::start()
     {
         const std::lock_guard<std::mutex> held(handler->status_lock);
         handler->current.since_ms = now_ms();
-        handler->current.problem = QLatin1String(kNotYetConnected);
+        handler->current.problem = not_yet_connected();
     }
     thread = std::thread([this] { handler->container.run(); });
 }

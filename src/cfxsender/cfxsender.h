@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brokeraddress.h"
+#include "phrase.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ struct BrokerSettings
 // a box, nor a box for it.
 // Whether the broker takes the station: a login and a link to the address,
 // opened and closed again within ms. Empty when it does; else why not.
-QString broker_problem(const BrokerSettings &settings, int ms);
+Phrase broker_problem(const BrokerSettings &settings, int ms);
 
 class CfxSender
 {
@@ -41,13 +42,14 @@ public:
     struct Status
     {
         bool connected = false;
-        QString problem; // why it is not connected, or what the broker last refused
+        Phrase problem; // why it is not connected, or what the broker last refused
         std::int64_t since_ms = 0; // when it last connected or lost the broker
         std::int64_t accepted = 0;
         std::int64_t rejected = 0; // refused by the broker: set aside, never sent again
     };
     // The problem before the first try has ended.
-    static constexpr const char *kNotYetConnected = "not yet connected";
+    static constexpr const char *kNotYetConnected = QT_TRANSLATE_NOOP("cfx", "not yet connected");
+    static Phrase not_yet_connected() { return Phrase("cfx", kNotYetConnected); }
     // Called in the sender's thread whenever the status changes.
     using Changed = std::function<void(const Status &)>;
 
