@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,6 +37,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -143,6 +145,8 @@ private Q_SLOTS:
     void a_slot_that_keeps_failing_calls_the_technician();
     void a_silent_box_and_the_summary_of_the_bench();
     void a_line_that_does_not_answer_blames_no_box_and_no_slot();
+    void every_symbol_has_a_font_data();
+    void every_symbol_has_a_font();
     void every_action_fits_whole_data();
     void every_action_fits_whole();
     void the_charts_scale_stands_beside_its_bars();
@@ -1050,6 +1054,39 @@ void TestStationWindow::a_line_that_does_not_answer_blames_no_box_and_no_slot()
         "tova_slot_failures_in_a_row{slot=\"" + hub.link("1").toUtf8() + "\"} 0\n"));
 }
 
+void TestStationWindow::every_symbol_has_a_font_data()
+{
+    QTest::addColumn<int>("state");
+    const auto last = int(SlotBoard::State::NoFirmware);
+    for (int state = 0; state <= last; ++state)
+        QTest::newRow(qPrintable(QString::number(state))) << state;
+}
+
+// A tile's symbol is read from across the bench: a font the station PC has
+// draws it, never the empty box of a character no font holds.
+void TestStationWindow::every_symbol_has_a_font()
+{
+    QFETCH(int, state);
+    SlotBoard::Slot slot;
+    slot.state = SlotBoard::State(state);
+    slot.device = QStringLiteral("/dev/bench-1");
+    slot.failure.fault = Fault::ChecksumMismatch;
+    QStringList symbols {SlotTile::face_of(slot, Language::english()).symbol};
+    slot.failures_in_a_row = FailureStreaks::kCallTechnician; // the technician's call
+    symbols << SlotTile::face_of(slot, Language::english()).symbol;
+    static const QStringList families = QFontDatabase().families();
+    for (const QString &symbol : symbols) {
+        QVERIFY(!symbol.isEmpty());
+        for (const uint character : symbol.toUcs4()) {
+            const bool drawn = std::any_of(
+                families.cbegin(), families.cend(), [character](const QString &family) {
+                    return QRawFont::fromFont(QFont(family)).supportsCharacter(character);
+                });
+            QVERIFY2(drawn, qPrintable(QStringLiteral("U+%1").arg(character, 4, 16)));
+        }
+    }
+}
+
 void TestStationWindow::every_action_fits_whole_data()
 {
     QTest::addColumn<QSize>("size");
@@ -1103,13 +1140,18 @@ void TestStationWindow::every_action_fits_whole()
     end(5, Outcome::NoBox, Fault::None, false); // hold the storage key
     for (int box = 0; box < 3; ++box) // the slot failed three boxes
         end(6, Outcome::Failed, Fault::ChecksumMismatch, false);
+    // the line's MES does not answer: the box waits, after its info, before its erase
     Q_EMIT station.port_seen(places.at(7).place);
+    Q_EMIT station.stage(places.at(7).place, QStringLiteral("info"), 6);
     Q_EMIT station.line_waiting(places.at(7).place,
         Phrase("checkin", "%1: %2")
             .arg(Phrase("checkin", "the check-in could not reach the line"))
             .arg(QStringLiteral("mes.line3 unreachable")));
     QTest::qWait(2 * StationWindow::kRefreshMs);
     window.grab(); // every tile painted at this size
+    QCOMPARE(window.tile_grid()->tile_of(places.at(7).place)->shown().headline,
+        fault_text::headline(failure_of(Fault::CheckInUnanswered), *Language::of_code(language),
+            fault_text::Facts::Without));
     for (const SlotPlace &place : places) {
         const SlotTile *tile = window.tile_grid()->tile_of(place.place);
         QVERIFY(tile);

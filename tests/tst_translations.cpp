@@ -280,6 +280,12 @@ void TestTranslations::a_site_adds_a_language_as_a_file()
     QCOMPARE(french->text("station", "Last failures"), QStringLiteral("Derniers échecs"));
     // what the site did not translate is said in English
     QCOMPARE(french->text("station", "Scan its label"), QStringLiteral("Scan its label"));
+    // and the programs offer it, by its own name
+    QProcessEnvironment site = QProcessEnvironment::systemEnvironment();
+    site.insert(QStringLiteral("XDG_DATA_DIRS"), data.path());
+    const ToolRun help = run_tool_in(site, QStringLiteral(TOVAFLASH_PATH), {"--help"});
+    QVERIFY2(help.out.join(' ').simplified().contains(QStringLiteral("fr (Français)")),
+        qPrintable(help.out.join('\n')));
 }
 
 void TestTranslations::the_programs_speak_the_language_data()

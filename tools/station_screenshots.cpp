@@ -260,6 +260,14 @@ bool longest_words(const UpgradeJob &job, const QDir &out)
         result.failure.box_identity = "KalvoTovaV1.6";
         result.box_identity = "KalvoTovaV1.6";
         result.box_answered_info = true;
+        if (step == Step::Write) { // where in the image the box refused
+            result.failure.block = 3;
+            result.failure.blocks = 368;
+            result.failure.address = 0x08004180;
+            result.failure.status = 0xff;
+        }
+        if (step == Step::Check) // every block answered, the sums differ
+            result.failure.blocks = 368;
         Q_EMIT station.port_seen(result.device);
         Q_EMIT station.finished(result);
     };
@@ -271,7 +279,9 @@ bool longest_words(const UpgradeJob &job, const QDir &out)
     end(5, Fault::FirmwareNotStarted, Step::Restart, false);
     for (int box = 0; box < 3; ++box) // the slot failed three boxes in a row
         end(6, Fault::ChecksumMismatch, Step::Check, false);
+    // the line's MES does not answer: the box waits, after its info, before its erase
     Q_EMIT station.port_seen(bench.at(7).place);
+    Q_EMIT station.stage(bench.at(7).place, QStringLiteral("info"), 6);
     Q_EMIT station.line_waiting(bench.at(7).place,
         Phrase("checkin", "%1: %2")
             .arg(Phrase("checkin", "the check-in could not reach the line"))

@@ -935,6 +935,11 @@
         <extracomment>%1: the code given, %2: the codes present (&quot;en, es, vi, zh&quot;)</extracomment>
         <translation>--language &apos;%1&apos;: dé uno de %2</translation>
     </message>
+    <message>
+        <source>CODE is one of %1.</source>
+        <extracomment>%1: each language present, its code and its name as it calls itself: &quot;en (English), es (Español), vi (Tiếng Việt), zh (简体中文)&quot;</extracomment>
+        <translation>CODE es uno de: %1.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1365,10 +1370,6 @@
         <translation>Cuenta los equipos y el rendimiento de cada operario (KEY: operator).</translation>
     </message>
     <message>
-        <source>Speak in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English.</source>
-        <translation>Habla en el idioma de CODE: en (inglés), es (español), vi (vietnamita), zh (chino simplificado), o uno que haya añadido el sitio. Sin esta opción, el de la configuración regional (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv sigue en inglés.</translation>
-    </message>
-    <message>
         <source>Draws the yield by hour and by slot and the faults into FILE, a .png or .svg.</source>
         <translation>Dibuja el rendimiento por hora y por ranura y los fallos en FILE, un .png o .svg.</translation>
     </message>
@@ -1482,6 +1483,50 @@
     <message>
         <source>the PNG could not be made</source>
         <translation>no se pudo crear el PNG</translation>
+    </message>
+    <message>
+        <source>Speak in the language of CODE.</source>
+        <translation>Habla en el idioma de CODE.</translation>
+    </message>
+    <message>
+        <source>Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English.</source>
+        <translation>Sin esta opción, el de la configuración regional (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv sigue en inglés.</translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; holds no text a station writes</source>
+        <translation>el campo &quot;%1&quot; no contiene un texto de los que escribe una estación</translation>
+    </message>
+    <message>
+        <source>unknown version &quot;%1&quot;</source>
+        <translation>versión desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no record: it has no result</source>
+        <translation>no es un registro: no tiene resultado</translation>
+    </message>
+    <message>
+        <source>unknown result &quot;%1&quot;</source>
+        <translation>resultado desconocido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <translation>sin hora</translation>
+    </message>
+    <message>
+        <source>unknown time &quot;%1&quot;</source>
+        <translation>hora desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>torn</source>
+        <translation>cortada</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>no es JSON</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>más de %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -1877,10 +1922,6 @@ imagen o un registro inutilizables, 130 una actualización detenida o abandonada
         <translation>Las ranuras del banco, en el orden en que las ve el operario: una línea cada una, una etiqueta, espacio y la ruta USB de la ranura como la muestra tovaflash --list-ports (o la ruta de un puerto); &apos;#&apos; empieza un comentario, y una línea como &apos;--labels require&apos; es un ajuste del propio banco. Sin esta opción la estación coloca las ranuras nuevas en el orden en que tienen su primer equipo, y lo recuerda.</translation>
     </message>
     <message>
-        <source>The window&apos;s language, by its code: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the one chosen last in the window, else the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
-        <translation>El idioma de la ventana, por su código: en (inglés), es (español), vi (vietnamita), zh (chino simplificado), o uno que haya añadido el sitio. Sin esta opción, el último elegido en la ventana, si no el de la configuración regional (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
-    </message>
-    <message>
         <source>Upgrade again a box the --log file has as upgraded in this shift, in the same slot, with the same USB serial number; without it, such a box found at a restart is shown done and left alone.</source>
         <translation>Vuelve a actualizar un equipo que el archivo de --log tiene como actualizado en este turno, en la misma ranura, con el mismo número de serie USB; sin esta opción, un equipo así encontrado al reiniciar se muestra hecho y se deja.</translation>
     </message>
@@ -1923,6 +1964,14 @@ imagen o un registro inutilizables, 130 una actualización detenida o abandonada
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language.</source>
+        <translation>El idioma de la ventana.</translation>
+    </message>
+    <message>
+        <source>Without it, the one chosen last in the window, else the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>Sin esta opción, el último elegido en la ventana, si no el de la configuración regional (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
 </context>
 <context>
@@ -2086,10 +2135,6 @@ actualización; un segundo la abandona.</translation>
     <message>
         <source>With --identify: a JSON object per port.</source>
         <translation>Con --identify: un objeto JSON por puerto.</translation>
-    </message>
-    <message>
-        <source>Speak to a person in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, records and the journal stay in English.</source>
-        <translation>Habla a la persona en el idioma de CODE: en (inglés), es (español), vi (vietnamita), zh (chino simplificado), o uno que haya añadido el sitio. Sin esta opción, el de la configuración regional (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Las líneas de etapa y de resultado, los registros y el diario siguen en inglés.</translation>
     </message>
     <message>
         <source>Write the --metrics file of a station that is not running (tova_up 0, no counts) and exit: for a service&apos;s stop, after a station that could not write it itself.</source>
@@ -2431,6 +2476,23 @@ actualización; un segundo la abandona.</translation>
     <message>
         <source>no serial ports</source>
         <translation>ningún puerto serie</translation>
+    </message>
+    <message>
+        <source>Speak to a person in the language of CODE.</source>
+        <translation>Habla a la persona en el idioma de CODE.</translation>
+    </message>
+    <message>
+        <source>Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, records and the journal stay in English.</source>
+        <translation>Sin esta opción, el de la configuración regional (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Las líneas de etapa y de resultado, los registros y el diario siguen en inglés.</translation>
+    </message>
+    <message>
+        <source>it was closed</source>
+        <translation>se cerró</translation>
+    </message>
+    <message>
+        <source>standard output cannot be written (%1); the upgrade goes on, its result is the exit status</source>
+        <extracomment>%1: why (the system&apos;s words)</extracomment>
+        <translation>no se puede escribir en la salida estándar (%1); la actualización continúa, su resultado es el estado de salida</translation>
     </message>
 </context>
 </TS>

@@ -935,6 +935,11 @@
         <extracomment>%1: the code given, %2: the codes present (&quot;en, es, vi, zh&quot;)</extracomment>
         <translation>--language &apos;%1&apos;: hãy cho một trong %2</translation>
     </message>
+    <message>
+        <source>CODE is one of %1.</source>
+        <extracomment>%1: each language present, its code and its name as it calls itself: &quot;en (English), es (Español), vi (Tiếng Việt), zh (简体中文)&quot;</extracomment>
+        <translation>CODE là một trong: %1.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1357,10 +1362,6 @@
         <translation>Đếm số thiết bị và tỷ lệ đạt của mỗi người vận hành (KEY: operator).</translation>
     </message>
     <message>
-        <source>Speak in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English.</source>
-        <translation>Nói bằng ngôn ngữ CODE: en (tiếng Anh), es (tiếng Tây Ban Nha), vi (tiếng Việt), zh (tiếng Trung giản thể), hoặc một ngôn ngữ nơi sử dụng đã thêm. Nếu không có, theo ngôn ngữ hệ thống (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv vẫn bằng tiếng Anh.</translation>
-    </message>
-    <message>
         <source>Draws the yield by hour and by slot and the faults into FILE, a .png or .svg.</source>
         <translation>Vẽ tỷ lệ đạt theo giờ, theo khe và các lỗi vào FILE, một tệp .png hoặc .svg.</translation>
     </message>
@@ -1473,6 +1474,50 @@
     <message>
         <source>the PNG could not be made</source>
         <translation>không tạo được PNG</translation>
+    </message>
+    <message>
+        <source>Speak in the language of CODE.</source>
+        <translation>Nói bằng ngôn ngữ CODE.</translation>
+    </message>
+    <message>
+        <source>Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English.</source>
+        <translation>Nếu không có, theo ngôn ngữ hệ thống (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv vẫn bằng tiếng Anh.</translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; holds no text a station writes</source>
+        <translation>trường &quot;%1&quot; không chứa văn bản nào do trạm ghi</translation>
+    </message>
+    <message>
+        <source>unknown version &quot;%1&quot;</source>
+        <translation>phiên bản &quot;%1&quot; không rõ</translation>
+    </message>
+    <message>
+        <source>no record: it has no result</source>
+        <translation>không phải bản ghi: không có kết quả</translation>
+    </message>
+    <message>
+        <source>unknown result &quot;%1&quot;</source>
+        <translation>kết quả &quot;%1&quot; không rõ</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <translation>không có thời gian</translation>
+    </message>
+    <message>
+        <source>unknown time &quot;%1&quot;</source>
+        <translation>thời gian &quot;%1&quot; không rõ</translation>
+    </message>
+    <message>
+        <source>torn</source>
+        <translation>bị cắt dở</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>không phải JSON</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>dài hơn %1 byte</translation>
     </message>
 </context>
 <context>
@@ -1858,10 +1903,6 @@ không dùng được, 130 là có lượt nâng cấp bị dừng hoặc bỏ d
         <translation>Các khe của bàn, theo thứ tự người vận hành nhìn thấy: mỗi dòng một khe, một nhãn, khoảng trắng và đường dẫn USB của khe như tovaflash --list-ports hiển thị (hoặc đường dẫn một cổng); &apos;#&apos; bắt đầu chú thích, và dòng như &apos;--labels require&apos; là thiết lập riêng của bàn. Nếu không có, trạm xếp các khe mới theo thứ tự chúng có thiết bị lần đầu, và ghi nhớ thứ tự đó.</translation>
     </message>
     <message>
-        <source>The window&apos;s language, by its code: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the one chosen last in the window, else the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
-        <translation>Ngôn ngữ của cửa sổ, theo mã: en (tiếng Anh), es (tiếng Tây Ban Nha), vi (tiếng Việt), zh (tiếng Trung giản thể), hoặc một ngôn ngữ nơi sử dụng đã thêm. Nếu không có, dùng ngôn ngữ chọn lần cuối trong cửa sổ, nếu không thì theo ngôn ngữ hệ thống (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
-    </message>
-    <message>
         <source>Upgrade again a box the --log file has as upgraded in this shift, in the same slot, with the same USB serial number; without it, such a box found at a restart is shown done and left alone.</source>
         <translation>Nâng cấp lại thiết bị mà tệp --log ghi là đã nâng cấp trong ca này, ở cùng khe, cùng số sê-ri USB; nếu không có, thiết bị như vậy gặp lại khi khởi động lại được hiện là đã xong và để yên.</translation>
     </message>
@@ -1904,6 +1945,14 @@ không dùng được, 130 là có lượt nâng cấp bị dừng hoặc bỏ d
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>đối số không mong đợi &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language.</source>
+        <translation>Ngôn ngữ của cửa sổ.</translation>
+    </message>
+    <message>
+        <source>Without it, the one chosen last in the window, else the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>Nếu không có, dùng ngôn ngữ chọn lần cuối trong cửa sổ, nếu không thì theo ngôn ngữ hệ thống (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</translation>
     </message>
 </context>
 <context>
@@ -2064,10 +2113,6 @@ hoàn tất; tín hiệu thứ hai bỏ dở nó.</translation>
     <message>
         <source>With --identify: a JSON object per port.</source>
         <translation>Với --identify: mỗi cổng một đối tượng JSON.</translation>
-    </message>
-    <message>
-        <source>Speak to a person in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, records and the journal stay in English.</source>
-        <translation>Nói với người dùng bằng ngôn ngữ CODE: en (tiếng Anh), es (tiếng Tây Ban Nha), vi (tiếng Việt), zh (tiếng Trung giản thể), hoặc một ngôn ngữ nơi sử dụng đã thêm. Nếu không có, theo ngôn ngữ hệ thống (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Các dòng giai đoạn và kết quả, bản ghi và nhật ký vẫn bằng tiếng Anh.</translation>
     </message>
     <message>
         <source>Write the --metrics file of a station that is not running (tova_up 0, no counts) and exit: for a service&apos;s stop, after a station that could not write it itself.</source>
@@ -2406,6 +2451,23 @@ hoàn tất; tín hiệu thứ hai bỏ dở nó.</translation>
     <message>
         <source>no serial ports</source>
         <translation>không có cổng nối tiếp</translation>
+    </message>
+    <message>
+        <source>Speak to a person in the language of CODE.</source>
+        <translation>Nói với người dùng bằng ngôn ngữ CODE.</translation>
+    </message>
+    <message>
+        <source>Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, records and the journal stay in English.</source>
+        <translation>Nếu không có, theo ngôn ngữ hệ thống (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Các dòng giai đoạn và kết quả, bản ghi và nhật ký vẫn bằng tiếng Anh.</translation>
+    </message>
+    <message>
+        <source>it was closed</source>
+        <translation>nó đã bị đóng</translation>
+    </message>
+    <message>
+        <source>standard output cannot be written (%1); the upgrade goes on, its result is the exit status</source>
+        <extracomment>%1: why (the system&apos;s words)</extracomment>
+        <translation>không ghi được đầu ra chuẩn (%1); việc nâng cấp vẫn tiếp tục, kết quả của nó là mã thoát</translation>
     </message>
 </context>
 </TS>

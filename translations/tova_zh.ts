@@ -935,6 +935,11 @@
         <extracomment>%1: the code given, %2: the codes present (&quot;en, es, vi, zh&quot;)</extracomment>
         <translation>--language &apos;%1&apos;：请给出以下之一：%2</translation>
     </message>
+    <message>
+        <source>CODE is one of %1.</source>
+        <extracomment>%1: each language present, its code and its name as it calls itself: &quot;en (English), es (Español), vi (Tiếng Việt), zh (简体中文)&quot;</extracomment>
+        <translation>CODE 为以下之一：%1。</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1357,10 +1362,6 @@
         <translation>统计每位操作员的设备数和良率（KEY：operator）。</translation>
     </message>
     <message>
-        <source>Speak in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English.</source>
-        <translation>以 CODE 的语言输出：en（英语）、es（西班牙语）、vi（越南语）、zh（简体中文），或现场添加的语言。没有此选项时，使用区域设置的语言（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）。--csv 仍为英语。</translation>
-    </message>
-    <message>
         <source>Draws the yield by hour and by slot and the faults into FILE, a .png or .svg.</source>
         <translation>将按小时和按槽位的良率以及故障绘制到 FILE（.png 或 .svg）。</translation>
     </message>
@@ -1473,6 +1474,50 @@
     <message>
         <source>the PNG could not be made</source>
         <translation>无法生成 PNG</translation>
+    </message>
+    <message>
+        <source>Speak in the language of CODE.</source>
+        <translation>以 CODE 的语言输出。</translation>
+    </message>
+    <message>
+        <source>Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English.</source>
+        <translation>没有此选项时，使用区域设置的语言（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）。--csv 仍为英语。</translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; holds no text a station writes</source>
+        <translation>字段 &quot;%1&quot; 不是工位写入的文本</translation>
+    </message>
+    <message>
+        <source>unknown version &quot;%1&quot;</source>
+        <translation>未知版本 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no record: it has no result</source>
+        <translation>不是记录：没有结果</translation>
+    </message>
+    <message>
+        <source>unknown result &quot;%1&quot;</source>
+        <translation>未知结果 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no time</source>
+        <translation>没有时间</translation>
+    </message>
+    <message>
+        <source>unknown time &quot;%1&quot;</source>
+        <translation>未知时间 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>torn</source>
+        <translation>不完整</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>不是 JSON</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>超过 %1 字节</translation>
     </message>
 </context>
 <context>
@@ -1857,10 +1902,6 @@ abandons them. Exit status 2 is a usage error or an unusable image or log,
         <translation>工作台的槽位，按操作员看到的顺序：每行一个，包括标签、空白和 tovaflash --list-ports 所示的槽位 USB 路径（或端口路径）；&apos;#&apos; 开始注释，像 &apos;--labels require&apos; 这样的行是工作台自己的设置。没有此选项时，工位按新槽位首次有设备的顺序排列，并记住这个顺序。</translation>
     </message>
     <message>
-        <source>The window&apos;s language, by its code: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the one chosen last in the window, else the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
-        <translation>窗口的语言，以代码表示：en（英语）、es（西班牙语）、vi（越南语）、zh（简体中文），或现场添加的语言。没有此选项时，使用上次在窗口中选择的语言，否则使用区域设置的语言（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）。</translation>
-    </message>
-    <message>
         <source>Upgrade again a box the --log file has as upgraded in this shift, in the same slot, with the same USB serial number; without it, such a box found at a restart is shown done and left alone.</source>
         <translation>再次升级 --log 文件中记录为本班已在同一槽位、以同一 USB 序列号升级过的设备；没有此选项时，重启时发现的此类设备显示为已完成，不再处理。</translation>
     </message>
@@ -1903,6 +1944,14 @@ abandons them. Exit status 2 is a usage error or an unusable image or log,
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>多余的参数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The window&apos;s language.</source>
+        <translation>窗口的语言。</translation>
+    </message>
+    <message>
+        <source>Without it, the one chosen last in the window, else the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>没有此选项时，使用上次在窗口中选择的语言，否则使用区域设置的语言（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）。</translation>
     </message>
 </context>
 <context>
@@ -2063,10 +2112,6 @@ finish; a second one abandons it.</source>
     <message>
         <source>With --identify: a JSON object per port.</source>
         <translation>与 --identify 一起：每个端口一个 JSON 对象。</translation>
-    </message>
-    <message>
-        <source>Speak to a person in the language of CODE: en (English), es (Spanish), vi (Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, records and the journal stay in English.</source>
-        <translation>以 CODE 的语言对人说话：en（英语）、es（西班牙语）、vi（越南语）、zh（简体中文），或现场添加的语言。没有此选项时，使用区域设置的语言（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）。阶段行和结果行、记录和日志仍为英语。</translation>
     </message>
     <message>
         <source>Write the --metrics file of a station that is not running (tova_up 0, no counts) and exit: for a service&apos;s stop, after a station that could not write it itself.</source>
@@ -2405,6 +2450,23 @@ finish; a second one abandons it.</source>
     <message>
         <source>no serial ports</source>
         <translation>没有串口</translation>
+    </message>
+    <message>
+        <source>Speak to a person in the language of CODE.</source>
+        <translation>以 CODE 的语言对人说话。</translation>
+    </message>
+    <message>
+        <source>Without it, the locale&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, records and the journal stay in English.</source>
+        <translation>没有此选项时，使用区域设置的语言（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）。阶段行和结果行、记录和日志仍为英语。</translation>
+    </message>
+    <message>
+        <source>it was closed</source>
+        <translation>它已被关闭</translation>
+    </message>
+    <message>
+        <source>standard output cannot be written (%1); the upgrade goes on, its result is the exit status</source>
+        <extracomment>%1: why (the system&apos;s words)</extracomment>
+        <translation>无法写入标准输出（%1）；升级继续进行，其结果见退出状态</translation>
     </message>
 </context>
 </TS>

@@ -45,10 +45,9 @@ struct Declared
     QCommandLineOption by {QStringLiteral("by"),
         Say::tr("Counts the boxes and the yield of each operator (KEY: operator)."),
         QStringLiteral("KEY")};
-    QCommandLineOption language = language_option(
-        Say::tr("Speak in the language of CODE: en (English), es (Spanish), vi (Vietnamese), "
-                "zh (Simplified Chinese), or one a site added. Without it, the locale's "
-                "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in English."));
+    QCommandLineOption language = language_option(Say::tr("Speak in the language of CODE."),
+        Say::tr("Without it, the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). --csv stays in "
+                "English."));
     QCommandLineOption chart {QStringLiteral("chart"),
         Say::tr("Draws the yield by hour and by slot and the faults into FILE, a .png or "
                 ".svg."),

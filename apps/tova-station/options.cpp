@@ -61,10 +61,8 @@ struct Declared
                 "station lays new slots out in the order they first have a box, and "
                 "remembers it."),
         QStringLiteral("FILE")};
-    QCommandLineOption language = language_option(
-        Say::tr("The window's language, by its code: en (English), es (Spanish), vi "
-                "(Vietnamese), zh (Simplified Chinese), or one a site added. Without it, "
-                "the one chosen last in the window, else the locale's (LANGUAGE, "
+    QCommandLineOption language = language_option(Say::tr("The window's language."),
+        Say::tr("Without it, the one chosen last in the window, else the locale's (LANGUAGE, "
                 "LC_ALL, LC_MESSAGES, LANG)."));
     QCommandLineOption upgrade_again {QStringLiteral("upgrade-again"),
         Say::tr("Upgrade again a box the --log file has as upgraded in this shift, in the "

@@ -75,11 +75,10 @@ struct Parser
             "loader until it is upgraded or powered again.")};
     const QCommandLineOption json {
         QStringLiteral("json"), Say::tr("With --identify: a JSON object per port.")};
-    const QCommandLineOption language = language_option(
-        Say::tr("Speak to a person in the language of CODE: en (English), es (Spanish), vi "
-                "(Vietnamese), zh (Simplified Chinese), or one a site added. Without it, the "
-                "locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and result lines, "
-                "records and the journal stay in English."));
+    const QCommandLineOption language
+        = language_option(Say::tr("Speak to a person in the language of CODE."),
+            Say::tr("Without it, the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). The stage and "
+                    "result lines, records and the journal stay in English."));
     const QCommandLineOption stopped {QStringLiteral("stopped"),
         Say::tr("Write the --metrics file of a station that is not running (tova_up 0, "
                 "no counts) and exit: for a service's stop, after a station that "

@@ -2,7 +2,15 @@
 
 #include "outputqueue.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
+
+namespace {
+struct Say
+{
+    Q_DECLARE_TR_FUNCTIONS(tovaflash)
+};
+} // namespace
 
 namespace {
 // how long the end of a run waits for a reader
@@ -41,7 +49,7 @@ QTextStream &error_stream()
 StageOutput::StageOutput(bool was_open)
 {
     if (!was_open)
-        note_lost(QStringLiteral("it was closed"));
+        note_lost(Say::tr("it was closed"));
 }
 
 StageOutput::~StageOutput()
@@ -75,8 +83,12 @@ bool StageOutput::noted_failure()
 void StageOutput::note_lost(const QString &why)
 {
     lost = true;
-    error_stream() << "tovaflash: standard output cannot be written (" << why
-                   << "); the upgrade goes on, its result is the exit status\n";
+    //: %1: why (the system's words)
+    error_stream() << "tovaflash: "
+                   << Say::tr("standard output cannot be written (%1); the upgrade goes on, its "
+                              "result is the exit status")
+                          .arg(why)
+                   << "\n";
     error_stream().flush();
 }
 

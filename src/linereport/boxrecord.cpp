@@ -5,7 +5,16 @@
 #include "reporttime.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+
+namespace {
+// a person reads why a line was left out, in the report's language
+struct Say
+{
+    Q_DECLARE_TR_FUNCTIONS(report)
+};
+} // namespace
 
 namespace {
 using namespace record_line;
@@ -100,29 +109,28 @@ LineKind record_of_fields(LineKind kind, const Fields &f, BoxRecord *record, QSt
     if (kind != LineKind::Record)
         return kind;
     if (!f.wrong.isEmpty()) {
-        *why = QStringLiteral("field \"%1\" holds no text a station writes").arg(f.wrong);
+        *why = Say::tr("field \"%1\" holds no text a station writes").arg(f.wrong);
         return LineKind::Unreadable;
     }
     if (f.has_version) {
         bool ok = false;
         const int major = major_of(f.version, &ok);
         if (!ok || major > kKnownMajor) {
-            *why = QStringLiteral("unknown version \"%1\"").arg(f.version);
+            *why = Say::tr("unknown version \"%1\"").arg(f.version);
             return LineKind::Unreadable;
         }
     }
     if (f.result.isEmpty()) {
-        *why = QStringLiteral("no record: it has no result");
+        *why = Say::tr("no record: it has no result");
         return LineKind::Unreadable;
     }
     const std::optional<Outcome> result = outcome_of_word(f.result);
     if (!result) {
-        *why = QStringLiteral("unknown result \"%1\"").arg(f.result);
+        *why = Say::tr("unknown result \"%1\"").arg(f.result);
         return LineKind::Unreadable;
     }
     if (!report_time::parse_record_time(f.time.toLatin1(), &record->time_ms)) {
-        *why = f.time.isEmpty() ? QStringLiteral("no time")
-                                : QStringLiteral("unknown time \"%1\"").arg(f.time);
+        *why = f.time.isEmpty() ? Say::tr("no time") : Say::tr("unknown time \"%1\"").arg(f.time);
         return LineKind::Unreadable;
     }
     record->result = *result;
@@ -161,11 +169,11 @@ LineKind read_line(const QByteArray &raw, BoxRecord *record, QString *why)
         QJsonParseError error {};
         const QJsonDocument document = QJsonDocument::fromJson(line, &error);
         if (error.error != QJsonParseError::NoError) {
-            *why = torn(line, error) ? QStringLiteral("torn") : QStringLiteral("not JSON");
+            *why = torn(line, error) ? Say::tr("torn") : Say::tr("not JSON");
             return LineKind::Unreadable;
         }
         if (!document.isObject()) {
-            *why = QStringLiteral("not JSON");
+            *why = Say::tr("not JSON");
             return LineKind::Unreadable;
         }
         const QJsonObject object = document.object();

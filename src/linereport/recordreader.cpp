@@ -1,8 +1,17 @@
 #include "recordreader.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 
 #include <algorithm>
+
+namespace {
+// a person reads why a line was left out, in the report's language
+struct Say
+{
+    Q_DECLARE_TR_FUNCTIONS(report)
+};
+} // namespace
 
 RecordReader::RecordReader(LineReport &report)
     : report(report)
@@ -51,9 +60,8 @@ void RecordReader::settle(LineKind kind, const QString &why, const QString &name
 bool RecordReader::read(QIODevice &input, const QString &name, QString *problem)
 {
     quint64 number = 0;
-    const auto too_long = [&] {
-        unreadable(name, ++number, QStringLiteral("longer than %1 bytes").arg(kLongestLine));
-    };
+    const auto too_long
+        = [&] { unreadable(name, ++number, Say::tr("longer than %1 bytes").arg(kLongestLine)); };
     // a line and its end
     const auto take_line = [&](const char *begin, qint64 size) {
         if (size > kLongestLine + 1) {

@@ -6,7 +6,8 @@
 // its box, apart from how they are painted.
 
 namespace {
-// The tile's symbol for each state, read from across the bench
+// The tile's symbol for each state, read from across the bench: each one
+// DejaVu Sans draws, the font every station PC has
 QString symbol_of(SlotBoard::State state)
 {
     switch (state) {
@@ -23,9 +24,9 @@ QString symbol_of(SlotBoard::State state)
     case SlotBoard::State::WaitingForLabel:
         return QStringLiteral("▥");
     case SlotBoard::State::WaitingForLine:
-        return QStringLiteral("⏸");
+        return QStringLiteral("‖");
     case SlotBoard::State::PortBusy:
-        return QStringLiteral("⛔");
+        return QStringLiteral("⊘");
     case SlotBoard::State::NoAnswer:
         return QStringLiteral("?");
     case SlotBoard::State::Failed:

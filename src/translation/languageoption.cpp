@@ -12,9 +12,16 @@ struct Say
 };
 } // namespace
 
-QCommandLineOption language_option(const QString &description)
+QCommandLineOption language_option(const QString &what, const QString &without)
 {
-    return QCommandLineOption(QStringLiteral("language"), description, QStringLiteral("CODE"));
+    QStringList present;
+    for (const QString &code : Language::codes())
+        present << QStringLiteral("%1 (%2)").arg(code, Language::of_code(code)->name());
+    //: %1: each language present, its code and its name as it calls itself:
+    //: "en (English), es (Español), vi (Tiếng Việt), zh (简体中文)"
+    const QString codes = Say::tr("CODE is one of %1.").arg(present.join(QStringLiteral(", ")));
+    return QCommandLineOption(QStringLiteral("language"),
+        QStringList {what, codes, without}.join(QLatin1Char(' ')), QStringLiteral("CODE"));
 }
 
 QString language_problem(const QCommandLineParser &parser, const QCommandLineOption &option)
