@@ -423,6 +423,15 @@ void TestTranslations::the_records_stay_english()
         qPrintable(spanish.out.join('\n')));
     QVERIFY2(spanish.out.join('\n').contains(QStringLiteral("Fallos, los más frecuentes primero")),
         qPrintable(spanish.out.join('\n')));
+    QProcessEnvironment locale = vietnamese;
+    locale.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
+    const ToolRun spanish_locale = run_tool_in(locale, report, {log});
+    QVERIFY2(spanish_locale.out.join('\n').contains(QStringLiteral("1 registro del")),
+        qPrintable(spanish_locale.out.join('\n')));
+    locale.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    const ToolRun english = run_tool_in(locale, report, {log});
+    QVERIFY2(english.out.join('\n').contains(QStringLiteral("Faults, most first")),
+        qPrintable(english.out.join('\n')));
     const ToolRun csv = run_tool_in(vietnamese, report, {"--csv", "--table", "faults", log});
     QCOMPARE(csv.status, 0);
     QCOMPARE(
