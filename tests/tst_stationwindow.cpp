@@ -1144,9 +1144,7 @@ void TestStationWindow::every_action_fits_whole()
     Q_EMIT station.port_seen(places.at(7).place);
     Q_EMIT station.stage(places.at(7).place, QStringLiteral("info"), 6);
     Q_EMIT station.line_waiting(places.at(7).place,
-        Phrase("checkin", "%1: %2")
-            .arg(Phrase("checkin", "the check-in could not reach the line"))
-            .arg(QStringLiteral("mes.line3 unreachable")));
+        CheckIn::why_unasked(CheckIn::kCannotAskStatus, QStringLiteral("mes.line3 unreachable")));
     QTest::qWait(2 * StationWindow::kRefreshMs);
     window.grab(); // every tile painted at this size
     QCOMPARE(window.tile_grid()->tile_of(places.at(7).place)->shown().headline,

@@ -3,7 +3,9 @@
 // its facts. --check FILE says whether FILE is that page, for the test that
 // keeps it current.
 
+#include "checkin.h"
 #include "faulttext.h"
+#include "firmwareimage.h"
 #include "helpoption.h"
 
 #include <QFile>
@@ -24,6 +26,19 @@ Failure at(Fault fault, Step step, bool without_firmware = false)
     failure.device = QStringLiteral("/dev/ttyACM0");
     failure.without_firmware = without_firmware;
     return failure;
+}
+
+// What the image check says of a 10 KiB image whose info pointer is past its end
+Phrase info_block_outside()
+{
+    QByteArray raw(10240, '\0');
+    QByteArray pointer;
+    firmware::append_u32(pointer, 0x0801fff0);
+    raw.replace(firmware::kInfoPointerOffset, pointer.size(), pointer);
+    firmware::PreparedImage prepared;
+    Phrase problem;
+    firmware::prepare(raw, firmware::kAppAddress, &prepared, &problem);
+    return problem;
 }
 
 Failure while_writing(Fault fault)
@@ -105,10 +120,7 @@ Failure example(Fault fault)
         break;
     case Fault::ImageUnusable:
         failure.step = Step::Info;
-        failure.detail
-            = Phrase("firmware", "info pointer 0x%1 puts the info block outside the %2-byte image")
-                  .arg(QStringLiteral("0801fff0"))
-                  .arg(10240);
+        failure.detail = info_block_outside();
         break;
     case Fault::Stopped:
         failure.step = Step::Info;
@@ -136,9 +148,8 @@ Failure example(Fault fault)
         break;
     case Fault::CheckInUnanswered:
         failure.step = Step::Erase;
-        failure.detail = Phrase("checkin", "%1: %2")
-                             .arg(Phrase("checkin", "the check-in could not reach the line"))
-                             .arg(QStringLiteral("mes.line3 unreachable"));
+        failure.detail = CheckIn::why_unasked(
+            CheckIn::kCannotAskStatus, QStringLiteral("mes.line3 unreachable"));
         break;
     default:
         break;

@@ -10,6 +10,7 @@
 
 #include "builtinimage.h"
 #include "catalogue.h"
+#include "checkin.h"
 #include "fault.h"
 #include "helpoption.h"
 #include "recordlog.h"
@@ -283,9 +284,8 @@ bool longest_words(const UpgradeJob &job, const QDir &out)
     Q_EMIT station.port_seen(bench.at(7).place);
     Q_EMIT station.stage(bench.at(7).place, QStringLiteral("info"), 6);
     Q_EMIT station.line_waiting(bench.at(7).place,
-        Phrase("checkin", "%1: %2")
-            .arg(Phrase("checkin", "the check-in could not reach the line"))
-            .arg(QStringLiteral("mes.line3: connection refused")));
+        CheckIn::why_unasked(
+            CheckIn::kCannotAskStatus, QStringLiteral("mes.line3: connection refused")));
     return save_shots(window, out, QStringLiteral("station-words"), {kLargeShot, kSmallShot});
 }
 } // namespace

@@ -41,6 +41,14 @@ int unusable(const Phrase &problem)
     return unusable(problem.in(Language::installed()));
 }
 
+// What the records met, to standard error, which the journal reads: in
+// English, as the window's other lines there
+void say_record_troubles(const QList<Phrase> &lines)
+{
+    for (const Phrase &line : lines)
+        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line.english()));
+}
+
 // The job, the log and the bench's slots, checked before any port is
 // touched; or the problem.
 Phrase prepare(
@@ -94,11 +102,9 @@ void take_up_the_shift(
     Station &station, StationWindow &window, RecordLog &log, const StationOptions &options)
 {
     // the notes' unwritten records are written now, before the shift is read back
-    // to standard error, which the journal reads: in English, as the window's other lines
     QList<Phrase> notes_said;
     const std::vector<Result> left_open = log.left_open(&notes_said);
-    for (const Phrase &line : notes_said)
-        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line.english()));
+    say_record_troubles(notes_said);
     const bool labels = options.scans.labels != UnitLabels::Mode::Off;
     const QDateTime began = shiftlog::began(options.shift_start, QDateTime::currentDateTime());
     shiftlog::Shift read;
@@ -220,7 +226,6 @@ int main(int argc, char *argv[])
     QApplication::exec();
     if (cfx)
         cfx->finish(kCfxFinishMs);
-    for (const Phrase &line : log.finish())
-        std::fprintf(stderr, "tova-station: %s\n", qPrintable(line.english()));
+    say_record_troubles(log.finish());
     return station.exit_status();
 }

@@ -85,6 +85,12 @@ void say_record_trouble(const Phrase &line)
     error_stream() << "tovaflash: " << line.in(Language::installed()) << "\n" << Qt::flush;
 }
 
+void say_record_troubles(const QList<Phrase> &lines)
+{
+    for (const Phrase &line : lines)
+        say_record_trouble(line);
+}
+
 QString progress_bar(int percent, int width)
 {
     const int clamped = qBound(0, percent, 100);

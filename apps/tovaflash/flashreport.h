@@ -20,8 +20,9 @@ QString totals_line(int upgraded, int failed, int no_box, int stopped);
 QString going_on_notice(const QString &signal_name, int going_on, int erasing, bool one_box);
 
 // What a person must be told of the records (one not written, a journal
-// that took none), on standard error.
+// that took none, an erase note set aside), on standard error.
 void say_record_trouble(const Phrase &line);
+void say_record_troubles(const QList<Phrase> &lines);
 
 // "[#########           ]  45%"
 QString progress_bar(int percent, int width = 40);

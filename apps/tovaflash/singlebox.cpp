@@ -161,8 +161,7 @@ int run_single_box(const UpgradeJob &job, const std::optional<QStringList> &port
     }
     QList<Phrase> notes_said;
     station.report_left_open(log.left_open(&notes_said));
-    for (const Phrase &line : notes_said)
-        error_stream() << "tovaflash: " << line.in(Language::installed()) << "\n";
+    flashreport::say_record_troubles(notes_said);
     log.forget_dead_stations();
     station.start_search(ports);
     QCoreApplication::exec();

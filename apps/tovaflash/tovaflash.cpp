@@ -50,12 +50,6 @@ int say_unusable(const Phrase &problem, int status)
     return say_unusable(problem.in(Language::installed()), status);
 }
 
-void say_each(const QList<Phrase> &lines)
-{
-    for (const Phrase &line : lines)
-        error_stream() << "tovaflash: " << line.in(Language::installed()) << "\n";
-}
-
 // What the station's CFX endpoint meets: on standard error in the person's
 // language, and in English in the journal where the records go.
 void say_cfx(CfxEndpoint *endpoint, RecordLog &log)
@@ -88,7 +82,7 @@ int run_fleet(const UpgradeJob &job, const Options &options, StageOutput &out, R
     if (cfx)
         cfx->start(station);
     station.report_left_open(log.left_open(&notes_said));
-    say_each(notes_said);
+    flashreport::say_record_troubles(notes_said);
     log.forget_dead_stations();
     if (options.mode == Options::Watch) {
         ServiceNotifier service(station);
@@ -180,7 +174,7 @@ int run(const Options &options, bool output_open)
     const int status = options.mode == Options::OneBox
         ? run_one_box(job, options, out, log)
         : run_fleet(job, options, out, log, cfx.get());
-    say_each(log.finish());
+    flashreport::say_record_troubles(log.finish());
     error_stream().flush();
     if (log.lost() > 0)
         error_stream() << "tovaflash: " << log.file_name() << ": "

@@ -110,11 +110,16 @@ CheckIn::Answer CheckIn::ask(const QJsonObject &box, const std::function<bool()>
             its_words.isEmpty()
                 ? said(QT_TRANSLATE_NOOP("checkin", "the check-in held it (status %1)")).arg(status)
                 : Phrase::as_is(its_words)};
+    return unanswered(why_unasked(status, its_words));
+}
+
+Phrase CheckIn::why_unasked(int status, const QString &its_words)
+{
     const Phrase why = status == kCannotAskStatus
         ? said(QT_TRANSLATE_NOOP("checkin", "the check-in could not reach the line"))
         : said(QT_TRANSLATE_NOOP("checkin", "the check-in failed with status %1")).arg(status);
-    return unanswered(its_words.isEmpty()
-            ? why
-            //: why the line could not be asked, then the first line the line wrote
-            : said(QT_TRANSLATE_NOOP("checkin", "%1: %2")).arg(why).arg(its_words));
+    return its_words.isEmpty()
+        ? why
+        //: why the line could not be asked, then the first line the line wrote
+        : said(QT_TRANSLATE_NOOP("checkin", "%1: %2")).arg(why).arg(its_words);
 }

@@ -37,6 +37,9 @@ struct CheckIn
     };
 
     bool active() const { return !command.isEmpty(); }
+    // Why the line could not be asked of a command that ended with status
+    // (neither 0 nor kHeldStatus), having written its_words (may be empty) first.
+    static Phrase why_unasked(int status, const QString &its_words);
     // Runs the command and waits for it, in the calling thread. A stop
     // (polled while it waits, when given) ends the command at once, unanswered.
     Answer ask(const QJsonObject &box, const std::function<bool()> &stop = {}) const;
